@@ -1,0 +1,1 @@
+// The Qt canvas of the board comes here.

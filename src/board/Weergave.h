@@ -1,0 +1,60 @@
+#pragma once
+// Display state of the main window: the mode, the layout of the board, the
+// scroll bars and the highlights that painting shows.
+
+#include <cstdint>
+
+#include "model/Scherm.h"
+
+namespace tr {
+
+enum : std::uint8_t {
+    ModusInvoeren = 1,
+    ModusGeenPuzzel = 3,
+    ModusOntwerpen = 4,
+    ModusOplossen = 6,
+    ModusOntwerpTest = 8,
+};
+
+inline constexpr int AantalZoomNiveaus = 10;
+inline constexpr int VakGroottes[AantalZoomNiveaus] = {11, 12, 14, 16, 18, 20, 22, 24, 26, 28};
+inline constexpr int LetterGroottes[AantalZoomNiveaus] = {5, 6, 7, 8, 9, 9, 10, 10, 11, 12};
+inline constexpr int SchuifbalkDikte = 17;
+
+struct Weergave {
+    std::uint8_t Modus = ModusGeenPuzzel;
+
+    // Layout
+    int ZoomNiveau = 0;  // the selected item of the cell-size box
+    std::uint8_t VakGrootte = 11;
+    std::uint8_t LetterGrootte = 5;
+    std::uint16_t LinksMarge = 5;
+    std::uint16_t BovenMarge = 5;
+    std::uint16_t PuzzelBreedte = 0;
+    std::uint16_t PuzzelHoogte = 0;
+
+    // Window metrics, kept up to date by the main window.
+    int ClientBreedte = 800;
+    int ClientHoogte = 600;
+    int StripHoogte = 0;   // height of the tool bar strip
+    SchuifbalkStand Horizontaal;
+    SchuifbalkStand Verticaal;
+    int BordLinks = 5;     // where the board picture is placed in the client area
+    int BordBoven = 5;
+
+    // Highlights read by painting (set by the mode switch, mouse and keys).
+    std::uint16_t HuidigVak = 0;
+    std::uint16_t RijVak = 0;
+    std::uint16_t KolomVak = 0;
+    int SelectieBegin = 0;
+    int SelectieEinde = 0;
+    int SelectieSoort = 0;
+    int MuisRij = 0;
+    int MuisKolom = 0;
+
+    // Preview state (the preview window itself comes with its own window).
+    int VoorbeeldWeergave = 0;
+    int DialoogSoort = 4;
+};
+
+}  // namespace tr

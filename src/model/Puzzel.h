@@ -1,0 +1,156 @@
+#pragma once
+// The one puzzle in memory: dimensions, colour set, cells, clue boxes, line
+// records, the example picture and the file state. Lists are vectors; cell k
+// (1-based, row-major) is element k - 1, clue box n is element n - 1.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tr {
+
+// Colour codes kept in the Kleur fields.
+enum : std::uint8_t {
+    KleurCodeA = 1,
+    KleurCodeB = 2,
+    KleurCodeC = 3,
+    KleurCodeStip = 4,
+    KleurCodeWit = 5,
+    KleurCodeGeen = 6,  // a clue slot without a colour
+};
+
+// Palette indices with a fixed meaning.
+enum : std::uint8_t {
+    PaletWit = 29,
+    PaletGeen = 34,
+    PaletStip = 36,
+    PaletZwart = 32,
+    PaletGeel = 8,
+};
+
+struct TVak {
+    std::uint8_t PuzzelKleur = PaletWit;
+    std::uint8_t Kleur = KleurCodeWit;
+    std::uint16_t Boven = 0;
+    std::uint16_t Links = 0;
+};
+
+struct TVoorbeeldVak {
+    std::uint8_t PuzzelKleur = PaletWit;
+    std::uint8_t Kleur = KleurCodeWit;
+};
+
+struct TGetalVak {
+    std::uint16_t Nummer = 1;
+    std::string Tekst;
+    std::uint8_t PuzzelKleur = PaletZwart;
+    std::uint8_t Kleur = KleurCodeGeen;
+    std::uint16_t Boven = 0;
+    std::uint16_t Links = 0;
+    std::uint8_t EerstePositie = 1;
+    std::uint8_t LaatstePositie = 255;
+    bool Gevinkt = false;
+    bool Vol = false;
+};
+
+// Per-line summary, 11 bytes in the original layout.
+struct TRKInfo {
+    std::uint8_t Aantal = 0;
+    std::uint8_t ReeksenA = 0;
+    std::uint8_t ReeksenB = 0;
+    std::uint8_t ReeksenC = 0;
+    std::uint8_t SomA = 0;  // wraps modulo 256
+    std::int8_t RestA = 0;
+    std::uint8_t SomB = 0;
+    std::int8_t RestB = 0;
+    std::uint8_t SomC = 0;
+    std::int8_t RestC = 0;
+    bool Opgelost = false;
+
+    // Bytes 0 and 4..10; the run counts are left alone.
+    void Reset()
+    {
+        Aantal = 0;
+        SomA = SomB = SomC = 0;
+        RestA = RestB = RestC = 0;
+        Opgelost = false;
+    }
+};
+
+inline constexpr int MaxLijnen = 80;
+
+struct Puzzel {
+    // Dimensions
+    std::uint8_t Kolommen = 1;
+    std::uint8_t Rijen = 1;
+    std::uint8_t MaxKolom = 0;
+    std::uint8_t MaxRij = 0;
+
+    // Colour set
+    std::uint8_t KleurA = PaletZwart;
+    std::uint8_t KleurB = PaletGeen;
+    std::uint8_t KleurC = PaletGeen;
+    bool KleurAInGebruik = false;
+    bool KleurBInGebruik = false;
+    bool KleurCInGebruik = false;
+    std::uint8_t AantalKleuren = 0;
+    std::uint8_t KleurLinks = PaletZwart;
+    std::uint8_t KleurRechts = PaletStip;
+
+    // Lists
+    std::vector<TVak> Vakken;
+    std::vector<TVoorbeeldVak> Voorbeeld;
+    std::vector<TGetalVak> GetalVakken;
+    std::array<TRKInfo, MaxLijnen + 1> RijInfo{};
+    std::array<TRKInfo, MaxLijnen + 1> KolomInfo{};
+
+    // Puzzle and file state
+    bool PuzzelLeeg = false;
+    bool VoorbeeldAanwezig = false;
+    std::uint8_t Gewijzigd = 1;    // 1 unchanged, 2 changed
+    std::uint8_t BestandSoort = 1; // 1 none, 2 .trfe, 3 .trfm
+    std::string BestandPad;        // folder, ending in a separator
+    std::string BestandNaam;
+    std::string BestandExtensie;
+    std::uint8_t OntwerpKolommen = 0;
+    std::uint8_t OntwerpRijen = 0;
+    std::uint8_t OntwerpKleurA = PaletZwart;
+    std::uint8_t OntwerpKleurB = PaletGeen;
+    std::uint8_t OntwerpKleurC = PaletGeen;
+    std::uint8_t EersteKolom = 0;
+    std::uint8_t EersteRij = 0;
+    std::uint8_t LaatsteKolom = 0;
+    std::uint8_t LaatsteRij = 0;
+    bool Bijsnijden = false;
+    bool Afbreken = false;
+
+    std::size_t AantalVakken() const { return Vakken.size(); }
+    std::size_t AantalVoorbeeldVakken() const { return Voorbeeld.size(); }
+    std::size_t AantalGetalVakken() const { return GetalVakken.size(); }
+
+    // 1-based access by the numbers the rules use; bounds are checked.
+    TVak& Vak(std::size_t k) { return Vakken.at(k - 1); }
+    const TVak& Vak(std::size_t k) const { return Vakken.at(k - 1); }
+    TVak& Vak(int rij, int kolom) { return Vak(static_cast<std::size_t>((rij - 1) * Kolommen + kolom)); }
+    TVoorbeeldVak& VoorbeeldVak(std::size_t k) { return Voorbeeld.at(k - 1); }
+    const TVoorbeeldVak& VoorbeeldVak(std::size_t k) const { return Voorbeeld.at(k - 1); }
+    TGetalVak& GetalVak(std::size_t nummer) { return GetalVakken.at(nummer - 1); }
+    const TGetalVak& GetalVak(std::size_t nummer) const { return GetalVakken.at(nummer - 1); }
+};
+
+// List operations
+void MaakVakken(Puzzel& p);
+void WisVakken(Puzzel& p);
+void MaakGetalVakken(Puzzel& p);
+void WisGetalVakken(Puzzel& p);
+void NummerGetalVakken(Puzzel& p);
+void MaakVoorbeeld(Puzzel& p);
+void WisVoorbeeld(Puzzel& p);
+std::uint8_t KleurVanVak(const Puzzel& p, std::size_t k);
+
+// Index (0-based) of the first clue box of a line, in the layout in use.
+std::size_t EersteBoxVanRij(const Puzzel& p, int rij, bool compact);
+std::size_t EersteBoxVanKolom(const Puzzel& p, int kolom, bool compact);
+
+}  // namespace tr

@@ -1,0 +1,144 @@
+#pragma once
+// A scripted stand-in for the main window: answers messages and file dialogs
+// from queues and records what the core asked of the screen.
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Scherm.h"
+
+namespace tr::test {
+
+// A canvas that only counts what is drawn; texts measure 6 x 12 per character.
+class NepDoek : public Doek {
+public:
+    void ZetPen(Rgb, int) override {}
+    void ZetKwast(Rgb, KwastStijl) override {}
+    void ZetLetter(int, Rgb) override {}
+    void Rechthoek(int, int, int, int) override { ++rechthoeken; }
+    void Lijn(int, int, int, int) override { ++lijnen; }
+    void Tekst(int, int, const std::string&) override { ++teksten; }
+    std::pair<int, int> TekstMaat(const std::string& t) override
+    {
+        return {6 * static_cast<int>(t.size()), 12};
+    }
+    int rechthoeken = 0, lijnen = 0, teksten = 0;
+};
+
+class NepScherm : public Scherm {
+public:
+    // Script
+    std::deque<int> antwoorden;                        // answers to modal messages; default Ok
+    std::deque<std::optional<std::string>> openen;     // answers of the open dialog; default cancel
+    std::deque<std::optional<std::string>> opslaan;    // answers of the save dialog; default cancel
+    std::function<void()> bijGebeurtenissen;          // run by VerwerkGebeurtenissen
+    bool voorbeeldGetoond = false;
+
+    // Record
+    std::vector<BerichtVerzoek> berichten;
+    std::vector<std::string> bijgewerkt;
+    std::vector<BestandDialoog> dialogen;
+    int berichtGesloten = 0;
+    std::array<std::optional<bool>, static_cast<int>(Commando::Aantal)> commandos{};
+    std::array<std::optional<bool>, static_cast<int>(Knop::Aantal)> knopZichtbaar{};
+    std::array<std::optional<int>, static_cast<int>(Knop::Aantal)> knopAfbeelding{};
+    bool puzzelBalkZichtbaar = false;
+    int puzzelBalkBreedte = 0;
+    std::string vensterTitel, toepassingsTitel;
+    std::map<int, std::pair<bool, std::string>> recentItems;  // nummer -> (visible, caption)
+    std::map<int, std::string> recentHints;
+    bool recentScheiding = false;
+    int bordBreedte = 0, bordHoogte = 0, nieuweBorden = 0;
+    int bordLinks = 0, bordBoven = 0;
+    int hertekend = 0;
+    SchuifbalkStand horizontaal, verticaal;
+    int zoomNiveau = -1;
+    int voorbeeldGesloten = 0, voorbeeldVernieuwd = 0;
+    int gebeurtenissen = 0;
+    std::vector<int> help;
+    NepDoek doek;
+
+    std::optional<bool> Commando(tr::Commando c) const { return commandos[static_cast<int>(c)]; }
+    std::optional<bool> Zichtbaar(Knop k) const { return knopZichtbaar[static_cast<int>(k)]; }
+    std::optional<int> Afbeelding(Knop k) const { return knopAfbeelding[static_cast<int>(k)]; }
+    int LaatsteSoort() const { return berichten.empty() ? 0 : berichten.back().soort; }
+
+    int ToonBericht(const BerichtVerzoek& v) override
+    {
+        berichten.push_back(v);
+        if (!v.modaal) return AntwoordGeen;
+        if (antwoorden.empty()) return AntwoordOk;
+        int a = antwoorden.front();
+        antwoorden.pop_front();
+        return a;
+    }
+    void WerkBerichtBij(const std::string& t) override { bijgewerkt.push_back(t); }
+    void SluitBericht() override { ++berichtGesloten; }
+    void ZetCommando(tr::Commando c, bool aan) override { commandos[static_cast<int>(c)] = aan; }
+    void ZetKnopZichtbaar(Knop k, bool z) override { knopZichtbaar[static_cast<int>(k)] = z; }
+    void ZetKnopAfbeelding(Knop k, int a) override { knopAfbeelding[static_cast<int>(k)] = a; }
+    void ZetPuzzelBalk(bool z, int b) override
+    {
+        puzzelBalkZichtbaar = z;
+        if (z) puzzelBalkBreedte = b;
+    }
+    void ZetVensterTitel(const std::string& t) override { vensterTitel = t; }
+    void ZetToepassingsTitel(const std::string& t) override { toepassingsTitel = t; }
+    void ZetRecentItem(int n, bool z, const std::string& t, const std::string& h) override
+    {
+        recentItems[n] = {z, t};
+        recentHints[n] = h;
+    }
+    void ZetRecentScheiding(bool z) override { recentScheiding = z; }
+    void NieuwBord(int b, int h) override
+    {
+        bordBreedte = b;
+        bordHoogte = h;
+        ++nieuweBorden;
+    }
+    Doek& BordDoek() override { return doek; }
+    void PlaatsBord(int l, int b) override
+    {
+        bordLinks = l;
+        bordBoven = b;
+    }
+    void Herteken() override { ++hertekend; }
+    void ZetSchuifbalk(bool v, const SchuifbalkStand& s) override { (v ? verticaal : horizontaal) = s; }
+    void ZetZoomNiveau(int n) override { zoomNiveau = n; }
+    std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override
+    {
+        dialogen.push_back(d);
+        if (openen.empty()) return std::nullopt;
+        auto a = openen.front();
+        openen.pop_front();
+        return a;
+    }
+    std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override
+    {
+        dialogen.push_back(d);
+        if (opslaan.empty()) return std::nullopt;
+        auto a = opslaan.front();
+        opslaan.pop_front();
+        return a;
+    }
+    bool VoorbeeldGetoond() override { return voorbeeldGetoond; }
+    void SluitVoorbeeld() override
+    {
+        ++voorbeeldGesloten;
+        voorbeeldGetoond = false;
+    }
+    void VernieuwVoorbeeld() override { ++voorbeeldVernieuwd; }
+    void VerwerkGebeurtenissen() override
+    {
+        ++gebeurtenissen;
+        if (bijGebeurtenissen) bijGebeurtenissen();
+    }
+    void ToonHelp(int context) override { help.push_back(context); }
+};
+
+}  // namespace tr::test
