@@ -17,3 +17,13 @@ void ZetModus(Toepassing& t, int verzoek)
 }
 
 }  // namespace tr
+
+namespace tr {
+
+void ZetCommando(Toepassing& t, Commando c, bool aan)
+{
+    t.weergave.CommandoAan[static_cast<int>(c)] = aan;
+    t.scherm.ZetCommando(c, aan);
+}
+
+}  // namespace tr

@@ -2,6 +2,7 @@
 // Display state of the main window: the mode, the layout of the board, the
 // scroll bars and the highlights that painting shows.
 
+#include <array>
 #include <cstdint>
 
 #include "model/Scherm.h"
@@ -23,6 +24,7 @@ inline constexpr int SchuifbalkDikte = 17;
 
 struct Weergave {
     std::uint8_t Modus = ModusGeenPuzzel;
+    std::array<bool, static_cast<int>(Commando::Aantal)> CommandoAan{};
 
     // Layout
     int ZoomNiveau = 0;  // the selected item of the cell-size box
