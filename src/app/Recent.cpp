@@ -1,10 +1,98 @@
-// Placeholder until the recent-files list is written.
 #include "app/Recent.h"
 
+#include <filesystem>
+
+#include "app/Bestandsnamen.h"
+#include "app/Instellingenopslag.h"
 #include "app/Toepassing.h"
+#include "files/PuzzelBestand.h"
+#include "text/Bericht.h"
 
 namespace tr {
+namespace {
 
-void BijwerkenRecent(Toepassing&, const std::string&, int) {}
+void ToonItem(Toepassing& t, int n)
+{
+    const RecentBestand& r = t.instellingen.RecenteBestanden[static_cast<std::size_t>(n)];
+    t.scherm.ZetRecentItem(n, true, "&" + std::to_string(n) + ". " + r.Naam, r.Pad + r.Naam);
+}
+
+RecentBestand Splits(const std::string& pad)
+{
+    return {MapVan(pad), NaamVan(pad)};
+}
+
+}  // namespace
+
+std::string RecentPad(const Toepassing& t, int n)
+{
+    if (n < 1 || n > AantalRecent) return {};
+    const RecentBestand& r = t.instellingen.RecenteBestanden[static_cast<std::size_t>(n)];
+    return r.Naam.empty() ? std::string() : r.Pad + r.Naam;
+}
+
+void LaadRecent(Toepassing& t, Instellingenopslag& opslag)
+{
+    auto& lijst = t.instellingen.RecenteBestanden;
+    for (auto& r : lijst) r = {};
+    int geladen = 0;
+    for (int i = 1; i <= AantalRecent; ++i) {
+        auto waarde = opslag.Lees("mru", std::to_string(i));
+        if (!waarde) continue;
+        RecentBestand r = Splits(*waarde);
+        if (r.Naam.empty()) continue;  // a value without a file name would show as a free entry
+        ++geladen;
+        lijst[static_cast<std::size_t>(geladen)] = r;
+        ToonItem(t, geladen);
+    }
+    if (geladen > 0) t.scherm.ZetRecentScheiding(true);
+}
+
+void BijwerkenRecent(Toepassing& t, const std::string& pad, int hoe)
+{
+    auto& lijst = t.instellingen.RecenteBestanden;
+    int gevonden = 0;
+    for (int i = 1; i <= AantalRecent && gevonden == 0; ++i)
+        if (!lijst[static_cast<std::size_t>(i)].Naam.empty() && RecentPad(t, i) == pad) gevonden = i;
+
+    if (hoe == RecentToevoegen) {
+        const int tot = gevonden == 0 ? AantalRecent : gevonden;
+        for (int n = tot; n > 1; --n) lijst[static_cast<std::size_t>(n)] = lijst[static_cast<std::size_t>(n - 1)];
+        lijst[1] = Splits(pad);
+    } else if (hoe == RecentVerwijderen && gevonden != 0) {
+        for (int n = gevonden; n < AantalRecent; ++n) {
+            lijst[static_cast<std::size_t>(n)] = lijst[static_cast<std::size_t>(n + 1)];
+            if (lijst[static_cast<std::size_t>(n)].Naam.empty()) t.scherm.ZetRecentItem(n, false, "", "");
+        }
+        lijst[AantalRecent] = {};
+        t.scherm.ZetRecentItem(AantalRecent, false, "", "");
+    }
+    for (int n = 1; n <= AantalRecent; ++n)
+        if (!lijst[static_cast<std::size_t>(n)].Naam.empty()) ToonItem(t, n);
+}
+
+void BewaarRecent(const Toepassing& t, Instellingenopslag& opslag)
+{
+    int i = 1;
+    for (; i <= AantalRecent && !t.instellingen.RecenteBestanden[static_cast<std::size_t>(i)].Naam.empty(); ++i)
+        opslag.Schrijf("mru", std::to_string(i), RecentPad(t, i));
+    for (; i <= AantalRecent && opslag.Bestaat("mru", std::to_string(i)); ++i) opslag.Verwijder("mru", std::to_string(i));
+}
+
+void RecentBestandClick(Toepassing& t, int n)
+{
+    if (n < 1 || n > AantalRecent || t.bewerking.SolverBezig) return;
+    const std::string pad = RecentPad(t, n);
+    if (pad.empty()) return;
+    if (t.puzzel.Gewijzigd == 2 && VraagOpslaanHook(t) == 1) return;
+    std::error_code fout;
+    if (std::filesystem::is_regular_file(pad, fout)) {
+        LeesPuzzel(t, pad);
+        if (n > 1) BijwerkenRecent(t, pad, RecentToevoegen);
+    } else {
+        Bericht(t, 1, 901, 6, 100);
+        BijwerkenRecent(t, pad, RecentVerwijderen);
+    }
+}
 
 }  // namespace tr

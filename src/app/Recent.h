@@ -10,8 +10,22 @@ class Instellingenopslag;
 
 inline constexpr int RecentToevoegen = 1;
 inline constexpr int RecentVerwijderen = 2;
+inline constexpr int AantalRecent = 9;
+
+// Loads the list from the store and shows its items (and the separator when
+// at least one entry was loaded).
+void LaadRecent(Toepassing& t, Instellingenopslag& opslag);
 
 // hoe 1: put the path at the top; hoe 2: remove it.
 void BijwerkenRecent(Toepassing& t, const std::string& pad, int hoe);
+
+// Writes the list back, packed from "1", and deletes stale values after it.
+void BewaarRecent(const Toepassing& t, Instellingenopslag& opslag);
+
+// Opens entry n (1..9) of the list.
+void RecentBestandClick(Toepassing& t, int n);
+
+// Full path of entry n; empty for a free entry.
+std::string RecentPad(const Toepassing& t, int n);
 
 }  // namespace tr

@@ -1,21 +1,57 @@
 #pragma once
 // The puzzle file format: the reader and the four writer pieces.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tr {
 
 struct Toepassing;
 struct Puzzel;
 
+// Failure codes of the reader; they are also the message kinds shown.
+enum : int {
+    FoutVorm = 201,         // empty, ends early, a wrong line, a colour not in the palette
+    FoutVersie = 202,       // a newer version
+    FoutGeenKleurA = 203,   // colour A is -1
+    FoutGelijkeKleur = 204, // two colours present are the same
+    FoutRijen = 205,        // more than 80 rows
+    FoutKolommen = 206,     // more than 80 columns
+};
+
+// Puzzle files are a few hundred kilobytes at the very most; anything larger
+// is refused rather than read into memory.
+inline constexpr std::size_t MaxBestandGrootte = 4u * 1024u * 1024u;
+
 // Reads the file into the model and switches to solving; 7 on success, 2 on
-// failure (after its message has been shown).
+// failure (after its message has been shown; the window is then left
+// without a puzzle).
 int LeesPuzzel(Toepassing& t, const std::string& pad);
+
+// As LeesPuzzel, with the file's contents already in memory; `pad` names the
+// file that becomes the current file.
+int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad);
+
+// The parsing alone: fills the model's dimensions, colours, flags and lists
+// from the contents and touches nothing else. 0 on success, else the failure
+// code. After a failure the model holds a partial puzzle.
+int LeesPuzzelInhoud(Puzzel& p, std::string_view inhoud);
 
 // Writer pieces: append their section to `uit`, every line ending in CR LF.
 void SchrijfKop(const Puzzel& p, std::string& uit);
 void SchrijfGetallen(const Puzzel& p, int modus, std::string& uit);
 void SchrijfPlaatje(const Puzzel& p, std::string& uit);
 void SchrijfVoorbeeld(const Puzzel& p, std::string& uit);
+
+// A path in the three parts the current file is kept in: the folder with its
+// trailing '/', the name without extension, the extension with its dot
+// (empty when the name has no dot). A relative path is made absolute first.
+struct PadDelen {
+    std::string map;
+    std::string naam;
+    std::string extensie;
+};
+PadDelen SplitsPad(const std::string& pad);
 
 }  // namespace tr

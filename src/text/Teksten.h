@@ -7,6 +7,14 @@
 
 namespace tr {
 
+// Texts of the colour-totals report (message 914): "Kleur A: " ... per colour.
+inline constexpr int TekstKleurNaamA = 5000;  // 5001 colour B, 5002 colour C
+inline constexpr int TekstRijenLabel = 5003;
+inline constexpr int TekstKolommenLabel = 5004;
+// The words that name a line in messages ("Kolom 3", "Rij 3").
+inline constexpr int TekstKolom = 5005;
+inline constexpr int TekstRij = 5006;
+
 struct Teksten {
     std::uint8_t Taal = 2;             // 1 Dutch, 2 English
     std::map<int, std::string> Tekst;  // string id -> text, as loaded

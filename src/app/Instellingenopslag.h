@@ -1,0 +1,42 @@
+#pragma once
+// A per-user key-value store with the three keys of the program: "mru"
+// (values "1".."9"), "language" (value "language") and "path" (values
+// "RecentPath", "RecentEmpty", "RecentModified").
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tr {
+
+class Instellingenopslag {
+public:
+    virtual ~Instellingenopslag() = default;
+    virtual std::optional<std::string> Lees(const std::string& sleutel, const std::string& naam) = 0;
+    virtual void Schrijf(const std::string& sleutel, const std::string& naam, const std::string& waarde) = 0;
+    virtual void Verwijder(const std::string& sleutel, const std::string& naam) = 0;
+    bool Bestaat(const std::string& sleutel, const std::string& naam) { return Lees(sleutel, naam).has_value(); }
+};
+
+// An in-memory store, for tests and for runs that must not touch the user's settings.
+class GeheugenOpslag : public Instellingenopslag {
+public:
+    std::map<std::string, std::string> waarden;  // "sleutel/naam" -> value
+
+    std::optional<std::string> Lees(const std::string& sleutel, const std::string& naam) override
+    {
+        auto it = waarden.find(sleutel + "/" + naam);
+        if (it == waarden.end()) return std::nullopt;
+        return it->second;
+    }
+    void Schrijf(const std::string& sleutel, const std::string& naam, const std::string& waarde) override
+    {
+        waarden[sleutel + "/" + naam] = waarde;
+    }
+    void Verwijder(const std::string& sleutel, const std::string& naam) override
+    {
+        waarden.erase(sleutel + "/" + naam);
+    }
+};
+
+}  // namespace tr

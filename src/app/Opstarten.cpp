@@ -1,0 +1,71 @@
+#include "app/Opstarten.h"
+
+#include <filesystem>
+
+#include "app/Bestandsnamen.h"
+#include "app/Instellingenopslag.h"
+#include "app/Recent.h"
+#include "app/Toepassing.h"
+#include "board/Modus.h"
+#include "files/PuzzelBestand.h"
+#include "text/Taal.h"
+
+namespace tr {
+
+void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::string& programmaMap,
+                       const std::string& werkMap)
+{
+    t.puzzel.Vakken.clear();
+    t.puzzel.GetalVakken.clear();
+    t.puzzel.Voorbeeld.clear();
+    t.teksten.Taal = 2;
+    t.puzzel.BestandPad = werkMap.empty() || werkMap.back() == '/' ? werkMap : werkMap + "/";
+    t.weergave.BovenMarge = 5;
+    t.weergave.LinksMarge = 5;
+    ZetModus(t, 7);
+    for (int n = 1; n <= AantalRecent; ++n) t.scherm.ZetRecentItem(n, false, "", "");
+    t.scherm.ZetRecentScheiding(false);
+    t.scherm.ZetKnopAfbeelding(Knop::Stip, 40);
+    t.scherm.ZetKnopAfbeelding(Knop::Wit, 39);
+
+    LaadRecent(t, opslag);
+    const auto taal = opslag.Lees("language", "language");
+    if (taal == "NLNL") t.teksten.Taal = 1;
+    else if (taal == "ENUK") t.teksten.Taal = 2;
+    t.instellingen.RecentPath = opslag.Lees("path", "RecentPath").value_or("");
+    t.instellingen.RecentEmpty = opslag.Lees("path", "RecentEmpty").value_or("");
+    t.instellingen.RecentModified = opslag.Lees("path", "RecentModified").value_or("");
+
+    LaadTaal(t.teksten, t.teksten.Taal, programmaMap);
+    t.scherm.ZetVensterTitel(TekstOf(t.teksten, 1102, "Tegelraadsel"));
+    t.scherm.ZetToepassingsTitel(t.teksten.ProgrammaTitel);
+}
+
+void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
+{
+    std::error_code fout;
+    if (pad.empty() || !std::filesystem::is_regular_file(pad, fout)) return;
+    if (LeesPuzzel(t, pad) != 7) return;
+    BijwerkenRecent(t, pad, RecentToevoegen);
+    OnthoudMap(t, pad);
+}
+
+void EscapeLosgelaten(Toepassing& t)
+{
+    t.weergave.KolomVak = 0;
+    t.weergave.RijVak = 0;
+    t.puzzel.Afbreken = true;
+}
+
+bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)
+{
+    if (t.bewerking.SolverBezig) return false;
+    if (t.puzzel.Gewijzigd == 2 && VraagOpslaanHook(t) == 1) return false;
+    BewaarRecent(t, opslag);
+    opslag.Schrijf("path", "RecentPath", t.instellingen.RecentPath);
+    opslag.Schrijf("path", "RecentEmpty", t.instellingen.RecentEmpty);
+    opslag.Schrijf("path", "RecentModified", t.instellingen.RecentModified);
+    return true;
+}
+
+}  // namespace tr

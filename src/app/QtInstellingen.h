@@ -1,0 +1,27 @@
+#pragma once
+// The settings store on QSettings: the user's own file in the native format,
+// under the organisation "Tile Riddle".
+
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+#include "app/Instellingenopslag.h"
+
+namespace tr {
+
+class QtInstellingen : public Instellingenopslag {
+public:
+    QtInstellingen();                             // the user's own settings
+    explicit QtInstellingen(const QString& pad);  // a settings file of its own (tests)
+
+    std::optional<std::string> Lees(const std::string& sleutel, const std::string& naam) override;
+    void Schrijf(const std::string& sleutel, const std::string& naam, const std::string& waarde) override;
+    void Verwijder(const std::string& sleutel, const std::string& naam) override;
+    void Bewaar();
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace tr

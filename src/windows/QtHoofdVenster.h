@@ -1,0 +1,119 @@
+#pragma once
+// The main window: menus, the two tool bars, the board and its scroll bars.
+// It is the screen of the core: every handler passes the event on to the
+// core and shows what the core decided.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "app/Toepassing.h"
+#include "model/Scherm.h"
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class QWidget;
+
+namespace tr {
+
+class Instellingenopslag;
+class QtDoek;
+class TBerichtForm;
+class Klantvlak;
+
+class THoofdForm : public QMainWindow, public Scherm {
+    Q_OBJECT
+public:
+    // `opslag` holds the settings; `programmaMap` is where the language files are.
+    THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::string& programmaMap);
+    ~THoofdForm() override;
+
+    Toepassing& toepassing() { return t_; }
+    QAction* actie(Commando c) const { return acties_[static_cast<int>(c)]; }
+    QAction* knopActie(Knop k) const { return knoppen_[static_cast<int>(k)]; }
+    QAction* recentActie(int n) const { return recent_[static_cast<std::size_t>(n)]; }
+    QAction* recentScheiding() const { return n3_; }
+    QComboBox* vakGrootteBox() const { return vakGrootte_; }
+    QScrollBar* horizontaleBalk() const { return hBalk_; }
+    QScrollBar* verticaleBalk() const { return vBalk_; }
+    QWidget* bordVlak() const;
+    const QImage& bordBeeld();
+    QMenu* debugMenu() const { return debuggen_; }
+    const std::string& toepassingsTitel() const { return toepassingsTitel_; }
+
+    // Scherm
+    int ToonBericht(const BerichtVerzoek& verzoek) override;
+    void WerkBerichtBij(const std::string& tekst) override;
+    void SluitBericht() override;
+    void ZetCommando(Commando c, bool aan) override;
+    void ZetKnopZichtbaar(Knop k, bool zichtbaar) override;
+    void ZetKnopAfbeelding(Knop k, int afbeelding) override;
+    void ZetPuzzelBalk(bool zichtbaar, int breedte) override;
+    void ZetVensterTitel(const std::string& titel) override;
+    void ZetToepassingsTitel(const std::string& titel) override;
+    void ZetRecentItem(int nummer, bool zichtbaar, const std::string& tekst, const std::string& hint) override;
+    void ZetRecentScheiding(bool zichtbaar) override;
+    void NieuwBord(int breedte, int hoogte) override;
+    Doek& BordDoek() override;
+    void PlaatsBord(int links, int boven) override;
+    void Herteken() override;
+    void ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand) override;
+    void ZetZoomNiveau(int niveau) override;
+    std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override;
+    std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override;
+    bool VoorbeeldGetoond() override;
+    void SluitVoorbeeld() override;
+    void VernieuwVoorbeeld() override;
+    void VerwerkGebeurtenissen() override;
+    void ToonHelp(int context) override;
+
+    // The client area reports its size and scrolling here.
+    void KlantvlakVeranderd();
+    void Gescrold(bool verticaal);
+    void Wiel(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void MaakMenus();
+    void MaakWerkbalken();
+    void PasTekstenToe();
+    void Opdracht(Commando c);
+    void PlaatsBalken();
+
+    Toepassing t_{*this};
+    std::unique_ptr<Instellingenopslag> opslag_;
+    std::unique_ptr<QtDoek> bord_;
+    std::unique_ptr<TBerichtForm> bericht_;
+    std::array<QAction*, static_cast<int>(Commando::Aantal)> acties_{};
+    std::array<QAction*, static_cast<int>(Knop::Aantal)> knoppen_{};
+    std::array<QAction*, 10> recent_{};
+    QAction* n3_ = nullptr;
+    QAction* openenKnop_ = nullptr;
+    QAction* helpKnop_ = nullptr;
+    QAction* infoKnop_ = nullptr;
+    QMenu* bestand_ = nullptr;
+    QMenu* nieuw_ = nullptr;
+    QMenu* bewerken_ = nullptr;
+    QMenu* beeld_ = nullptr;
+    QMenu* help_ = nullptr;
+    QMenu* debuggen_ = nullptr;
+    QWidget* strip_ = nullptr;
+    QToolBar* standaardBalk_ = nullptr;
+    QToolBar* puzzelBalk_ = nullptr;
+    QComboBox* vakGrootte_ = nullptr;
+    Klantvlak* vlak_ = nullptr;
+    QScrollBar* hBalk_ = nullptr;
+    QScrollBar* vBalk_ = nullptr;
+    SchuifbalkStand hStand_, vStand_;
+    std::string toepassingsTitel_;
+    bool gestart_ = false;
+};
+
+}  // namespace tr
