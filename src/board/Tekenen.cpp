@@ -1,14 +1,271 @@
-// Placeholder until the painting is written.
 #include "board/Tekenen.h"
 
 #include "app/Toepassing.h"
+#include "model/Palet.h"
 
 namespace tr {
+namespace {
 
-void TekenVakken(Toepassing&) {}
-void TekenGetallen(Toepassing&) {}
-void TekenBlokLijnen(Toepassing&) {}
-void TekenRand(Toepassing&) {}
-void TekenBord(Toepassing& t) { t.scherm.Herteken(); }
+constexpr Rgb Wit = 0xFFFFFF;
+constexpr Rgb Zwart = 0x000000;
+constexpr Rgb Geel = 0xFFFF00;
+constexpr Rgb Kastanje = 0x800000;  // behind yellow numbers, which would not show on white
+constexpr Rgb Blauw = 0x0000FF;
+constexpr Rgb Rood = 0xFF0000;
+
+bool ToontVakken(int modus)
+{
+    return modus == ModusOntwerpen || modus == ModusOplossen || modus == ModusOntwerpTest;
+}
+
+void Vierkant(Doek& d, int x, int y, int s) { d.Rechthoek(x, y, x + s, y + s); }
+
+// The box's number centred on the box; `hoger` lifts it a pixel in the modes
+// where the boxes are typed into. Division truncates toward zero, so a text
+// wider than the box spills over both sides.
+void Getal(Doek& d, const TGetalVak& g, int s, int hoger)
+{
+    if (g.Tekst.empty()) return;
+    const auto [w, h] = d.TekstMaat(g.Tekst);
+    d.Tekst(g.Links + (s - w) / 2, g.Boven + (s - h) / 2 - hoger, g.Tekst);
+}
+
+void GetallenInvoeren(Toepassing& t, Doek& d)
+{
+    const Puzzel& p = t.puzzel;
+    const Weergave& w = t.weergave;
+    const int S = w.VakGrootte, MR = p.MaxRij, MK = p.MaxKolom;
+    const int huidig = w.HuidigVak, rij = w.RijVak, kolom = w.KolomVak;
+    d.ZetPen(Wit, 1);
+    d.ZetKwast(Wit, KwastStijl::Vol);
+    d.ZetLetter(w.LetterGrootte, Zwart);
+    for (const TGetalVak& g : p.GetalVakken) {
+        const int n = g.Nummer;
+        const bool licht = n == huidig || (rij != 0 && rij <= n && n < rij + MR) ||
+                           (kolom != 0 && kolom <= n && n < kolom + MK);
+        const bool geel = g.PuzzelKleur == PaletGeel;
+        if (licht) {
+            d.ZetKwast(geel ? Kastanje : Geel, KwastStijl::Vol);
+            d.ZetPen(Geel, 1);
+            Vierkant(d, g.Links, g.Boven, S);
+            d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
+            Getal(d, g, S, 1);
+            if (geel) {
+                // The maroon box would hide the highlight: outline it in yellow.
+                d.ZetKwast(Kastanje, KwastStijl::Leeg);
+                Vierkant(d, g.Links, g.Boven, S);
+            }
+            d.ZetPen(Wit, 1);
+            d.ZetKwast(Wit, KwastStijl::Vol);
+        } else {
+            const Rgb achter = geel ? Kastanje : Wit;
+            d.ZetKwast(achter, KwastStijl::Vol);
+            d.ZetPen(achter, 1);
+            Vierkant(d, g.Links, g.Boven, S);
+            d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
+            Getal(d, g, S, 1);
+        }
+    }
+}
+
+void GetallenOntwerpen(Toepassing& t, Doek& d)
+{
+    const Puzzel& p = t.puzzel;
+    const Weergave& w = t.weergave;
+    const int S = w.VakGrootte;
+    const bool selectie = w.HuidigVak != 0;
+    const int begin = w.SelectieBegin, einde = w.SelectieEinde;
+    d.ZetLetter(w.LetterGrootte, Zwart);
+    for (const TGetalVak& g : p.GetalVakken) {
+        // In design mode a box's number is its line's number, so the
+        // selection of lines compares directly with it.
+        const bool licht = selectie && begin <= g.Nummer && g.Nummer <= einde;
+        const Rgb achter = licht ? Geel : Wit;
+        d.ZetPen(achter, 1);
+        d.ZetKwast(achter, KwastStijl::Vol);
+        d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
+        Vierkant(d, g.Links, g.Boven, S);
+        Getal(d, g, S, 1);
+    }
+    d.ZetPen(Wit, 1);
+    d.ZetKwast(Wit, KwastStijl::Vol);
+}
+
+void GetallenOplossen(Toepassing& t, Doek& d)
+{
+    const Puzzel& p = t.puzzel;
+    const Weergave& w = t.weergave;
+    const int S = w.VakGrootte, MR = p.MaxRij, MK = p.MaxKolom, C = p.Kolommen, R = p.Rijen;
+
+    // Clear both strips first: a line whose clue got shorter must not keep
+    // the boxes of its old, longer clue.
+    d.ZetPen(Wit, 1);
+    d.ZetKwast(Wit, KwastStijl::Vol);
+    d.Rechthoek(MR * S + 2, 2, (MR + C) * S + ((C + 4) / 5) * 2 + 2, MK * S + 2);
+    d.Rechthoek(2, MK * S + 4, MR * S + 2, (MK + R) * S + ((R + 4) / 5) * 2 + 4);
+
+    int penBreedte = 1;
+    for (const TGetalVak& g : p.GetalVakken) {
+        const Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
+        penBreedte = 1;
+        d.ZetKwast(achter, KwastStijl::Vol);
+        d.ZetPen(achter, 1);
+        Vierkant(d, g.Links, g.Boven, S);
+        d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
+        Getal(d, g, S, 0);
+        if (g.Gevinkt) {
+            penBreedte = 2;
+            d.ZetPen(Zwart, 2);
+            d.Lijn(g.Links + 2, g.Boven + S - 2, g.Links + S - 2, g.Boven + 2);
+        }
+    }
+
+    // The hover frames keep the pen width of the last box, as they always have.
+    const std::size_t aantalVakken = p.Vakken.size();
+    if (w.MuisKolom > 0 && w.MuisKolom <= C && static_cast<std::size_t>(w.MuisKolom) <= aantalVakken) {
+        const int x = p.Vakken[static_cast<std::size_t>(w.MuisKolom - 1)].Links;
+        d.ZetPen(Rood, penBreedte);
+        d.ZetKwast(Rood, KwastStijl::Leeg);
+        d.Rechthoek(x, 2, x + S, MK * S + 2);
+    }
+    if (w.MuisRij > 0 && w.MuisRij <= R) {
+        const std::size_t eerste = static_cast<std::size_t>(w.MuisRij - 1) * static_cast<std::size_t>(C);
+        if (eerste < aantalVakken) {
+            const int y = p.Vakken[eerste].Boven;
+            d.ZetPen(Rood, penBreedte);
+            d.ZetKwast(Rood, KwastStijl::Leeg);
+            d.Rechthoek(2, y, MR * S + 2, y + S);
+        }
+    }
+}
+
+}  // namespace
+
+void TekenVakken(Toepassing& t)
+{
+    Doek& d = t.scherm.BordDoek();
+    const Puzzel& p = t.puzzel;
+    const Weergave& w = t.weergave;
+    const int S = w.VakGrootte;
+    d.ZetKwast(Wit, KwastStijl::Vol);
+    d.ZetPen(Zwart, 1);
+
+    if (w.Modus == ModusOntwerpen && w.HuidigVak != 0) {
+        const int C = p.Kolommen, R = p.Rijen;
+        // The selected lines as 0-based rows or columns.
+        int van = 1, tot = 0;
+        if (w.SelectieSoort == 2) {
+            van = w.SelectieBegin - 1;
+            tot = w.SelectieEinde - 1;
+        } else if (w.SelectieSoort == 1) {
+            van = w.SelectieBegin - R - 1;
+            tot = w.SelectieEinde - R - 1;
+        }
+        int rij = 0, kolom = 0;
+        for (const TVak& v : p.Vakken) {
+            if (v.PuzzelKleur == PaletWit) {
+                d.ZetPen(Zwart, 1);
+                d.ZetKwast(Wit, KwastStijl::Vol);
+            } else {
+                const Rgb kleur = PuzzelKleurRGB(v.PuzzelKleur);
+                d.ZetPen(kleur, 1);
+                d.ZetKwast(kleur, KwastStijl::Vol);
+            }
+            Vierkant(d, v.Links, v.Boven, S);
+            const int lijn = w.SelectieSoort == 2 ? rij : kolom;
+            if (van <= lijn && lijn <= tot) {
+                d.ZetKwast(ContrastKleur(v.PuzzelKleur), KwastStijl::Kruis);
+                Vierkant(d, v.Links, v.Boven, S);
+            }
+            if (++kolom == C) {
+                kolom = 0;
+                ++rij;
+            }
+        }
+        return;
+    }
+
+    const int h = S / 2;
+    for (const TVak& v : p.Vakken) {
+        const bool leeg = v.PuzzelKleur == PaletWit || v.PuzzelKleur == PaletStip;
+        if (leeg) {
+            d.ZetPen(Zwart, 1);
+            d.ZetKwast(Wit, KwastStijl::Vol);
+        } else {
+            const Rgb kleur = PuzzelKleurRGB(v.PuzzelKleur);
+            d.ZetPen(kleur, 1);
+            d.ZetKwast(kleur, KwastStijl::Vol);
+        }
+        Vierkant(d, v.Links, v.Boven, S);
+        if (v.PuzzelKleur == PaletStip) d.Rechthoek(v.Links + h - 1, v.Boven + h - 1, v.Links + h + 1, v.Boven + h + 1);
+    }
+}
+
+void TekenGetallen(Toepassing& t)
+{
+    Doek& d = t.scherm.BordDoek();
+    switch (t.weergave.Modus) {
+    case ModusInvoeren: GetallenInvoeren(t, d); break;
+    case ModusOntwerpen: GetallenOntwerpen(t, d); break;
+    case ModusOplossen:
+    case ModusOntwerpTest: GetallenOplossen(t, d); break;
+    default: break;
+    }
+}
+
+void TekenBlokLijnen(Toepassing& t)
+{
+    Doek& d = t.scherm.BordDoek();
+    const Puzzel& p = t.puzzel;
+    const Weergave& w = t.weergave;
+    const int S = w.VakGrootte, MR = p.MaxRij, MK = p.MaxKolom, C = p.Kolommen, R = p.Rijen;
+
+    int eersteHorizontaal = 10, horizontaal = 10, eersteVerticaal = 10, verticaal = 10;
+    if (w.Modus == ModusInvoeren) {
+        // No cells: the grid's top and left edges run across the board, the
+        // other lines only mark every fifth line in the clue strips.
+        eersteHorizontaal = w.PuzzelBreedte;
+        horizontaal = MR * S + 2;
+        eersteVerticaal = w.PuzzelHoogte;
+        verticaal = MK * S + 2;
+    } else if (ToontVakken(w.Modus)) {
+        eersteHorizontaal = horizontaal = w.PuzzelBreedte;
+        eersteVerticaal = verticaal = w.PuzzelHoogte;
+    }
+
+    d.ZetPen(Blauw, 2);
+    for (int i = 0; i <= R / 5; ++i) {
+        const int y = (MK + 5 * i) * S + 2 * i + 3;
+        d.Lijn(1, y, i == 0 ? eersteHorizontaal : horizontaal, y);
+    }
+    for (int j = 0; j <= C / 5; ++j) {
+        const int x = (MR + 5 * j) * S + 2 * j + 3;
+        d.Lijn(x, 1, x, j == 0 ? eersteVerticaal : verticaal);
+    }
+}
+
+void TekenRand(Toepassing& t)
+{
+    Doek& d = t.scherm.BordDoek();
+    const Weergave& w = t.weergave;
+    d.ZetPen(Blauw, 3);
+    d.ZetKwast(Blauw, KwastStijl::Leeg);
+    d.Rechthoek(0, 0, w.PuzzelBreedte, w.PuzzelHoogte);
+    // Every full repaint leaves a solid brush and a 1-pixel pen behind.
+    d.ZetKwast(Wit, KwastStijl::Vol);
+    d.ZetPen(Blauw, 1);
+}
+
+void TekenBord(Toepassing& t)
+{
+    const int modus = t.weergave.Modus;
+    if (modus != ModusGeenPuzzel) {
+        if (ToontVakken(modus)) TekenVakken(t);
+        TekenGetallen(t);
+        TekenBlokLijnen(t);
+        TekenRand(t);
+    }
+    t.scherm.Herteken();
+}
 
 }  // namespace tr

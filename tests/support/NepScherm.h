@@ -44,7 +44,7 @@ public:
     std::vector<std::string> bijgewerkt;
     std::vector<BestandDialoog> dialogen;
     int berichtGesloten = 0;
-    std::array<std::optional<bool>, static_cast<int>(Commando::Aantal)> commandos{};
+    std::array<std::optional<bool>, static_cast<int>(tr::Commando::Aantal)> commandos{};
     std::array<std::optional<bool>, static_cast<int>(Knop::Aantal)> knopZichtbaar{};
     std::array<std::optional<int>, static_cast<int>(Knop::Aantal)> knopAfbeelding{};
     bool puzzelBalkZichtbaar = false;
