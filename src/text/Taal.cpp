@@ -1,0 +1,395 @@
+#include "text/Taal.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace tr {
+
+namespace {
+
+constexpr std::string_view Kenmerk{"TRTAAL\0\1", 8};
+// A library holds a few hundred short texts; anything far larger is not one.
+constexpr std::uintmax_t MaxBestandGrootte = 8u << 20;
+
+// Length of the UTF-8 sequence that starts with byte `b`, 0 when `b` cannot
+// start one.
+int Utf8Lengte(unsigned char b)
+{
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return 2;
+    if (b >= 0xE0 && b <= 0xEF) return 3;
+    if (b >= 0xF0 && b <= 0xF4) return 4;
+    return 0;
+}
+
+constexpr std::string_view KlikHint =
+    "Klik met de linkermuisknop voor de linkerkleur, met de rechtermuisknop voor de rechterkleur";
+constexpr std::string_view PopupInvoegen = "Getallen naar &rechts";
+constexpr std::string_view PopupInvoegenHint = "Voeg een rij in en verschuif de overige rijen naar beneden";
+constexpr std::string_view PopupVerwijderen = "Getallen naar &links";
+constexpr std::string_view PopupVerwijderenHint = "Verwijder deze rij";
+
+constexpr VensterTekst Hoofdvenster[] = {
+    {1000, "Bestand", "&Bestand"},
+    {1001, "Nieuw", "&Nieuw"},
+    {1002, "Invoeren", "&Gegevens invoeren"},
+    {1003, "Ontwerpen", "&Puzzel ontwerpen"},
+    {1004, "Openen", "&Openen ..."},
+    {1005, "Opslaan", "Op&slaan"},
+    {1006, "Opslaanals", "Opslaan a&ls ..."},
+    {1007, "Voorbeeldopslaan", "&Voorbeeld opslaan"},
+    {1008, "Sluiten", "Sl&uiten"},
+    {1009, "Afdrukken", "Af&drukken"},
+    {1010, "Afsluiten", "&Afsluiten"},
+    {1021, "Bewerken", "Be&werken"},
+    {1022, "OngedaanMaken", "&Ongedaan maken"},
+    {1023, "GegevensAanpassen", "&Gegevens aanpassen"},
+    {1024, "OntwerpAanpassen", "Ontwerp &aanpassen"},
+    {1041, "Beeld", "B&eeld"},
+    {1042, "ZoomIn", "Zoom &in"},
+    {1043, "ZoomUit", "Zoom &uit"},
+    {1044, "ToonOplossing", "&Toon oplossing"},
+    {1045, "ToonHuidig", "Voorbeeld &huidig"},
+    {1061, "Help", "&Help"},
+    {1062, "TegelraadselHelp", "&Tegelraadsel Help"},
+    {1065, "ZoekFouten", "Zoek &fouten"},
+    {1066, "OplossenZonder", "&Oplossen"},
+    {1067, "Info", "&Informatie"},
+    {1100, "ToepassingsTitel", ""},
+    {1101, "HelpBestand", "TegelraadselHelp.chm"},
+    {1102, "Hoofdvenster", "Tegelraadsel"},
+    {1103, "ProgrammaTitel", ""},
+    {1200, "hint:InvoerenToolButton", "Voer een nieuwe puzzel in"},
+    {1201, "hint:OntwerpenToolButton", "Ontwerp een nieuwe puzzel"},
+    {1202, "hint:OpenenToolButton", "Open een puzzel"},
+    {1203, "hint:OpslaanToolButton", "Sla de puzzel op"},
+    {1204, "hint:AfdrukkenToolButton", "Druk de puzzel af"},
+    {1205, "hint:VakGrootteComboBox", "Verander de grootte van de vakken"},
+    {1210, "hint:HelpToolButton", "Toon het Helpscherm"},
+    {1211, "hint:ToonOplossingToolButton", "Toon het voorbeeld voor deze puzzel"},
+    {1212, "hint:OplossenToolButton", "Probeer de puzzel automatisch op te lossen"},
+    {1213, "hint:InfoToolButton", "Toon het informatiescherm"},
+    {1214, "KleurLinksTekstToolButton", "Linkermuisknop:"},
+    {1215, "KleurRechtsTekstToolButton", "       Rechtermuisknop:"},
+    {1216, "SelecteerToolButton", "        Selecteer kleur:"},
+    {1217, "hint:KleurLinksToolButton", "Dit is de kleur van de linkermuisknop"},
+    {1218, "hint:KleurRechtsToolButton", "Dit is de kleur van de rechtermuisknop"},
+    {1219, "hint:KleurAToolButton", KlikHint},
+    {1220, "hint:KleurBToolButton", KlikHint},
+    {1221, "hint:KleurCToolButton", KlikHint},
+    {1222, "hint:StipToolButton", KlikHint},
+    {1223, "hint:WitToolButton", KlikHint},
+    {1300, "BerichtTitel1", ""},
+    {1301, "BerichtTitel2", ""},
+    {1302, "BerichtTitel3", ""},
+    {1303, "BerichtTitel4", ""},
+    {1304, "BerichtTitel5", ""},
+    {1400, "Bestandstype:Voorbeeldopslaan", ""},
+    {1401, "Bestandstype:Opslaanals", ""},
+    {1402, "Bestandstype:Openen", ""},
+    {1403, "OpslaanDialoogTitel", ""},
+    {1404, "OpenenDialoogTitel", "Open een tegelraadsel"},
+    {1501, "Invoegen:kolom", PopupInvoegen},
+    {1502, "hint:Invoegen:kolom", PopupInvoegenHint},
+    {1503, "Verwijderen:kolom", PopupVerwijderen},
+    {1504, "hint:Verwijderen:kolom", PopupVerwijderenHint},
+    {1505, "Invoegen:rij", PopupInvoegen},
+    {1506, "hint:Invoegen:rij", PopupInvoegenHint},
+    {1507, "Verwijderen:rij", PopupVerwijderen},
+    {1508, "hint:Verwijderen:rij", PopupVerwijderenHint},
+    {1521, "Invoegen:kolommen", PopupInvoegen},
+    {1522, "hint:Invoegen:kolommen", PopupInvoegenHint},
+    {1523, "Verwijderen:kolommen", PopupVerwijderen},
+    {1524, "hint:Verwijderen:kolommen", PopupVerwijderenHint},
+    {1525, "Invoegen:rijen", PopupInvoegen},
+    {1526, "hint:Invoegen:rijen", PopupInvoegenHint},
+    {1527, "Verwijderen:rijen", PopupVerwijderen},
+    {1528, "hint:Verwijderen:rijen", PopupVerwijderenHint},
+};
+
+constexpr VensterTekst Berichtvenster[] = {
+    {2000, "BerichtForm", "Bericht"},
+    {2001, "AnnuleerButton", "&Annuleer"},
+    {2002, "HelpButton", "&Help"},
+    {2003, "JaButton", "&Ja"},
+    {2004, "NeeButton", "&Nee"},
+    {2005, "OkButton", "&Ok"},
+};
+
+constexpr VensterTekst Eigenschappen[] = {
+    {3000, "KolomRijForm", "Tegelraadsel eigenschappen"},
+    {3001, "NaamLabel", "&Naam van de tegelraadsel"},
+    {3002, "NaamEdit", "Nieuwe puzzel"},
+    {3003, "hint:NaamEdit", "Geef hier de naam van de nieuwe puzzel"},
+    {3004, "KolomLabel", "Aantal &kolommen"},
+    {3005, "hint:KolomEdit", "Geef hier het aantal kolommen dat de nieuwe tegelraadsel bevat"},
+    {3006, "RijLabel", "Aantal &rijen"},
+    {3007, "hint:RijEdit", "Geef hier het aantal rijen dat de nieuwe tegelraadsel bevat"},
+    {3008, "MaxKolomLabel", "&Maximum aantal in kolom"},
+    {3009, "hint:MaxKolomEdit", "Geef hier het maximaal aantal getallen dat boven de kolommen staat"},
+    {3010, "MaxRijLabel", "Ma&ximum aantal in rij"},
+    {3011, "hint:MaxRijEdit", "Geef hier het maximaal aantal getallen dat links van de rijen staat"},
+    {3012, "hint:ComboBoxA", "Selecteer een kleur voor de tegelraadsel"},
+    {3013, "hint:ComboBoxB", ""},
+    {3014, "hint:ComboBoxC", ""},
+    {3015, "KleurALabel", "Kleur &A"},
+    {3016, "KleurBLabel", "Kleur &B"},
+    {3017, "KleurCLabel", "Kleur &C"},
+    {3018, "OkButton", "&Ok"},
+    {3019, "AnnuleerButton", "Annu&leer"},
+    {3020, "HelpButton", "&Help"},
+    {3100, "StandaardNaam", ""},
+    {3080, "GeenKleur", ""},
+    {3050, "Kleur:0", ""},  {3051, "Kleur:1", ""},  {3052, "Kleur:2", ""},  {3053, "Kleur:3", ""},
+    {3054, "Kleur:4", ""},  {3055, "Kleur:5", ""},  {3056, "Kleur:6", ""},  {3057, "Kleur:7", ""},
+    {3058, "Kleur:8", ""},  {3059, "Kleur:9", ""},  {3060, "Kleur:10", ""}, {3061, "Kleur:11", ""},
+    {3062, "Kleur:12", ""}, {3063, "Kleur:13", ""}, {3064, "Kleur:14", ""}, {3065, "Kleur:15", ""},
+    {3066, "Kleur:16", ""}, {3067, "Kleur:17", ""}, {3068, "Kleur:18", ""}, {3069, "Kleur:19", ""},
+    {3070, "Kleur:20", ""}, {3071, "Kleur:21", ""}, {3072, "Kleur:22", ""}, {3073, "Kleur:23", ""},
+    {3074, "Kleur:24", ""}, {3075, "Kleur:25", ""}, {3076, "Kleur:26", ""}, {3077, "Kleur:27", ""},
+    {3078, "Kleur:28", ""}, {3079, "Kleur:29", ""},
+};
+
+constexpr VensterTekst Voorbeeldvenster[] = {
+    {4000, "VoorbeeldForm", "Voorbeeld"},
+    {4001, "OkButton", "&Ok"},
+    {4002, "Titel:Oplossing", ""},
+    {4003, "Titel:Huidig", ""},
+    {4004, "Titel:Fouten", ""},
+};
+
+// The window tables, then the message texts: the colour-totals report, the
+// message catalogue, the file reader's and the properties dialog's messages.
+std::vector<int> MaakAlleIds()
+{
+    std::vector<int> ids;
+    for (auto tabel : {std::span<const VensterTekst>(Hoofdvenster), std::span<const VensterTekst>(Berichtvenster),
+                       std::span<const VensterTekst>(Eigenschappen), std::span<const VensterTekst>(Voorbeeldvenster)})
+        for (const auto& v : tabel) ids.push_back(v.id);
+    for (int id = 5000; id <= 5049; ++id) ids.push_back(id);
+    for (int id = 5101; id <= 5104; ++id) ids.push_back(id);
+    for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
+    for (int id = 6221; id <= 6223; ++id) ids.push_back(id);
+    return ids;
+}
+
+void ZetU16(std::string& uit, unsigned waarde)
+{
+    uit.push_back(static_cast<char>(waarde & 0xFF));
+    uit.push_back(static_cast<char>((waarde >> 8) & 0xFF));
+}
+
+unsigned LeesU16(std::string_view data, std::size_t plek)
+{
+    return static_cast<unsigned char>(data[plek]) | (static_cast<unsigned>(static_cast<unsigned char>(data[plek + 1])) << 8);
+}
+
+// Whether the character at `plek` follows an odd run of backslashes.
+bool Ontsnapt(std::string_view tekst, std::size_t plek)
+{
+    std::size_t n = 0;
+    while (plek > n && tekst[plek - n - 1] == '\\') ++n;
+    return n % 2 == 1;
+}
+
+// Undoes the escapes of one table text; false on an unknown escape.
+bool Ontsnap(std::string_view bron, std::string& uit, std::string& fout)
+{
+    uit.clear();
+    for (std::size_t i = 0; i < bron.size(); ++i) {
+        if (bron[i] != '\\') {
+            uit.push_back(bron[i]);
+            continue;
+        }
+        if (i + 1 == bron.size()) {
+            fout = "backslash at the end of the text";
+            return false;
+        }
+        switch (bron[++i]) {
+        case 'n': uit.push_back('\n'); break;
+        case 't': uit.push_back('\t'); break;
+        case '"': uit.push_back('"'); break;
+        case '\\': uit.push_back('\\'); break;
+        default: fout = std::string("unknown escape \\") + bron[i]; return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string KnipTekst(std::string_view tekst, std::size_t max)
+{
+    std::size_t tekens = 0;
+    std::size_t i = 0;
+    while (i < tekst.size() && tekens < max) {
+        int n = Utf8Lengte(static_cast<unsigned char>(tekst[i]));
+        if (n == 0) n = 1;  // a stray byte counts as one character
+        if (i + static_cast<std::size_t>(n) > tekst.size()) break;
+        i += static_cast<std::size_t>(n);
+        ++tekens;
+    }
+    return std::string(tekst.substr(0, i));
+}
+
+bool GeldigeUtf8(std::string_view tekst)
+{
+    for (std::size_t i = 0; i < tekst.size();) {
+        const auto b = static_cast<unsigned char>(tekst[i]);
+        const int n = Utf8Lengte(b);
+        if (n == 0 || i + static_cast<std::size_t>(n) > tekst.size()) return false;
+        for (int k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(tekst[i + k]) & 0xC0) != 0x80) return false;
+        if (n >= 3) {
+            // No overlong forms, no surrogates, nothing above U+10FFFF.
+            const auto c = static_cast<unsigned char>(tekst[i + 1]);
+            if (b == 0xE0 && c < 0xA0) return false;
+            if (b == 0xED && c >= 0xA0) return false;
+            if (b == 0xF0 && c < 0x90) return false;
+            if (b == 0xF4 && c >= 0x90) return false;
+        }
+        i += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::optional<std::map<int, std::string>> LeesTekstTabel(std::istream& in, std::string& fout)
+{
+    std::map<int, std::string> teksten;
+    std::string regel;
+    int nummer = 0;
+    auto faal = [&](const std::string& reden) {
+        fout = "line " + std::to_string(nummer) + ": " + reden;
+        return std::nullopt;
+    };
+    while (std::getline(in, regel)) {
+        ++nummer;
+        if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+        if (nummer == 1 && regel.starts_with("\xEF\xBB\xBF")) regel.erase(0, 3);
+        if (regel.empty() || regel[0] == '#') continue;
+        const auto tab = regel.find('\t');
+        if (tab == std::string::npos) return faal("no tab after the id");
+        const std::string_view idDeel = std::string_view(regel).substr(0, tab);
+        if (idDeel.empty() || idDeel.size() > 5 || idDeel.find_first_not_of("0123456789") != std::string_view::npos)
+            return faal("the id is not a number");
+        const int id = std::stoi(std::string(idDeel));
+        if (id > 65535) return faal("the id is above 65535");
+        std::string_view bron = std::string_view(regel).substr(tab + 1);
+        if (bron.size() >= 2 && bron.front() == '"' && bron.back() == '"' && !Ontsnapt(bron, bron.size() - 1))
+            bron = bron.substr(1, bron.size() - 2);
+        else if (!bron.empty() && (bron.front() == ' ' || bron.back() == ' '))
+            return faal("spaces at either end of a text must be inside quotes");
+        std::string tekst;
+        std::string reden;
+        if (!Ontsnap(bron, tekst, reden)) return faal(reden);
+        if (!GeldigeUtf8(tekst)) return faal("the text is not UTF-8");
+        if (!teksten.emplace(id, std::move(tekst)).second) return faal("id " + std::to_string(id) + " appears twice");
+    }
+    return teksten;
+}
+
+bool SchrijfTaalBibliotheek(const std::string& pad, const std::map<int, std::string>& teksten)
+{
+    if (teksten.size() > 65535) return false;
+    std::string data(Kenmerk);
+    ZetU16(data, static_cast<unsigned>(teksten.size()));
+    for (const auto& [id, tekst] : teksten) {
+        if (id < 0 || id > 65535 || tekst.size() > 65535 || !GeldigeUtf8(tekst)) return false;
+        ZetU16(data, static_cast<unsigned>(id));
+        ZetU16(data, static_cast<unsigned>(tekst.size()));
+        data += tekst;
+    }
+    std::ofstream uit(pad, std::ios::binary | std::ios::trunc);
+    if (!uit) return false;
+    uit.write(data.data(), static_cast<std::streamsize>(data.size()));
+    uit.close();
+    return static_cast<bool>(uit);
+}
+
+bool TaalBibliotheek::LaadBestand(const std::string& pad)
+{
+    teksten_.clear();
+    geladen_ = false;
+    std::error_code fout;
+    if (!std::filesystem::is_regular_file(pad, fout)) return false;
+    const auto grootte = std::filesystem::file_size(pad, fout);
+    if (fout || grootte > MaxBestandGrootte) return false;
+    std::ifstream in(pad, std::ios::binary);
+    if (!in) return false;
+    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return false;
+
+    std::string_view rest(data);
+    if (!rest.starts_with(Kenmerk) || rest.size() < Kenmerk.size() + 2) return false;
+    const unsigned aantal = LeesU16(rest, Kenmerk.size());
+    std::size_t plek = Kenmerk.size() + 2;
+    std::map<int, std::string> teksten;
+    int vorige = -1;
+    for (unsigned k = 0; k < aantal; ++k) {
+        if (data.size() - plek < 4) return false;
+        const int id = static_cast<int>(LeesU16(rest, plek));
+        const std::size_t lengte = LeesU16(rest, plek + 2);
+        plek += 4;
+        if (id <= vorige || data.size() - plek < lengte) return false;
+        const std::string_view tekst = rest.substr(plek, lengte);
+        if (!GeldigeUtf8(tekst)) return false;
+        teksten.emplace_hint(teksten.end(), id, std::string(tekst));
+        plek += lengte;
+        vorige = id;
+    }
+    if (plek != data.size()) return false;
+    teksten_ = std::move(teksten);
+    geladen_ = true;
+    return true;
+}
+
+bool TaalBibliotheek::Laad(const std::string& bestandsNaam, const std::string& programmaMap)
+{
+    if (!programmaMap.empty() && LaadBestand((std::filesystem::path(programmaMap) / bestandsNaam).string()))
+        return true;
+    return LaadBestand(bestandsNaam);
+}
+
+std::optional<std::string> TaalBibliotheek::Tekst(int id) const
+{
+    const auto it = teksten_.find(id);
+    if (it == teksten_.end()) return std::nullopt;
+    return KnipTekst(it->second);
+}
+
+std::string TaalBestand(int taal) { return taal == 1 ? "trnl_nl.dll" : "tren_uk.dll"; }
+
+bool LaadTaal(Teksten& t, int taal, const std::string& programmaMap)
+{
+    t.Tekst.clear();
+    t.ProgrammaTitel.clear();
+    TaalBibliotheek bibliotheek;
+    if (!bibliotheek.Laad(TaalBestand(taal), programmaMap)) return false;
+    for (int id : AlleTekstIds())
+        if (auto tekst = bibliotheek.Tekst(id)) t.Tekst[id] = std::move(*tekst);
+    t.ProgrammaTitel = t.Geef(1103);
+    return true;
+}
+
+std::string TekstOf(const Teksten& t, int id, std::string_view standaard)
+{
+    const auto it = t.Tekst.find(id);
+    return it == t.Tekst.end() ? std::string(standaard) : it->second;
+}
+
+std::span<const VensterTekst> HoofdvensterTeksten() { return Hoofdvenster; }
+std::span<const VensterTekst> BerichtvensterTeksten() { return Berichtvenster; }
+std::span<const VensterTekst> EigenschappenTeksten() { return Eigenschappen; }
+std::span<const VensterTekst> VoorbeeldvensterTeksten() { return Voorbeeldvenster; }
+
+std::span<const int> AlleTekstIds()
+{
+    static const std::vector<int> ids = MaakAlleIds();
+    return ids;
+}
+
+}  // namespace tr

@@ -1,0 +1,263 @@
+// The message catalogue, the progress texts, the message routine's answer
+// rules and the layout of the message dialog.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "app/Toepassing.h"
+#include "BerichtScherm.h"
+#include "text/Bericht.h"
+#include "text/Taal.h"
+
+namespace tr {
+namespace {
+
+// Every text id answers with its own number in brackets, so a composition
+// shows exactly which pieces it joined.
+Teksten Merktekst()
+{
+    Teksten t;
+    for (int id : AlleTekstIds()) t.Tekst[id] = "[" + std::to_string(id) + "]";
+    return t;
+}
+
+TEST(BerichtTekst, CatalogusSteltDeStukkenSamen)
+{
+    struct Geval {
+        int soort;
+        std::string t1, t2, t3, verwacht;
+    } gevallen[] = {
+        {201, "", "", "", "[6001]"},
+        {2142, "80", "", "", "[6013]80"},
+        {2212, "80", "", "", "[6222]80"},
+        {903, "", "", "", "[5012]\n[5013]\n\n[5014]\n[5015]\n\n[5016]\n[5017]\n[5018]"},
+        {904, "a.trfe", "", "", "a.trfe\n[5019]"},
+        {907, "", "", "", "[5009] 1"},
+        {911, "a.trfe", "", "", "[5022]\na.trfe?"},
+        {912, "5", "b", "", "[5023]5[5024]b[5025]"},
+        {914, "r1\nr2", "", "", "[5027]\nr1\nr2\n[5028]"},
+        {915, "Rij 3", "", "", "Rij 3[5029]"},
+        {916, "Rij 3", "2", "", "Rij 3[5030]2[5045]"},
+        {917, "4", "5", "9", "[5005] 4[5032]5[5033]9"},
+        {918, "4", "5", "9", "[5006] 4[5032]5[5033]9"},
+        {921, "7", "", "", "[5036]7"},
+        {923, "7", "2", "", "[5039]7[5037]2[5045]"},
+        {926, "7", "", "", "[5042]7"},
+        {928, "7", "2", "", "[5044]7[5037]2[5045]"},
+        {929, "2", "5", "", "[6223][5008] 5.[5046]20."},
+        {929, "1", "5", "", "[6223][5007] 5.[5046]20."},
+        {929, "", "5", "", "[6223][5007] 5.[5046]20."},
+        {929, "22", "5", "", "[6223][5007] 5.[5046]20."},
+        {933, "4", "", "", "[5005] 4[5048]\n[5028]"},
+        {934, "4", "", "", "[5006] 4[5048]\n[5028]"},
+        {935, "Kolom 1", "", "", "Kolom 1[5031]"},
+        {936, "Rij 3", "", "", "Rij 3[5049]"},
+        {1000, "vrij", "x", "y", "vrij"},
+    };
+    const Teksten t = Merktekst();
+    for (const auto& g : gevallen)
+        EXPECT_EQ(BerichtTekst(t, g.soort, g.t1, g.t2, g.t3), g.verwacht) << g.soort << " " << g.t1;
+    for (int onbekend : {0, 200, 910, 937, 999, 1001})
+        EXPECT_EQ(BerichtTekst(t, onbekend, "x"), std::nullopt) << onbekend;
+}
+
+TEST(BerichtTekst, VoortgangsregelWordtBijgewerkt)
+{
+    struct Geval {
+        int soort;
+        std::string t1, t2, t3;
+        std::optional<std::string> verwacht;
+    } gevallen[] = {
+        {907, "4", "", "", "[5009] 4"},
+        {910, "4", "1", "12", "[5009] 4, [5005] 12"},
+        {910, "4", "2", "12", "[5009] 4, [5006] 12"},
+        {1000, "vrij", "", "", "vrij"},
+        {905, "x", "", "", std::nullopt},
+    };
+    const Teksten t = Merktekst();
+    for (const auto& g : gevallen) EXPECT_EQ(BijgewerkteTekst(t, g.soort, g.t1, g.t2, g.t3), g.verwacht) << g.soort;
+
+    test::BerichtScherm scherm;
+    Toepassing app(scherm);
+    app.teksten = t;
+    BerichtBijwerken(app, 910, "3", "1", "7");
+    BerichtBijwerken(app, 905, "genegeerd");
+    EXPECT_EQ(scherm.bijgewerkt, std::vector<std::string>{"[5009] 3, [5005] 7"});
+}
+
+// A full stop after a space, other than in ".trfe".
+bool LosPunt(const std::string& s)
+{
+    for (auto i = s.find(" ."); i != std::string::npos; i = s.find(" .", i + 1))
+        if (i + 2 == s.size() || !std::isalnum(static_cast<unsigned char>(s[i + 2]))) return true;
+    return false;
+}
+
+// The real texts must read as sentences once joined: no doubled or missing
+// spaces where the pieces meet, in either language.
+TEST(BerichtTekst, EchteTekstenSluitenOpElkaarAan)
+{
+    for (int taal : {1, 2}) {
+        Teksten t;
+        ASSERT_TRUE(LaadTaal(t, taal, TR_BIN_DIR));
+        const std::string rij = t.Geef(TekstRij) + " 3";
+        for (int soort : BerichtSoorten()) {
+            const bool lijnNaam = soort == 915 || soort == 916 || soort == 935 || soort == 936;
+            const auto tekst = BerichtTekst(t, soort, lijnNaam ? rij : "3", "2", "5");
+            ASSERT_TRUE(tekst);
+            if (soort == 1000) continue;
+            EXPECT_EQ(tekst->find("  "), std::string::npos) << taal << " " << soort << ": " << *tekst;
+            EXPECT_FALSE(LosPunt(*tekst)) << taal << " " << soort << ": " << *tekst;
+            EXPECT_EQ(tekst->find("3("), std::string::npos) << taal << " " << soort << ": " << *tekst;
+            EXPECT_EQ(tekst->find(":3"), std::string::npos) << taal << " " << soort << ": " << *tekst;
+        }
+        for (int soort : {907, 910}) {
+            const auto tekst = BijgewerkteTekst(t, soort, "3", "1", "5");
+            EXPECT_EQ(tekst->find("  "), std::string::npos) << *tekst;
+        }
+    }
+    Teksten nl;
+    ASSERT_TRUE(LaadTaal(nl, 1, TR_BIN_DIR));
+    EXPECT_EQ(BerichtTekst(nl, 929, "2", "5"),
+              "Het ontwerp heeft te veel getallen in rij 5. Het grootste aantal getallen per lijn is 20.");
+    Teksten en;
+    ASSERT_TRUE(LaadTaal(en, 2, TR_BIN_DIR));
+    EXPECT_EQ(BerichtTekst(en, 936, "Row 3"),
+              "Row 3 has more than 20 numbers; the solver can work with at most 20 numbers per line.");
+    EXPECT_EQ(BijgewerkteTekst(en, 910, "2", "1", "4"), "Pass 2, Column 4");
+}
+
+TEST(BerichtTitel, TitelsoortenEenTotVijf)
+{
+    const Teksten t = Merktekst();
+    for (int soort = 1; soort <= 5; ++soort)
+        EXPECT_EQ(BerichtTitel(t, soort), "[" + std::to_string(1299 + soort) + "]");
+    for (int soort : {0, 6, -1, 100}) EXPECT_EQ(BerichtTitel(t, soort), std::nullopt) << soort;
+}
+
+// Records the answer variable as it stands while the message is on screen.
+class OnthoudAntwoord : public test::BerichtScherm {
+public:
+    int ToonBericht(const BerichtVerzoek& v) override
+    {
+        tijdensTonen.push_back(*antwoord);
+        return BerichtScherm::ToonBericht(v);
+    }
+    const int* antwoord = nullptr;
+    std::vector<int> tijdensTonen;
+};
+
+TEST(BerichtRoutine, VerzoekBevatTitelTekstKnoppenEnHelp)
+{
+    test::BerichtScherm scherm;
+    Toepassing app(scherm);
+    app.teksten = Merktekst();
+    Bericht(app, 4, 930, 4, 33);
+    Bericht(app, 7, 2141, 8, 214, "80");
+    Bericht(app, 1, 42, 6, 100);
+    ASSERT_EQ(scherm.berichten.size(), 3u);
+    const auto& a = scherm.berichten[0];
+    EXPECT_EQ(a.soort, 930);
+    EXPECT_EQ(a.titel, "[1303]");
+    EXPECT_EQ(a.tekst, "[5047]");
+    EXPECT_EQ(a.knoppen, 4);
+    EXPECT_EQ(a.help, 33);
+    EXPECT_TRUE(a.modaal);
+    EXPECT_EQ(scherm.berichten[1].titel, std::nullopt);  // unknown title kind: caption unchanged
+    EXPECT_EQ(scherm.berichten[1].tekst, "[6012]80");
+    EXPECT_EQ(scherm.berichten[2].tekst, std::nullopt);  // unknown kind: text unchanged
+}
+
+TEST(BerichtRoutine, AntwoordWordtEerstGewistEnDanBewaard)
+{
+    struct Geval {
+        int antwoord;
+        bool afbreken;
+    } gevallen[] = {
+        {AntwoordJa, false}, {AntwoordNee, false}, {AntwoordOk, false}, {AntwoordAnnuleer, true},
+    };
+    for (const auto& g : gevallen) {
+        OnthoudAntwoord scherm;
+        Toepassing app(scherm);
+        scherm.antwoord = &app.teksten.BerichtAntwoord;
+        app.teksten.BerichtAntwoord = AntwoordNee;  // left over from an earlier question
+        scherm.antwoorden = {g.antwoord};
+        EXPECT_EQ(Bericht(app, 5, 905, 3, 100), g.antwoord);
+        EXPECT_EQ(scherm.tijdensTonen, std::vector<int>{AntwoordGeen});
+        EXPECT_EQ(app.teksten.BerichtAntwoord, g.antwoord);
+        EXPECT_EQ(app.puzzel.Afbreken, g.afbreken) << g.antwoord;
+    }
+}
+
+TEST(BerichtRoutine, NietModaalKeertMeteenTerug)
+{
+    test::BerichtScherm scherm;
+    Toepassing app(scherm);
+    app.teksten = Merktekst();
+    scherm.antwoorden = {AntwoordAnnuleer};  // must not be taken by a non-modal showing
+    EXPECT_EQ(Bericht(app, 3, 907, 1, 100, {}, {}, {}, false), AntwoordGeen);
+    ASSERT_EQ(scherm.berichten.size(), 1u);
+    EXPECT_FALSE(scherm.berichten[0].modaal);
+    EXPECT_EQ(scherm.berichten[0].tekst, "[5009] 1");
+    EXPECT_EQ(app.teksten.BerichtAntwoord, AntwoordGeen);
+    EXPECT_FALSE(app.puzzel.Afbreken);
+    EXPECT_EQ(scherm.antwoorden.size(), 1u);
+
+    // Its Annuleer button answers later, through the window.
+    BerichtBeantwoord(app, AntwoordAnnuleer);
+    EXPECT_EQ(app.teksten.BerichtAntwoord, AntwoordAnnuleer);
+    EXPECT_TRUE(app.puzzel.Afbreken);
+}
+
+TEST(BerichtIndelingTest, KnoppensetsPlaatsenDeKnoppen)
+{
+    using enum BerichtKnop;
+    struct Geval {
+        int set, breedte;
+        std::vector<std::pair<BerichtKnop, int>> knoppen;  // button, left edge
+    } gevallen[] = {
+        {1, 350, {{Annuleer, 138}}},
+        {2, 350, {{Ja, 79}, {Nee, 195}}},
+        {3, 450, {{Ja, 75}, {Nee, 188}, {Annuleer, 299}}},  // Nee at 450 div 2, not (450 div 4) x 2
+        {4, 550, {{Ja, 73}, {Nee, 183}, {Annuleer, 293}, {Help, 403}}},
+        {5, 450, {{Ja, 75}, {Nee, 188}, {Help, 299}}},
+        {6, 350, {{Ok, 138}}},
+        {7, 350, {{Ok, 79}, {Annuleer, 195}}},
+        {8, 350, {{Ok, 79}, {Help, 195}}},
+    };
+    for (const auto& g : gevallen) {
+        const BerichtMaten m = BerichtIndeling(g.set, 13);
+        EXPECT_TRUE(m.knoppenGeldig);
+        EXPECT_EQ(m.breedte, g.breedte) << g.set;
+        EXPECT_EQ(m.labelBreedte, g.breedte - 10) << g.set;
+        ASSERT_EQ(m.knoppen.size(), g.knoppen.size()) << g.set;
+        for (std::size_t i = 0; i < g.knoppen.size(); ++i) {
+            EXPECT_EQ(m.knoppen[i].knop, g.knoppen[i].first) << g.set;
+            EXPECT_EQ(m.knoppen[i].links, g.knoppen[i].second) << g.set;
+            EXPECT_EQ(m.knoppen[i].boven, 13 + 9 + 20) << g.set;
+        }
+    }
+}
+
+TEST(BerichtIndelingTest, HoogteVolgtHetLabel)
+{
+    // A three-line message in set 6.
+    const BerichtMaten m = BerichtIndeling(6, 39);
+    EXPECT_EQ(m.breedte, 350);
+    EXPECT_EQ(m.hoogte, 39 + 109);
+    ASSERT_EQ(m.knoppen.size(), 1u);
+    EXPECT_EQ(m.knoppen[0].links, 138);
+    EXPECT_EQ(m.knoppen[0].boven, 39 + 9 + 20);
+
+    // A set outside 1..8 leaves width and buttons alone, but the height
+    // still follows the text.
+    for (int set : {0, 9, -1}) {
+        const BerichtMaten x = BerichtIndeling(set, 26);
+        EXPECT_FALSE(x.knoppenGeldig);
+        EXPECT_TRUE(x.knoppen.empty());
+        EXPECT_EQ(x.hoogte, 26 + 109);
+    }
+}
+
+}  // namespace
+}  // namespace tr
