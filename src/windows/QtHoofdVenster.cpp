@@ -27,7 +27,8 @@
 #include "board/QtDoek.h"
 #include "files/BestandCommandos.h"
 #include "model/Palet.h"
-#include "solver/Oplossen.h"
+#include "solver/Oplosser.h"
+#include "text/Bericht.h"
 #include "text/Taal.h"
 #include "windows/QtBerichtVenster.h"
 
@@ -152,7 +153,7 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     }
 
     bericht_ = std::make_unique<TBerichtForm>(t_.teksten, this);
-    bericht_->bijAnnuleren = [this] { t_.puzzel.Afbreken = true; };
+    bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_, AntwoordAnnuleer); };
     bericht_->bijHelp = [this](int context) { ToonHelp(context); };
 
     qApp->installEventFilter(this);
@@ -321,7 +322,7 @@ void THoofdForm::PasTekstenToe()
     const Teksten& tk = t_.teksten;
     for (const VensterTekst& v : HoofdvensterTeksten()) {
         const QString tekst = QString::fromStdString(TekstOf(tk, v.id, v.standaard));
-        const std::string doel = v.doel;
+        const std::string doel(v.doel);
         const bool hint = doel.rfind("hint:", 0) == 0;
         const std::string naam = hint ? doel.substr(5) : doel;
         QObject* o = nullptr;
@@ -404,10 +405,9 @@ void THoofdForm::Gescrold(bool verticaal)
 
 void THoofdForm::Wiel(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen)
 {
-    if (knoppen != Qt::NoButton) return;
     const bool ctrl = toetsen & Qt::ControlModifier;
-    if (!ctrl && toetsen != Qt::NoModifier) return;
-    MuisWiel(t_, omhoog, ctrl);
+    const bool anders = knoppen != Qt::NoButton || (toetsen & ~Qt::ControlModifier) != Qt::NoModifier;
+    MuisWiel(t_, omhoog, ctrl, anders);
 }
 
 // ---- events ----

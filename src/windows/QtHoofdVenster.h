@@ -43,6 +43,9 @@ public:
     QWidget* bordVlak() const;
     const QImage& bordBeeld();
     QMenu* debugMenu() const { return debuggen_; }
+    QMenu* bestandMenu() const { return bestand_; }
+    QToolBar* puzzelBalk() const { return puzzelBalk_; }
+    TBerichtForm* berichtVenster() const { return bericht_.get(); }
     const std::string& toepassingsTitel() const { return toepassingsTitel_; }
 
     // Scherm
