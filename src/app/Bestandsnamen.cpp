@@ -31,10 +31,5 @@ void OnthoudMap(Toepassing& t, const std::string& pad)
     else t.instellingen.RecentModified = t.puzzel.BestandPad;
 }
 
-int VraagOpslaanHook(Toepassing&)
-{
-    // Nothing in the program can change a puzzle yet, so there is nothing to ask.
-    return 7;
-}
 
 }  // namespace tr

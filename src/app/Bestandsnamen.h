@@ -16,8 +16,4 @@ std::string NaamVan(const std::string& pad);
 // RecentEmpty or RecentModified by its extension.
 void OnthoudMap(Toepassing& t, const std::string& pad);
 
-// The unsaved-changes question, asked before the puzzle is replaced or
-// closed: 1 stop, 7 go on.
-int VraagOpslaanHook(Toepassing& t);
-
 }  // namespace tr

@@ -7,6 +7,7 @@
 #include "app/Recent.h"
 #include "app/Toepassing.h"
 #include "board/Modus.h"
+#include "files/BestandCommandos.h"
 #include "files/PuzzelBestand.h"
 #include "text/Taal.h"
 
@@ -46,8 +47,11 @@ void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
     std::error_code fout;
     if (pad.empty() || !std::filesystem::is_regular_file(pad, fout)) return;
     if (LeesPuzzel(t, pad) != 7) return;
-    BijwerkenRecent(t, pad, RecentToevoegen);
-    OnthoudMap(t, pad);
+    // The list keeps absolute paths, so they still work from another folder.
+    const PadDelen delen = SplitsPad(pad);
+    const std::string volledig = delen.map + delen.naam + delen.extensie;
+    BijwerkenRecent(t, volledig, RecentToevoegen);
+    OnthoudMap(t, volledig);
 }
 
 void EscapeLosgelaten(Toepassing& t)
@@ -60,7 +64,7 @@ void EscapeLosgelaten(Toepassing& t)
 bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)
 {
     if (t.bewerking.SolverBezig) return false;
-    if (t.puzzel.Gewijzigd == 2 && VraagOpslaanHook(t) == 1) return false;
+    if (t.puzzel.Gewijzigd == 2 && VraagOpslaan(t) == 1) return false;
     BewaarRecent(t, opslag);
     opslag.Schrijf("path", "RecentPath", t.instellingen.RecentPath);
     opslag.Schrijf("path", "RecentEmpty", t.instellingen.RecentEmpty);

@@ -5,6 +5,7 @@
 #include "app/Bestandsnamen.h"
 #include "app/Instellingenopslag.h"
 #include "app/Toepassing.h"
+#include "files/BestandCommandos.h"
 #include "files/PuzzelBestand.h"
 #include "text/Bericht.h"
 
@@ -84,7 +85,7 @@ void RecentBestandClick(Toepassing& t, int n)
     if (n < 1 || n > AantalRecent || t.bewerking.SolverBezig) return;
     const std::string pad = RecentPad(t, n);
     if (pad.empty()) return;
-    if (t.puzzel.Gewijzigd == 2 && VraagOpslaanHook(t) == 1) return;
+    if (t.puzzel.Gewijzigd == 2 && VraagOpslaan(t) == 1) return;
     std::error_code fout;
     if (std::filesystem::is_regular_file(pad, fout)) {
         LeesPuzzel(t, pad);

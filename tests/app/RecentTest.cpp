@@ -170,6 +170,27 @@ TEST_F(StartTest, WithoutLanguageLibraryTextsStayEmpty)
     EXPECT_EQ(scherm.vensterTitel, "Tegelraadsel");  // the window's own caption
 }
 
+TEST_F(StartTest, APuzzleOnTheCommandLineOpensForSolving)
+{
+    const std::string map = std::string(TR_SOURCE_DIR) + "/examples/";
+    StartHoofdvenster(t, opslag, bin, "/tmp");
+    OpenOpdrachtregel(t, map + "huis.trfe");
+    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(RecentPad(t, 1), map + "huis.trfe");
+    EXPECT_EQ(t.instellingen.RecentEmpty, map);
+    EXPECT_EQ(t.instellingen.RecentPath, map);
+    EXPECT_EQ(t.instellingen.RecentModified, "");
+
+    OpenOpdrachtregel(t, map + "bestaat-niet.trfe");  // ignored without a message
+    EXPECT_TRUE(scherm.berichten.empty());
+    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+
+    OpenOpdrachtregel(t, std::string(TR_SOURCE_DIR) + "/README.md");  // not a puzzle
+    EXPECT_EQ(scherm.LaatsteSoort(), 201);
+    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(RecentPad(t, 1), map + "huis.trfe");
+}
+
 TEST_F(StartTest, EscapeAsksToStopAndClearsTheHighlightedLines)
 {
     t.weergave.RijVak = 4;
