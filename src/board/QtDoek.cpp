@@ -1,45 +1,51 @@
 #include "board/QtDoek.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace tr {
 namespace {
 
-constexpr std::uint32_t Pixel(Rgb kleur) { return 0xFF000000u | (kleur & 0xFFFFFFu); }
+// Boxes and slanted lines up to this size (pen included) are drawn from a
+// kept image; larger ones are drawn directly, which costs little next to
+// their pixels and keeps the caches small.
+constexpr int MaxStuk = 64;
+constexpr std::size_t MaxGekend = 256;  // cache entries before a cache starts afresh
 
-// Filling runs of pixels is nearly all a repaint does: store four at a time.
-inline void VulLoop(std::uint32_t* p, int n, std::uint32_t kleur)
+constexpr QRgb Kleur(Rgb kleur) { return 0xFF000000u | (kleur & 0xFFFFFFu); }
+
+// [x1, x2) x [y1, y2) as a QRect.
+QRect Vlak(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+
+// The bounds of both, where an empty one adds nothing.
+QRect Samen(const QRect& a, const QRect& b)
 {
-#if defined(__GNUC__) || defined(__clang__)
-    typedef std::uint32_t Vier __attribute__((vector_size(16)));
-    const Vier vier = {kleur, kleur, kleur, kleur};
-    for (; n >= 8; n -= 8, p += 8) {
-        std::memcpy(p, &vier, sizeof vier);
-        std::memcpy(p + 4, &vier, sizeof vier);
-    }
-    if (n >= 4) {
-        std::memcpy(p, &vier, sizeof vier);
-        n -= 4;
-        p += 4;
-    }
-#endif
-    for (; n > 0; --n) *p++ = kleur;
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    return a.united(b);
 }
 
 }  // namespace
 
+std::size_t QtDoek::SleutelHash::operator()(const Sleutel& s) const
+{
+    std::size_t h = static_cast<std::size_t>(s.a) * 0x9E3779B1u;
+    h = (h ^ static_cast<std::size_t>(s.b)) * 0x85EBCA77u;
+    h = (h ^ static_cast<std::size_t>(s.breedte)) * 0xC2B2AE3Du;
+    h = (h ^ s.kleur1) * 0x27D4EB2Fu;
+    return h ^ (static_cast<std::size_t>(s.kleur2) << 7);
+}
+
 QtDoek::QtDoek() = default;
-QtDoek::~QtDoek() = default;
+QtDoek::~QtDoek() { Sluit(); }
 
 int QtDoek::PuntenNaarPixels(int punten) { return (punten * 96 + 36) / 72; }
 
 void QtDoek::Nieuw(int breedte, int hoogte)
 {
+    Sluit();
     breedte_ = std::max(breedte, 0);
     hoogte_ = std::max(hoogte, 0);
     if (breedte_ == 0 || hoogte_ == 0) {
@@ -51,45 +57,48 @@ void QtDoek::Nieuw(int breedte, int hoogte)
             beeld_ = QImage(breedte_, hoogte_, QImage::Format_RGB32);
         beeld_.fill(0xFFFFFFFFu);
     }
-    pixels_ = nullptr;
-    stap_ = 0;
-    getoond_ = true;
 }
 
 const QImage& QtDoek::Beeld()
 {
-    getoond_ = true;
+    Sluit();
     return beeld_;
 }
 
-// Before the first drawing after the picture was handed out: take the pixels
-// afresh, so that a copy the window may still hold is not drawn into.
-void QtDoek::Open()
+void QtDoek::Sluit()
 {
-    getoond_ = false;
-    if (beeld_.isNull()) {
-        pixels_ = nullptr;
-        return;
+    if (schilder_.isActive()) schilder_.end();
+}
+
+// Opened at the first drawing after the picture was handed out, so that a
+// copy the window may still hold is detached from rather than drawn into.
+// Only fills and images are drawn: the pen stays off.
+QPainter& QtDoek::Schilder()
+{
+    if (!schilder_.isActive()) {
+        schilder_.begin(&beeld_);
+        schilder_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform,
+                                 false);
+        schilder_.setPen(Qt::NoPen);
     }
-    pixels_ = reinterpret_cast<std::uint32_t*>(beeld_.bits());
-    stap_ = beeld_.bytesPerLine() / 4;
+    return schilder_;
 }
 
 void QtDoek::ZetPen(Rgb kleur, int breedte)
 {
-    pen_ = Pixel(kleur);
+    pen_ = Kleur(kleur);
     penBreedte_ = std::max(breedte, 1);
 }
 
 void QtDoek::ZetKwast(Rgb kleur, KwastStijl stijl)
 {
-    kwast_ = Pixel(kleur);
+    kwast_ = Kleur(kleur);
     stijl_ = stijl;
 }
 
 void QtDoek::ZetLetter(int punten, Rgb kleur)
 {
-    letterKleur_ = Pixel(kleur);
+    letterKleur_ = Kleur(kleur);
     const int px = std::max(PuntenNaarPixels(punten), 1);
     auto it = letters_.find(px);
     if (it == letters_.end()) {
@@ -109,92 +118,102 @@ void QtDoek::ZetLetter(int punten, Rgb kleur)
     }
 }
 
-void QtDoek::Vul(int x1, int y1, int x2, int y2, std::uint32_t kleur)
+void QtDoek::Vul(int x1, int y1, int x2, int y2, QRgb kleur)
 {
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, breedte_);
-    y2 = std::min(y2, hoogte_);
     if (x1 >= x2 || y1 >= y2) return;
-    if (getoond_) Open();
-    for (int y = y1; y < y2; ++y) VulLoop(Rij(y) + x1, x2 - x1, kleur);
+    Schilder().fillRect(Vlak(x1, y1, x2, y2), QColor::fromRgb(kleur));
 }
 
-void QtDoek::Arceer(int x1, int y1, int x2, int y2, std::uint32_t kleur)
+// The pen's outline of Rechthoek as four bands, the side bands only between
+// the top and bottom ones.
+void QtDoek::Rand(int x1, int y1, int x2, int y2)
 {
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, breedte_);
-    y2 = std::min(y2, hoogte_);
-    if (x1 >= x2 || y1 >= y2) return;
-    if (getoond_) Open();
-    for (int y = y1; y < y2; ++y) {
-        std::uint32_t* rij = Rij(y);
-        for (int x = x1; x < x2; ++x)
-            if (((x - y) & 7) == 0 || ((x + y + 1) & 7) == 0) rij[x] = kleur;
+    const int voor = penBreedte_ / 2, na = (penBreedte_ - 1) / 2;
+    const int l = x1 - voor, r = x2 + na;  // outer bounds, right and bottom exclusive
+    const int b = y1 - voor, o = y2 + na;
+    const int binnenB = std::min(y1 + na + 1, o), binnenO = std::max(y2 - 1 - voor, binnenB);
+    Vul(l, b, r, binnenB, pen_);                    // top
+    Vul(l, binnenO, r, o, pen_);                    // bottom
+    Vul(l, binnenB, x1 + na + 1, binnenO, pen_);    // left
+    Vul(x2 - 1 - voor, binnenB, r, binnenO, pen_);  // right
+}
+
+// A breedte x hoogte box in the current pen and solid brush, as Rechthoek
+// draws it: the pen's outer bounds in the pen colour, what the pen leaves of
+// the inside in the brush colour. Opaque, so drawing it is a plain copy.
+const QImage& QtDoek::Doos(int breedte, int hoogte)
+{
+    const Sleutel s{breedte, hoogte, penBreedte_, pen_, kwast_};
+    auto it = dozen_.find(s);
+    if (it != dozen_.end()) return it->second;
+    if (dozen_.size() >= MaxGekend) dozen_.clear();
+    const int w = penBreedte_;
+    QImage doos(breedte + w - 1, hoogte + w - 1, QImage::Format_RGB32);
+    {
+        QPainter p(&doos);
+        p.fillRect(doos.rect(), QColor::fromRgb(pen_));
+        if (breedte - 1 > w && hoogte - 1 > w) p.fillRect(Vlak(w, w, breedte - 1, hoogte - 1), QColor::fromRgb(kwast_));
     }
+    return dozen_.emplace(s, std::move(doos)).first->second;
+}
+
+// An 8 x 8 tile of the hatch in one colour, transparent between the lines,
+// so that drawn over a picture it changes only the pattern pixels. The tile
+// repeats from the picture's origin, which keeps the pattern continuous
+// across neighbouring cells.
+const QBrush& QtDoek::Arcering(QRgb kleur)
+{
+    for (const auto& [k, kwast] : arceringen_)
+        if (k == kleur) return kwast;
+    QImage tegel(8, 8, QImage::Format_ARGB32_Premultiplied);
+    tegel.fill(Qt::transparent);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (((x - y) & 7) == 0 || ((x + y + 1) & 7) == 0) tegel.setPixel(x, y, kleur);
+    arceringen_.emplace_back(kleur, QBrush(tegel));
+    return arceringen_.back().second;
 }
 
 void QtDoek::Rechthoek(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2) return;
+    if (x1 == x2 || y1 == y2 || beeld_.isNull()) return;
 
-    if (stijl_ == KwastStijl::Vol) {
-        if (penBreedte_ == 1 && pen_ == kwast_) {
-            Vul(x1, y1, x2, y2, kwast_);
-            return;
-        }
-        Vul(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kwast_);  // the pen covers the rest
-    } else if (stijl_ == KwastStijl::Kruis) {
-        Arceer(x1, y1, x2, y2, kwast_);
-    }
-
-    // The outline through the pixel centres x1, x2 - 1, y1, y2 - 1.
     const int voor = penBreedte_ / 2, na = (penBreedte_ - 1) / 2;
-    const int l = x1 - voor, r = x2 - 1 + na + 1;  // outer bounds, exclusive on the right
-    const int b = y1 - voor, o = y2 - 1 + na + 1;
-    Vul(l, b, r, y1 + na + 1, pen_);             // top
-    Vul(l, y2 - 1 - voor, r, o, pen_);           // bottom
-    Vul(l, b, x1 + na + 1, o, pen_);             // left
-    Vul(x2 - 1 - voor, b, r, o, pen_);           // right
-}
-
-void QtDoek::Punt(int x, int y)
-{
-    if (penBreedte_ == 1) {
-        if (x >= 0 && y >= 0 && x < breedte_ && y < hoogte_) {
-            if (getoond_) Open();
-            Rij(y)[x] = pen_;
+    switch (stijl_) {
+    case KwastStijl::Vol:
+        if (x2 - x1 + penBreedte_ - 1 <= MaxStuk && y2 - y1 + penBreedte_ - 1 <= MaxStuk) {
+            Schilder().drawImage(x1 - voor, y1 - voor, Doos(x2 - x1, y2 - y1));
+        } else {
+            Vul(x1 - voor, y1 - voor, x2 + na, y2 + na, pen_);
+            if (kwast_ != pen_) Vul(x1 + na + 1, y1 + na + 1, x2 - 1 - voor, y2 - 1 - voor, kwast_);
         }
         return;
+    case KwastStijl::Kruis: {
+        // Only what the pen leaves of the inside: the pen covers the rest.
+        const QRect binnen = Vlak(x1 + na + 1, y1 + na + 1, x2 - 1 - voor, y2 - 1 - voor);
+        if (!binnen.isEmpty()) Schilder().fillRect(binnen, Arcering(kwast_));
+        break;
     }
-    const int voor = penBreedte_ / 2;
-    Vul(x - voor, y - voor, x - voor + penBreedte_, y - voor + penBreedte_, pen_);
+    case KwastStijl::Leeg:
+        break;
+    }
+    Rand(x1, y1, x2, y2);
 }
 
-void QtDoek::Lijn(int x1, int y1, int x2, int y2)
+// The pen squares of the line from (x1, y1) towards (x2, y2), one on every
+// pixel of the Bresenham line without its end point, into stempels_.
+void QtDoek::Stempels(int x1, int y1, int x2, int y2)
 {
+    stempels_.clear();
     const int voor = penBreedte_ / 2;
-    if (y1 == y2) {
-        if (x1 == x2) return;
-        const int van = x1 < x2 ? x1 : x2 + 1, tot = x1 < x2 ? x2 : x1 + 1;
-        Vul(van, y1 - voor, tot, y1 - voor + penBreedte_, pen_);
-        return;
-    }
-    if (x1 == x2) {
-        const int van = y1 < y2 ? y1 : y2 + 1, tot = y1 < y2 ? y2 : y1 + 1;
-        Vul(x1 - voor, van, x1 - voor + penBreedte_, tot, pen_);
-        return;
-    }
-    // Bresenham, the end point left out.
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int fout = dx + dy;
     int x = x1, y = y1;
     while (x != x2 || y != y2) {
-        Punt(x, y);
+        stempels_.emplace_back(x - voor, y - voor, penBreedte_, penBreedte_);
         const int f2 = 2 * fout;
         if (f2 >= dy) {
             fout += dy;
@@ -207,7 +226,54 @@ void QtDoek::Lijn(int x1, int y1, int x2, int y2)
     }
 }
 
-const QtDoek::Gezet& QtDoek::Zet(const std::string& tekst)
+// A slanted line from (0, 0) to (dx, dy) in the current pen, on transparent.
+const QtDoek::Stuk& QtDoek::SchuineLijn(int dx, int dy)
+{
+    const Sleutel s{dx, dy, penBreedte_, pen_, 0};
+    auto it = lijnen_.find(s);
+    if (it != lijnen_.end()) return it->second;
+    if (lijnen_.size() >= MaxGekend) lijnen_.clear();
+    Stempels(0, 0, dx, dy);
+    QRect vlak;
+    for (const QRect& r : stempels_) vlak = Samen(vlak, r);
+    Stuk stuk{vlak.topLeft(), QImage(vlak.size(), QImage::Format_ARGB32_Premultiplied)};
+    stuk.beeld.fill(Qt::transparent);
+    {
+        QPainter p(&stuk.beeld);
+        const QColor kleur = QColor::fromRgb(pen_);
+        for (const QRect& r : stempels_) p.fillRect(r.translated(-vlak.topLeft()), kleur);
+    }
+    return lijnen_.emplace(s, std::move(stuk)).first->second;
+}
+
+void QtDoek::Lijn(int x1, int y1, int x2, int y2)
+{
+    if (beeld_.isNull()) return;
+    const int voor = penBreedte_ / 2;
+    if (y1 == y2) {
+        if (x1 == x2) return;
+        const int van = x1 < x2 ? x1 : x2 + 1, tot = x1 < x2 ? x2 : x1 + 1;
+        Vul(van, y1 - voor, tot, y1 - voor + penBreedte_, pen_);
+        return;
+    }
+    if (x1 == x2) {
+        const int van = y1 < y2 ? y1 : y2 + 1, tot = y1 < y2 ? y2 : y1 + 1;
+        Vul(x1 - voor, van, x1 - voor + penBreedte_, tot, pen_);
+        return;
+    }
+    const int dx = x2 - x1, dy = y2 - y1;
+    if (std::abs(dx) + penBreedte_ <= MaxStuk && std::abs(dy) + penBreedte_ <= MaxStuk) {
+        const Stuk& stuk = SchuineLijn(dx, dy);
+        Schilder().drawImage(x1 + stuk.plek.x(), y1 + stuk.plek.y(), stuk.beeld);
+        return;
+    }
+    Stempels(x1, y1, x2, y2);
+    QPainter& p = Schilder();
+    p.setBrush(QColor::fromRgb(pen_));
+    p.drawRects(stempels_.data(), static_cast<int>(stempels_.size()));
+}
+
+QtDoek::Gezet& QtDoek::Zet(const std::string& tekst)
 {
     if (!letter_) ZetLetter(8, 0);
     if (laatsteGezet_ && tekst == laatsteTekst_) return *laatsteGezet_;
@@ -219,7 +285,8 @@ const QtDoek::Gezet& QtDoek::Zet(const std::string& tekst)
         g.breedte = fm.horizontalAdvance(q);
         g.hoogte = fm.height();
         // Render once in black on white with room around the cell for
-        // glyphs that overhang it, and keep the black pixels as runs.
+        // glyphs that overhang it, and keep the dark pixels as a mask of
+        // their bounding box.
         const int marge = letter_->font.pixelSize() + 4;
         QImage proef(g.breedte + 2 * marge, g.hoogte + 2 * marge, QImage::Format_RGB32);
         proef.fill(0xFFFFFFFFu);
@@ -230,23 +297,67 @@ const QtDoek::Gezet& QtDoek::Zet(const std::string& tekst)
             p.setPen(QColor(0, 0, 0));
             p.drawText(marge, marge + fm.ascent(), q);
         }
-        for (int y = 0; y < proef.height(); ++y) {
-            const auto* rij = reinterpret_cast<const std::uint32_t*>(proef.constScanLine(y));
-            for (int x = 0; x < proef.width();) {
-                if (qGray(rij[x]) >= 128) {
-                    ++x;
-                    continue;
+        auto donker = [&](int x, int y) { return qGray(proef.pixel(x, y)) < 128; };
+        int links = proef.width(), rechts = -1, boven = proef.height(), onder = -1;
+        for (int y = 0; y < proef.height(); ++y)
+            for (int x = 0; x < proef.width(); ++x)
+                if (donker(x, y)) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    boven = std::min(boven, y);
+                    onder = std::max(onder, y);
                 }
-                const int begin = x;
-                while (x < proef.width() && qGray(rij[x]) < 128) ++x;
-                g.lopen.push_back({y - marge, begin - marge, x - begin});
-            }
+        if (rechts >= 0) {
+            g.glyphen = QRect(links - marge, boven - marge, rechts - links + 1, onder - boven + 1);
+            g.masker = QImage(g.glyphen.size(), QImage::Format_Mono);
+            g.masker.fill(0);
+            for (int y = boven; y <= onder; ++y)
+                for (int x = links; x <= rechts; ++x)
+                    if (donker(x, y)) g.masker.setPixel(x - links, y - boven, 1);
         }
         it = letter_->teksten.emplace(tekst, std::move(g)).first;
     }
     laatsteTekst_ = tekst;
     laatsteGezet_ = &it->second;
     return it->second;
+}
+
+// The text in the current letter colour, on the brush colour when the brush
+// is solid. The glyphs are drawn over the filled cell here once, so that
+// drawing the text is one image; when they stay inside the cell that image
+// is opaque and drawing it a plain copy.
+const QtDoek::Gezet::Beeld& QtDoek::TekstBeeld(Gezet& g)
+{
+    const QRgb letter = letterKleur_;
+    const bool vol = stijl_ == KwastStijl::Vol;
+    const QRgb achter = vol ? kwast_ : 0;
+    for (const Gezet::Beeld& b : g.beelden)
+        if (b.letter == letter && b.vol == vol && b.achter == achter) return b;
+
+    QImage glyphen;
+    if (!g.glyphen.isEmpty()) {
+        QImage masker = g.masker;
+        masker.setColorTable({0u, letter});
+        glyphen = masker.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    Gezet::Beeld b{letter, achter, vol, g.glyphen.topLeft(), glyphen};
+    if (vol) {
+        const QRect cel(0, 0, g.breedte, g.hoogte);
+        const QRect vlak = Samen(cel, g.glyphen);
+        b.plek = vlak.topLeft();
+        if (!vlak.isEmpty()) {
+            b.beeld = QImage(vlak.size(), QImage::Format_ARGB32_Premultiplied);
+            b.beeld.fill(Qt::transparent);
+            {
+                QPainter p(&b.beeld);
+                p.fillRect(cel.translated(-vlak.topLeft()), QColor::fromRgb(kwast_));
+                if (!glyphen.isNull()) p.drawImage(g.glyphen.topLeft() - vlak.topLeft(), glyphen);
+            }
+            if (vlak == cel) b.beeld = b.beeld.convertToFormat(QImage::Format_RGB32);
+        }
+    }
+    g.beelden.push_back(std::move(b));
+    return g.beelden.back();
 }
 
 std::pair<int, int> QtDoek::TekstMaat(const std::string& tekst)
@@ -257,10 +368,9 @@ std::pair<int, int> QtDoek::TekstMaat(const std::string& tekst)
 
 void QtDoek::Tekst(int x, int y, const std::string& tekst)
 {
-    if (tekst.empty()) return;
-    const Gezet& g = Zet(tekst);
-    if (stijl_ == KwastStijl::Vol) Vul(x, y, x + g.breedte, y + g.hoogte, kwast_);
-    for (const Loop& l : g.lopen) Vul(x + l.dx, y + l.dy, x + l.dx + l.lengte, y + l.dy + 1, letterKleur_);
+    if (tekst.empty() || beeld_.isNull()) return;
+    const Gezet::Beeld& b = TekstBeeld(Zet(tekst));
+    if (!b.beeld.isNull()) Schilder().drawImage(x + b.plek.x(), y + b.plek.y(), b.beeld);
 }
 
 }  // namespace tr

@@ -22,19 +22,28 @@
 //   rounded), the size the board was designed for.
 // No antialiasing anywhere; everything outside the picture is clipped.
 //
-// Drawing writes straight into the picture's pixels; each text is rendered
-// once per size with QPainter and kept as pixel runs, so a full repaint of the
-// largest board costs a few milliseconds.
+// Everything is drawn with one QPainter held open on the picture between
+// Beeld() calls. A QPainter call costs more than filling a board cell, so a
+// repaint makes about one call per thing drawn: a box with its outline, a
+// text on its background and a slanted line are each rendered once into a
+// small image, kept, and blitted from then on; larger boxes are filled with
+// fillRect, the hatch is a tiled 8 x 8 texture whose other pixels are
+// transparent. A full repaint of the largest board costs a few milliseconds.
 
+#include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
 
-#include <cstdint>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/Doek.h"
@@ -49,9 +58,11 @@ public:
     // A fresh white picture of the given size (0 x 0 gives an empty one).
     void Nieuw(int breedte, int hoogte);
 
-    // The picture as drawn so far, for showing or reading. Draw it where it
-    // is needed rather than keeping a copy: a copy still held at the next
-    // drawing call makes that call copy the whole picture.
+    // The picture as drawn so far, for showing or reading. This ends the
+    // painting, so a copy taken now is never drawn into: the next drawing
+    // call starts a painter afresh, which detaches the picture from any copy.
+    // Draw it where it is needed rather than keeping a copy: a copy still held
+    // at the next drawing call makes that call copy the whole picture.
     const QImage& Beeld();
 
     int Breedte() const { return breedte_; }
@@ -70,14 +81,22 @@ public:
     static int PuntenNaarPixels(int punten);
 
 private:
-    // A text rendered once: its cell size and the runs of glyph pixels,
-    // relative to the cell's top-left.
-    struct Loop {
-        int dy, dx, lengte;
-    };
+    // A text rendered once at one size: its cell, and its glyph pixels as a
+    // two-colour mask of their bounding box, placed relative to the cell's
+    // top-left (glyphs may overhang the cell).
     struct Gezet {
         int breedte = 0, hoogte = 0;
-        std::vector<Loop> lopen;
+        QRect glyphen;  // relative to the cell; empty when there are none
+        QImage masker;  // Format_Mono, glyphen's size: 1 where the glyphs are
+        // Ready to draw in the colours asked for so far: the glyphs on the
+        // cell's background (opaque, for a solid brush) or on transparent.
+        struct Beeld {
+            QRgb letter, achter;
+            bool vol;
+            QPoint plek;  // relative to the cell
+            QImage beeld;
+        };
+        std::vector<Beeld> beelden;
     };
     struct Letter {
         QFont font;
@@ -85,29 +104,53 @@ private:
         std::unordered_map<std::string, Gezet> teksten;
     };
 
-    std::uint32_t* Rij(int y) { return pixels_ + static_cast<std::ptrdiff_t>(y) * stap_; }
-    void Open();
-    void Vul(int x1, int y1, int x2, int y2, std::uint32_t kleur);
-    void Arceer(int x1, int y1, int x2, int y2, std::uint32_t kleur);
-    void Punt(int x, int y);
-    const Gezet& Zet(const std::string& tekst);
+    // What a small drawing depends on besides its place, for the caches of
+    // boxes and slanted lines.
+    struct Sleutel {
+        int a, b, breedte;  // box width and height, or line dx and dy; pen width
+        QRgb kleur1, kleur2;
+        bool operator==(const Sleutel&) const = default;
+    };
+    struct SleutelHash {
+        std::size_t operator()(const Sleutel& s) const;
+    };
+    struct Stuk {
+        QPoint plek;  // relative to where it is drawn
+        QImage beeld;
+    };
+
+    QPainter& Schilder();
+    void Sluit();
+    void Vul(int x1, int y1, int x2, int y2, QRgb kleur);
+    void Rand(int x1, int y1, int x2, int y2);
+    const QImage& Doos(int breedte, int hoogte);
+    void Stempels(int x1, int y1, int x2, int y2);
+    const Stuk& SchuineLijn(int dx, int dy);
+    const QBrush& Arcering(QRgb kleur);
+    const Gezet::Beeld& TekstBeeld(Gezet& g);
+    Gezet& Zet(const std::string& tekst);
 
     QImage beeld_;
-    std::uint32_t* pixels_ = nullptr;
-    std::ptrdiff_t stap_ = 0;  // pixels per row
+    QPainter schilder_;  // after beeld_: it must go before the picture does
     int breedte_ = 0, hoogte_ = 0;
-    bool getoond_ = true;      // Beeld() handed the picture out since the last drawing
 
-    std::uint32_t pen_ = 0xFF000000u;
+    // Opaque QRgb values: set for every cell, and most drawing only looks
+    // them up, so a QColor is made only where a fill needs one.
+    QRgb pen_ = 0xFF000000u;
     int penBreedte_ = 1;
-    std::uint32_t kwast_ = 0xFFFFFFFFu;
+    QRgb kwast_ = 0xFFFFFFFFu;
     KwastStijl stijl_ = KwastStijl::Vol;
-    std::uint32_t letterKleur_ = 0xFF000000u;
+    QRgb letterKleur_ = 0xFF000000u;
+
+    std::unordered_map<Sleutel, QImage, SleutelHash> dozen_;  // filled boxes with their outline
+    std::unordered_map<Sleutel, Stuk, SleutelHash> lijnen_;   // slanted lines
+    std::vector<std::pair<QRgb, QBrush>> arceringen_;         // hatch textures by colour
+    std::vector<QRect> stempels_;                             // the squares of a slanted line
 
     std::map<int, Letter> letters_;  // by pixel size
     Letter* letter_ = nullptr;
     std::string laatsteTekst_;       // the last text looked up, and what it gave
-    const Gezet* laatsteGezet_ = nullptr;
+    Gezet* laatsteGezet_ = nullptr;
 };
 
 }  // namespace tr

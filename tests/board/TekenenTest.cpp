@@ -134,6 +134,46 @@ TEST(QtDoek, ArceringLaatDeGrondStaan)
     EXPECT_EQ(geel + groen, 14 * 14);
 }
 
+// Neighbouring hatched cells must join up: the pattern follows the picture,
+// not the rectangle it is drawn in.
+TEST(QtDoek, ArceringVolgtHetBeeld)
+{
+    QtDoek d;
+    d.Nieuw(20, 20);
+    d.ZetPen(Groen, 1);
+    d.ZetKwast(Geel, KwastStijl::Kruis);
+    d.Rechthoek(3, 5, 17, 19);
+    for (int y = 6; y < 18; ++y)
+        for (int x = 4; x < 16; ++x) {
+            const bool lijn = (x - y) % 8 == 0 || (x + y + 1) % 8 == 0;
+            EXPECT_EQ(Px(d, x, y), lijn ? Geel : Wit) << x << "," << y;
+        }
+    EXPECT_EQ(Px(d, 3, 10), Groen);
+    EXPECT_EQ(Px(d, 16, 10), Groen);
+}
+
+TEST(QtDoek, TweePixelPenLigtLinksEnBoven)
+{
+    QtDoek d;
+    d.Nieuw(12, 12);
+    d.ZetPen(Blauw, 2);
+    d.ZetKwast(Geel, KwastStijl::Vol);
+    d.Rechthoek(3, 3, 9, 9);  // outline through columns and rows 3 and 8
+    for (int i = 2; i <= 8; ++i)
+        for (int rand : {2, 3, 7, 8}) {
+            EXPECT_EQ(Px(d, i, rand), Blauw) << i << "," << rand;
+            EXPECT_EQ(Px(d, rand, i), Blauw) << rand << "," << i;
+        }
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(Px(d, 1, i), Wit) << i;
+        EXPECT_EQ(Px(d, 9, i), Wit) << i;
+        EXPECT_EQ(Px(d, i, 1), Wit) << i;
+        EXPECT_EQ(Px(d, i, 9), Wit) << i;
+    }
+    for (int y = 4; y <= 6; ++y)
+        for (int x = 4; x <= 6; ++x) EXPECT_EQ(Px(d, x, y), Geel) << x << "," << y;
+}
+
 TEST(QtDoek, TekstOpDeKwastkleur)
 {
     QtDoek d;
