@@ -39,7 +39,7 @@ install_missing
 case "$what" in
 run)
     build "$ROOT/build"
-    puzzle=${1:-$ROOT/examples/vuurtoren.trfe}
+    puzzle=${1:-$ROOT/examples/tulp.trfe}
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "There is no display (DISPLAY and WAYLAND_DISPLAY are unset), so the window cannot open."
         echo "On a desktop, run:  $ROOT/build/bin/tegelraadsel [PUZZLE]"

@@ -13,39 +13,18 @@
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
 #include "board/Tekenen.h"
+#include "model/StilScherm.h"
 
 namespace {
 
 using namespace tr;
 
 // A screen that only owns the board picture.
-class BeeldScherm : public Scherm {
+class BeeldScherm : public StilScherm {
 public:
     QtDoek doek;
-    int ToonBericht(const BerichtVerzoek&) override { return AntwoordOk; }
-    void WerkBerichtBij(const std::string&) override {}
-    void SluitBericht() override {}
-    void ZetCommando(Commando, bool) override {}
-    void ZetKnopZichtbaar(Knop, bool) override {}
-    void ZetKnopAfbeelding(Knop, int) override {}
-    void ZetPuzzelBalk(bool, int) override {}
-    void ZetVensterTitel(const std::string&) override {}
-    void ZetToepassingsTitel(const std::string&) override {}
-    void ZetRecentItem(int, bool, const std::string&, const std::string&) override {}
-    void ZetRecentScheiding(bool) override {}
     void NieuwBord(int b, int h) override { doek.Nieuw(b, h); }
     Doek& BordDoek() override { return doek; }
-    void PlaatsBord(int, int) override {}
-    void Herteken() override {}
-    void ZetSchuifbalk(bool, const SchuifbalkStand&) override {}
-    void ZetZoomNiveau(int) override {}
-    std::optional<std::string> VraagBestandOpen(const BestandDialoog&) override { return std::nullopt; }
-    std::optional<std::string> VraagBestandOpslaan(const BestandDialoog&) override { return std::nullopt; }
-    bool VoorbeeldGetoond() override { return false; }
-    void SluitVoorbeeld() override {}
-    void VernieuwVoorbeeld() override {}
-    void VerwerkGebeurtenissen() override {}
-    void ToonHelp(int) override {}
 };
 
 // Solving mode, three colours, cells in every state, a quarter of the clues ticked.

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "app/Toepassing.h"
-#include "BerichtScherm.h"
+#include "support/NepScherm.h"
 #include "text/Bericht.h"
 #include "text/Taal.h"
 
@@ -77,7 +77,7 @@ TEST(BerichtTekst, VoortgangsregelWordtBijgewerkt)
     const Teksten t = Merktekst();
     for (const auto& g : gevallen) EXPECT_EQ(BijgewerkteTekst(t, g.soort, g.t1, g.t2, g.t3), g.verwacht) << g.soort;
 
-    test::BerichtScherm scherm;
+    test::NepScherm scherm;
     Toepassing app(scherm);
     app.teksten = t;
     BerichtBijwerken(app, 910, "3", "1", "7");
@@ -136,12 +136,12 @@ TEST(BerichtTitel, TitelsoortenEenTotVijf)
 }
 
 // Records the answer variable as it stands while the message is on screen.
-class OnthoudAntwoord : public test::BerichtScherm {
+class OnthoudAntwoord : public test::NepScherm {
 public:
     int ToonBericht(const BerichtVerzoek& v) override
     {
         tijdensTonen.push_back(*antwoord);
-        return BerichtScherm::ToonBericht(v);
+        return NepScherm::ToonBericht(v);
     }
     const int* antwoord = nullptr;
     std::vector<int> tijdensTonen;
@@ -149,7 +149,7 @@ public:
 
 TEST(BerichtRoutine, VerzoekBevatTitelTekstKnoppenEnHelp)
 {
-    test::BerichtScherm scherm;
+    test::NepScherm scherm;
     Toepassing app(scherm);
     app.teksten = Merktekst();
     Bericht(app, 4, 930, 4, 33);
@@ -191,7 +191,7 @@ TEST(BerichtRoutine, AntwoordWordtEerstGewistEnDanBewaard)
 
 TEST(BerichtRoutine, NietModaalKeertMeteenTerug)
 {
-    test::BerichtScherm scherm;
+    test::NepScherm scherm;
     Toepassing app(scherm);
     app.teksten = Merktekst();
     scherm.antwoorden = {AntwoordAnnuleer};  // must not be taken by a non-modal showing

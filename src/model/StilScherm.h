@@ -1,34 +1,28 @@
 #pragma once
-// A screen that only shows messages: records them and answers modal ones
-// from a queue (Ok when empty). Everything else is never asked by the
-// message routine and does nothing.
-
-#include <deque>
-#include <string>
-#include <vector>
+// A screen that shows nothing: modal messages are answered with Ok, dialogs
+// are cancelled, painting goes nowhere. For runs without a window (the batch
+// solver, benchmarks); override what such a run does want to see.
 
 #include "model/Scherm.h"
 
-namespace tr::test {
+namespace tr {
 
-class BerichtScherm : public Scherm {
+class StilDoek : public Doek {
 public:
-    std::deque<int> antwoorden;
-    std::vector<BerichtVerzoek> berichten;
-    std::vector<std::string> bijgewerkt;
+    void ZetPen(Rgb, int) override {}
+    void ZetKwast(Rgb, KwastStijl) override {}
+    void ZetLetter(int, Rgb) override {}
+    void Rechthoek(int, int, int, int) override {}
+    void Lijn(int, int, int, int) override {}
+    void Tekst(int, int, const std::string&) override {}
+    std::pair<int, int> TekstMaat(const std::string& t) override { return {6 * static_cast<int>(t.size()), 12}; }
+};
 
-    int ToonBericht(const BerichtVerzoek& v) override
-    {
-        berichten.push_back(v);
-        if (!v.modaal) return AntwoordGeen;
-        if (antwoorden.empty()) return AntwoordOk;
-        const int a = antwoorden.front();
-        antwoorden.pop_front();
-        return a;
-    }
-    void WerkBerichtBij(const std::string& t) override { bijgewerkt.push_back(t); }
+class StilScherm : public Scherm {
+public:
+    int ToonBericht(const BerichtVerzoek& v) override { return v.modaal ? AntwoordOk : AntwoordGeen; }
+    void WerkBerichtBij(const std::string&) override {}
     void SluitBericht() override {}
-
     void ZetCommando(Commando, bool) override {}
     void ZetKnopZichtbaar(Knop, bool) override {}
     void ZetKnopAfbeelding(Knop, int) override {}
@@ -52,15 +46,7 @@ public:
     void ToonHelp(int) override {}
 
 private:
-    struct GeenDoek : Doek {
-        void ZetPen(Rgb, int) override {}
-        void ZetKwast(Rgb, KwastStijl) override {}
-        void ZetLetter(int, Rgb) override {}
-        void Rechthoek(int, int, int, int) override {}
-        void Lijn(int, int, int, int) override {}
-        void Tekst(int, int, const std::string&) override {}
-        std::pair<int, int> TekstMaat(const std::string&) override { return {0, 0}; }
-    } doek_;
+    StilDoek doek_;
 };
 
-}  // namespace tr::test
+}  // namespace tr

@@ -1,0 +1,136 @@
+// Solves every puzzle of the shared corpus headless and prints the time per
+// puzzle (the best of several runs), the total, and how many were solved
+// with exactly their example picture.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Toepassing.h"
+#include "files/PuzzelBestand.h"
+#include "model/Scherm.h"
+#include "solver/Oplosser.h"
+
+namespace {
+
+using namespace tr;
+
+class Doos : public Doek {
+public:
+    void ZetPen(Rgb, int) override {}
+    void ZetKwast(Rgb, KwastStijl) override {}
+    void ZetLetter(int, Rgb) override {}
+    void Rechthoek(int, int, int, int) override {}
+    void Lijn(int, int, int, int) override {}
+    void Tekst(int, int, const std::string&) override {}
+    std::pair<int, int> TekstMaat(const std::string& t) override { return {6 * static_cast<int>(t.size()), 12}; }
+};
+
+class StilScherm : public Scherm {
+public:
+    int berichten = 0;
+    int ToonBericht(const BerichtVerzoek& v) override
+    {
+        if (v.modaal) ++berichten;
+        return v.modaal ? AntwoordOk : AntwoordGeen;
+    }
+    void WerkBerichtBij(const std::string&) override {}
+    void SluitBericht() override {}
+    void ZetCommando(Commando, bool) override {}
+    void ZetKnopZichtbaar(Knop, bool) override {}
+    void ZetKnopAfbeelding(Knop, int) override {}
+    void ZetPuzzelBalk(bool, int) override {}
+    void ZetVensterTitel(const std::string&) override {}
+    void ZetToepassingsTitel(const std::string&) override {}
+    void ZetRecentItem(int, bool, const std::string&, const std::string&) override {}
+    void ZetRecentScheiding(bool) override {}
+    void NieuwBord(int, int) override {}
+    Doek& BordDoek() override { return doos; }
+    void PlaatsBord(int, int) override {}
+    void Herteken() override {}
+    void ZetSchuifbalk(bool, const SchuifbalkStand&) override {}
+    void ZetZoomNiveau(int) override {}
+    std::optional<std::string> VraagBestandOpen(const BestandDialoog&) override { return std::nullopt; }
+    std::optional<std::string> VraagBestandOpslaan(const BestandDialoog&) override { return std::nullopt; }
+    bool VoorbeeldGetoond() override { return false; }
+    void SluitVoorbeeld() override {}
+    void VernieuwVoorbeeld() override {}
+    void VerwerkGebeurtenissen() override {}
+    void ToonHelp(int) override {}
+    Doos doos;
+};
+
+bool GelijkAanVoorbeeld(const Puzzel& p)
+{
+    if (!p.VoorbeeldAanwezig || p.Voorbeeld.size() != p.Vakken.size()) return false;
+    for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
+        const int v = p.Vakken[k].Kleur, w = p.Voorbeeld[k].Kleur;
+        if (v == 4 ? w != 5 : v != w) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path map =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(TR_SOURCE_DIR) / ".." / "shared" / "corpus";
+    const int herhalingen = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    if (!std::filesystem::is_directory(map)) {
+        std::printf("no corpus at %s; skipped\n", map.string().c_str());
+        return 0;
+    }
+    std::vector<std::filesystem::path> bestanden;
+    for (const auto& e : std::filesystem::directory_iterator(map))
+        if (e.path().extension() == ".trfe" || e.path().extension() == ".trfm") bestanden.push_back(e.path());
+    std::sort(bestanden.begin(), bestanden.end());
+
+    double totaal = 0, slechtste = 0;
+    int opgelost = 0, gelijk = 0;
+    std::printf("%-36s %7s %9s %9s  %s\n", "puzzle", "size", "best ms", "mean ms", "result");
+    for (const auto& pad : bestanden) {
+        std::ifstream in(pad, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string inhoud = ss.str();
+
+        StilScherm scherm;
+        Toepassing t(scherm);
+        if (LeesPuzzelTekst(t, inhoud, pad.string()) != 7) {
+            std::printf("%-36s could not be read\n", pad.filename().string().c_str());
+            continue;
+        }
+        const Puzzel begin = t.puzzel;
+        OplosOpties opties;
+        opties.tekenen = false;
+        double beste = 1e30, som = 0;
+        int r = 0;
+        for (int i = 0; i < herhalingen; ++i) {
+            t.puzzel = begin;
+            const auto a = std::chrono::steady_clock::now();
+            r = PuzzelOplossen(t, opties);
+            const auto b = std::chrono::steady_clock::now();
+            const double ms = std::chrono::duration<double, std::milli>(b - a).count();
+            beste = std::min(beste, ms);
+            som += ms;
+        }
+        const bool zelfde = GelijkAanVoorbeeld(t.puzzel);
+        opgelost += r == OplossenOpgelost;
+        gelijk += zelfde;
+        totaal += beste;
+        slechtste = std::max(slechtste, beste);
+        char maat[16];
+        std::snprintf(maat, sizeof maat, "%dx%d", t.puzzel.Kolommen, t.puzzel.Rijen);
+        std::printf("%-36s %7s %9.3f %9.3f  %s%s\n", pad.filename().string().c_str(), maat, beste, som / herhalingen,
+                    r == OplossenOpgelost ? "solved" : "not solved", zelfde ? "" : " (board differs from example)");
+    }
+    std::printf("\n%zu puzzles, %d solved, %d equal to their example; total %.3f ms, slowest %.3f ms\n",
+                bestanden.size(), opgelost, gelijk, totaal, slechtste);
+    return 0;
+}
