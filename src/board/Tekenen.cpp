@@ -141,6 +141,23 @@ void GetallenOplossen(Toepassing& t, Doek& d)
 
 }  // namespace
 
+namespace {
+
+// An empty cell is white with a black outline, a coloured one a solid square.
+void ZetVakKleur(Doek& d, std::uint8_t puzzelKleur, bool leeg)
+{
+    if (leeg) {
+        d.ZetPen(Zwart, 1);
+        d.ZetKwast(Wit, KwastStijl::Vol);
+    } else {
+        const Rgb kleur = PuzzelKleurRGB(puzzelKleur);
+        d.ZetPen(kleur, 1);
+        d.ZetKwast(kleur, KwastStijl::Vol);
+    }
+}
+
+}  // namespace
+
 void TekenVakken(Toepassing& t)
 {
     Doek& d = t.scherm.BordDoek();
@@ -163,14 +180,7 @@ void TekenVakken(Toepassing& t)
         }
         int rij = 0, kolom = 0;
         for (const TVak& v : p.Vakken) {
-            if (v.PuzzelKleur == PaletWit) {
-                d.ZetPen(Zwart, 1);
-                d.ZetKwast(Wit, KwastStijl::Vol);
-            } else {
-                const Rgb kleur = PuzzelKleurRGB(v.PuzzelKleur);
-                d.ZetPen(kleur, 1);
-                d.ZetKwast(kleur, KwastStijl::Vol);
-            }
+            ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit);
             Vierkant(d, v.Links, v.Boven, S);
             const int lijn = w.SelectieSoort == 2 ? rij : kolom;
             if (van <= lijn && lijn <= tot) {
@@ -187,15 +197,7 @@ void TekenVakken(Toepassing& t)
 
     const int h = S / 2;
     for (const TVak& v : p.Vakken) {
-        const bool leeg = v.PuzzelKleur == PaletWit || v.PuzzelKleur == PaletStip;
-        if (leeg) {
-            d.ZetPen(Zwart, 1);
-            d.ZetKwast(Wit, KwastStijl::Vol);
-        } else {
-            const Rgb kleur = PuzzelKleurRGB(v.PuzzelKleur);
-            d.ZetPen(kleur, 1);
-            d.ZetKwast(kleur, KwastStijl::Vol);
-        }
+        ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit || v.PuzzelKleur == PaletStip);
         Vierkant(d, v.Links, v.Boven, S);
         if (v.PuzzelKleur == PaletStip) d.Rechthoek(v.Links + h - 1, v.Boven + h - 1, v.Links + h + 1, v.Boven + h + 1);
     }
