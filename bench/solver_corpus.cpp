@@ -6,64 +6,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Toepassing.h"
 #include "files/PuzzelBestand.h"
-#include "model/Scherm.h"
+#include "model/StilScherm.h"
 #include "solver/Oplosser.h"
 
 namespace {
 
 using namespace tr;
-
-class Doos : public Doek {
-public:
-    void ZetPen(Rgb, int) override {}
-    void ZetKwast(Rgb, KwastStijl) override {}
-    void ZetLetter(int, Rgb) override {}
-    void Rechthoek(int, int, int, int) override {}
-    void Lijn(int, int, int, int) override {}
-    void Tekst(int, int, const std::string&) override {}
-    std::pair<int, int> TekstMaat(const std::string& t) override { return {6 * static_cast<int>(t.size()), 12}; }
-};
-
-class StilScherm : public Scherm {
-public:
-    int berichten = 0;
-    int ToonBericht(const BerichtVerzoek& v) override
-    {
-        if (v.modaal) ++berichten;
-        return v.modaal ? AntwoordOk : AntwoordGeen;
-    }
-    void WerkBerichtBij(const std::string&) override {}
-    void SluitBericht() override {}
-    void ZetCommando(Commando, bool) override {}
-    void ZetKnopZichtbaar(Knop, bool) override {}
-    void ZetKnopAfbeelding(Knop, int) override {}
-    void ZetPuzzelBalk(bool, int) override {}
-    void ZetVensterTitel(const std::string&) override {}
-    void ZetToepassingsTitel(const std::string&) override {}
-    void ZetRecentItem(int, bool, const std::string&, const std::string&) override {}
-    void ZetRecentScheiding(bool) override {}
-    void NieuwBord(int, int) override {}
-    Doek& BordDoek() override { return doos; }
-    void PlaatsBord(int, int) override {}
-    void Herteken() override {}
-    void ZetSchuifbalk(bool, const SchuifbalkStand&) override {}
-    void ZetZoomNiveau(int) override {}
-    std::optional<std::string> VraagBestandOpen(const BestandDialoog&) override { return std::nullopt; }
-    std::optional<std::string> VraagBestandOpslaan(const BestandDialoog&) override { return std::nullopt; }
-    bool VoorbeeldGetoond() override { return false; }
-    void SluitVoorbeeld() override {}
-    void VernieuwVoorbeeld() override {}
-    void VerwerkGebeurtenissen() override {}
-    void ToonHelp(int) override {}
-    Doos doos;
-};
 
 bool GelijkAanVoorbeeld(const Puzzel& p)
 {

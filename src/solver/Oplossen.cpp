@@ -1,0 +1,454 @@
+// The solver driver: passes over all rows and columns until the puzzle is
+// solved, nothing more is found, a contradiction shows up or the user
+// cancels; and the solve command of the main window.
+#include <algorithm>
+
+#include "app/Toepassing.h"
+#include "board/Modus.h"
+#include "board/Tekenen.h"
+#include "solver/Oplosser.h"
+#include "text/Bericht.h"
+
+namespace tr {
+
+namespace {
+
+// The commands that could change or replace the puzzle under a running
+// solver; they are off for the run and put back however it ends.
+constexpr Commando GeblokkeerdeCommandos[] = {
+    Commando::Invoeren,         Commando::Ontwerpen,         Commando::Openen,
+    Commando::Opslaan,          Commando::Opslaanals,        Commando::Voorbeeldopslaan,
+    Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,
+    Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,
+};
+
+class SolverBezig {
+public:
+    explicit SolverBezig(Toepassing& t) : t_(t), aan_(t.weergave.CommandoAan), bezig_(t.bewerking.SolverBezig)
+    {
+        t_.bewerking.SolverBezig = true;
+        for (Commando c : GeblokkeerdeCommandos) ZetCommando(t_, c, false);
+    }
+    ~SolverBezig()
+    {
+        for (Commando c : GeblokkeerdeCommandos) {
+            // Opening and quitting are never disabled otherwise.
+            const bool altijd = c == Commando::Openen || c == Commando::Afsluiten;
+            ZetCommando(t_, c, altijd || aan_[static_cast<std::size_t>(c)]);
+        }
+        t_.bewerking.SolverBezig = bezig_;
+    }
+    SolverBezig(const SolverBezig&) = delete;
+    SolverBezig& operator=(const SolverBezig&) = delete;
+
+private:
+    Toepassing& t_;
+    std::array<bool, static_cast<std::size_t>(Commando::Aantal)> aan_;
+    bool bezig_;
+};
+
+struct Rust {
+    bool geldig = false;
+    std::uint32_t versie = 0;
+    std::uint32_t kleurVersie = 0;
+};
+
+}  // namespace
+
+void Oplosser::TekenAlsNodig()
+{
+    if (!bordVuil) return;
+    bordVuil = false;
+    if (!opties.tekenen) return;
+    TekenBord(t);
+    t.scherm.VernieuwVoorbeeld();
+}
+
+void Oplosser::Gebeurtenissen()
+{
+    if (opties.gebeurtenisIntervalMs > 0) {
+        const auto nu = std::chrono::steady_clock::now();
+        if (nu - laatsteGebeurtenis < std::chrono::milliseconds(opties.gebeurtenisIntervalMs)) return;
+        laatsteGebeurtenis = nu;
+    }
+    // The picture on screen is up to date whenever the window gets to run.
+    TekenAlsNodig();
+    t.scherm.VerwerkGebeurtenissen();
+}
+
+// The state of one solving run.
+struct OplosRun {
+    Oplosser& o;
+    Toepassing& t;
+    bool doorgaan = true;
+    bool veranderd = true;
+    bool allesOpgelost = false;
+    int ronde = 1;
+    // Per line, while it is worked on.
+    bool klaar = false;
+    bool opgeven = false;
+    bool vooruitgang = false;
+    bool lijnVeranderd = false;
+    std::array<std::array<Rust, 81>, 3> rustEerste{};
+    std::array<std::array<Rust, 81>, 3> rustTweede{};
+
+    OplosRun(Oplosser& oplosser, Toepassing& toepassing) : o(oplosser), t(toepassing) {}
+
+    TRKInfo& Info(int richting, int lijn)
+    {
+        return richting == RichtingRij ? t.puzzel.RijInfo.at(static_cast<std::size_t>(lijn))
+                                       : t.puzzel.KolomInfo.at(static_cast<std::size_t>(lijn));
+    }
+    std::uint32_t Versie(int richting, int lijn) const
+    {
+        return o.versie[static_cast<std::size_t>(richting)][static_cast<std::size_t>(lijn)];
+    }
+    bool Onveranderd(const Rust& rust, int richting, int lijn) const
+    {
+        return rust.geldig && rust.versie == Versie(richting, lijn) &&
+               (t.puzzel.AantalKleuren <= 1 || rust.kleurVersie == o.kleurVersie);
+    }
+    void Onthoud(Rust& rust, int richting, int lijn)
+    {
+        rust.geldig = true;
+        rust.versie = Versie(richting, lijn);
+        rust.kleurVersie = o.kleurVersie;
+    }
+
+    void Compleet()
+    {
+        Info(o.Richting, o.Index).Opgelost = true;
+        for (int k = 1; k <= o.Aantal; ++k) {
+            o.LijnGetallen[k].Gevinkt = true;
+            o.LijnGetallen[k].Vol = true;
+        }
+        klaar = true;
+    }
+
+    // Analyses the loaded line and acts on the result.
+    void Analyseer()
+    {
+        const int r = o.AnalyseerRK(o.Richting, o.Index, o.Volgorde);
+        if (r == AnalyseTegenspraak) doorgaan = false;
+        else if (r == AnalyseOpen) vooruitgang = true;
+        else if (r == AnalyseCompleet) Compleet();
+    }
+
+    bool Mag() const { return doorgaan && !t.puzzel.Afbreken && !klaar; }
+
+    void Spoor(const char* stap)
+    {
+        if (o.Opties().naStap) o.Opties().naStap(stap, o);
+    }
+
+    void NaStap(int r, const char* stap)
+    {
+        Spoor(stap);
+        if (r == StapTegenspraak) {
+            doorgaan = false;
+        } else if (r == StapVeranderd) {
+            Analyseer();
+            o.Gebeurtenissen();
+        }
+    }
+
+    void EenLijn(int richting, int e)
+    {
+        opgeven = false;
+        klaar = false;
+        lijnVeranderd = false;
+        const std::uint32_t voor = Versie(richting, e);
+        o.LaadLijn(richting, e, VolgordeVooruit);
+        o.WisReeksen();
+        o.WisDelen();
+        if (o.SplitsLijn(richting, e) == 2) {
+            // The tables cannot hold this line (message shown): stop.
+            doorgaan = false;
+        } else if (o.ControleerPosities(richting, e) == PositieTegenspraak) {
+            doorgaan = false;
+        } else {
+            o.splitsVers = true;
+            const int r = o.AnalyseerRK(richting, e, VolgordeVooruit);
+            if (r == AnalyseTegenspraak) {
+                doorgaan = false;
+            } else if (r == AnalyseGeenGetallen && GekleurdZonderGetal(richting, e)) {
+                doorgaan = false;
+            } else if (r == AnalyseGeenGetallen) {
+                for (int i = 1; i <= o.Lengte; ++i) o.Lijn[i].Kleur = 4;
+                Info(richting, e).Opgelost = true;
+                o.SchrijfLijn(richting, e, VolgordeVooruit);
+                veranderd = true;
+                klaar = true;
+            } else if (r == AnalyseCompleet) {
+                Compleet();
+            }
+        }
+
+        // In sound work every cycle decides a cell of the line; the bound
+        // only stops a line whose cells keep changing back and forth.
+        int cycli = 0;
+        const int maxCycli = 2 * o.Lengte + 10;
+        while (doorgaan && !opgeven && !klaar) {
+            vooruitgang = false;
+            NaStap(o.VulOverlap(richting, e), "VulOverlap");
+            if (Mag()) NaStap(o.KoppelReeksen(richting, e), "KoppelReeksen");
+            if (Mag() && o.AantalReeksen > 2) NaStap(o.VerlengReeksen(richting, e), "VerlengReeksen");
+            if (Mag()) NaStap(o.WitZonderKandidaat(richting, e), "WitZonderKandidaat");
+            if (Mag()) NaStap(o.WitTussenReeksen(richting, e), "WitTussenReeksen");
+            if (Mag()) DeelBegins();
+            if (Mag()) GespiegeldeCyclus(richting, e);
+            opgeven = !(vooruitgang && !klaar) || ++cycli >= maxCycli;
+            doorgaan = doorgaan && !t.puzzel.Afbreken;
+            if (klaar || vooruitgang) {
+                veranderd = true;
+                lijnVeranderd = true;
+            }
+        }
+        o.SchrijfLijn(richting, e, VolgordeVooruit);
+        o.Gebeurtenissen();
+        doorgaan = doorgaan && !t.puzzel.Afbreken;
+
+        if (doorgaan && !klaar && !lijnVeranderd && Versie(richting, e) == voor)
+            Onthoud(rustEerste[static_cast<std::size_t>(richting)][static_cast<std::size_t>(e)], richting, e);
+        else
+            rustEerste[static_cast<std::size_t>(richting)][static_cast<std::size_t>(e)].geldig = false;
+    }
+
+    void DeelBegins()
+    {
+        bool iets = false;
+        const int delen = o.AantalDelen;
+        for (int c = 1; c <= delen && doorgaan; ++c) {
+            const int r = o.AnalyseerDeelBegin(o.Richting, o.Index, c);
+            Spoor("AnalyseerDeelBegin");
+            if (r == StapTegenspraak) doorgaan = false;
+            else if (r == StapVeranderd) iets = true;
+        }
+        if (iets && doorgaan) {
+            Analyseer();
+            o.Gebeurtenissen();
+        }
+    }
+
+    // The part-start analysis on the mirrored line treats the part ends.
+    void GespiegeldeCyclus(int richting, int e)
+    {
+        o.SchrijfLijn(richting, e, VolgordeVooruit);
+        o.LaadLijn(richting, e, VolgordeGespiegeld);
+        if (o.AnalyseerRK(richting, e, VolgordeGespiegeld) == AnalyseTegenspraak) doorgaan = false;
+        DeelBegins();
+        o.SchrijfLijn(richting, e, VolgordeGespiegeld);
+        o.LaadLijn(richting, e, VolgordeVooruit);
+        // After a contradiction the run stops; analysing again would only
+        // repeat its message.
+        if (doorgaan) o.AnalyseerRK(richting, e, VolgordeVooruit);
+    }
+
+    // A line without numbers can hold no colour: a coloured run there is
+    // reported like any run that no number matches, instead of being
+    // painted over.
+    bool GekleurdZonderGetal(int richting, int e)
+    {
+        for (int i = 1; i <= o.Lengte; ++i) {
+            const int kleur = o.Lijn[i].Kleur;
+            if (kleur < 1 || kleur > 3) continue;
+            int einde = i;
+            while (einde < o.Lengte && o.Lijn[einde + 1].Kleur == kleur) ++einde;
+            Bericht(t, 1, richting == RichtingRij ? 918 : 917, 6, 100, std::to_string(e), std::to_string(i),
+                    std::to_string(einde), true);
+            return true;
+        }
+        return false;
+    }
+
+    bool AlleRijenOpgelost()
+    {
+        for (int r = 1; r <= t.puzzel.Rijen; ++r)
+            if (!t.puzzel.RijInfo.at(static_cast<std::size_t>(r)).Opgelost) return false;
+        return true;
+    }
+
+    // Whether every row and column of the board shows exactly its numbers.
+    // Lines once found complete are not looked at again, and with clues
+    // that no picture satisfies a later line can paint over them; such a
+    // board is not reported as solved.
+    bool BordVoldoet()
+    {
+        const Puzzel& p = t.puzzel;
+        for (int richting : {RichtingRij, RichtingKolom}) {
+            const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
+            const int lengte = o.LijnLengte(richting);
+            for (int e = 1; e <= lijnen; ++e) {
+                const int aantal = o.AantalGetallen(richting, e);
+                int k = 0;
+                for (int i = 1; i <= lengte;) {
+                    const int kleur = p.Vakken.at(static_cast<std::size_t>(o.VakNummer(richting, e, i))).Kleur;
+                    int j = i;
+                    while (j < lengte && p.Vakken.at(static_cast<std::size_t>(o.VakNummer(richting, e, j + 1))).Kleur == kleur) ++j;
+                    if (kleur == 5) return false;
+                    if (kleur != 4) {
+                        if (++k > aantal) return false;
+                        const std::size_t b = o.BoxIndex(richting, e, k);
+                        if (p.GetalVakken.at(b).Kleur != kleur || o.getalWaarde.at(b) != j - i + 1) return false;
+                    }
+                    i = j + 1;
+                }
+                if (k != aantal) return false;
+            }
+        }
+        return true;
+    }
+
+    // Second phase: the exhaustive placement check, line by line, until one
+    // line gains a cell.
+    void TweedeFase(int n)
+    {
+        for (int richting : {RichtingRij, RichtingKolom}) {
+            const int lijnen = richting == RichtingRij ? t.puzzel.Rijen : t.puzzel.Kolommen;
+            for (int f = 1; f <= lijnen; ++f) {
+                TRKInfo& info = Info(richting, f);
+                const int reeksen = info.ReeksenA + info.ReeksenB + info.ReeksenC;
+                if (!doorgaan || t.puzzel.Afbreken || veranderd || info.Opgelost) continue;
+                Rust& rust = rustTweede[static_cast<std::size_t>(richting)][static_cast<std::size_t>(f)];
+                if (Onveranderd(rust, richting, f)) continue;
+                const std::uint32_t voor = Versie(richting, f);
+                o.LaadLijn(richting, f, VolgordeVooruit);
+                const int r = o.AnalyseerRK(richting, f, VolgordeVooruit);
+                if (r == AnalyseTegenspraak) {
+                    doorgaan = false;
+                } else if (r == AnalyseOpen && reeksen != 0) {
+                    BerichtBijwerken(t, 910, std::to_string(n), std::to_string(richting), std::to_string(f));
+                    if (o.ProbeerAllePlaatsingen(richting, f) == StapVeranderd) veranderd = true;
+                    Spoor("ProbeerAllePlaatsingen");
+                }
+                o.SchrijfLijn(richting, f, VolgordeVooruit);
+                o.Gebeurtenissen();
+                if (doorgaan && !veranderd && !t.puzzel.Afbreken && Versie(richting, f) == voor)
+                    Onthoud(rust, richting, f);
+                else
+                    rust.geldig = false;
+            }
+        }
+    }
+
+    int Los()
+    {
+        Puzzel& p = t.puzzel;
+        for (int c = 1; c <= p.Kolommen; ++c) p.KolomInfo.at(static_cast<std::size_t>(c)).Opgelost = false;
+        for (int r = 1; r <= p.Rijen; ++r) p.RijInfo.at(static_cast<std::size_t>(r)).Opgelost = false;
+        p.Afbreken = false;
+        // Every run starts from what the board shows: ranges and completions
+        // kept from an earlier run may rest on cells the user has changed
+        // since, and would then make the solver contradict a sound board.
+        for (int richting : {RichtingRij, RichtingKolom}) {
+            const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
+            for (int e = 1; e <= lijnen; ++e)
+                for (int k = 1; k <= o.AantalGetallen(richting, e); ++k) {
+                    TGetalVak& box = p.GetalVakken.at(o.BoxIndex(richting, e, k));
+                    box.EerstePositie = 1;
+                    box.LaatstePositie = static_cast<std::uint8_t>(o.LijnLengte(richting));
+                    box.Vol = false;
+                }
+        }
+        Bericht(t, 3, 907, 1, 100, {}, {}, {}, false);
+
+        // Every pass that goes on decides a cell or completes a line.
+        int passen = 0;
+        const int maxPassen = static_cast<int>(p.Vakken.size()) + p.Rijen + p.Kolommen + 10;
+        doorgaan = true;
+        ronde = 1;
+        allesOpgelost = false;
+        veranderd = true;
+        while (doorgaan && veranderd) {
+            veranderd = false;
+            for (int richting : {RichtingRij, RichtingKolom}) {
+                const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
+                for (int e = 1; e <= lijnen; ++e) {
+                    if (Info(richting, e).Opgelost || !doorgaan) continue;
+                    if (Onveranderd(rustEerste[static_cast<std::size_t>(richting)][static_cast<std::size_t>(e)], richting, e))
+                        continue;
+                    EenLijn(richting, e);
+                }
+                if (veranderd) p.Gewijzigd = 2;
+            }
+            int n = ronde + 1;
+            BerichtBijwerken(t, 907, std::to_string(n));
+            if (!veranderd && doorgaan) {
+                allesOpgelost = AlleRijenOpgelost() && BordVoldoet();
+                if (!allesOpgelost) {
+                    TweedeFase(n);
+                    if (veranderd) {
+                        o.Gebeurtenissen();
+                        n = ronde + 2;
+                        BerichtBijwerken(t, 907, std::to_string(n));
+                    }
+                }
+            }
+            doorgaan = doorgaan && !p.Afbreken;
+            ronde = n;
+            if (doorgaan && !veranderd && !allesOpgelost) {
+                if (o.OplossenStapX2() == StapVeranderd) veranderd = true;
+                Spoor("OplossenStapX2");
+            }
+            if (veranderd) p.Gewijzigd = 2;
+            if (++passen >= maxPassen) doorgaan = false;
+        }
+        t.scherm.SluitBericht();
+        o.TekenAlsNodig();
+        return allesOpgelost ? OplossenOpgelost : OplossenNietOpgelost;
+    }
+};
+
+int Oplosser::PuzzelOplossen()
+{
+    OplosRun run(*this, t);
+    return run.Los();
+}
+
+int ControleerOplosbaar(Toepassing& t)
+{
+    const Puzzel& p = t.puzzel;
+    if (p.Kolommen < 1 || p.Rijen < 1 || p.Kolommen > MaxLijnen || p.Rijen > MaxLijnen ||
+        p.Vakken.size() != static_cast<std::size_t>(p.Kolommen) * p.Rijen)
+        return 2;
+    std::size_t boxen = 0;
+    for (int richting : {RichtingRij, RichtingKolom}) {
+        const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
+        for (int e = 1; e <= lijnen; ++e) {
+            const TRKInfo& info = richting == RichtingRij ? p.RijInfo.at(static_cast<std::size_t>(e))
+                                                          : p.KolomInfo.at(static_cast<std::size_t>(e));
+            if (info.Aantal > MaxGetallen) {
+                Bericht(t, 1, 936, 6, 100, t.teksten.Geef(richting == RichtingRij ? 5006 : 5005) + " " + std::to_string(e));
+                return 2;
+            }
+            boxen += info.Aantal;
+        }
+    }
+    if (boxen != p.GetalVakken.size()) return 2;
+    // Every number needs a colour of the puzzle to be placed with.
+    for (const TGetalVak& box : p.GetalVakken) {
+        if (box.Kleur < 1 || box.Kleur > 3) {
+            Bericht(t, 1, 201, 8, 201);
+            return 2;
+        }
+    }
+    return 7;
+}
+
+int PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
+{
+    if (ControleerOplosbaar(t) != 7) return OplossenGeweigerd;
+    SolverBezig bezig(t);
+    Oplosser oplosser(t, opties);
+    return oplosser.PuzzelOplossen();
+}
+
+void OplossenZonderClick(Toepassing& t)
+{
+    if (t.weergave.Modus != ModusOplossen) return;
+    const int r = PuzzelOplossen(t);
+    if (r == OplossenOpgelost) Bericht(t, 2, 908, 6, 100);
+    else if (r == OplossenNietOpgelost) Bericht(t, 2, 909, 6, 100);
+}
+
+}  // namespace tr

@@ -1,0 +1,270 @@
+#pragma once
+// The automatic solver. It never works on the board directly: one row or
+// column at a time is copied into fixed work records (forward or mirrored),
+// analysed, given cells by the cell steps and copied back. One Oplosser lives
+// for one solving run.
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tr {
+
+struct Toepassing;
+struct TVak;
+class Oplosser;
+
+// Raised when a solver table is indexed outside its bounds.
+[[noreturn]] void TabelFout();
+
+// A fixed table indexed from 1; every index is checked, so nothing is ever
+// read or written past its end.
+template <class T, int N>
+class Tabel {
+public:
+    static constexpr int Grootte = N;
+    T& operator[](int i) { return v_[Plaats(i)]; }
+    const T& operator[](int i) const { return v_[Plaats(i)]; }
+    void Vul(const T& w) { v_.fill(w); }
+
+private:
+    static std::size_t Plaats(int i)
+    {
+        if (i < 1 || i > N) [[unlikely]]
+            TabelFout();
+        return static_cast<std::size_t>(i - 1);
+    }
+    std::array<T, N> v_{};
+};
+
+inline constexpr int MaxLijnVakken = 80;
+inline constexpr int MaxGetallen = 20;
+inline constexpr int MaxReeksen = 50;
+inline constexpr int MaxDelen = 20;
+
+enum : int { RichtingKolom = 1, RichtingRij = 2 };
+enum : int { VolgordeGespiegeld = 1, VolgordeVooruit = 2 };
+
+// How a number relates to a part.
+enum : std::uint8_t { StatusG = 1, StatusK = 2, StatusM = 3, StatusN = 4, StatusO = 5, StatusV = 6 };
+// Summary of a part.
+enum : std::uint8_t { DeelKan = 1, DeelMix = 2, DeelMoet = 3, DeelNiet = 4, DeelVol = 6 };
+
+// Results of AnalyseerRK, of the position pushes and of the steps.
+enum : int {
+    AnalyseTegenspraak = 1,
+    AnalyseGeenGetallen = 2,
+    AnalyseOpen = 3,
+    AnalyseCompleet = 5,
+    PositieTegenspraak = 2,
+    PositieGelijk = 6,
+    PositieVeranderd = 8,
+    StapTegenspraak = 1,
+    StapNiets = 2,
+    StapVeranderd = 5,
+    OplossenGeweigerd = 2,
+    OplossenNietOpgelost = 4,
+    OplossenOpgelost = 9,
+};
+
+struct TLijnVak {
+    std::uint8_t Kleur = 5;
+    bool KanA = false;
+    bool KanB = false;
+    bool KanC = false;
+    std::uint8_t Deel = 0;
+};
+
+struct TLijnGetal {
+    int Getal = 0;
+    std::uint8_t Kleur = 5;
+    bool Gevinkt = false;
+    int EerstePositie = 1;
+    int LaatstePositie = 1;
+    Tabel<bool, MaxDelen> InDeel;
+    bool Vol = false;
+};
+
+struct TReeks {
+    int Begin = 0;
+    int Lengte = 0;
+    int Einde = 0;
+    std::uint8_t Kleur = 5;
+    Tabel<bool, MaxGetallen> PastBij;
+};
+
+struct TDeel {
+    int Begin = 0;
+    int Lengte = 0;
+    int Einde = 0;
+    int EersteReeks = 0;
+    int LaatsteReeks = 0;
+    int AantalGekleurd = 0;
+    int AantalOnbekend = 0;
+    int AantalInDeel = 0;
+    Tabel<std::uint8_t, MaxGetallen> Status;
+    std::uint8_t Deelstatus = DeelNiet;
+};
+
+struct OplosOpties {
+    // Pending events are handled (and a changed board repainted first) at
+    // most this often; 0 handles them at every point the solver yields.
+    int gebeurtenisIntervalMs = 15;
+    // Paint the board when it changed; off for headless use.
+    bool tekenen = true;
+    // Sets one cell for the endgame step; recording it for undo is the
+    // caller's business. Empty: the cell is set directly.
+    std::function<void(Toepassing&, int vak, int kleur)> zetVak;
+    // Called after every step of the driver, with its name (for tracing).
+    std::function<void(const char* stap, const Oplosser& o)> naStap;
+};
+
+// A line's numbers as the placement enumeration sees them (1-based arrays).
+struct PlaatsingsLijn {
+    int lengte = 0;
+    std::array<std::uint8_t, MaxLijnVakken + 1> kleur{};  // cells 1..lengte
+    int aantal = 0;
+    std::array<int, MaxGetallen + 1> getal{};
+    std::array<std::uint8_t, MaxGetallen + 1> getalKleur{};
+    std::array<int, MaxGetallen + 1> eerste{};
+    std::array<int, MaxGetallen + 1> laatste{};
+};
+
+// What trying every placement decides: for each blank cell the colour code
+// it gets (1..3, 4 a dot) or 0 when the fitting placements disagree there.
+// Counts placements by dynamic programming, giving exactly the result of the
+// odometer-style enumeration over the number ranges.
+std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLijn& lijn);
+
+class Oplosser {
+public:
+    explicit Oplosser(Toepassing& t, OplosOpties opties = {});
+
+    // The work records.
+    Tabel<TLijnVak, MaxLijnVakken> Lijn;
+    Tabel<TLijnGetal, MaxGetallen> LijnGetallen;
+    Tabel<TReeks, MaxReeksen> Reeksen;
+    Tabel<TDeel, MaxDelen> Delen;
+    int AantalReeksen = 0;
+    int AantalDelen = 0;
+
+    // The loaded line.
+    int Richting = RichtingRij;
+    int Index = 1;
+    int Volgorde = VolgordeVooruit;
+    int Lengte = 0;  // LijnLengte of the loaded line
+    int Aantal = 0;  // AantalGetallen of the loaded line
+
+    // Work line.
+    int LijnLengte(int richting) const;
+    int AantalGetallen(int richting, int lijn) const;
+    void LaadLijn(int richting, int lijn, int volgorde);
+    void SchrijfLijn(int richting, int lijn, int volgorde);
+    void WisReeksen();
+    void WisDelen();
+    int SplitsLijn(int richting, int lijn);
+    bool VrijVoor(int pos, int k) const;
+    bool VrijNa(int pos, int k) const;
+
+    // Line analysis.
+    int AnalyseerRK(int richting, int lijn, int volgorde);
+    int SchuifEerste(int richting, int lijn, int s);
+    int SchuifLaatste(int richting, int lijn, int s);
+    void BeperkDelen(int p, int k);
+    int ControleerPosities(int richting, int lijn);
+
+    // Cell steps.
+    int VulOverlap(int richting, int lijn);
+    int KoppelReeksen(int richting, int lijn);
+    int VerlengReeksen(int richting, int lijn);
+    int WitZonderKandidaat(int richting, int lijn);
+    int WitTussenReeksen(int richting, int lijn);
+    int AnalyseerDeelBegin(int richting, int lijn, int deel);
+    int ProbeerAllePlaatsingen(int richting, int lijn);
+    int OplossenStapX2();
+
+    // The driver: 9 solved, 4 not solved, 2 refused before solving.
+    int PuzzelOplossen();
+
+    // Recounts the colour counts of the board (after the board was changed
+    // from outside the solver).
+    void TelBord();
+
+    std::string LijnNaam(int richting, int lijn) const;
+
+    // Fills in the run and cell candidates (PastBij, KanA..KanC) of the
+    // last analysis that reached its result stage, if not done yet.
+    void Kandidaten();
+
+    const OplosOpties& Opties() const { return opties; }
+
+private:
+    Toepassing& t;
+    OplosOpties opties;
+
+    // Board look-ups computed once per run.
+    std::vector<int> getalWaarde;                      // per clue box
+    std::array<std::array<int, 81>, 3> eersteBox{};    // [richting][lijn], 0-based
+    std::array<std::uint8_t, 8> paletVanCode{};
+    std::array<std::array<std::array<int, 4>, 81>, 3> telling{};  // colour counts of board lines
+    // Change tracking, so that a line whose inputs did not change since it
+    // last yielded nothing is not worked on again.
+    std::array<std::array<std::uint32_t, 81>, 3> versie{};
+    std::uint32_t kleurVersie = 0;
+    bool bordVuil = false;  // the board changed since it was last painted
+    std::chrono::steady_clock::time_point laatsteGebeurtenis{};
+
+    // Work records past these may hold data of an earlier line.
+    int gebruikteVakken = MaxLijnVakken;
+    int gebruikteGetallen = MaxGetallen;
+    int gebruikteReeksen = MaxReeksen;
+    int gebruikteDelen = MaxDelen;
+    // The ranges at the last result stage, for the candidates.
+    std::array<std::pair<int, int>, MaxGetallen + 1> kandidaatBereik{};
+    bool kandidatenOpen = false;
+    bool splitsVers = false;  // runs and parts are freshly split and unchanged
+
+    // The counts of the loaded line, which never exceed their tables; in
+    // this form loops over them need no further index checks.
+    int nG() const { return std::clamp(Aantal, 0, MaxGetallen); }
+    int nR() const { return std::clamp(AantalReeksen, 0, MaxReeksen); }
+    int nD() const { return std::clamp(AantalDelen, 0, MaxDelen); }
+    int nL() const { return std::clamp(Lengte, 0, MaxLijnVakken); }
+
+    // Analysis stages.
+    void Stap1(int& res);
+    void Stap2(int& res, bool reprise);
+    void Stap3(int& res);
+    void Stap4(int& res);
+    void Stap5(int& res);
+    void Resultaat(int& res);
+    int Cel(int i) const;
+    int Tegenspraak935();
+    void Melding(int soort, const std::string& t1, const std::string& t2 = {}, const std::string& t3 = {});
+
+    int VakNummer(int richting, int lijn, int i) const;  // 0-based index into the cell list
+    std::size_t BoxIndex(int richting, int lijn, int k) const;
+    TVak* BordLijn(int richting, int lijn);
+    void ZetBordVak(std::size_t vak, std::uint8_t kleur);
+    void Gebeurtenissen();
+    void TekenAlsNodig();
+    bool EindspelGedwongen(std::size_t vak, int kleur);
+
+    friend struct OplosRun;
+};
+
+// The solving commands for the main window.
+// Solves the current puzzle from the board as it stands: 9 solved, 4 not
+// solved (also after a contradiction or a cancel), 2 refused before solving.
+int PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
+// The solve command (F9): in solving mode solves and reports 908 or 909.
+void OplossenZonderClick(Toepassing& t);
+// Checks that the solver's tables can hold every line; shows message 936 for
+// the first line with more than 20 numbers. 7 usable, 2 refused.
+int ControleerOplosbaar(Toepassing& t);
+
+}  // namespace tr

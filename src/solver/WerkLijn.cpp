@@ -1,0 +1,339 @@
+// The work line: loading a row or column into the work records, forward or
+// mirrored, writing it back, and splitting it into runs and parts.
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "app/Toepassing.h"
+#include "model/Palet.h"
+#include "solver/Oplosser.h"
+#include "text/Bericht.h"
+
+namespace tr {
+
+namespace {
+
+bool Gekleurd(int kleur) { return kleur >= 1 && kleur <= 3; }
+
+int LeesGetal(const std::string& tekst)
+{
+    int waarde = 0;
+    auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
+    if (fout != std::errc{} || eind != tekst.data() + tekst.size() || waarde < 0) return 0;
+    return waarde;
+}
+
+std::uint8_t OpslagPositie(int positie) { return static_cast<std::uint8_t>(std::clamp(positie, 0, 255)); }
+
+}  // namespace
+
+void TabelFout() { throw std::out_of_range("solver table index out of range"); }
+
+Oplosser::Oplosser(Toepassing& toepassing, OplosOpties o) : t(toepassing), opties(std::move(o))
+{
+    const Puzzel& p = t.puzzel;
+    getalWaarde.resize(p.GetalVakken.size());
+    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) getalWaarde[i] = LeesGetal(p.GetalVakken[i].Tekst);
+
+    int n = 0;
+    for (int r = 1; r <= p.Rijen && r <= MaxLijnen; ++r) {
+        eersteBox[RichtingRij][static_cast<std::size_t>(r)] = n;
+        n += p.RijInfo[static_cast<std::size_t>(r)].Aantal;
+    }
+    for (int c = 1; c <= p.Kolommen && c <= MaxLijnen; ++c) {
+        eersteBox[RichtingKolom][static_cast<std::size_t>(c)] = n;
+        n += p.KolomInfo[static_cast<std::size_t>(c)].Aantal;
+    }
+    for (int code = 0; code < 8; ++code) paletVanCode[static_cast<std::size_t>(code)] = KleurNaarPuzzelKleur(p, code);
+    TelBord();
+    laatsteGebeurtenis = std::chrono::steady_clock::now();
+}
+
+void Oplosser::TelBord()
+{
+    for (auto& richting : telling)
+        for (auto& lijn : richting) lijn.fill(0);
+    const Puzzel& p = t.puzzel;
+    const int kolommen = p.Kolommen;
+    for (std::size_t v = 0; v < p.Vakken.size(); ++v) {
+        const int kleur = p.Vakken[v].Kleur;
+        if (!Gekleurd(kleur)) continue;
+        const auto rij = static_cast<std::size_t>(static_cast<int>(v) / kolommen + 1);
+        const auto kolom = static_cast<std::size_t>(static_cast<int>(v) % kolommen + 1);
+        if (rij > MaxLijnen || kolom > MaxLijnen) continue;
+        ++telling[RichtingRij][rij][static_cast<std::size_t>(kleur)];
+        ++telling[RichtingKolom][kolom][static_cast<std::size_t>(kleur)];
+    }
+}
+
+int Oplosser::LijnLengte(int richting) const
+{
+    return richting == RichtingRij ? t.puzzel.Kolommen : t.puzzel.Rijen;
+}
+
+int Oplosser::AantalGetallen(int richting, int lijn) const
+{
+    const auto i = static_cast<std::size_t>(lijn);
+    return richting == RichtingRij ? t.puzzel.RijInfo.at(i).Aantal : t.puzzel.KolomInfo.at(i).Aantal;
+}
+
+int Oplosser::VakNummer(int richting, int lijn, int i) const
+{
+    const int kolommen = t.puzzel.Kolommen;
+    return richting == RichtingRij ? (lijn - 1) * kolommen + i - 1 : (i - 1) * kolommen + lijn - 1;
+}
+
+std::size_t Oplosser::BoxIndex(int richting, int lijn, int k) const
+{
+    return static_cast<std::size_t>(eersteBox.at(static_cast<std::size_t>(richting)).at(static_cast<std::size_t>(lijn)) +
+                                    k - 1);
+}
+
+std::string Oplosser::LijnNaam(int richting, int lijn) const
+{
+    return t.teksten.Geef(richting == RichtingRij ? 5006 : 5005) + " " + std::to_string(lijn);
+}
+
+void Oplosser::Melding(int soort, const std::string& t1, const std::string& t2, const std::string& t3)
+{
+    Bericht(t, 1, soort, 6, 100, t1, t2, t3, true);
+}
+
+void Oplosser::LaadLijn(int richting, int lijn, int volgorde)
+{
+    Richting = richting;
+    Index = lijn;
+    Volgorde = volgorde;
+    kandidatenOpen = false;
+    Lengte = LijnLengte(richting);
+    Aantal = AantalGetallen(richting, lijn);
+
+    // Work cells past the line and number records past the one after the
+    // last number are never read; only what an earlier line used is cleared.
+    const int lengte = nL();
+    const TVak* vak = BordLijn(richting, lijn);
+    const int stap = richting == RichtingRij ? 1 : t.puzzel.Kolommen;
+    if (volgorde == VolgordeVooruit) {
+        for (int i = 1; i <= lengte; ++i, vak += stap) Lijn[i] = TLijnVak{vak->Kleur, false, false, false, 0};
+    } else {
+        for (int i = lengte; i >= 1; --i, vak += stap) Lijn[i] = TLijnVak{vak->Kleur, false, false, false, 0};
+    }
+    for (int i = lengte + 1; i <= std::min(gebruikteVakken, MaxLijnVakken); ++i) Lijn[i] = TLijnVak{};
+    gebruikteVakken = lengte;
+
+    const int getallen0 = std::min(std::max(Aantal, gebruikteGetallen) + 1, MaxGetallen);
+    gebruikteGetallen = Aantal;
+    for (int j = 1; j <= getallen0; ++j) {
+        TLijnGetal& g = LijnGetallen[j];
+        g.Getal = 0;
+        g.Kleur = 5;
+        g.Gevinkt = false;
+        g.Vol = false;
+        g.InDeel.Vul(false);
+    }
+    const std::size_t eerste = BoxIndex(richting, lijn, 1);
+    if (eerste + static_cast<std::size_t>(Aantal) > t.puzzel.GetalVakken.size()) TabelFout();
+    const TGetalVak* box = t.puzzel.GetalVakken.data() + eerste;
+    const int* waarde = getalWaarde.data() + eerste;
+    for (int k = 1, kTot = nG(); k <= kTot; ++k, ++box, ++waarde) {
+        TLijnGetal& g = LijnGetallen[volgorde == VolgordeVooruit ? k : Aantal - k + 1];
+        g.Getal = *waarde;
+        g.Kleur = box->Kleur;
+        g.Gevinkt = box->Gevinkt;
+        g.Vol = box->Vol;
+        if (volgorde == VolgordeVooruit) {
+            g.EerstePositie = box->EerstePositie;
+            g.LaatstePositie = box->LaatstePositie;
+        } else {
+            g.EerstePositie = Lengte - box->LaatstePositie + 1;
+            g.LaatstePositie = Lengte - box->EerstePositie + 1;
+        }
+    }
+}
+
+// The first cell of a line on the board; the line's cells follow at a step
+// of 1 (a row) or of the row length (a column).
+TVak* Oplosser::BordLijn(int richting, int lijn)
+{
+    Puzzel& p = t.puzzel;
+    const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
+    if (lijn < 1 || lijn > lijnen || p.Vakken.size() != static_cast<std::size_t>(p.Kolommen) * p.Rijen) TabelFout();
+    return p.Vakken.data() + VakNummer(richting, lijn, 1);
+}
+
+void Oplosser::ZetBordVak(std::size_t vak, std::uint8_t kleur)
+{
+    TVak& v = t.puzzel.Vakken.at(vak);
+    if (v.Kleur == kleur) return;
+    const int kolommen = t.puzzel.Kolommen;
+    const auto rij = static_cast<std::size_t>(static_cast<int>(vak) / kolommen + 1);
+    const auto kolom = static_cast<std::size_t>(static_cast<int>(vak) % kolommen + 1);
+    if (Gekleurd(v.Kleur) || Gekleurd(kleur)) {
+        if (Gekleurd(v.Kleur)) {
+            --telling[RichtingRij][rij][v.Kleur];
+            --telling[RichtingKolom][kolom][v.Kleur];
+        }
+        if (Gekleurd(kleur)) {
+            ++telling[RichtingRij][rij][kleur];
+            ++telling[RichtingKolom][kolom][kleur];
+        }
+        ++kleurVersie;
+    }
+    v.Kleur = kleur;
+    v.PuzzelKleur = paletVanCode[kleur < 8 ? kleur : 0];
+    ++versie[RichtingRij][rij];
+    ++versie[RichtingKolom][kolom];
+    bordVuil = true;
+}
+
+void Oplosser::SchrijfLijn(int richting, int lijn, int volgorde)
+{
+    const int lengte = LijnLengte(richting);
+    const int aantal = AantalGetallen(richting, lijn);
+    TVak* vak = BordLijn(richting, lijn);
+    const int stap = richting == RichtingRij ? 1 : t.puzzel.Kolommen;
+    for (int i = 1; i <= lengte; ++i, vak += stap) {
+        const std::uint8_t kleur = Lijn[volgorde == VolgordeVooruit ? i : lengte - i + 1].Kleur;
+        if (vak->Kleur != kleur) ZetBordVak(static_cast<std::size_t>(vak - t.puzzel.Vakken.data()), kleur);
+    }
+    const std::size_t eerste = BoxIndex(richting, lijn, 1);
+    if (eerste + static_cast<std::size_t>(aantal) > t.puzzel.GetalVakken.size()) TabelFout();
+    TGetalVak* box = t.puzzel.GetalVakken.data() + eerste;
+    bool veranderd = false;
+    for (int k = 1; k <= aantal; ++k, ++box) {
+        const TLijnGetal& g = LijnGetallen[volgorde == VolgordeVooruit ? k : aantal - k + 1];
+        const std::uint8_t eerstePos =
+            OpslagPositie(volgorde == VolgordeVooruit ? g.EerstePositie : lengte - g.LaatstePositie + 1);
+        const std::uint8_t laatstePos =
+            OpslagPositie(volgorde == VolgordeVooruit ? g.LaatstePositie : lengte - g.EerstePositie + 1);
+        if (box->Gevinkt != g.Gevinkt || box->Vol != g.Vol || box->EerstePositie != eerstePos ||
+            box->LaatstePositie != laatstePos) {
+            box->Gevinkt = g.Gevinkt;
+            box->Vol = g.Vol;
+            box->EerstePositie = eerstePos;
+            box->LaatstePositie = laatstePos;
+            veranderd = true;
+        }
+    }
+    if (veranderd) {
+        ++versie.at(static_cast<std::size_t>(richting)).at(static_cast<std::size_t>(lijn));
+        bordVuil = true;  // ticks are painted
+    }
+}
+
+// Records past the highest one filled since the last clearing are still
+// clear; only the used ones are cleared again.
+void Oplosser::WisReeksen()
+{
+    TReeks leeg;
+    for (int r = 1; r <= gebruikteReeksen; ++r) Reeksen[r] = leeg;
+    gebruikteReeksen = 0;
+}
+
+void Oplosser::WisDelen()
+{
+    TDeel leeg;
+    leeg.Status.Vul(StatusG);
+    leeg.Deelstatus = DeelNiet;
+    for (int d = 1; d <= gebruikteDelen; ++d) Delen[d] = leeg;
+    gebruikteDelen = 0;
+}
+
+int Oplosser::SplitsLijn(int richting, int lijn)
+{
+    // The runs first, in tables large enough for any line of 80 cells, and
+    // the part of every cell that is not a dot.
+    const int lengte = nL();
+    std::array<std::uint8_t, MaxLijnVakken + 2> runKleur;
+    std::array<int, MaxLijnVakken + 2> runBegin;
+    int runs = 0;
+    int deelNu = 0;
+    std::uint8_t vorige = 4;  // as if a dot came before the line
+    for (int i = 1; i <= lengte; ++i) {
+        TLijnVak& vak = Lijn[i];
+        const std::uint8_t kleur = vak.Kleur;
+        if (i == 1 || kleur != vorige) {
+            ++runs;
+            runKleur[static_cast<std::size_t>(runs)] = kleur;
+            runBegin[static_cast<std::size_t>(runs)] = i;
+            if (kleur != 4 && vorige == 4) ++deelNu;
+            vorige = kleur;
+        }
+        if (kleur != 4) vak.Deel = static_cast<std::uint8_t>(deelNu);
+    }
+    runBegin[static_cast<std::size_t>(runs + 1)] = lengte + 1;
+
+    // Then the parts (stretches without dots) and the counts; the tables
+    // take what fits, the rest is only counted.
+    int nA = 0, nB = 0, nC = 0;
+    int delen = 0;
+    for (int r = 1; r <= runs; ++r) {
+        const std::uint8_t kleur = runKleur[static_cast<std::size_t>(r)];
+        const int begin = runBegin[static_cast<std::size_t>(r)];
+        const int einde = runBegin[static_cast<std::size_t>(r + 1)] - 1;
+        if (r <= MaxReeksen) {
+            TReeks& reeks = Reeksen[r];
+            reeks.Begin = begin;
+            reeks.Einde = einde;
+            reeks.Lengte = einde - begin + 1;
+            reeks.Kleur = kleur;
+        }
+        if (kleur == 1) ++nA;
+        else if (kleur == 2) ++nB;
+        else if (kleur == 3) ++nC;
+        if (kleur == 4) continue;
+        // A part begins at the line's start or after a dot run.
+        if (r == 1 || runKleur[static_cast<std::size_t>(r - 1)] == 4) {
+            ++delen;
+            if (delen <= MaxDelen) {
+                TDeel& d = Delen[delen];
+                d.Begin = begin;
+                d.EersteReeks = std::min(r, MaxReeksen);
+            }
+        }
+        if (delen <= MaxDelen) {
+            TDeel& d = Delen[delen];
+            if (kleur == 5) ++d.AantalOnbekend;
+            // Closed at every run; the last run of the part settles it.
+            d.LaatsteReeks = std::min(r, MaxReeksen);
+            d.AantalInDeel = r - d.EersteReeks + 1;
+            d.AantalGekleurd = d.AantalInDeel - d.AantalOnbekend;
+            d.Einde = einde;
+            d.Lengte = d.Einde - d.Begin + 1;
+        }
+    }
+
+    TRKInfo& info = richting == RichtingRij ? t.puzzel.RijInfo.at(static_cast<std::size_t>(lijn))
+                                            : t.puzzel.KolomInfo.at(static_cast<std::size_t>(lijn));
+    info.ReeksenA = static_cast<std::uint8_t>(nA);
+    info.ReeksenB = static_cast<std::uint8_t>(nB);
+    info.ReeksenC = static_cast<std::uint8_t>(nC);
+
+    AantalReeksen = std::min(runs, MaxReeksen);
+    AantalDelen = std::min(delen, MaxDelen);
+    gebruikteReeksen = std::max(gebruikteReeksen, AantalReeksen);
+    gebruikteDelen = std::max(gebruikteDelen, AantalDelen);
+    // A line the tables cannot hold is reported like a line with too many
+    // runs; the caller treats it as a contradiction.
+    if (runs > MaxReeksen || delen > MaxDelen) {
+        Melding(915, LijnNaam(richting, lijn));
+        return 2;
+    }
+    return 7;
+}
+
+int Oplosser::Cel(int i) const { return i >= 1 && i <= Lengte ? Lijn[i].Kleur : 4; }
+
+bool Oplosser::VrijVoor(int pos, int k) const
+{
+    if (pos <= 1 || pos - 1 > Lengte || Lijn[pos - 1].Kleur != 5) return false;
+    return k == 1 || LijnGetallen[k - 1].Kleur == LijnGetallen[k].Kleur;
+}
+
+bool Oplosser::VrijNa(int pos, int k) const
+{
+    if (pos >= Lengte || pos < 0 || Lijn[pos + 1].Kleur != 5) return false;
+    return k == Aantal || LijnGetallen[k + 1].Kleur == LijnGetallen[k].Kleur;
+}
+
+}  // namespace tr

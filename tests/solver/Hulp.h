@@ -1,0 +1,380 @@
+#pragma once
+// Puzzles for the solver tests, built in memory the way the file reader
+// builds them: compact clue list, line records with counts and sums, every
+// number's range the whole line, white cells.
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Toepassing.h"
+#include "model/Palet.h"
+#include "support/NepScherm.h"
+
+namespace tr::test {
+
+// A clue number: colour letter and value.
+struct Getal {
+    char kleur;
+    int waarde;
+};
+using Getallen = std::vector<Getal>;
+
+inline int KleurCode(char c)
+{
+    switch (c) {
+    case 'A': return 1;
+    case 'B': return 2;
+    case 'C': return 3;
+    case 'X': return 4;
+    default: return 5;
+    }
+}
+
+inline char KleurLetter(int code)
+{
+    switch (code) {
+    case 1: return 'A';
+    case 2: return 'B';
+    case 3: return 'C';
+    case 4: return 'X';
+    default: return 'W';
+    }
+}
+
+// The runs of a line of letters (A, B, C colours; anything else empty).
+inline Getallen Runs(const std::string& lijn)
+{
+    Getallen uit;
+    for (std::size_t i = 0; i < lijn.size();) {
+        const char c = lijn[i];
+        std::size_t j = i;
+        while (j < lijn.size() && lijn[j] == c) ++j;
+        if (c == 'A' || c == 'B' || c == 'C') uit.push_back({c, static_cast<int>(j - i)});
+        i = j;
+    }
+    return uit;
+}
+
+// A puzzle from its clues. The colours in use follow the letters that occur.
+inline void MaakPuzzel(Puzzel& p, const std::vector<Getallen>& rijen, const std::vector<Getallen>& kolommen)
+{
+    p = Puzzel{};
+    p.Rijen = static_cast<std::uint8_t>(rijen.size());
+    p.Kolommen = static_cast<std::uint8_t>(kolommen.size());
+    bool gebruikt[4] = {false, true, false, false};
+    for (const auto* lijnen : {&rijen, &kolommen})
+        for (const auto& l : *lijnen)
+            for (const auto& g : l) gebruikt[KleurCode(g.kleur) <= 3 ? KleurCode(g.kleur) : 0] = true;
+    p.KleurA = 32;
+    p.KleurB = gebruikt[2] ? 25 : PaletGeen;
+    p.KleurC = gebruikt[3] ? 1 : PaletGeen;
+    p.KleurAInGebruik = true;
+    p.KleurBInGebruik = gebruikt[2];
+    p.KleurCInGebruik = gebruikt[3];
+    p.AantalKleuren = static_cast<std::uint8_t>(1 + gebruikt[2] + gebruikt[3]);
+    std::uint16_t nummer = 0;
+    auto voegToe = [&](const Getallen& l, TRKInfo& info, int lengte) {
+        info.Reset();
+        for (const auto& g : l) {
+            TGetalVak box;
+            box.Nummer = ++nummer;
+            box.Tekst = std::to_string(g.waarde);
+            box.Kleur = static_cast<std::uint8_t>(KleurCode(g.kleur));
+            box.PuzzelKleur = KleurNaarPuzzelKleur(p, box.Kleur);
+            box.EerstePositie = 1;
+            box.LaatstePositie = static_cast<std::uint8_t>(lengte);
+            if (box.Kleur == 1) info.SomA = static_cast<std::uint8_t>(info.SomA + g.waarde);
+            if (box.Kleur == 2) info.SomB = static_cast<std::uint8_t>(info.SomB + g.waarde);
+            if (box.Kleur == 3) info.SomC = static_cast<std::uint8_t>(info.SomC + g.waarde);
+            p.GetalVakken.push_back(box);
+            ++info.Aantal;
+        }
+    };
+    for (std::size_t r = 0; r < rijen.size(); ++r) {
+        voegToe(rijen[r], p.RijInfo[r + 1], p.Kolommen);
+        p.MaxRij = std::max<std::uint8_t>(p.MaxRij, p.RijInfo[r + 1].Aantal);
+    }
+    for (std::size_t c = 0; c < kolommen.size(); ++c) {
+        voegToe(kolommen[c], p.KolomInfo[c + 1], p.Rijen);
+        p.MaxKolom = std::max<std::uint8_t>(p.MaxKolom, p.KolomInfo[c + 1].Aantal);
+    }
+    MaakVakken(p);
+    p.PuzzelLeeg = true;
+    p.BestandSoort = 2;
+}
+
+// A puzzle whose clues are derived from a picture (rows of letters, '.' for
+// white); the picture becomes the example.
+inline void MaakPuzzelUitPlaatje(Puzzel& p, const std::vector<std::string>& plaatje)
+{
+    std::vector<Getallen> rijen, kolommen;
+    for (const auto& r : plaatje) rijen.push_back(Runs(r));
+    for (std::size_t c = 0; c < plaatje[0].size(); ++c) {
+        std::string kolom;
+        for (const auto& r : plaatje) kolom += r[c];
+        kolommen.push_back(Runs(kolom));
+    }
+    MaakPuzzel(p, rijen, kolommen);
+    MaakVoorbeeld(p);
+    for (std::size_t r = 0; r < plaatje.size(); ++r)
+        for (std::size_t c = 0; c < plaatje[r].size(); ++c) {
+            TVoorbeeldVak& v = p.Voorbeeld[r * plaatje[r].size() + c];
+            v.Kleur = static_cast<std::uint8_t>(KleurCode(plaatje[r][c]) == 4 ? 5 : KleurCode(plaatje[r][c]));
+            v.PuzzelKleur = KleurNaarPuzzelKleur(p, v.Kleur);
+        }
+    p.VoorbeeldAanwezig = true;
+}
+
+// Sets cells from rows of letters: A, B, C, X (dot), anything else white.
+inline void ZetBord(Puzzel& p, const std::vector<std::string>& rijen)
+{
+    for (std::size_t r = 0; r < rijen.size(); ++r)
+        for (std::size_t c = 0; c < rijen[r].size(); ++c) {
+            TVak& v = p.Vakken[r * p.Kolommen + c];
+            v.Kleur = static_cast<std::uint8_t>(KleurCode(rijen[r][c]));
+            v.PuzzelKleur = KleurNaarPuzzelKleur(p, v.Kleur);
+        }
+}
+
+// The board as rows of letters A, B, C, X, W.
+inline std::vector<std::string> Bord(const Puzzel& p)
+{
+    std::vector<std::string> uit;
+    for (int r = 0; r < p.Rijen; ++r) {
+        std::string rij;
+        for (int c = 0; c < p.Kolommen; ++c) rij += KleurLetter(p.Vakken[static_cast<std::size_t>(r * p.Kolommen + c)].Kleur);
+        uit.push_back(rij);
+    }
+    return uit;
+}
+
+// Whether every decided cell agrees with the example picture.
+inline bool KlopMetVoorbeeld(const Puzzel& p)
+{
+    for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
+        const int v = p.Vakken[k].Kleur;
+        const int w = p.Voorbeeld[k].Kleur;
+        if (v == 5) continue;
+        if (v == 4 ? w != 5 : v != w) return false;
+    }
+    return true;
+}
+
+// A random picture of the given size and number of colours, with a given
+// share of coloured cells.
+inline std::vector<std::string> WillekeurigPlaatje(std::mt19937& rng, int rijen, int kolommen, int kleuren, double dichtheid)
+{
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    std::uniform_int_distribution<int> k(0, kleuren - 1);
+    std::vector<std::string> plaatje(static_cast<std::size_t>(rijen), std::string(static_cast<std::size_t>(kolommen), '.'));
+    for (auto& r : plaatje)
+        for (auto& c : r)
+            if (u(rng) < dichtheid) c = static_cast<char>('A' + k(rng));
+    return plaatje;
+}
+
+// A complete reference solver for small puzzles, to tell whether a picture's
+// clues have one solution. Cells: 0 unknown, 1..3 colour, 4 empty.
+class Referentie {
+public:
+    Referentie(std::vector<Getallen> rijen, std::vector<Getallen> kolommen)
+        : rijen_(std::move(rijen)), kolommen_(std::move(kolommen)),
+          R(static_cast<int>(rijen_.size())), C(static_cast<int>(kolommen_.size()))
+    {
+    }
+
+    // Number of solutions, counted up to `grens`.
+    int Tel(int grens = 2)
+    {
+        std::vector<int> bord(static_cast<std::size_t>(R * C), 0);
+        int n = 0;
+        Zoek(bord, grens, n);
+        return n;
+    }
+
+private:
+    // Possible values per cell (bit v for value v) of a line, or false when
+    // no arrangement fits.
+    static bool Lijn(const Getallen& g, const std::vector<int>& cel, std::vector<int>& mogelijk)
+    {
+        const int L = static_cast<int>(cel.size()), n = static_cast<int>(g.size());
+        auto kan = [&](int i, int v) { return cel[static_cast<std::size_t>(i)] == 0 || cel[static_cast<std::size_t>(i)] == v; };
+        // verder[j][i]: numbers j.. fit in cells i..L-1
+        std::vector<std::vector<char>> verder(static_cast<std::size_t>(n + 2), std::vector<char>(static_cast<std::size_t>(L + 2), 0));
+        auto blok = [&](int j, int i) {
+            const int len = g[static_cast<std::size_t>(j)].waarde, x = KleurCode(g[static_cast<std::size_t>(j)].kleur);
+            if (i + len > L) return -1;
+            for (int c = i; c < i + len; ++c) if (!kan(c, x)) return -1;
+            int na = i + len;
+            if (j + 1 < n && g[static_cast<std::size_t>(j + 1)].kleur == g[static_cast<std::size_t>(j)].kleur) {
+                if (na >= L || !kan(na, 4)) return -1;
+                ++na;
+            }
+            return na;
+        };
+        for (int j = n; j >= 0; --j)
+            for (int i = L; i >= 0; --i) {
+                bool ok;
+                if (j == n) ok = i == L || (kan(i, 4) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]);
+                else {
+                    ok = i < L && kan(i, 4) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)];
+                    const int na = blok(j, i);
+                    if (na >= 0 && verder[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(na)]) ok = true;
+                }
+                verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = ok;
+            }
+        if (!verder[0][0]) return false;
+        mogelijk.assign(static_cast<std::size_t>(L), 0);
+        std::vector<std::vector<char>> bereik(static_cast<std::size_t>(n + 2), std::vector<char>(static_cast<std::size_t>(L + 2), 0));
+        bereik[0][0] = 1;
+        for (int i = 0; i <= L; ++i)
+            for (int j = 0; j <= n; ++j) {
+                if (!bereik[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] || !verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]) continue;
+                if (i < L && kan(i, 4) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]) {
+                    mogelijk[static_cast<std::size_t>(i)] |= 1 << 4;
+                    bereik[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)] = 1;
+                }
+                if (j < n) {
+                    const int na = blok(j, i);
+                    if (na >= 0 && verder[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(na)]) {
+                        const int len = g[static_cast<std::size_t>(j)].waarde;
+                        for (int c = i; c < i + len; ++c) mogelijk[static_cast<std::size_t>(c)] |= 1 << KleurCode(g[static_cast<std::size_t>(j)].kleur);
+                        if (na > i + len) mogelijk[static_cast<std::size_t>(i + len)] |= 1 << 4;
+                        bereik[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(na)] = 1;
+                    }
+                }
+            }
+        return true;
+    }
+
+    bool Propageer(std::vector<int>& bord)
+    {
+        for (bool veranderd = true; veranderd;) {
+            veranderd = false;
+            for (int richting = 0; richting < 2; ++richting) {
+                const int lijnen = richting == 0 ? R : C, lengte = richting == 0 ? C : R;
+                for (int e = 0; e < lijnen; ++e) {
+                    std::vector<int> cel(static_cast<std::size_t>(lengte)), mogelijk;
+                    auto plek = [&](int i) { return static_cast<std::size_t>(richting == 0 ? e * C + i : i * C + e); };
+                    for (int i = 0; i < lengte; ++i) cel[static_cast<std::size_t>(i)] = bord[plek(i)];
+                    if (!Lijn(richting == 0 ? rijen_[static_cast<std::size_t>(e)] : kolommen_[static_cast<std::size_t>(e)], cel, mogelijk)) return false;
+                    for (int i = 0; i < lengte; ++i) {
+                        const int m = mogelijk[static_cast<std::size_t>(i)];
+                        if (bord[plek(i)] == 0 && (m & (m - 1)) == 0) {
+                            int v = 0;
+                            while (!(m & (1 << v))) ++v;
+                            bord[plek(i)] = v;
+                            veranderd = true;
+                        }
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    void Zoek(std::vector<int> bord, int grens, int& n)
+    {
+        if (n >= grens || !Propageer(bord)) return;
+        std::size_t open = bord.size();
+        for (std::size_t k = 0; k < bord.size(); ++k)
+            if (bord[k] == 0) {
+                open = k;
+                break;
+            }
+        if (open == bord.size()) {
+            ++n;
+            return;
+        }
+        for (int v : {1, 2, 3, 4}) {
+            std::vector<int> kopie = bord;
+            kopie[open] = v;
+            Zoek(kopie, grens, n);
+            if (n >= grens) return;
+        }
+    }
+
+    std::vector<Getallen> rijen_, kolommen_;
+    int R, C;
+};
+
+// Whether the clues of a picture have exactly one solution.
+inline bool Eenduidig(const std::vector<std::string>& plaatje)
+{
+    std::vector<Getallen> rijen, kolommen;
+    for (const auto& r : plaatje) rijen.push_back(Runs(r));
+    for (std::size_t c = 0; c < plaatje[0].size(); ++c) {
+        std::string kolom;
+        for (const auto& r : plaatje) kolom += r[c];
+        kolommen.push_back(Runs(kolom));
+    }
+    return Referentie(rijen, kolommen).Tel(2) == 1;
+}
+
+// Whether the board is complete and shows exactly the given clues.
+inline bool VoldoetAan(const Puzzel& p, const std::vector<Getallen>& rijen, const std::vector<Getallen>& kolommen)
+{
+    const auto bord = Bord(p);
+    auto zelfde = [](const Getallen& a, const Getallen& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].kleur != b[i].kleur || a[i].waarde != b[i].waarde) return false;
+        return true;
+    };
+    for (std::size_t r = 0; r < bord.size(); ++r)
+        if (bord[r].find('W') != std::string::npos || !zelfde(Runs(bord[r]), rijen[r])) return false;
+    for (std::size_t c = 0; c < kolommen.size(); ++c) {
+        std::string kolom;
+        for (const auto& r : bord) kolom += r[c];
+        if (!zelfde(Runs(kolom), kolommen[c])) return false;
+    }
+    return true;
+}
+
+// Whether a complete board satisfies every clue of the picture it was made for.
+inline bool VoldoetAanGetallen(const Puzzel& p, const std::vector<std::string>& plaatje)
+{
+    std::vector<Getallen> rijen, kolommen;
+    for (const auto& r : plaatje) rijen.push_back(Runs(r));
+    for (std::size_t c = 0; c < plaatje[0].size(); ++c) {
+        std::string kolom;
+        for (const auto& r : plaatje) kolom += r[c];
+        kolommen.push_back(Runs(kolom));
+    }
+    return VoldoetAan(p, rijen, kolommen);
+}
+
+// A puzzle of one row, to work on a single line: the row's numbers and
+// cells; the columns carry no numbers and the crossing-colour stage is off.
+inline void MaakLijn(Puzzel& p, const std::string& cellen, const Getallen& getallen)
+{
+    MaakPuzzel(p, {getallen}, std::vector<Getallen>(cellen.size()));
+    ZetBord(p, {cellen});
+    p.AantalKleuren = 1;
+}
+
+// The letters of a work line.
+template <class O>
+std::string WerkCellen(const O& o)
+{
+    std::string uit;
+    for (int i = 1; i <= o.Lengte; ++i) uit += KleurLetter(o.Lijn[i].Kleur);
+    return uit;
+}
+
+// An application on a fake screen, in solving mode.
+struct Omgeving {
+    NepScherm scherm;
+    Toepassing t{scherm};
+    Omgeving() { t.weergave.Modus = 6; }
+    std::vector<int> Soorten() const
+    {
+        std::vector<int> uit;
+        for (const auto& b : scherm.berichten) uit.push_back(b.soort);
+        return uit;
+    }
+};
+
+}  // namespace tr::test

@@ -1,0 +1,346 @@
+// The solver driver and the solve command, on whole puzzles.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "Hulp.h"
+#include "board/Modus.h"
+#include "files/PuzzelBestand.h"
+#include "solver/Oplosser.h"
+
+namespace tr::test {
+namespace {
+
+bool IsTegenspraak(int soort) { return soort == 915 || soort == 916 || (soort >= 917 && soort <= 928) || soort == 935; }
+
+OplosOpties ElkMoment()
+{
+    OplosOpties o;
+    o.gebeurtenisIntervalMs = 0;
+    return o;
+}
+
+std::string Tekst(const std::vector<std::string>& plaatje)
+{
+    std::string uit;
+    for (const auto& r : plaatje) uit += "\"" + r + "\",\n";
+    return uit;
+}
+
+TEST(PuzzelOplossen, RijZonderGetallenWordtStippen)
+{
+    Omgeving o;
+    MaakPuzzelUitPlaatje(o.t.puzzel, {"...", "ABA"});
+    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenOpgelost);
+    EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{"XXX", "ABA"}));
+    EXPECT_TRUE(o.t.puzzel.RijInfo[1].Opgelost);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, 2);
+    for (const auto& b : o.t.puzzel.GetalVakken) EXPECT_TRUE(b.Gevinkt);
+}
+
+// Whole puzzles solved to their exact final boards.
+TEST(PuzzelOplossen, HelePuzzels)
+{
+    struct Geval {
+        std::vector<std::string> plaatje;
+        int res;
+        std::vector<std::string> bord;
+    };
+    const std::vector<Geval> gevallen = {
+        {{"AAB..", ".AB..", "..BBA", "A...A", "AA.AA"},
+         OplossenOpgelost,
+         {"AABXX", "XABXX", "XXBBA", "AXXXA", "AAXAA"}},
+        {{".BCBA.CC", "BC.C.A.C", "C.BA.A.C", "AB.A.CBA", ".ABCBB.B", ".ABB.BB.", ".B..ACAB"},
+         OplossenOpgelost,
+         {"XBCBAXCC", "BCXCXAXC", "CXBAXAXC", "ABXAXCBA", "XABCBBXB", "XABBXBBX", "XBXXACAB"}},
+        {{"C.BBA.", "CC.A.B", ".CAAB.", "B..CCC", "BAA..C"},
+         OplossenNietOpgelost,
+         {"WWBBAX", "CCXAWW", "WWAAWW", "BXXCCC", "BAAXXC"}},
+        // Several pictures fit these clues: the solver stops where they differ.
+        {{"......", ".A.A..", ".AA...", ".....A", "...A.."},
+         OplossenNietOpgelost,
+         {"XXXXXX", "XWXWXW", "XWAWXX", "XWXWXW", "XWXWXW"}},
+    };
+    for (const auto& g : gevallen) {
+        Omgeving o;
+        MaakPuzzelUitPlaatje(o.t.puzzel, g.plaatje);
+        EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), g.res) << Tekst(g.plaatje);
+        EXPECT_EQ(Bord(o.t.puzzel), g.bord) << Tekst(g.plaatje);
+        EXPECT_EQ(o.Soorten(), std::vector<int>{907});
+    }
+}
+
+TEST(OplossenZonderClick, MeldtOpgelostOfNiet)
+{
+    struct Geval {
+        std::vector<std::string> plaatje;
+        int melding;
+    };
+    for (const auto& g : {Geval{{"AB", "B."}, 908}, Geval{{"A.", ".A"}, 909}}) {
+        Omgeving o;
+        MaakPuzzelUitPlaatje(o.t.puzzel, g.plaatje);
+        OplossenZonderClick(o.t);
+        EXPECT_EQ(o.Soorten(), (std::vector<int>{907, g.melding}));
+        EXPECT_FALSE(o.scherm.berichten[0].modaal);  // the progress line
+        EXPECT_TRUE(o.scherm.berichten[1].modaal);
+        EXPECT_FALSE(o.scherm.bijgewerkt.empty());
+        EXPECT_GE(o.scherm.berichtGesloten, 1);
+    }
+    // Only in solving mode for now.
+    Omgeving o;
+    MaakPuzzelUitPlaatje(o.t.puzzel, {"AB", "B."});
+    o.t.weergave.Modus = ModusOntwerpen;
+    OplossenZonderClick(o.t);
+    EXPECT_TRUE(o.scherm.berichten.empty());
+    EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{"WW", "WW"}));
+}
+
+// While the solver runs the commands that could change or replace the
+// puzzle are off; afterwards each is as it was, however the run ended.
+TEST(PuzzelOplossen, CommandosUitTijdensDeRun)
+{
+    const Commando uit[] = {Commando::Invoeren,          Commando::Ontwerpen,        Commando::Openen,
+                            Commando::Opslaan,           Commando::Opslaanals,       Commando::Voorbeeldopslaan,
+                            Commando::Sluiten,           Commando::Afsluiten,        Commando::OngedaanMaken,
+                            Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder};
+    enum class Einde { Gewoon, Afgebroken, Fout };
+    for (Einde einde : {Einde::Gewoon, Einde::Afgebroken, Einde::Fout}) {
+        Omgeving o;
+        MaakPuzzelUitPlaatje(o.t.puzzel, {"AAB..", ".AB..", "..BBA", "A...A", "AA.AA"});
+        for (Commando c : uit) ZetCommando(o.t, c, true);
+        ZetCommando(o.t, Commando::Voorbeeldopslaan, false);
+        ZetCommando(o.t, Commando::ZoomIn, true);
+        int tijdens = 0;
+        o.scherm.bijGebeurtenissen = [&] {
+            ++tijdens;
+            EXPECT_TRUE(o.t.bewerking.SolverBezig);
+            for (Commando c : uit) EXPECT_EQ(o.scherm.Commando(c), false);
+            EXPECT_EQ(o.scherm.Commando(Commando::ZoomIn), true);
+            if (einde == Einde::Afgebroken) o.t.puzzel.Afbreken = true;
+            if (einde == Einde::Fout) throw std::runtime_error("stop");
+        };
+        if (einde == Einde::Fout) {
+            EXPECT_THROW(PuzzelOplossen(o.t, ElkMoment()), std::runtime_error);
+        }
+        else PuzzelOplossen(o.t, ElkMoment());
+        EXPECT_GT(tijdens, 0);
+        EXPECT_FALSE(o.t.bewerking.SolverBezig);
+        for (Commando c : uit)
+            EXPECT_EQ(o.scherm.Commando(c), c != Commando::Voorbeeldopslaan) << static_cast<int>(c);
+        EXPECT_EQ(o.scherm.Commando(Commando::Voorbeeldopslaan), false);
+    }
+}
+
+// Cancelling at any moment leaves a sound board: what is filled agrees with
+// the picture; the result is 4 unless every row was complete.
+TEST(PuzzelOplossen, AfbrekenOpElkMoment)
+{
+    const std::vector<std::string> plaatje = {"C.BBA.", "CC.A.B", ".CAAB.", "B..CCC", "BAA..C"};
+    int totaal = 0;
+    {
+        Omgeving o;
+        MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
+        PuzzelOplossen(o.t, ElkMoment());
+        totaal = o.scherm.gebeurtenissen;
+    }
+    ASSERT_GT(totaal, 5);
+    for (int n = 1; n <= totaal; ++n) {
+        Omgeving o;
+        MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
+        o.scherm.bijGebeurtenissen = [&] {
+            if (o.scherm.gebeurtenissen == n) o.t.puzzel.Afbreken = true;
+        };
+        const int r = PuzzelOplossen(o.t, ElkMoment());
+        bool rijenKlaar = true;
+        for (int rij = 1; rij <= o.t.puzzel.Rijen; ++rij) rijenKlaar = rijenKlaar && o.t.puzzel.RijInfo[static_cast<std::size_t>(rij)].Opgelost;
+        EXPECT_EQ(r, rijenKlaar && n == totaal ? OplossenOpgelost : OplossenNietOpgelost) << n;
+        EXPECT_TRUE(KlopMetVoorbeeld(o.t.puzzel)) << n;
+        EXPECT_EQ(o.Soorten(), std::vector<int>{907}) << n;
+        EXPECT_LE(o.scherm.gebeurtenissen, n + 1) << n;
+    }
+}
+
+// A second run after one that ended by itself changes no cell.
+TEST(PuzzelOplossen, NogmaalsOplossenVerandertNiets)
+{
+    for (const auto& plaatje : {std::vector<std::string>{"......", ".A.A..", ".AA...", ".....A", "...A.."},
+                                std::vector<std::string>{"C.BBA.", "CC.A.B", ".CAAB.", "B..CCC", "BAA..C"}}) {
+        Omgeving o;
+        MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
+        const int eerste = PuzzelOplossen(o.t, ElkMoment());
+        const auto bord = Bord(o.t.puzzel);
+        EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), eerste);
+        EXPECT_EQ(Bord(o.t.puzzel), bord);
+    }
+}
+
+// Ranges kept from a run on a board with a wrong cell made a later run on
+// the corrected board report a contradiction; every run starts afresh.
+TEST(PuzzelOplossen, EerdereRunLaatGeenSporen)
+{
+    const std::vector<std::string> plaatje = {"AAAA", "A..A", "AAAA", ".A.A", ".A.A",
+                                              "AA.A", ".AA.", "AAAA", "AAA.", "AAAA"};
+    Omgeving o;
+    Puzzel& p = o.t.puzzel;
+    MaakPuzzelUitPlaatje(p, plaatje);
+    p.Vakken[25].Kleur = 4;  // a wrong dot; the picture has colour A there
+    p.Vakken[25].PuzzelKleur = PaletStip;
+    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenNietOpgelost);
+    for (auto& v : p.Vakken) {
+        v.Kleur = 5;
+        v.PuzzelKleur = PaletWit;
+    }
+    o.scherm.berichten.clear();
+    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenOpgelost);
+    EXPECT_EQ(o.Soorten(), std::vector<int>{907});
+    EXPECT_TRUE(KlopMetVoorbeeld(p));
+}
+
+// A line with more numbers than the solver's tables hold is refused before
+// anything is solved, with a message naming it.
+TEST(PuzzelOplossen, TeveelGetallenWordtGeweigerd)
+{
+    Getallen veel;
+    for (int i = 0; i < 21; ++i) veel.push_back({'A', 1});
+    for (int richting : {RichtingRij, RichtingKolom}) {
+        Omgeving o;
+        if (richting == RichtingRij) MaakPuzzel(o.t.puzzel, {{}, veel}, std::vector<Getallen>(45));
+        else MaakPuzzel(o.t.puzzel, std::vector<Getallen>(45), {{}, {}, veel});
+        ZetCommando(o.t, Commando::OplossenZonder, true);
+        OplossenZonderClick(o.t);
+        ASSERT_EQ(o.Soorten(), std::vector<int>{936});
+        EXPECT_EQ(o.scherm.berichten[0].tekst.value_or(""), richting == RichtingRij ? " 2" : " 3");
+        EXPECT_EQ(o.scherm.Commando(Commando::OplossenZonder), true);
+        for (const auto& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, 5);
+    }
+}
+
+// Clues no picture satisfies and boards with wrong cells end with the
+// solver's own messages and result 4.
+TEST(PuzzelOplossen, OnmogelijkeGetallen)
+{
+    struct Geval {
+        const char* naam;
+        std::vector<Getallen> rijen, kolommen;
+        std::vector<std::string> bord;
+    };
+    const std::vector<Geval> gevallen = {
+        {"som groter dan de lijn", {{{'A', 5}}, {}}, {{{'A', 1}}, {{'A', 1}}, {}, {}}, {}},
+        {"getallen passen niet", {{{'A', 2}, {'A', 2}}, {}, {}}, {{{'A', 1}}, {{'A', 1}}, {}, {{'A', 1}}}, {}},
+        {"kruisende totalen verschillen", {{{'A', 2}}, {{'A', 2}}}, {{{'A', 1}}, {{'A', 1}}}, {}},
+        {"verkeerd gekleurd vak", {{{'A', 1}}, {{'A', 1}}}, {{{'A', 1}}, {{'A', 1}}}, {"AX", "AX"}},
+        {"verkeerde kleur", {{{'A', 1}, {'B', 1}}, {{'B', 1}}}, {{{'A', 1}}, {{'B', 2}}, {}}, {"BWW", "WWW"}},
+        // A line without numbers used to be painted over with dots, even a
+        // cell that a crossing line had coloured, and the puzzle was then
+        // reported solved.
+        {"kleur in een lijn zonder getallen", {{}, {{'A', 1}}}, {{}}, {}},
+        {"kolommen zonder getallen", {{}, {}, {}, {{'A', 4}}}, {{}, {}, {}, {{'A', 1}}}, {}},
+    };
+    for (const auto& g : gevallen) {
+        Omgeving o;
+        MaakPuzzel(o.t.puzzel, g.rijen, g.kolommen);
+        if (!g.bord.empty()) ZetBord(o.t.puzzel, g.bord);
+        EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenNietOpgelost) << g.naam;
+        bool gemeld = false;
+        for (int s : o.Soorten()) gemeld = gemeld || IsTegenspraak(s);
+        EXPECT_TRUE(gemeld) << g.naam;
+    }
+}
+
+// Random pictures: whatever the solver decides agrees with the picture, a
+// sound puzzle never gives a contradiction, and a solved board fits every
+// clue. With one solution the picture is what it must find.
+TEST(PuzzelOplossen, WillekeurigePlaatjes)
+{
+    std::mt19937 rng(1234);
+    std::uniform_int_distribution<int> maat(2, 9);
+    std::uniform_real_distribution<double> dicht(0.2, 0.8);
+    int opgelost = 0;
+    for (int i = 0; i < 2400; ++i) {
+        const auto plaatje = WillekeurigPlaatje(rng, maat(rng), maat(rng), 1 + i % 3, dicht(rng));
+        Omgeving o;
+        MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
+        const int r = PuzzelOplossen(o.t, ElkMoment());
+        ASSERT_TRUE(r == OplossenOpgelost || r == OplossenNietOpgelost) << Tekst(plaatje);
+        ASSERT_EQ(o.Soorten(), std::vector<int>{907}) << Tekst(plaatje);
+        if (r == OplossenOpgelost) {
+            ASSERT_TRUE(VoldoetAanGetallen(o.t.puzzel, plaatje)) << Tekst(plaatje);
+            ++opgelost;
+        }
+        if (Eenduidig(plaatje)) {
+            ASSERT_TRUE(KlopMetVoorbeeld(o.t.puzzel)) << Tekst(plaatje);
+        }
+    }
+    EXPECT_GT(opgelost, 600);
+}
+
+// Random clues and random cells: the solver always ends, with 2, 4 or 9,
+// and never reads or writes past its tables.
+TEST(PuzzelOplossen, WillekeurigeGetallenEnVakken)
+{
+    std::mt19937 rng(99);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int i = 0; i < 1500; ++i) {
+        const int rijen = 1 + static_cast<int>(rng() % (i % 10 == 0 ? 40 : 10));
+        const int kolommen = 1 + static_cast<int>(rng() % (i % 10 == 0 ? 40 : 10));
+        const int kleuren = 1 + static_cast<int>(rng() % 3);
+        std::vector<Getallen> r(static_cast<std::size_t>(rijen)), k(static_cast<std::size_t>(kolommen));
+        for (auto* lijnen : {&r, &k})
+            for (auto& l : *lijnen) {
+                const int n = static_cast<int>(rng() % 7);
+                for (int j = 0; j < n; ++j)
+                    l.push_back({static_cast<char>('A' + rng() % static_cast<unsigned>(kleuren)), 1 + static_cast<int>(rng() % 12)});
+            }
+        Omgeving o;
+        MaakPuzzel(o.t.puzzel, r, k);
+        const double vol = u(rng) * 0.5;
+        for (auto& v : o.t.puzzel.Vakken)
+            if (u(rng) < vol) {
+                int w = 1 + static_cast<int>(rng() % 4);
+                if (w <= 3 && w > kleuren) w = 4;
+                v.Kleur = static_cast<std::uint8_t>(w);
+                v.PuzzelKleur = KleurNaarPuzzelKleur(o.t.puzzel, w);
+            }
+        int gebeurtenissen = 0;
+        o.scherm.bijGebeurtenissen = [&] {
+            if (++gebeurtenissen > 100000) o.t.puzzel.Afbreken = true;
+        };
+        int res = 0;
+        ASSERT_NO_THROW(res = PuzzelOplossen(o.t, ElkMoment())) << i;
+        EXPECT_TRUE(res == 2 || res == 4 || res == 9) << i;
+        // Solved means: every line shows exactly its numbers.
+        if (res == 9) {
+            EXPECT_TRUE(VoldoetAan(o.t.puzzel, r, k)) << i;
+        }
+        ASSERT_LE(gebeurtenissen, 100000) << i;
+    }
+}
+
+// The puzzles of the shared corpus, read with the program's reader: each is
+// solved to exactly its example picture.
+TEST(PuzzelOplossen, Corpus)
+{
+    const std::filesystem::path map = std::filesystem::path(TR_SOURCE_DIR) / ".." / "shared" / "corpus";
+    if (!std::filesystem::is_directory(map)) GTEST_SKIP() << "no corpus";
+    int gelezen = 0;
+    for (const auto& e : std::filesystem::directory_iterator(map)) {
+        if (e.path().extension() != ".trfe") continue;
+        Omgeving o;
+        ASSERT_EQ(LeesPuzzel(o.t, e.path().string()), 7) << e.path();
+        ++gelezen;
+        OplosOpties opties;
+        opties.tekenen = false;
+        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenOpgelost) << e.path();
+        bool gelijk = true;
+        for (std::size_t k = 0; k < o.t.puzzel.Vakken.size(); ++k) {
+            const int v = o.t.puzzel.Vakken[k].Kleur, w = o.t.puzzel.Voorbeeld[k].Kleur;
+            gelijk = gelijk && (v == 4 ? w == 5 : v == w);
+        }
+        EXPECT_TRUE(gelijk) << e.path();
+    }
+    EXPECT_GT(gelezen, 0);
+}
+
+}  // namespace
+}  // namespace tr::test

@@ -1,0 +1,147 @@
+// The batch solver program, run as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Hulp.h"
+#include "files/PuzzelBestand.h"
+
+namespace tr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Uitvoer {
+    int status = -1;
+    std::string uit, fout;
+};
+
+std::string Lees(const fs::path& pad)
+{
+    std::ifstream in(pad, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SolveProgramma : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        map = fs::temp_directory_path() / ("tegelraadsel-solve-test-" + std::to_string(::getpid()));
+        fs::create_directories(map);
+    }
+    void TearDown() override { fs::remove_all(map); }
+
+    Uitvoer Start(const std::string& argumenten)
+    {
+        const fs::path fouten = map / "stderr.txt";
+        const std::string opdracht = std::string("'") + TR_BIN_DIR + "/tegelraadsel-solve' " + argumenten + " 2>'" +
+                                     fouten.string() + "'";
+        Uitvoer u;
+        FILE* p = ::popen(opdracht.c_str(), "r");
+        if (!p) return u;
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) u.uit.append(buf, n);
+        const int s = ::pclose(p);
+        u.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+        u.fout = Lees(fouten);
+        fs::remove(fouten);
+        return u;
+    }
+    static std::string Fixture(const char* naam) { return std::string("'") + TR_FIXTURES + "/" + naam + "'"; }
+
+    fs::path map;
+};
+
+TEST_F(SolveProgramma, LostOpEnDruktHetBordAf)
+{
+    const Uitvoer u = Start(Fixture("twee_kleuren.trfe"));
+    EXPECT_EQ(u.status, 0);
+    EXPECT_EQ(u.uit, "AABXX\nXABXX\nXXBBA\nAXXXA\nAAXAA\n");
+    EXPECT_EQ(u.fout, "The puzzle is solved!\n");
+}
+
+TEST_F(SolveProgramma, Uitkomsten)
+{
+    struct Geval {
+        const char* bestand;
+        int status;
+        std::string eersteFout;  // first line on standard error
+    };
+    const std::vector<Geval> gevallen = {
+        {"meerdere_oplossingen.trfe", 1, "The puzzle could not be solved completely."},
+        {"fout_vak.trfm", 1, "Row 5: the numbers no longer fit in the line."},
+        {"te_veel_getallen.trfe", 2, "Row 1 has more than 20 numbers; the solver can work with at most 20 numbers per line."},
+        {"kapot.trfe", 2, "The file is not in the form of a puzzle file."},
+        {"bestaat_niet.trfe", 2, ""},
+    };
+    for (const auto& g : gevallen) {
+        const Uitvoer u = Start(Fixture(g.bestand));
+        EXPECT_EQ(u.status, g.status) << g.bestand;
+        if (!g.eersteFout.empty()) {
+            EXPECT_EQ(u.fout.substr(0, u.fout.find('\n')), g.eersteFout) << g.bestand;
+        }
+        EXPECT_FALSE(u.fout.empty()) << g.bestand;
+        if (g.status == 2) {
+            EXPECT_EQ(u.uit, "") << g.bestand;
+        }
+    }
+}
+
+// -o writes the result as the program saves a puzzle being solved; the file
+// reads back to the same board, example and ticks.
+TEST_F(SolveProgramma, SchrijftDeUitkomst)
+{
+    const fs::path doel = map / "uit.trfm";
+    std::ofstream(doel) << "an older file";
+    const Uitvoer u = Start("-o '" + doel.string() + "' " + Fixture("bezig.trfm"));
+    ASSERT_EQ(u.status, 0) << u.fout;
+    const std::string inhoud = Lees(doel);
+    EXPECT_NE(inhoud.find("PuzzleEmpty=false\r\n"), std::string::npos);
+    EXPECT_NE(inhoud.find("[Picture]\r\n"), std::string::npos);
+    EXPECT_NE(inhoud.find("[Example]\r\n"), std::string::npos);
+    int bestanden = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(map)) ++bestanden;
+    EXPECT_EQ(bestanden, 1);  // no temporary file left behind
+
+    Omgeving o;
+    ASSERT_EQ(LeesPuzzel(o.t, doel.string()), 7);
+    EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{"AABXX", "XABXX", "XXBBA", "AXXXA", "AAXAA"}));
+    EXPECT_TRUE(o.t.puzzel.VoorbeeldAanwezig);
+    for (const auto& b : o.t.puzzel.GetalVakken) EXPECT_TRUE(b.Gevinkt);
+}
+
+TEST_F(SolveProgramma, OnschrijfbareUitvoer)
+{
+    const fs::path doel = map / "geen_map" / "uit.trfm";
+    const Uitvoer u = Start("-o '" + doel.string() + "' " + Fixture("twee_kleuren.trfe"));
+    EXPECT_EQ(u.status, 2);
+    EXPECT_NE(u.fout.find("cannot write"), std::string::npos);
+    EXPECT_FALSE(fs::exists(doel));
+}
+
+TEST_F(SolveProgramma, HulpEnVerkeerdeArgumenten)
+{
+    const Uitvoer hulp = Start("--help");
+    EXPECT_EQ(hulp.status, 0);
+    EXPECT_EQ(hulp.uit.rfind("Usage: tegelraadsel-solve [-o OUTPUT]", 0), 0u);
+    const std::string puzzel = Fixture("twee_kleuren.trfe");
+    for (const std::string& a : {std::string(), "-x " + puzzel, puzzel + " -o", puzzel + " " + puzzel}) {
+        const Uitvoer u = Start(a);
+        EXPECT_EQ(u.status, 2) << a;
+        EXPECT_EQ(u.uit, "") << a;
+    }
+    // With -v the progress line is printed too.
+    const Uitvoer v = Start("-v " + Fixture("twee_kleuren.trfe"));
+    EXPECT_EQ(v.status, 0);
+    EXPECT_NE(v.fout.find("Pass 1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tr::test

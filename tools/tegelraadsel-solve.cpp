@@ -1,0 +1,207 @@
+// tegelraadsel-solve: solves a puzzle file with the program's own solver,
+// without a window, and prints the board.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/Toepassing.h"
+#include "board/Weergave.h"
+#include "files/PuzzelBestand.h"
+#include "model/StilScherm.h"
+#include "solver/Oplosser.h"
+#include "text/Bericht.h"
+#include "text/Taal.h"
+
+namespace {
+
+using namespace tr;
+
+constexpr const char* Gebruik =
+    "Usage: tegelraadsel-solve [-o OUTPUT] [-v] PUZZLE\n"
+    "\n"
+    "Solves the puzzle file PUZZLE (.trfe or .trfm) with the solver of the\n"
+    "Tegelraadsel program, starting from the board as the file holds it, and\n"
+    "prints the board: one line per row, one letter per cell (A, B, C a colour,\n"
+    "X a dot, W a cell still blank).\n"
+    "\n"
+    "Every message of the solver is printed to standard error, one line each,\n"
+    "in English (from tren_uk.dll beside this program).\n"
+    "\n"
+    "Options:\n"
+    "  -o OUTPUT  also save the result as a puzzle in progress (.trfm), as the\n"
+    "             program saves a puzzle being solved; an existing OUTPUT is\n"
+    "             replaced only once the new file is completely written\n"
+    "  -v         also print the solver's progress line to standard error\n"
+    "  -h, --help show this text\n"
+    "\n"
+    "Exit status: 0 the puzzle is solved, 1 it is not solved (the solver got\n"
+    "stuck or found a contradiction), 2 the file could not be read, the puzzle\n"
+    "was refused, the output could not be written or the arguments are wrong.\n";
+
+// The screen of a terminal: messages go to standard error, nothing is drawn.
+class TerminalScherm : public StilScherm {
+public:
+    explicit TerminalScherm(bool uitgebreid) : uitgebreid_(uitgebreid) {}
+
+    int ToonBericht(const BerichtVerzoek& v) override
+    {
+        if (!v.modaal && !uitgebreid_) return AntwoordGeen;
+        Schrijf(v.tekst ? *v.tekst : "message " + std::to_string(v.soort));
+        return v.modaal ? AntwoordOk : AntwoordGeen;
+    }
+    void WerkBerichtBij(const std::string& tekst) override
+    {
+        if (uitgebreid_) Schrijf(tekst);
+    }
+
+private:
+    static void Schrijf(std::string tekst)
+    {
+        for (char& c : tekst)
+            if (c == '\n' || c == '\r') c = ' ';
+        std::cerr << tekst << '\n';
+    }
+    bool uitgebreid_;
+};
+
+std::string ProgrammaMap(const char* argv0)
+{
+    std::error_code fout;
+    auto pad = std::filesystem::read_symlink("/proc/self/exe", fout);
+    if (fout) pad = std::filesystem::absolute(argv0, fout);
+    return pad.parent_path().string();
+}
+
+char Letter(int kleur)
+{
+    switch (kleur) {
+    case KleurCodeA: return 'A';
+    case KleurCodeB: return 'B';
+    case KleurCodeC: return 'C';
+    case KleurCodeStip: return 'X';
+    default: return 'W';
+    }
+}
+
+// Writes `inhoud` to `pad` through a new file in the same folder that then
+// replaces it, so that a failure never leaves a half-written OUTPUT.
+bool SchrijfVeilig(const std::string& pad, const std::string& inhoud, std::string& fout)
+{
+    const std::filesystem::path doel(pad);
+    const std::filesystem::path map = doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
+    std::string sjabloon = (map / ("." + doel.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(sjabloon.data());
+    if (fd < 0) {
+        fout = std::strerror(errno);
+        return false;
+    }
+    const mode_t masker = umask(0);
+    umask(masker);
+    bool goed = fchmod(fd, 0666 & ~masker) == 0;
+    const char* p = inhoud.data();
+    std::size_t rest = inhoud.size();
+    while (goed && rest > 0) {
+        const ssize_t n = write(fd, p, rest);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            goed = false;
+            break;
+        }
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+    }
+    goed = goed && fsync(fd) == 0;
+    if (!goed) fout = std::strerror(errno);
+    if (close(fd) != 0 && goed) {
+        goed = false;
+        fout = std::strerror(errno);
+    }
+    if (goed && std::rename(sjabloon.c_str(), pad.c_str()) != 0) {
+        goed = false;
+        fout = std::strerror(errno);
+    }
+    if (!goed) std::remove(sjabloon.c_str());
+    return goed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string uitvoer;
+    std::string puzzel;
+    bool uitgebreid = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help") {
+            std::cout << Gebruik;
+            return 0;
+        }
+        if (a == "-v") {
+            uitgebreid = true;
+        } else if (a == "-o") {
+            if (i + 1 >= argc) {
+                std::cerr << "tegelraadsel-solve: -o needs a file name\n" << Gebruik;
+                return 2;
+            }
+            uitvoer = argv[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            std::cerr << "tegelraadsel-solve: unknown option " << a << "\n" << Gebruik;
+            return 2;
+        } else if (puzzel.empty()) {
+            puzzel = a;
+        } else {
+            std::cerr << "tegelraadsel-solve: only one puzzle file can be given\n" << Gebruik;
+            return 2;
+        }
+    }
+    if (puzzel.empty()) {
+        std::cerr << Gebruik;
+        return 2;
+    }
+
+    TerminalScherm scherm(uitgebreid);
+    Toepassing t(scherm);
+    if (!LaadTaal(t.teksten, 2, ProgrammaMap(argv[0])))
+        std::cerr << "tegelraadsel-solve: the English texts (tren_uk.dll) were not found; messages show their numbers\n";
+
+    if (LeesPuzzel(t, puzzel) != 7) return 2;
+
+    OplosOpties opties;
+    opties.tekenen = false;
+    opties.gebeurtenisIntervalMs = 0;
+    const int r = PuzzelOplossen(t, opties);
+    if (r == OplossenGeweigerd) return 2;
+    Bericht(t, 2, r == OplossenOpgelost ? 908 : 909, 6, 100);
+
+    const Puzzel& p = t.puzzel;
+    std::string bord;
+    for (int rij = 0; rij < p.Rijen; ++rij) {
+        for (int kolom = 0; kolom < p.Kolommen; ++kolom)
+            bord += Letter(p.Vakken[static_cast<std::size_t>(rij * p.Kolommen + kolom)].Kleur);
+        bord += '\n';
+    }
+    std::cout << bord << std::flush;
+
+    if (!uitvoer.empty()) {
+        t.puzzel.PuzzelLeeg = false;
+        std::string inhoud;
+        SchrijfKop(p, inhoud);
+        SchrijfGetallen(p, ModusOplossen, inhoud);
+        SchrijfPlaatje(p, inhoud);
+        if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, inhoud);
+        std::string fout;
+        if (!SchrijfVeilig(uitvoer, inhoud, fout)) {
+            std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << fout << "\n";
+            return 2;
+        }
+    }
+    return r == OplossenOpgelost ? 0 : 1;
+}
