@@ -20,6 +20,8 @@ function(tr_folder)
     add_library(tr_${F_NAME} INTERFACE)
   endif()
   if(kern)
+    # The core has no Qt, so nothing for moc to look at.
+    set_target_properties(tr_${F_NAME} PROPERTIES AUTOMOC OFF)
     target_include_directories(tr_${F_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(tr_${F_NAME} PUBLIC ${F_DEPS})
   else()
@@ -42,6 +44,9 @@ function(tr_tests)
     return()
   endif()
   add_executable(test_${T_NAME} ${bronnen})
+  if(NOT T_QT)
+    set_target_properties(test_${T_NAME} PROPERTIES AUTOMOC OFF)
+  endif()
   target_include_directories(test_${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(test_${T_NAME} PRIVATE
     TR_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
