@@ -45,7 +45,6 @@ public:
     }
 
     QPoint bordPlek;
-    QImage leeg;
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -208,6 +207,11 @@ void THoofdForm::MaakMenus()
         connect(a, &QAction::triggered, this, [this, n] { RecentBestandClick(t_, n); });
         recent_[static_cast<std::size_t>(n)] = a;
     }
+
+    // A running solve must not have its puzzle replaced under it.
+    connect(bestand_, &QMenu::aboutToShow, this, [this] {
+        for (int n = 1; n <= AantalRecent; ++n) recent_[static_cast<std::size_t>(n)]->setEnabled(!t_.bewerking.SolverBezig);
+    });
 
     bewerken_ = menuBar()->addMenu("Be&werken");
     maak(Commando::OngedaanMaken, bewerken_)->setShortcut(QKeySequence("Ctrl+Z"));

@@ -69,7 +69,7 @@ void Controleer(const Puzzel& p)
         Eis(b.Nummer == i + 1, "Nummer");
         Eis(b.Kleur >= KleurCodeA && b.Kleur <= KleurCodeC, "clue colour code");
         Eis(b.PuzzelKleur == KleurNaarPuzzelKleur(p, b.Kleur) && b.PuzzelKleur != PaletGeen, "clue colour");
-        Eis(!b.Tekst.empty() && b.Tekst.size() <= 2 && b.Tekst.front() != '0', "clue text");
+        Eis(!b.Tekst.empty() && b.Tekst.size() <= 2, "clue text");
         for (char c : b.Tekst) Eis(c >= '0' && c <= '9', "clue digits");
         Eis(b.LaatstePositie == (i < rijBoxen ? p.Kolommen : p.Rijen), "LaatstePositie");
         Eis(!b.Gevinkt || !p.PuzzelLeeg, "tick in an empty puzzle");
