@@ -105,17 +105,24 @@ inline void MaakPuzzel(Puzzel& p, const std::vector<Getallen>& rijen, const std:
     p.BestandSoort = 2;
 }
 
-// A puzzle whose clues are derived from a picture (rows of letters, '.' for
-// white); the picture becomes the example.
-inline void MaakPuzzelUitPlaatje(Puzzel& p, const std::vector<std::string>& plaatje)
+// The row and column clues of a picture (rows of letters, '.' for white).
+inline void GetallenVanPlaatje(const std::vector<std::string>& plaatje, std::vector<Getallen>& rijen,
+                               std::vector<Getallen>& kolommen)
 {
-    std::vector<Getallen> rijen, kolommen;
     for (const auto& r : plaatje) rijen.push_back(Runs(r));
     for (std::size_t c = 0; c < plaatje[0].size(); ++c) {
         std::string kolom;
         for (const auto& r : plaatje) kolom += r[c];
         kolommen.push_back(Runs(kolom));
     }
+}
+
+// A puzzle whose clues are derived from a picture (rows of letters, '.' for
+// white); the picture becomes the example.
+inline void MaakPuzzelUitPlaatje(Puzzel& p, const std::vector<std::string>& plaatje)
+{
+    std::vector<Getallen> rijen, kolommen;
+    GetallenVanPlaatje(plaatje, rijen, kolommen);
     MaakPuzzel(p, rijen, kolommen);
     MaakVoorbeeld(p);
     for (std::size_t r = 0; r < plaatje.size(); ++r)
@@ -304,12 +311,7 @@ private:
 inline bool Eenduidig(const std::vector<std::string>& plaatje)
 {
     std::vector<Getallen> rijen, kolommen;
-    for (const auto& r : plaatje) rijen.push_back(Runs(r));
-    for (std::size_t c = 0; c < plaatje[0].size(); ++c) {
-        std::string kolom;
-        for (const auto& r : plaatje) kolom += r[c];
-        kolommen.push_back(Runs(kolom));
-    }
+    GetallenVanPlaatje(plaatje, rijen, kolommen);
     return Referentie(rijen, kolommen).Tel(2) == 1;
 }
 
@@ -337,12 +339,7 @@ inline bool VoldoetAan(const Puzzel& p, const std::vector<Getallen>& rijen, cons
 inline bool VoldoetAanGetallen(const Puzzel& p, const std::vector<std::string>& plaatje)
 {
     std::vector<Getallen> rijen, kolommen;
-    for (const auto& r : plaatje) rijen.push_back(Runs(r));
-    for (std::size_t c = 0; c < plaatje[0].size(); ++c) {
-        std::string kolom;
-        for (const auto& r : plaatje) kolom += r[c];
-        kolommen.push_back(Runs(kolom));
-    }
+    GetallenVanPlaatje(plaatje, rijen, kolommen);
     return VoldoetAan(p, rijen, kolommen);
 }
 
