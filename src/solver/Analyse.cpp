@@ -2,6 +2,9 @@
 // can or must lie in which part, finds contradictions and says whether the
 // line is complete. It colours no cells.
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <type_traits>
 
 #include "app/Toepassing.h"
 #include "solver/Oplosser.h"
@@ -14,14 +17,107 @@ bool Gekleurd(int kleur) { return kleur >= 1 && kleur <= 3; }
 
 }  // namespace
 
+// The kept analysis of the loaded line, or none when this analysis is not to
+// be kept: only forward analyses are (a mirrored one is repeated only when
+// the driver cannot skip the mirrored half, when the steps are traced), and
+// only in one-colour puzzles (see AnalyseGeheugen).
+Oplosser::AnalyseGeheugen* Oplosser::Geheugen(int richting, int lijn)
+{
+    static_assert(std::is_trivially_copyable_v<TLijnGetal> && std::is_trivially_default_constructible_v<AnalyseGeheugen>);
+    const Puzzel& p = t.puzzel;
+    const int lijnen = Richting == RichtingRij ? p.Rijen : p.Kolommen;
+    if (richting != Richting || lijn != Index || (Richting != RichtingRij && Richting != RichtingKolom) ||
+        Volgorde != VolgordeVooruit || p.AantalKleuren > 1 || Index < 1 || Index > lijnen || Aantal < 1 ||
+        Aantal > MaxGetallen || Lengte < 1 || Lengte > MaxLijnVakken)
+        return nullptr;
+    if (!geheugen) {
+        // Not cleared: a record is only read once it is marked valid.
+        const std::size_t aantal = static_cast<std::size_t>(p.Rijen) + p.Kolommen;
+        geheugen = std::make_unique_for_overwrite<AnalyseGeheugen[]>(aantal);
+        geheugenGeldig.assign(aantal, false);
+    }
+    const auto plaats = static_cast<std::size_t>((Richting == RichtingRij ? 0 : p.Rijen) + Index - 1);
+    return plaats < geheugenGeldig.size() ? &geheugen[plaats] : nullptr;  // the puzzle may have grown since
+}
+
+bool Oplosser::ZelfdeInvoer(const AnalyseGeheugen& g) const
+{
+    if (!geheugenGeldig[static_cast<std::size_t>(&g - geheugen.get())] || g.lengte != Lengte || g.aantal != Aantal)
+        return false;
+    const TLijnVak* vak = Lijn.Stuk(1, Lengte);
+    for (int i = 0; i < Lengte; ++i)
+        if (vak[i].Kleur != g.kleur[static_cast<std::size_t>(i)]) return false;
+    return std::memcmp(g.getallen.data(), LijnGetallen.Stuk(1, Aantal), sizeof(TLijnGetal) * static_cast<std::size_t>(Aantal)) == 0;
+}
+
+void Oplosser::BewaarInvoer(AnalyseGeheugen& g)
+{
+    geheugenGeldig[static_cast<std::size_t>(&g - geheugen.get())] = false;
+    g.stappenStil = false;
+    g.lengte = Lengte;
+    g.aantal = Aantal;
+    const TLijnVak* vak = Lijn.Stuk(1, Lengte);
+    for (int i = 0; i < Lengte; ++i) g.kleur[static_cast<std::size_t>(i)] = vak[i].Kleur;
+    std::memcpy(g.getallen.data(), LijnGetallen.Stuk(1, Aantal), sizeof(TLijnGetal) * static_cast<std::size_t>(Aantal));
+}
+
+void Oplosser::BewaarUitkomst(AnalyseGeheugen& g, int res)
+{
+    g.res = res;
+    g.delen = nD();
+    g.kandidaten = kandidatenOpen;
+    std::memcpy(g.getallenNa.data(), LijnGetallen.Stuk(1, Aantal), sizeof(TLijnGetal) * static_cast<std::size_t>(Aantal));
+    const TDeel* deel = Delen.Stuk(1, g.delen);
+    for (int d = 0; d < g.delen; ++d) {
+        std::memcpy(g.status[static_cast<std::size_t>(d)].data(), deel[d].Status.Stuk(1, MaxGetallen), MaxGetallen);
+        g.deelstatus[static_cast<std::size_t>(d)] = deel[d].Deelstatus;
+    }
+    for (int k = 1; k <= Aantal; ++k) {
+        const auto [eerste, laatste] = kandidaatBereik[static_cast<std::size_t>(k)];
+        g.bereik[static_cast<std::size_t>(k - 1)] = {eerste, laatste};
+    }
+    geheugenGeldig[static_cast<std::size_t>(&g - geheugen.get())] = true;
+    laatsteGeheugen = &g;
+}
+
+// Leaves the state the analysis of the same input left; the split is the
+// same already.
+int Oplosser::Herstel(AnalyseGeheugen& g)
+{
+    std::memcpy(LijnGetallen.Stuk(1, Aantal), g.getallenNa.data(), sizeof(TLijnGetal) * static_cast<std::size_t>(Aantal));
+    TDeel* deel = Delen.Stuk(1, g.delen);
+    for (int d = 0; d < g.delen; ++d) {
+        std::memcpy(deel[d].Status.Stuk(1, MaxGetallen), g.status[static_cast<std::size_t>(d)].data(), MaxGetallen);
+        deel[d].Deelstatus = g.deelstatus[static_cast<std::size_t>(d)];
+    }
+    for (int k = 1; k <= Aantal; ++k) {
+        const auto& b = g.bereik[static_cast<std::size_t>(k - 1)];
+        kandidaatBereik[static_cast<std::size_t>(k)] = {b[0], b[1]};
+    }
+    kandidatenOpen = g.kandidaten;
+    laatsteGeheugen = &g;
+    return g.res;
+}
+
 int Oplosser::AnalyseerRK(int richting, int lijn, int volgorde)
 {
     int res = AnalyseOpen;
     kandidatenOpen = false;
+    laatsteGeheugen = nullptr;
+    AnalyseGeheugen* geheugen = nullptr;
+    const int meldingenVoor = meldingen;
     if (splitsVers && Aantal != 0) {
         // The caller has just cleared and split this very line and changed
-        // nothing since: the split would come out the same.
+        // nothing since: the split would come out the same. When the part
+        // statuses are still as the split left them, this is the analysis of
+        // the numbers as they are, as for any other input.
         splitsVers = false;
+        bool vers = true;
+        for (int d = 1, dTot = nD(); d <= dTot; ++d) {
+            const std::uint8_t* st = Delen[d].Status.Stuk(1, nG());
+            vers = vers && std::all_of(st, st + nG(), [](std::uint8_t x) { return x == StatusG; });
+        }
+        if (vers) geheugen = Geheugen(richting, lijn);
     } else {
         splitsVers = false;
         WisDelen();
@@ -30,54 +126,104 @@ int Oplosser::AnalyseerRK(int richting, int lijn, int volgorde)
             res = AnalyseGeenGetallen;
         } else if (SplitsLijn(richting, lijn) == 2) {
             res = AnalyseTegenspraak;
+        } else {
+            geheugen = Geheugen(richting, lijn);
         }
     }
     (void)volgorde;
-    if (res == AnalyseOpen) Stap1(res);
+    if (res == AnalyseOpen) {
+        Stap1Passend();
+        if (geheugen && ZelfdeInvoer(*geheugen)) return Herstel(*geheugen);
+        if (geheugen) BewaarInvoer(*geheugen);
+        Stap1(res);
+    }
     if (res == AnalyseOpen) Stap2(res, false);
-    if (res == AnalyseOpen) Stap3(res);
-    if (res == AnalyseOpen) Stap4(res);
-    if (res == AnalyseOpen) Stap5(res);
-    if (res == AnalyseOpen) Stap2(res, true);
+    bool anders = false;
+    if (res == AnalyseOpen) anders = Stap3(res) || anders;
+    if (res == AnalyseOpen) anders = Stap4(res) || anders;
+    if (res == AnalyseOpen) anders = Stap5(res) || anders;
+    // The first form of stage 2 ends with a pass that changed nothing. When
+    // stages 3 to 5 changed no range or status since, the second form would
+    // decide as that pass did and change nothing, but for turning statuses O
+    // back into K, which the closing stage does as well.
+    if (res == AnalyseOpen && anders) Stap2(res, true);
     if (res == AnalyseOpen) Resultaat(res);
+    // Contradictions and messages are not kept: they stop the run, and a
+    // message must be raised again each time.
+    if (geheugen && res != AnalyseTegenspraak && meldingen == meldingenVoor) BewaarUitkomst(*geheugen, res);
     return res;
 }
 
-// Stage 1: which numbers fit which parts.
+// Stage 1: which numbers fit which parts. First the parts each number fits
+// in are marked (on top of those it was found in before) ...
+void Oplosser::Stap1Passend()
+{
+    if (AantalDelen == 1) {
+        for (int k = 1, kTot = nG(); k <= kTot; ++k) LijnGetallen[k].InDeel[1] = true;
+        return;
+    }
+    for (int p = 1, pTot = nD(); p <= pTot; ++p) {
+        const TDeel& d = Delen[p];
+        for (int k = 1, kTot = nG(); k <= kTot; ++k) {
+            TLijnGetal& g = LijnGetallen[k];
+            if (g.EerstePositie + g.Getal - 1 <= d.Einde && g.LaatstePositie - g.Getal + 1 >= d.Begin &&
+                g.Getal <= d.Lengte)
+                g.InDeel[p] = true;
+        }
+    }
+}
+
+// ... then the part statuses follow from the marks.
 void Oplosser::Stap1(int& res)
 {
     if (AantalDelen == 1) {
-        for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            LijnGetallen[k].InDeel[1] = true;
-            Delen[1].Status[k] = StatusM;
-        }
+        for (int k = 1, kTot = nG(); k <= kTot; ++k) Delen[1].Status[k] = StatusM;
     } else {
-        for (int p = 1, pTot = nD(); p <= pTot; ++p) {
-            const TDeel& d = Delen[p];
-            for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-                TLijnGetal& g = LijnGetallen[k];
-                if (g.EerstePositie + g.Getal - 1 <= d.Einde && g.LaatstePositie - g.Getal + 1 >= d.Begin &&
-                    g.Getal <= d.Lengte)
-                    g.InDeel[p] = true;
-            }
-        }
-        for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            TLijnGetal& g = LijnGetallen[k];
+        // Number by number: the parts it was marked in are its candidates (K);
+        // one alone is its part (M, or V when full), and then, as BeperkDelen
+        // has it, it lies in no other part, the numbers after it lie in no
+        // part before it and those before it in no part after it. That is
+        // worked out in two passes and written once, rather than restricting
+        // all statuses after every number found in one part.
+        const int getallen = nG(), delen = nD();
+        std::array<int, MaxGetallen + 1> vanaf{};  // parts before this one are out for the number
+        std::array<int, MaxGetallen + 1> enkel{};  // the number's only part, or 0
+        int grens = 0;
+        for (int k = 1; k <= getallen; ++k) {
+            const TLijnGetal& g = LijnGetallen[k];
+            vanaf[static_cast<std::size_t>(k)] = grens;
             int aantal = 0, laatste = 0;
-            for (int p = 1, pTot = nD(); p <= pTot; ++p) {
-                if (!g.InDeel[p]) continue;
-                Delen[p].Status[k] = StatusK;
-                ++aantal;
-                laatste = p;
+            for (int p = std::max(grens, 1); p <= delen; ++p) {
+                const bool in = g.InDeel[p];
+                aantal += in;
+                laatste = in ? p : laatste;
             }
             if (aantal == 0) {
                 const int plaats = Volgorde == VolgordeVooruit ? k : Aantal - k + 1;
                 Melding(916, LijnNaam(Richting, Index), std::to_string(plaats));
                 res = AnalyseTegenspraak;
             } else if (aantal == 1) {
-                Delen[laatste].Status[k] = g.Vol ? StatusV : StatusM;
-                BeperkDelen(laatste, k);
+                enkel[static_cast<std::size_t>(k)] = laatste;
+                grens = std::max(grens, laatste);
             }
+        }
+        int tot = delen;  // parts after this one are out for the number
+        for (int k = getallen; k >= 1; --k) {
+            TLijnGetal& g = LijnGetallen[k];
+            const int van = vanaf[static_cast<std::size_t>(k)], alleen = enkel[static_cast<std::size_t>(k)];
+            const std::uint8_t eigen = g.Vol ? StatusV : StatusM;
+            // Selections, not branches: which parts a number is out of has no
+            // pattern the processor could predict. Later rules override.
+            for (int p = 1; p <= delen; ++p) {
+                const bool kandidaat = g.InDeel[p] & (p >= van);
+                std::uint8_t& st = Delen[p].Status[k];
+                std::uint8_t nieuw = p < van ? std::uint8_t{StatusN} : st;
+                nieuw = kandidaat ? std::uint8_t{StatusK} : nieuw;
+                nieuw = alleen != 0 ? (p == alleen ? eigen : std::uint8_t{StatusN}) : nieuw;
+                st = p > tot ? std::uint8_t{StatusN} : nieuw;
+                g.InDeel[p] = kandidaat & (p <= tot);
+            }
+            if (alleen != 0) tot = std::min(tot, alleen);
         }
     }
     if (res == AnalyseOpen && ControleerPosities(Richting, Index) == PositieTegenspraak) res = AnalyseTegenspraak;
@@ -236,17 +382,20 @@ void Oplosser::Stap2(int& res, bool reprise)
                 const TReeks& run = Reeksen[r];
                 if (!Gekleurd(run.Kleur)) continue;
                 int aantal = 0, gevonden = 0;
-                for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-                    std::uint8_t& st = deel.Status[k];
-                    if (st == StatusO) st = StatusK;
-                    const TLijnGetal& n = LijnGetallen[k];
-                    // Number k can cover the run.
-                    if (run.Lengte <= n.Getal && n.Kleur == run.Kleur && n.Getal <= deel.Lengte &&
-                        n.EerstePositie <= run.Begin && run.Einde <= n.LaatstePositie) {
-                        ++aantal;
-                        gevonden = k;
-                        if (!reprise && st == StatusK) st = StatusO;
-                    }
+                // Without branches: which numbers cover a run follows no
+                // pattern the processor could predict.
+                const int kTot = nG();
+                std::uint8_t* status = deel.Status.Stuk(1, kTot);
+                const TLijnGetal* getal = LijnGetallen.Stuk(1, kTot);
+                for (int k = 0; k < kTot; ++k) {
+                    const TLijnGetal& n = getal[k];
+                    // Number k + 1 can cover the run.
+                    const bool dekt = (run.Lengte <= n.Getal) & (n.Kleur == run.Kleur) & (n.Getal <= deel.Lengte) &
+                                      (n.EerstePositie <= run.Begin) & (run.Einde <= n.LaatstePositie);
+                    const std::uint8_t st = status[k] == StatusO ? std::uint8_t{StatusK} : status[k];
+                    status[k] = dekt & !reprise & (st == StatusK) ? std::uint8_t{StatusO} : st;
+                    aantal += dekt;
+                    gevonden = dekt ? k + 1 : gevonden;
                 }
                 if (aantal == 0) {
                     const bool vooruit = Volgorde == VolgordeVooruit;
@@ -316,7 +465,7 @@ void Oplosser::Stap2(int& res, bool reprise)
 
 // Stage 3: parts whose coloured runs only the same group of numbers can
 // cover hold one of them each, in order.
-void Oplosser::Stap3(int& res)
+bool Oplosser::Stap3(int& res)
 {
     struct Regel {
         int deel = 0;
@@ -324,16 +473,26 @@ void Oplosser::Stap3(int& res)
         int aantal = 0;
         std::uint32_t masker = 0;
     };
-    std::array<Regel, MaxDelen> tabel{};
-    int regels = 0;
-    for (int p = 1, pTot = nD(); p <= pTot; ++p) {
+    // A part counts when some number may only lie there (O) and none can or
+    // must (K, M).
+    auto telt = [&](int p) {
         bool heeftO = false, heeftKM = false;
         for (int k = 1, kTot = nG(); k <= kTot; ++k) {
             const std::uint8_t st = Delen[p].Status[k];
             if (st == StatusO) heeftO = true;
             if (st == StatusK || st == StatusM) heeftKM = true;
         }
-        if (!heeftO || heeftKM) continue;
+        return heeftO && !heeftKM;
+    };
+    // Mostly no part counts; the table is only set up when one does.
+    int eerste = 1;
+    while (eerste <= nD() && !telt(eerste)) ++eerste;
+    if (eerste > nD()) return false;
+
+    std::array<Regel, MaxDelen> tabel{};
+    int regels = 0;
+    for (int p = eerste, pTot = nD(); p <= pTot; ++p) {
+        if (!telt(p)) continue;
         Regel& regel = tabel[static_cast<std::size_t>(regels++)];
         regel.deel = p;
         for (int k = 1, kTot = nG(); k <= kTot; ++k) {
@@ -343,7 +502,6 @@ void Oplosser::Stap3(int& res)
             regel.masker |= std::uint32_t{1} << (k - 1);
         }
     }
-    if (regels == 0) return;
 
     std::array<int, MaxGetallen + 1> telling{};
     for (int i = 0; i < regels; ++i) ++telling[static_cast<std::size_t>(tabel[static_cast<std::size_t>(i)].aantal)];
@@ -405,11 +563,12 @@ void Oplosser::Stap3(int& res)
     }
     if (posVeranderd && res == AnalyseOpen && ControleerPosities(Richting, Index) == PositieTegenspraak)
         res = AnalyseTegenspraak;
+    return true;
 }
 
 // Stage 4: the first (last) number whose range holds a run must end (start)
 // within reach of that run.
-void Oplosser::Stap4(int& res)
+bool Oplosser::Stap4(int& res)
 {
     bool veranderd = false;
     for (int r = 1, rTot = nR(); r <= rTot; ++r) {
@@ -442,13 +601,14 @@ void Oplosser::Stap4(int& res)
     }
     if (veranderd && res == AnalyseOpen && ControleerPosities(Richting, Index) == PositieTegenspraak)
         res = AnalyseTegenspraak;
+    return veranderd;
 }
 
 // Stage 5: a number cannot be placed across a crossing line that already
 // holds all its cells of the number's colour.
-void Oplosser::Stap5(int& res)
+bool Oplosser::Stap5(int& res)
 {
-    if (t.puzzel.AantalKleuren <= 1 || Volgorde != VolgordeVooruit) return;
+    if (t.puzzel.AantalKleuren <= 1 || Volgorde != VolgordeVooruit) return false;
     const int kruisRichting = Richting == RichtingRij ? RichtingKolom : RichtingRij;
     const int kruisend = LijnLengte(Richting);
     auto& info = kruisRichting == RichtingRij ? t.puzzel.RijInfo : t.puzzel.KolomInfo;
@@ -528,6 +688,7 @@ void Oplosser::Stap5(int& res)
         if (veranderd && res == AnalyseOpen && ControleerPosities(Richting, Index) == PositieTegenspraak)
             res = AnalyseTegenspraak;
     }
+    return veranderd;
 }
 
 // The closing stage: run and cell candidates, part summaries, the verdict.

@@ -155,7 +155,7 @@ int Oplosser::VerlengReeksen(int, int)
         return (x != 1 && v.KanA) || (x != 2 && v.KanB) || (x != 3 && v.KanC);
     };
     for (int r = 1, rTot = nR(); r <= rTot; ++r) {
-        const TReeks run = Reeksen[r];
+        const TReeks& run = Reeksen[r];  // the loop changes cells only
         if (!Gekleurd(run.Kleur)) continue;
         const int x = run.Kleur;
         int m = 255;

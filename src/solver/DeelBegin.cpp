@@ -28,17 +28,15 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
     const int G = getal.Getal;
     // A run past the line's last run is a blank run without cells just
     // after the line.
-    auto reeks = [&](int r) {
-        if (r >= 1 && r <= AantalReeksen) return Reeksen[r];
-        TReeks leeg;
-        leeg.Kleur = 5;
-        leeg.Begin = Lengte + 1;
-        leeg.Einde = Lengte;
-        leeg.Lengte = 0;
-        return leeg;
-    };
+    // The cases change cells and numbers only, so the runs are read in place.
+    TReeks leeg;
+    leeg.Kleur = 5;
+    leeg.Begin = Lengte + 1;
+    leeg.Einde = Lengte;
+    leeg.Lengte = 0;
+    auto reeks = [&](int r) -> const TReeks& { return r >= 1 && r <= AantalReeksen ? Reeksen[r] : leeg; };
     const int i0 = deel.EersteReeks;
-    const TReeks r0 = reeks(i0), r1 = reeks(i0 + 1), r2 = reeks(i0 + 2);
+    const TReeks &r0 = reeks(i0), &r1 = reeks(i0 + 1), &r2 = reeks(i0 + 2);
     const int l0 = r0.Lengte, l1 = r1.Lengte, l2 = r2.Lengte;
     const bool r1InDeel = i0 + 1 <= deel.LaatsteReeks;
     // Number f + 1 (a cleared record past the last number).

@@ -2,6 +2,7 @@
 // solved, nothing more is found, a contradiction shows up or the user
 // cancels; and the solve command of the main window.
 #include <algorithm>
+#include <cstring>
 
 #include "app/Toepassing.h"
 #include "board/Modus.h"
@@ -91,6 +92,8 @@ struct OplosRun {
     bool lijnVeranderd = false;
     std::array<std::array<Rust, 81>, 3> rustEerste{};
     std::array<std::array<Rust, 81>, 3> rustTweede{};
+    std::array<std::array<Rust, 81>, 3> rustGespiegeld{};
+    bool stapIets = false;  // a step answered other than "nothing"
 
     OplosRun(Oplosser& oplosser, Toepassing& toepassing) : o(oplosser), t(toepassing) {}
 
@@ -144,6 +147,7 @@ struct OplosRun {
     void NaStap(int r, const char* stap)
     {
         Spoor(stap);
+        if (r != StapNiets) stapIets = true;
         if (r == StapTegenspraak) {
             doorgaan = false;
         } else if (r == StapVeranderd) {
@@ -190,12 +194,7 @@ struct OplosRun {
         const int maxCycli = 2 * o.Lengte + 10;
         while (doorgaan && !opgeven && !klaar) {
             vooruitgang = false;
-            NaStap(o.VulOverlap(richting, e), "VulOverlap");
-            if (Mag()) NaStap(o.KoppelReeksen(richting, e), "KoppelReeksen");
-            if (Mag() && o.AantalReeksen > 2) NaStap(o.VerlengReeksen(richting, e), "VerlengReeksen");
-            if (Mag()) NaStap(o.WitZonderKandidaat(richting, e), "WitZonderKandidaat");
-            if (Mag()) NaStap(o.WitTussenReeksen(richting, e), "WitTussenReeksen");
-            if (Mag()) DeelBegins();
+            Stappen(richting, e);
             if (Mag()) GespiegeldeCyclus(richting, e);
             opgeven = !(vooruitgang && !klaar) || ++cycli >= maxCycli;
             doorgaan = doorgaan && !t.puzzel.Afbreken;
@@ -214,7 +213,32 @@ struct OplosRun {
             rustEerste[static_cast<std::size_t>(richting)][static_cast<std::size_t>(e)].geldig = false;
     }
 
-    void DeelBegins()
+    // The cell steps and the part starts on the analysed line. They read
+    // nothing but the work records, which after an analysis kept in the
+    // solver's memory are those it kept. When the steps changed nothing after
+    // such an analysis, not even silently, they would change nothing after it
+    // again, and are skipped then (unless the steps are traced).
+    void Stappen(int richting, int e)
+    {
+        Oplosser::AnalyseGeheugen* na = o.laatsteGeheugen;
+        if (na && na->stappenStil && !o.Opties().naStap) return;
+        std::array<unsigned char, sizeof(TLijnGetal) * MaxGetallen> voor;
+        const int aantal = std::clamp(o.Aantal, 0, MaxGetallen);
+        const auto getallen = sizeof(TLijnGetal) * static_cast<std::size_t>(aantal);
+        if (na) std::memcpy(voor.data(), o.LijnGetallen.Stuk(1, aantal), getallen);
+        stapIets = false;
+        NaStap(o.VulOverlap(richting, e), "VulOverlap");
+        if (Mag()) NaStap(o.KoppelReeksen(richting, e), "KoppelReeksen");
+        if (Mag() && o.AantalReeksen > 2) NaStap(o.VerlengReeksen(richting, e), "VerlengReeksen");
+        if (Mag()) NaStap(o.WitZonderKandidaat(richting, e), "WitZonderKandidaat");
+        if (Mag()) NaStap(o.WitTussenReeksen(richting, e), "WitTussenReeksen");
+        if (Mag() && DeelBegins()) stapIets = true;
+        if (na && Mag() && !stapIets && std::memcmp(voor.data(), o.LijnGetallen.Stuk(1, aantal), getallen) == 0)
+            na->stappenStil = true;
+    }
+
+    // Whether a part start changed something.
+    bool DeelBegins()
     {
         bool iets = false;
         const int delen = o.AantalDelen;
@@ -228,16 +252,28 @@ struct OplosRun {
             Analyseer();
             o.Gebeurtenissen();
         }
+        return iets;
     }
 
     // The part-start analysis on the mirrored line treats the part ends.
+    // The mirrored half reads nothing but the line as it stands on the board.
+    // When it changed nothing, neither on the board nor otherwise, it would
+    // change nothing again from the same board version of the line, and is
+    // skipped then; not when the steps are traced, as it traces its steps.
     void GespiegeldeCyclus(int richting, int e)
     {
         o.SchrijfLijn(richting, e, VolgordeVooruit);
-        o.LaadLijn(richting, e, VolgordeGespiegeld);
-        if (o.AnalyseerRK(richting, e, VolgordeGespiegeld) == AnalyseTegenspraak) doorgaan = false;
-        DeelBegins();
-        o.SchrijfLijn(richting, e, VolgordeGespiegeld);
+        Rust& rust = rustGespiegeld[static_cast<std::size_t>(richting)][static_cast<std::size_t>(e)];
+        const std::uint32_t voor = Versie(richting, e);
+        if (!rust.geldig || rust.versie != voor || o.Opties().naStap) {
+            const int meldingen = o.meldingen;
+            o.LaadLijn(richting, e, VolgordeGespiegeld);
+            if (o.AnalyseerRK(richting, e, VolgordeGespiegeld) == AnalyseTegenspraak) doorgaan = false;
+            const bool iets = DeelBegins();
+            o.SchrijfLijn(richting, e, VolgordeGespiegeld);
+            rust.geldig = doorgaan && !iets && o.meldingen == meldingen && Versie(richting, e) == voor;
+            rust.versie = voor;
+        }
         o.LaadLijn(richting, e, VolgordeVooruit);
         // After a contradiction the run stops; analysing again would only
         // repeat its message.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,17 @@ public:
     T& operator[](int i) { return v_[Plaats(i)]; }
     const T& operator[](int i) const { return v_[Plaats(i)]; }
     void Vul(const T& w) { v_.fill(w); }
+    // Elements van..tot as a plain array starting at element van, for inner
+    // loops: the range is checked once here instead of at every element. An
+    // empty range (tot < van) is not checked and must not be read.
+    T* Stuk(int van, int tot)
+    {
+        if (tot < van) return v_.data();
+        Plaats(van);
+        Plaats(tot);
+        return v_.data() + (van - 1);
+    }
+    const T* Stuk(int van, int tot) const { return const_cast<Tabel*>(this)->Stuk(van, tot); }
 
 private:
     static std::size_t Plaats(int i)
@@ -227,6 +239,39 @@ private:
     std::array<std::pair<int, int>, MaxGetallen + 1> kandidaatBereik{};
     bool kandidatenOpen = false;
     bool splitsVers = false;  // runs and parts are freshly split and unchanged
+    // The last forward analysis of every line (see Geheugen()). A line is
+    // often analysed again with exactly the input of its last analysis (after
+    // a cycle whose mirrored half found nothing, or when it is taken up again
+    // unchanged); the kept result is then put back instead of worked out anew.
+    // After clearing and splitting the line, an analysis reads only the cells
+    // and the numbers with their ranges and parts, except in the
+    // crossing-colour stage, whose analyses are therefore not kept. Beyond the
+    // split it changes only the numbers, the part statuses and the candidate
+    // ranges. The numbers are compared as the first stage has marked the parts
+    // they fit in: that is all the stage takes from the parts they were in.
+    struct AnalyseGeheugen {
+        // Input. The work records are kept as their bytes (they are plain
+        // data): equal bytes are equal records.
+        int lengte;
+        int aantal;
+        std::array<std::uint8_t, MaxLijnVakken> kleur;
+        alignas(TLijnGetal) std::array<unsigned char, sizeof(TLijnGetal) * MaxGetallen> getallen;
+        // Result
+        int res;
+        int delen;
+        bool kandidaten;
+        bool stappenStil;  // the cell steps changed nothing after this result
+        alignas(TLijnGetal) std::array<unsigned char, sizeof(TLijnGetal) * MaxGetallen> getallenNa;
+        std::array<std::array<std::uint8_t, MaxGetallen>, MaxDelen> status;
+        std::array<std::uint8_t, MaxDelen> deelstatus;
+        std::array<std::array<int, 2>, MaxGetallen> bereik;
+    };
+    // One per line, rows first, set up at the first analysis of the run (the
+    // records are not cleared: a record counts once it is marked valid).
+    std::unique_ptr<AnalyseGeheugen[]> geheugen;
+    std::vector<bool> geheugenGeldig;
+    AnalyseGeheugen* laatsteGeheugen = nullptr;  // the record the work records are the result of
+    int meldingen = 0;  // messages raised, so that an analysis that raised one is not kept
 
     // The counts of the loaded line, which never exceed their tables; in
     // this form loops over them need no further index checks.
@@ -236,14 +281,23 @@ private:
     int nL() const { return std::clamp(Lengte, 0, MaxLijnVakken); }
 
     // Analysis stages.
+    void Stap1Passend();
     void Stap1(int& res);
     void Stap2(int& res, bool reprise);
-    void Stap3(int& res);
-    void Stap4(int& res);
-    void Stap5(int& res);
+    // Stages 3 to 5 answer whether they may have changed a range or status.
+    bool Stap3(int& res);
+    bool Stap4(int& res);
+    bool Stap5(int& res);
     void Resultaat(int& res);
-    int Cel(int i) const;
+    // A cell of the work line; outside the line a dot. Inline: the position
+    // pushes call it for every cell they pass.
+    int Cel(int i) const { return i >= 1 && i <= Lengte ? Lijn[i].Kleur : 4; }
     int Tegenspraak935();
+    AnalyseGeheugen* Geheugen(int richting, int lijn);
+    bool ZelfdeInvoer(const AnalyseGeheugen& g) const;
+    void BewaarInvoer(AnalyseGeheugen& g);
+    void BewaarUitkomst(AnalyseGeheugen& g, int res);
+    int Herstel(AnalyseGeheugen& g);
     void Melding(int soort, const std::string& t1, const std::string& t2 = {}, const std::string& t3 = {});
 
     int VakNummer(int richting, int lijn, int i) const;  // 0-based index into the cell list

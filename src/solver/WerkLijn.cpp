@@ -96,6 +96,7 @@ std::string Oplosser::LijnNaam(int richting, int lijn) const
 
 void Oplosser::Melding(int soort, const std::string& t1, const std::string& t2, const std::string& t3)
 {
+    ++meldingen;
     Bericht(t, 1, soort, 6, 100, t1, t2, t3, true);
 }
 
@@ -225,8 +226,16 @@ void Oplosser::SchrijfLijn(int richting, int lijn, int volgorde)
 // clear; only the used ones are cleared again.
 void Oplosser::WisReeksen()
 {
-    TReeks leeg;
-    for (int r = 1; r <= gebruikteReeksen; ++r) Reeksen[r] = leeg;
+    // Field by field: copying a whole empty record per run compiled to a
+    // stall on every record.
+    for (int r = 1; r <= gebruikteReeksen; ++r) {
+        TReeks& reeks = Reeksen[r];
+        reeks.Begin = 0;
+        reeks.Lengte = 0;
+        reeks.Einde = 0;
+        reeks.Kleur = 5;
+        reeks.PastBij.Vul(false);
+    }
     gebruikteReeksen = 0;
 }
 
@@ -241,66 +250,51 @@ void Oplosser::WisDelen()
 
 int Oplosser::SplitsLijn(int richting, int lijn)
 {
-    // The runs first, in tables large enough for any line of 80 cells, and
-    // the part of every cell that is not a dot.
+    // One pass over the cells, a run at a time; every cell but a dot gets its
+    // part. The tables take what fits, the rest is only counted.
     const int lengte = nL();
-    std::array<std::uint8_t, MaxLijnVakken + 2> runKleur;
-    std::array<int, MaxLijnVakken + 2> runBegin;
-    int runs = 0;
-    int deelNu = 0;
-    std::uint8_t vorige = 4;  // as if a dot came before the line
-    for (int i = 1; i <= lengte; ++i) {
-        TLijnVak& vak = Lijn[i];
-        const std::uint8_t kleur = vak.Kleur;
-        if (i == 1 || kleur != vorige) {
-            ++runs;
-            runKleur[static_cast<std::size_t>(runs)] = kleur;
-            runBegin[static_cast<std::size_t>(runs)] = i;
-            if (kleur != 4 && vorige == 4) ++deelNu;
-            vorige = kleur;
-        }
-        if (kleur != 4) vak.Deel = static_cast<std::uint8_t>(deelNu);
-    }
-    runBegin[static_cast<std::size_t>(runs + 1)] = lengte + 1;
-
-    // Then the parts (stretches without dots) and the counts; the tables
-    // take what fits, the rest is only counted.
+    TLijnVak* vak = Lijn.Stuk(1, lengte);
+    int runs = 0, delen = 0;
     int nA = 0, nB = 0, nC = 0;
-    int delen = 0;
-    for (int r = 1; r <= runs; ++r) {
-        const std::uint8_t kleur = runKleur[static_cast<std::size_t>(r)];
-        const int begin = runBegin[static_cast<std::size_t>(r)];
-        const int einde = runBegin[static_cast<std::size_t>(r + 1)] - 1;
-        if (r <= MaxReeksen) {
-            TReeks& reeks = Reeksen[r];
+    std::uint8_t vorige = 4;  // as if a dot came before the line
+    for (int i = 0; i < lengte;) {
+        const std::uint8_t kleur = vak[i].Kleur;
+        const int begin = i + 1;
+        ++runs;
+        // A part begins at the line's start or after a dot run.
+        const bool deelBegint = kleur != 4 && vorige == 4;
+        if (deelBegint) ++delen;
+        if (kleur == 4) {
+            while (i < lengte && vak[i].Kleur == 4) ++i;
+        } else {
+            const auto deel = static_cast<std::uint8_t>(delen);
+            for (; i < lengte && vak[i].Kleur == kleur; ++i) vak[i].Deel = deel;
+        }
+        const int einde = i;
+        vorige = kleur;
+        if (runs <= MaxReeksen) {
+            TReeks& reeks = Reeksen[runs];
             reeks.Begin = begin;
             reeks.Einde = einde;
             reeks.Lengte = einde - begin + 1;
             reeks.Kleur = kleur;
         }
-        if (kleur == 1) ++nA;
-        else if (kleur == 2) ++nB;
-        else if (kleur == 3) ++nC;
-        if (kleur == 4) continue;
-        // A part begins at the line's start or after a dot run.
-        if (r == 1 || runKleur[static_cast<std::size_t>(r - 1)] == 4) {
-            ++delen;
-            if (delen <= MaxDelen) {
-                TDeel& d = Delen[delen];
-                d.Begin = begin;
-                d.EersteReeks = std::min(r, MaxReeksen);
-            }
+        nA += kleur == 1;
+        nB += kleur == 2;
+        nC += kleur == 3;
+        if (kleur == 4 || delen > MaxDelen) continue;
+        TDeel& d = Delen[delen];
+        if (deelBegint) {
+            d.Begin = begin;
+            d.EersteReeks = std::min(runs, MaxReeksen);
         }
-        if (delen <= MaxDelen) {
-            TDeel& d = Delen[delen];
-            if (kleur == 5) ++d.AantalOnbekend;
-            // Closed at every run; the last run of the part settles it.
-            d.LaatsteReeks = std::min(r, MaxReeksen);
-            d.AantalInDeel = r - d.EersteReeks + 1;
-            d.AantalGekleurd = d.AantalInDeel - d.AantalOnbekend;
-            d.Einde = einde;
-            d.Lengte = d.Einde - d.Begin + 1;
-        }
+        d.AantalOnbekend += kleur == 5;
+        // Closed at every run; the last run of the part settles it.
+        d.LaatsteReeks = std::min(runs, MaxReeksen);
+        d.AantalInDeel = runs - d.EersteReeks + 1;
+        d.AantalGekleurd = d.AantalInDeel - d.AantalOnbekend;
+        d.Einde = einde;
+        d.Lengte = d.Einde - d.Begin + 1;
     }
 
     TRKInfo& info = richting == RichtingRij ? t.puzzel.RijInfo.at(static_cast<std::size_t>(lijn))
@@ -321,8 +315,6 @@ int Oplosser::SplitsLijn(int richting, int lijn)
     }
     return 7;
 }
-
-int Oplosser::Cel(int i) const { return i >= 1 && i <= Lengte ? Lijn[i].Kleur : 4; }
 
 bool Oplosser::VrijVoor(int pos, int k) const
 {
