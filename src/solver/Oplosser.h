@@ -57,8 +57,9 @@ private:
 
 inline constexpr int MaxLijnVakken = 80;
 inline constexpr int MaxGetallen = 20;
-inline constexpr int MaxReeksen = 50;
-inline constexpr int MaxDelen = 20;
+// The longest line holds a run in every cell and a part in every other cell.
+inline constexpr int MaxReeksen = MaxLijnVakken;
+inline constexpr int MaxDelen = (MaxLijnVakken + 1) / 2;
 
 enum : int { RichtingKolom = 1, RichtingRij = 2 };
 enum : int { VolgordeGespiegeld = 1, VolgordeVooruit = 2 };

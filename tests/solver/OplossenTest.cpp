@@ -197,6 +197,27 @@ TEST(PuzzelOplossen, EerdereRunLaatGeenSporen)
     EXPECT_TRUE(KlopMetVoorbeeld(p));
 }
 
+// A line of a sound puzzle can have more than 20 parts and 50 runs on its
+// way to the solution: row 1 here gets 20 dots between its cells after the
+// first pass. Such lines were once refused as too large for the tables.
+TEST(PuzzelOplossen, LijnMetVeelDelen)
+{
+    std::vector<Getallen> rijen = {Getallen(11, {'A', 1}), Getallen(10, {'B', 1})};
+    std::vector<Getallen> kolommen(41);
+    for (int c = 1; c <= 41; c += 4) kolommen[static_cast<std::size_t>(c - 1)] = {{'A', 1}};
+    for (int c = 3; c <= 41; c += 4) kolommen[static_cast<std::size_t>(c - 1)] = {{'B', 1}};
+    Omgeving o;
+    MaakPuzzel(o.t.puzzel, rijen, kolommen);
+    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenOpgelost);
+    EXPECT_EQ(o.Soorten(), std::vector<int>{907});
+    std::string rij1, rij2;
+    for (int c = 1; c <= 41; ++c) {
+        rij1 += c % 4 == 1 ? 'A' : 'X';
+        rij2 += c % 4 == 3 ? 'B' : 'X';
+    }
+    EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{rij1, rij2}));
+}
+
 // A line with more numbers than the solver's tables hold is refused before
 // anything is solved, with a message naming it.
 TEST(PuzzelOplossen, TeveelGetallenWordtGeweigerd)
