@@ -197,6 +197,50 @@ TEST(PuzzelOplossen, EerdereRunLaatGeenSporen)
     EXPECT_TRUE(KlopMetVoorbeeld(p));
 }
 
+// Boards in progress whose cells are all correct: the analysis of a part's
+// start once coloured a cell for the next number after R1, assuming the
+// first number ended with R1, and the run then ended with a false
+// contradiction. Every decided cell must hold in every solution; the
+// example is one of them.
+TEST(PuzzelOplossen, DeelBeginBeslistAlleenWatVastligt)
+{
+    struct Geval {
+        const char* naam;
+        std::vector<Getallen> rijen, kolommen;
+        std::vector<std::string> voorbeeld, bord;
+    };
+    const Getallen leeg;
+    const std::vector<Geval> gevallen = {
+        {"4 x 18, rij 2 kolom 8",
+         {{{'B', 1}, {'B', 2}, {'A', 2}}, {{'A', 3}, {'B', 1}, {'A', 1}, {'A', 2}, {'B', 1}}, {{'B', 2}, {'A', 1}}, {{'A', 2}, {'B', 1}}},
+         {leeg, {{'B', 1}, {'A', 1}}, {{'A', 1}}, {{'A', 1}}, {{'B', 1}}, {{'B', 1}, {'B', 1}, {'A', 1}}, {{'B', 1}, {'A', 1}},
+          {{'A', 1}}, {{'A', 1}, {'B', 1}}, leeg, leeg, leeg, {{'A', 1}}, leeg, {{'A', 1}}, {{'A', 1}}, {{'B', 1}}, {{'A', 1}, {'B', 1}}},
+         {".B...BBAA.........", ".AAA....B...A.AAB.", "....BB...........A", ".....AA..........B"},
+         {"WWWWWWWWWWWWWWWWWW", "WWWWWWWWBWWXWWWWWW", "WWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWW"}},
+    };
+    auto zelfde = [](const std::vector<Getallen>& a, const std::vector<Getallen>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].size() != b[i].size()) return false;
+            for (std::size_t j = 0; j < a[i].size(); ++j)
+                if (a[i][j].kleur != b[i][j].kleur || a[i][j].waarde != b[i][j].waarde) return false;
+        }
+        return true;
+    };
+    for (const auto& g : gevallen) {
+        std::vector<Getallen> rijen, kolommen;
+        GetallenVanPlaatje(g.voorbeeld, rijen, kolommen);
+        ASSERT_TRUE(zelfde(rijen, g.rijen) && zelfde(kolommen, g.kolommen)) << g.naam;
+        Omgeving o;
+        Puzzel& p = o.t.puzzel;
+        MaakPuzzelUitPlaatje(p, g.voorbeeld);
+        ZetBord(p, g.bord);
+        PuzzelOplossen(o.t, ElkMoment());
+        EXPECT_EQ(o.Soorten(), std::vector<int>{907}) << g.naam;
+        EXPECT_TRUE(KlopMetVoorbeeld(p)) << g.naam << "\n" << Tekst(Bord(p));
+    }
+}
+
 // A line of a sound puzzle can have more than 20 parts and 50 runs on its
 // way to the solution: row 1 here gets 20 dots between its cells after the
 // first pass. Such lines were once refused as too large for the tables.
