@@ -426,6 +426,15 @@ struct OplosRun {
                 if (o.OplossenStapX2() == StapVeranderd) veranderd = true;
                 Spoor("OplossenStapX2");
             }
+            // The steps stalled: complete line logic decides what the lines
+            // still decide together, and the passes take up what it found.
+            if (doorgaan && !veranderd && !allesOpgelost && !o.Opties().strict && !p.Afbreken) {
+                BerichtBijwerken(t, 940, std::to_string(n));
+                const int r = o.Lijnlogica();
+                Spoor("Lijnlogica");
+                if (r == StapTegenspraak) doorgaan = false;
+                else if (r == StapVeranderd) veranderd = true;
+            }
             if (veranderd) p.Gewijzigd = 2;
             if (++passen >= maxPassen) doorgaan = false;
         }

@@ -100,6 +100,7 @@ const std::map<int, std::vector<Stuk>>& Bijwerkingen()
     static const std::map<int, std::vector<Stuk>> bijwerkingen = {
         {907, {I(5009), L(" "), T1}},  // T1 the pass
         {910, {I(5009), L(" "), T1, L(", "), Als(2, "1", 5005, 5006), L(" "), T3}},  // T2 1 column, T3 the line
+        {940, {I(5009), L(" "), T1, L(", "), I(5051)}},  // T1 the pass: the solver's final phase of line logic
         {1000, {T1}},
     };
     return bijwerkingen;

@@ -17,7 +17,7 @@ struct Teksten;
 int Bericht(Toepassing& t, int titel, int soort, int knoppen, int help, const std::string& t1 = {},
             const std::string& t2 = {}, const std::string& t3 = {}, bool modaal = true);
 
-// Replaces the text of the open (progress) message: kinds 907, 910, 1000.
+// Replaces the text of the open (progress) message: kinds 907, 910, 940, 1000.
 void BerichtBijwerken(Toepassing& t, int soort, const std::string& t1 = {}, const std::string& t2 = {},
                       const std::string& t3 = {});
 

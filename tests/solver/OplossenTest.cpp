@@ -1,6 +1,7 @@
 // The solver driver and the solve command, on whole puzzles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -197,6 +198,31 @@ TEST(PuzzelOplossen, EerdereRunLaatGeenSporen)
     EXPECT_TRUE(KlopMetVoorbeeld(p));
 }
 
+// Row 2 is B1 and column 3 is A1, so their common cell is empty; the steps
+// of the passes cannot tell (a blank cell has no "not B" or "not A"), the
+// final phase of complete line logic can. Its progress line names it.
+TEST(PuzzelOplossen, LijnlogicaAlsDeStappenVastlopen)
+{
+    const std::vector<std::string> plaatje = {"....BA", ".B....", "B.A..."};
+    struct Geval {
+        bool strict;
+        std::vector<std::string> bord;
+    };
+    for (const Geval& g : {Geval{true, {"WWWXWW", "WWWXWX", "WWWXWW"}}, Geval{false, {"WWWXWW", "WWXXWX", "WWWXWW"}}}) {
+        Omgeving o;
+        o.t.teksten.Tekst[5009] = "Pass";
+        o.t.teksten.Tekst[5051] = "complete line logic";
+        MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
+        OplosOpties opties = ElkMoment();
+        opties.strict = g.strict;
+        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenNietOpgelost);
+        EXPECT_EQ(Bord(o.t.puzzel), g.bord) << g.strict;
+        EXPECT_EQ(o.Soorten(), std::vector<int>{907});
+        const auto& b = o.scherm.bijgewerkt;
+        EXPECT_EQ(std::count(b.begin(), b.end(), "Pass 3, complete line logic"), g.strict ? 0 : 1) << g.strict;
+    }
+}
+
 // Boards in progress whose cells are all correct: the analysis of a part's
 // start once coloured a cell for the next number after R1, assuming the
 // first number ended with R1, and the run then ended with a false
@@ -231,13 +257,17 @@ TEST(PuzzelOplossen, DeelBeginBeslistAlleenWatVastligt)
         std::vector<Getallen> rijen, kolommen;
         GetallenVanPlaatje(g.voorbeeld, rijen, kolommen);
         ASSERT_TRUE(zelfde(rijen, g.rijen) && zelfde(kolommen, g.kolommen)) << g.naam;
-        Omgeving o;
-        Puzzel& p = o.t.puzzel;
-        MaakPuzzelUitPlaatje(p, g.voorbeeld);
-        ZetBord(p, g.bord);
-        PuzzelOplossen(o.t, ElkMoment());
-        EXPECT_EQ(o.Soorten(), std::vector<int>{907}) << g.naam;
-        EXPECT_TRUE(KlopMetVoorbeeld(p)) << g.naam << "\n" << Tekst(Bord(p));
+        for (bool strict : {false, true}) {
+            Omgeving o;
+            Puzzel& p = o.t.puzzel;
+            MaakPuzzelUitPlaatje(p, g.voorbeeld);
+            ZetBord(p, g.bord);
+            OplosOpties opties = ElkMoment();
+            opties.strict = strict;
+            PuzzelOplossen(o.t, opties);
+            EXPECT_EQ(o.Soorten(), std::vector<int>{907}) << g.naam;
+            EXPECT_TRUE(KlopMetVoorbeeld(p)) << g.naam << "\n" << Tekst(Bord(p));
+        }
     }
 }
 
@@ -250,16 +280,20 @@ TEST(PuzzelOplossen, LijnMetVeelDelen)
     std::vector<Getallen> kolommen(41);
     for (int c = 1; c <= 41; c += 4) kolommen[static_cast<std::size_t>(c - 1)] = {{'A', 1}};
     for (int c = 3; c <= 41; c += 4) kolommen[static_cast<std::size_t>(c - 1)] = {{'B', 1}};
-    Omgeving o;
-    MaakPuzzel(o.t.puzzel, rijen, kolommen);
-    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenOpgelost);
-    EXPECT_EQ(o.Soorten(), std::vector<int>{907});
-    std::string rij1, rij2;
-    for (int c = 1; c <= 41; ++c) {
-        rij1 += c % 4 == 1 ? 'A' : 'X';
-        rij2 += c % 4 == 3 ? 'B' : 'X';
+    for (bool strict : {false, true}) {
+        Omgeving o;
+        MaakPuzzel(o.t.puzzel, rijen, kolommen);
+        OplosOpties opties = ElkMoment();
+        opties.strict = strict;
+        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenOpgelost);
+        EXPECT_EQ(o.Soorten(), std::vector<int>{907});
+        std::string rij1, rij2;
+        for (int c = 1; c <= 41; ++c) {
+            rij1 += c % 4 == 1 ? 'A' : 'X';
+            rij2 += c % 4 == 3 ? 'B' : 'X';
+        }
+        EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{rij1, rij2}));
     }
-    EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{rij1, rij2}));
 }
 
 // A line with more numbers than the solver's tables hold is refused before
