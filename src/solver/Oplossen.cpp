@@ -434,6 +434,8 @@ struct OplosRun {
                 Spoor("Lijnlogica");
                 if (r == StapTegenspraak) doorgaan = false;
                 else if (r == StapVeranderd) veranderd = true;
+                // A cancel during the phase ends the run here.
+                doorgaan = doorgaan && !p.Afbreken;
             }
             if (veranderd) p.Gewijzigd = 2;
             if (++passen >= maxPassen) doorgaan = false;
