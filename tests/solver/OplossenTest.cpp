@@ -225,24 +225,40 @@ TEST(PuzzelOplossen, LijnlogicaAlsDeStappenVastlopen)
 
 // Boards in progress whose cells are all correct: the analysis of a part's
 // start once coloured a cell for the next number after R1, assuming the
-// first number ended with R1, and the run then ended with a false
-// contradiction. Every decided cell must hold in every solution; the
-// example is one of them.
+// first number ended with R1. On both boards this decided cells that every
+// solution has otherwise, and the run ended with a false contradiction (927
+// on the first; 918 on the second, 29 x 9 with four cells given and five
+// solutions). Every decided cell must hold in every solution; the example is
+// one of them. The first board's clues are also written out, to check them
+// against its description.
 TEST(PuzzelOplossen, DeelBeginBeslistAlleenWatVastligt)
 {
+    struct Vak {
+        int rij, kolom;
+        char letter;
+    };
     struct Geval {
         const char* naam;
-        std::vector<Getallen> rijen, kolommen;
-        std::vector<std::string> voorbeeld, bord;
+        std::vector<Getallen> rijen, kolommen;  // empty: not written out
+        std::vector<std::string> voorbeeld;
+        std::vector<Vak> gegeven;
     };
     const Getallen leeg;
     const std::vector<Geval> gevallen = {
-        {"4 x 18, rij 2 kolom 8",
+        {"4 x 18",
          {{{'B', 1}, {'B', 2}, {'A', 2}}, {{'A', 3}, {'B', 1}, {'A', 1}, {'A', 2}, {'B', 1}}, {{'B', 2}, {'A', 1}}, {{'A', 2}, {'B', 1}}},
          {leeg, {{'B', 1}, {'A', 1}}, {{'A', 1}}, {{'A', 1}}, {{'B', 1}}, {{'B', 1}, {'B', 1}, {'A', 1}}, {{'B', 1}, {'A', 1}},
           {{'A', 1}}, {{'A', 1}, {'B', 1}}, leeg, leeg, leeg, {{'A', 1}}, leeg, {{'A', 1}}, {{'A', 1}}, {{'B', 1}}, {{'A', 1}, {'B', 1}}},
          {".B...BBAA.........", ".AAA....B...A.AAB.", "....BB...........A", ".....AA..........B"},
-         {"WWWWWWWWWWWWWWWWWW", "WWWWWWWWBWWXWWWWWW", "WWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWW"}},
+         {{2, 9, 'B'}, {2, 12, 'X'}}},
+        {"29 x 9",
+         {},
+         {},
+         {"BBBB.....", ".A...ABAB", ".AB.BBAA.", "A....A.BA", "ABABB....", ".ABB.AA.A", "BA...B...", "...AAB..A",
+          "A...BBBAA", ".BAAA...B", ".B...A.AA", "BBA.AABA.", "A...B..BB", "....A.A..", "A.B....AA", "AB.B..A..",
+          "..BB.A.B.", "A.AA.ABBA", "....B.B.B", "AB.....A.", "BBB..B.AA", "...B..BB.", "B..A.B.AA", "..BB.A...",
+          "..BAA....", "BABA.....", "BB.A..ABB", "...BBBA.B", "ABBAB..BB"},
+         {{2, 9, 'B'}, {4, 9, 'A'}, {16, 6, 'X'}, {29, 9, 'B'}}},
     };
     auto zelfde = [](const std::vector<Getallen>& a, const std::vector<Getallen>& b) {
         if (a.size() != b.size()) return false;
@@ -256,12 +272,20 @@ TEST(PuzzelOplossen, DeelBeginBeslistAlleenWatVastligt)
     for (const auto& g : gevallen) {
         std::vector<Getallen> rijen, kolommen;
         GetallenVanPlaatje(g.voorbeeld, rijen, kolommen);
-        ASSERT_TRUE(zelfde(rijen, g.rijen) && zelfde(kolommen, g.kolommen)) << g.naam;
+        if (!g.rijen.empty()) {
+            ASSERT_TRUE(zelfde(rijen, g.rijen) && zelfde(kolommen, g.kolommen)) << g.naam;
+        }
+        std::vector<std::string> bord(g.voorbeeld.size(), std::string(g.voorbeeld[0].size(), 'W'));
+        for (const Vak& v : g.gegeven) {
+            const char juist = g.voorbeeld[static_cast<std::size_t>(v.rij - 1)][static_cast<std::size_t>(v.kolom - 1)];
+            ASSERT_EQ(v.letter, juist == '.' ? 'X' : juist) << g.naam;
+            bord[static_cast<std::size_t>(v.rij - 1)][static_cast<std::size_t>(v.kolom - 1)] = v.letter;
+        }
         for (bool strict : {false, true}) {
             Omgeving o;
             Puzzel& p = o.t.puzzel;
             MaakPuzzelUitPlaatje(p, g.voorbeeld);
-            ZetBord(p, g.bord);
+            ZetBord(p, bord);
             OplosOpties opties = ElkMoment();
             opties.strict = strict;
             PuzzelOplossen(o.t, opties);
