@@ -8,9 +8,10 @@
 #include <iterator>
 #include <string>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
+#include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
-#include "model/StilScherm.h"
+#include "state/StilScherm.h"
 
 namespace {
 

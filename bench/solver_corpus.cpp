@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
+#include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
-#include "model/StilScherm.h"
+#include "state/StilScherm.h"
 #include "solver/Oplosser.h"
 
 namespace {

@@ -11,12 +11,11 @@
 #include <iostream>
 #include <string>
 
-#include "app/Toepassing.h"
-#include "board/Weergave.h"
+#include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
-#include "model/StilScherm.h"
 #include "solver/Oplosser.h"
-#include "text/Bericht.h"
+#include "state/StilScherm.h"
+#include "state/Toepassing.h"
 #include "text/Taal.h"
 
 namespace {
@@ -172,7 +171,7 @@ int main(int argc, char** argv)
     if (!LaadTaal(t.teksten, 2, ProgrammaMap(argv[0])))
         std::cerr << "tegelraadsel-solve: the English texts (tren_uk.dll) were not found; messages show their numbers\n";
 
-    if (LeesPuzzel(t, puzzel) != 7) return 2;
+    if (LeesPuzzel(t, puzzel) != Gelukt) return 2;
 
     OplosOpties opties;
     opties.tekenen = false;

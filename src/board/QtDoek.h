@@ -46,7 +46,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Doek.h"
+#include "board/Doek.h"
 
 namespace tr {
 

@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Scherm.h"
+#include "board/BordScherm.h"
+#include "board/CommandoScherm.h"
 
 namespace tr {
 

@@ -5,11 +5,8 @@
 #include <optional>
 #include <system_error>
 
-#include "app/Toepassing.h"
-#include "board/Modus.h"
 #include "model/Palet.h"
 #include "model/Puzzel.h"
-#include "text/Bericht.h"
 
 namespace tr {
 namespace {
@@ -231,19 +228,7 @@ void Regel(std::string& uit, std::string_view tekst)
     uit += RegelEinde;
 }
 
-// The lists go; what the window shows is then always the no-puzzle state.
-int Mislukt(Toepassing& t, int fout)
-{
-    Puzzel& p = t.puzzel;
-    WisGetalVakken(p);
-    WisVakken(p);
-    WisVoorbeeld(p);
-    p.VoorbeeldAanwezig = false;
-    if (t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
-    ZetModus(t, 3);
-    Bericht(t, 1, fout, 8, fout);
-    return 2;
-}
+}  // namespace
 
 // The whole file, or nothing when it is not a regular file, cannot be read
 // or is larger than any puzzle file.
@@ -265,8 +250,6 @@ bool LeesBestand(const std::string& pad, std::string& inhoud)
     }
     return !in.bad() && inhoud.size() <= MaxBestandGrootte;
 }
-
-}  // namespace
 
 PadDelen SplitsPad(const std::string& pad)
 {
@@ -385,55 +368,6 @@ int LeesPuzzelInhoud(Puzzel& p, std::string_view inhoud)
     if (p.VoorbeeldAanwezig)
         if (const int fout = LeesVoorbeeld(p, regels)) return fout;
     return 0;
-}
-
-int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad)
-{
-    Puzzel& p = t.puzzel;
-    const bool ontwerpTest = t.weergave.Modus == ModusOntwerpTest;
-    if (t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
-
-    if (const int fout = LeesPuzzelInhoud(p, inhoud)) return Mislukt(t, fout);
-
-    ZetCommando(t, Commando::ZoekFouten, p.VoorbeeldAanwezig);
-    ZetCommando(t, Commando::ToonOplossing, p.VoorbeeldAanwezig);
-
-    // A design under test keeps its own name: the file read is a scratch copy.
-    if (!ontwerpTest) {
-        const PadDelen d = SplitsPad(pad);
-        p.BestandSoort = p.PuzzelLeeg ? 2 : 3;
-        p.BestandPad = d.map;
-        p.BestandNaam = d.naam;
-        p.BestandExtensie = d.extensie;
-    }
-    const std::string titel = t.teksten.ProgrammaTitel + " - " + p.BestandNaam + p.BestandExtensie;
-    t.scherm.ZetToepassingsTitel(titel);
-    t.scherm.ZetVensterTitel(titel);
-
-    Scherm& s = t.scherm;
-    s.ZetKnopAfbeelding(Knop::KleurA, AfbeeldingVanKleur(p.KleurA));
-    if (p.KleurBInGebruik) s.ZetKnopAfbeelding(Knop::KleurB, AfbeeldingVanKleur(p.KleurB));
-    if (p.KleurCInGebruik) s.ZetKnopAfbeelding(Knop::KleurC, AfbeeldingVanKleur(p.KleurC));
-    s.ZetKnopZichtbaar(Knop::KleurA, p.KleurAInGebruik);
-    s.ZetKnopZichtbaar(Knop::KleurB, p.KleurBInGebruik);
-    s.ZetKnopZichtbaar(Knop::KleurC, p.KleurCInGebruik);
-    s.ZetKnopZichtbaar(Knop::Stip, true);
-    s.ZetKnopZichtbaar(Knop::Wit, true);
-    p.KleurLinks = p.KleurA;
-    s.ZetKnopAfbeelding(Knop::KleurLinks, AfbeeldingVanKleur(p.KleurA));
-    s.ZetKnopZichtbaar(Knop::KleurRechts, true);
-    s.ZetKnopZichtbaar(Knop::KleurRechtsTekst, true);
-
-    ZetModus(t, 6);
-    if (ontwerpTest) t.weergave.Modus = ModusOntwerpTest;
-    return 7;
-}
-
-int LeesPuzzel(Toepassing& t, const std::string& pad)
-{
-    std::string inhoud;
-    if (!LeesBestand(pad, inhoud)) return Mislukt(t, FoutVorm);
-    return LeesPuzzelTekst(t, inhoud, pad);
 }
 
 void SchrijfKop(const Puzzel& p, std::string& uit)

@@ -4,7 +4,7 @@
 // they have always had.
 #include <algorithm>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {

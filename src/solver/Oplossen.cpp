@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/Toepassing.h"
-#include "board/Modus.h"
-#include "board/Tekenen.h"
 #include "solver/Oplosser.h"
-#include "text/Bericht.h"
+#include "state/Toepassing.h"
 
 namespace tr {
 
@@ -477,14 +474,6 @@ int PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
     SolverBezig bezig(t);
     Oplosser oplosser(t, opties);
     return oplosser.PuzzelOplossen();
-}
-
-void OplossenZonderClick(Toepassing& t)
-{
-    if (t.weergave.Modus != ModusOplossen) return;
-    const int r = PuzzelOplossen(t);
-    if (r == OplossenOpgelost) Bericht(t, 2, 908, 6, 100);
-    else if (r == OplossenNietOpgelost) Bericht(t, 2, 909, 6, 100);
 }
 
 }  // namespace tr

@@ -315,8 +315,6 @@ private:
 // Solves the current puzzle from the board as it stands: 9 solved, 4 not
 // solved (also after a contradiction or a cancel), 2 refused before solving.
 int PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
-// The solve command (F9): in solving mode solves and reports 908 or 909.
-void OplossenZonderClick(Toepassing& t);
 // Checks that the solver's tables can hold every line; shows message 936 for
 // the first line with more than 20 numbers. 7 usable, 2 refused.
 int ControleerOplosbaar(Toepassing& t);

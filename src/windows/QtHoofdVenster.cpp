@@ -20,15 +20,15 @@
 #include <QUrl>
 #include <QWheelEvent>
 
-#include "app/Instellingenopslag.h"
-#include "app/Opstarten.h"
-#include "app/Recent.h"
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
-#include "files/BestandCommandos.h"
+#include "commands/BestandCommandos.h"
+#include "commands/OplosCommando.h"
+#include "commands/Opstarten.h"
+#include "commands/Recent.h"
+#include "commands/Veilig.h"
 #include "model/Palet.h"
-#include "solver/Oplosser.h"
-#include "text/Bericht.h"
+#include "state/Instellingenopslag.h"
 #include "text/Taal.h"
 #include "windows/QtBerichtVenster.h"
 
@@ -152,7 +152,7 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     }
 
     bericht_ = std::make_unique<TBerichtForm>(t_.teksten, this);
-    bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_, AntwoordAnnuleer); };
+    bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_.teksten, t_.puzzel.Afbreken, AntwoordAnnuleer); };
     bericht_->bijHelp = [this](int context) { ToonHelp(context); };
 
     qApp->installEventFilter(this);
@@ -166,6 +166,11 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
 THoofdForm::~THoofdForm() { qApp->removeEventFilter(this); }
 
 QWidget* THoofdForm::bordVlak() const { return vlak_; }
+
+void THoofdForm::OpenBijStart(const std::string& pad)
+{
+    VoerUit(t_, [&] { OpenOpdrachtregel(t_, pad); });
+}
 
 const QImage& THoofdForm::bordBeeld() { return bord_->Beeld(); }
 
@@ -204,7 +209,7 @@ void THoofdForm::MaakMenus()
     for (int n = 1; n <= AantalRecent; ++n) {
         auto* a = bestand_->addAction(QString());
         a->setObjectName(QString("Bestand%1").arg(n, 2, 10, QChar('0')));
-        connect(a, &QAction::triggered, this, [this, n] { RecentBestandClick(t_, n); });
+        connect(a, &QAction::triggered, this, [this, n] { VoerUit(t_, [&] { RecentBestandClick(t_, n); }); });
         recent_[static_cast<std::size_t>(n)] = a;
     }
 
@@ -286,7 +291,7 @@ void THoofdForm::MaakWerkbalken()
     for (int s : VakGroottes) vakGrootte_->addItem(QString::number(s));
     vakGrootte_->setCurrentIndex(0);
     connect(vakGrootte_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-        VakGrootteComboBoxChange(t_, i);
+        VoerUit(t_, [&] { VakGrootteComboBoxChange(t_.puzzel, t_.weergave, *this, i); });
     });
     standaardBalk_->addWidget(vakGrootte_);
     standaardBalk_->addSeparator();
@@ -360,17 +365,20 @@ void THoofdForm::PasTekstenToe()
 
 void THoofdForm::Opdracht(Commando c)
 {
-    switch (c) {
-    case Commando::Openen: OpenenClick(t_); break;
-    case Commando::Sluiten: SluitenClick(t_); break;
-    case Commando::Afsluiten: close(); break;
-    case Commando::ZoomIn: ZoomInClick(t_); break;
-    case Commando::ZoomUit: ZoomUitClick(t_); break;
-    case Commando::OplossenZonder: OplossenZonderClick(t_); break;
-    case Commando::TegelraadselHelp: break;
-    case Commando::Info: break;
-    default: break;  // the remaining commands arrive with their own features
+    if (c == Commando::Afsluiten) {
+        close();
+        return;
     }
+    VoerUit(t_, [&] {
+        switch (c) {
+        case Commando::Openen: OpenenClick(t_); break;
+        case Commando::Sluiten: SluitenClick(t_); break;
+        case Commando::ZoomIn: ZoomInClick(t_.puzzel, t_.weergave, *this); break;
+        case Commando::ZoomUit: ZoomUitClick(t_.puzzel, t_.weergave, *this); break;
+        case Commando::OplossenZonder: OplossenZonderClick(t_); break;
+        default: break;  // the remaining commands arrive with their own features
+        }
+    });
 }
 
 // ---- client area ----
@@ -396,22 +404,26 @@ void THoofdForm::KlantvlakVeranderd()
     t_.weergave.ClientHoogte = vlak_->height();
     t_.weergave.StripHoogte = hoogte;
     if (!gestart_) return;
-    if (stripAnders) ControlBarResize(t_);
-    FormResize(t_);
+    VoerUit(t_, [&] {
+        if (stripAnders) ControlBarResize(t_.weergave, *this);
+        FormResize(t_.puzzel, t_.weergave, *this);
+    });
     PlaatsBalken();
 }
 
 void THoofdForm::Gescrold(bool verticaal)
 {
-    if (verticaal) VerticalScrollBarChange(t_, vBalk_->value());
-    else HorizontalScrollBarChange(t_, hBalk_->value());
+    VoerUit(t_, [&] {
+        if (verticaal) VerticalScrollBarChange(t_.weergave, *this, vBalk_->value());
+        else HorizontalScrollBarChange(t_.weergave, *this, hBalk_->value());
+    });
 }
 
 void THoofdForm::Wiel(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen)
 {
     const bool ctrl = toetsen & Qt::ControlModifier;
     const bool anders = knoppen != Qt::NoButton || (toetsen & ~Qt::ControlModifier) != Qt::NoModifier;
-    MuisWiel(t_, omhoog, ctrl, anders);
+    VoerUit(t_, [&] { MuisWiel(t_.puzzel, t_.weergave, *this, omhoog, ctrl, anders); });
 }
 
 // ---- events ----
@@ -473,15 +485,13 @@ void THoofdForm::ZetVensterTitel(const std::string& titel) { setWindowTitle(QStr
 
 void THoofdForm::ZetToepassingsTitel(const std::string& titel) { toepassingsTitel_ = titel; }
 
-void THoofdForm::ZetRecentItem(int nummer, bool zichtbaar, const std::string& tekst, const std::string& hint)
+void THoofdForm::ZetRecentItem(int nummer, bool zichtbaar, const std::string& naam, const std::string& hint)
 {
     if (nummer < 1 || nummer > AantalRecent) return;
     QAction* a = recent_[static_cast<std::size_t>(nummer)];
-    // The caption is "&N. name": the name's own ampersands must stay visible.
-    QString q = QString::fromStdString(tekst);
-    const int punt = q.indexOf(". ");
-    if (punt >= 0) q = q.left(punt + 2) + q.mid(punt + 2).replace("&", "&&");
-    a->setText(q);
+    // "&N. name", the digit its accelerator; the name's own ampersands stay visible.
+    a->setText(naam.empty() ? QString()
+                            : QString("&%1. ").arg(nummer) + QString::fromStdString(naam).replace("&", "&&"));
     a->setStatusTip(QString::fromStdString(hint));
     a->setToolTip(QString::fromStdString(hint));
     a->setVisible(zichtbaar);

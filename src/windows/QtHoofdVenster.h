@@ -8,8 +8,8 @@
 #include <array>
 #include <memory>
 
-#include "app/Toepassing.h"
-#include "model/Scherm.h"
+#include "state/Scherm.h"
+#include "state/Toepassing.h"
 
 class QAction;
 class QComboBox;
@@ -33,6 +33,9 @@ public:
     ~THoofdForm() override;
 
     Toepassing& toepassing() { return t_; }
+
+    // Opens the puzzle named on the command line; a missing file is ignored.
+    void OpenBijStart(const std::string& pad);
     QAction* actie(Commando c) const { return acties_[static_cast<int>(c)]; }
     QAction* knopActie(Knop k) const { return knoppen_[static_cast<int>(k)]; }
     QAction* recentActie(int n) const { return recent_[static_cast<std::size_t>(n)]; }
@@ -58,7 +61,7 @@ public:
     void ZetPuzzelBalk(bool zichtbaar, int breedte) override;
     void ZetVensterTitel(const std::string& titel) override;
     void ZetToepassingsTitel(const std::string& titel) override;
-    void ZetRecentItem(int nummer, bool zichtbaar, const std::string& tekst, const std::string& hint) override;
+    void ZetRecentItem(int nummer, bool zichtbaar, const std::string& naam, const std::string& hint) override;
     void ZetRecentScheiding(bool zichtbaar) override;
     void NieuwBord(int breedte, int hoogte) override;
     Doek& BordDoek() override;

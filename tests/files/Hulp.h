@@ -10,12 +10,13 @@
 #include <fstream>
 #include <string>
 
-#include "app/Toepassing.h"
+#include "commands/PuzzelLezen.h"
+#include "state/Toepassing.h"
 #include "support/NepScherm.h"
 
 namespace tr::test {
 
-inline std::string Fixture(const std::string& naam) { return std::string(TR_FIXTURES) + "/" + naam; }
+inline std::string Fixture(const std::string& naam) { return std::string(TR_SOURCE_DIR) + "/tests/files/fixtures/" + naam; }
 
 inline void SchrijfBestand(const std::filesystem::path& pad, const std::string& inhoud)
 {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "files/PuzzelBestand.h"
 #include "model/Palet.h"
 #include "support/NepScherm.h"

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Toepassing.h"
+#include "commands/PuzzelLezen.h"
+#include "state/Toepassing.h"
 #include "model/Palet.h"
 #include "support/NepScherm.h"
 

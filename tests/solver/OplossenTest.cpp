@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "Hulp.h"
-#include "board/Modus.h"
+#include "commands/OplosCommando.h"
 #include "files/PuzzelBestand.h"
 #include "solver/Oplosser.h"
 

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Scherm.h"
+#include "board/Doek.h"
+#include "state/Scherm.h"
 
 namespace tr::test {
 
@@ -50,7 +51,7 @@ public:
     bool puzzelBalkZichtbaar = false;
     int puzzelBalkBreedte = 0;
     std::string vensterTitel, toepassingsTitel;
-    std::map<int, std::pair<bool, std::string>> recentItems;  // nummer -> (visible, caption)
+    std::map<int, std::pair<bool, std::string>> recentItems;  // nummer -> (visible, file name)
     std::map<int, std::string> recentHints;
     bool recentScheiding = false;
     int bordBreedte = 0, bordHoogte = 0, nieuweBorden = 0;

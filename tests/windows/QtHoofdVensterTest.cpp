@@ -17,7 +17,7 @@
 #include <QToolBar>
 #include <fstream>
 
-#include "app/Opstarten.h"
+#include "commands/Opstarten.h"
 #include "app/QtInstellingen.h"
 #include "windows/QtBerichtVenster.h"
 #include "windows/QtHoofdVenster.h"

@@ -1,15 +1,16 @@
-#include "files/BestandCommandos.h"
+#include "commands/BestandCommandos.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "app/Bestandsnamen.h"
-#include "app/Recent.h"
-#include "app/Toepassing.h"
-#include "board/Modus.h"
+#include "commands/ModusWissel.h"
+#include "commands/PuzzelLezen.h"
+#include "commands/Recent.h"
 #include "files/PuzzelBestand.h"
-#include "text/Bericht.h"
+#include "state/Toepassing.h"
 
 namespace tr {
 namespace {
@@ -38,7 +39,7 @@ bool BestandBestaat(const std::string& pad)
 }
 
 // True when the command may replace or close the puzzle.
-bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != 2 || VraagOpslaan(t) == 7; }
+bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Veranderd || VraagOpslaan(t) == OpslaanDoorgaan; }
 
 }  // namespace
 
@@ -46,7 +47,18 @@ int VraagOpslaan(Toepassing&)
 {
     // Asking comes with the save commands; until then nothing in the program
     // leaves work that a save could keep, so every command goes on.
-    return 7;
+    return OpslaanDoorgaan;
+}
+
+void OnthoudMap(Toepassing& t, const std::string& pad)
+{
+    const PadDelen delen = SplitsPad(pad);
+    t.puzzel.BestandPad = delen.map;
+    t.instellingen.RecentPath = delen.map;
+    std::string ext = delen.extensie;
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (ext == ".TRFE") t.instellingen.RecentEmpty = delen.map;
+    else t.instellingen.RecentModified = delen.map;
 }
 
 void OpenenClick(Toepassing& t)
@@ -68,9 +80,9 @@ void OpenenClick(Toepassing& t)
             Bericht(t, 1, 904, 8, 218, delen.naam + delen.extensie);
             continue;
         }
-        if (LeesPuzzel(t, *keuze) != 7) return;
+        if (LeesPuzzel(t, *keuze) != Gelukt) return;
 
-        const std::string pad = delen.map + delen.naam + delen.extensie;
+        const std::string pad = delen.Volledig();
         BijwerkenRecent(t, pad, RecentToevoegen);
         OnthoudMap(t, pad);
         return;
@@ -80,7 +92,7 @@ void OpenenClick(Toepassing& t)
 void SluitenClick(Toepassing& t)
 {
     if (!MagDoorgaan(t)) return;
-    ZetModus(t, 3);
+    ZetModus(t, VerzoekSluiten);
     if (t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
 }
 

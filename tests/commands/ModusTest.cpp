@@ -4,11 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "BordOpzet.h"
-#include "board/Modus.h"
+#include "board/BeeldScherm.h"
+#include "board/BordOpzet.h"
+#include "commands/ModusWissel.h"
+#include "state/Toepassing.h"
 
 namespace tr::test {
 namespace {
+
+using BordOpzet = BordOpzetMet<NepScherm, Toepassing>;
 
 // Brings the application into the situation in which the request is issued.
 void BereidVoor(BordOpzet& o, int verzoek, bool voorbeeld = false)
@@ -128,7 +132,7 @@ TEST(ZetModus, OverigeInstellingen)
         {3, ModusGeenPuzzel, "Puzzels", false, 0, 32, 36, {}, {}, {}, {}, {}, true, true, 1, 1, 0},
         {4, ModusOntwerpen, titel, true, 483, 15, 29, 17, 39, true, false, true, true, false, 1, 1, 0},
         {5, ModusOntwerpen, titel, true, 483, 15, 29, 17, 39, true, false, true, true, false, 3, 2, 0},
-        {6, ModusOplossen, std::nullopt, true, 570, 15, 36, 17, 40, true, true, true, true, true, 3, 1, 0},
+        {6, ModusOplossen, titel, true, 570, 15, 36, 17, 40, true, true, true, true, true, 3, 1, 0},
         {7, ModusGeenPuzzel, "Puzzels", false, 0, 32, 36, {}, {}, {}, {}, {}, false, true, 1, 1, 0},
     };
     for (const auto& g : gevallen) {
@@ -136,6 +140,9 @@ TEST(ZetModus, OverigeInstellingen)
         BereidVoor(o, g.verzoek, true);
         o.t.puzzel.KleurLinks = 15;
         o.t.puzzel.KleurRechts = 36;
+        o.t.puzzel.KleurAInGebruik = true;
+        o.t.puzzel.KleurB = 2;
+        o.t.puzzel.KleurBInGebruik = true;
         o.scherm.voorbeeldGetoond = true;
         o.scherm.vensterTitel = o.scherm.toepassingsTitel = "oud";
         o.scherm.puzzelBalkZichtbaar = true;
@@ -156,7 +163,16 @@ TEST(ZetModus, OverigeInstellingen)
         EXPECT_EQ(o.scherm.Zichtbaar(Knop::KleurRechts), g.rechtsZichtbaar) << g.verzoek;
         EXPECT_EQ(o.scherm.Zichtbaar(Knop::Stip), g.stip) << g.verzoek;
         EXPECT_EQ(o.scherm.Zichtbaar(Knop::Wit), g.wit) << g.verzoek;
-        EXPECT_EQ(o.scherm.Zichtbaar(Knop::KleurA), std::nullopt) << "left to the reader";
+        // Solving a puzzle just read shows its own colours; the other
+        // requests leave the colour buttons to the properties dialog.
+        if (g.verzoek == 6) {
+            EXPECT_EQ(o.scherm.Zichtbaar(Knop::KleurA), true);
+            EXPECT_EQ(o.scherm.Afbeelding(Knop::KleurA), 17);
+            EXPECT_EQ(o.scherm.Zichtbaar(Knop::KleurB), true);
+            EXPECT_EQ(o.scherm.Zichtbaar(Knop::KleurC), false);
+        } else {
+            EXPECT_EQ(o.scherm.Zichtbaar(Knop::KleurA), std::nullopt) << g.verzoek;
+        }
         EXPECT_EQ(o.scherm.voorbeeldGesloten, g.voorbeeldDicht ? 1 : 0) << g.verzoek;
         EXPECT_EQ(p.VoorbeeldAanwezig, g.voorbeeldAanwezig) << g.verzoek;
         EXPECT_EQ(p.BestandSoort, g.bestandSoort) << g.verzoek;
@@ -275,6 +291,23 @@ TEST(ZetModus, NieuwOntwerpIsWit)
     for (const TVak& v : p.Vakken) EXPECT_EQ(v.PuzzelKleur, PaletWit);
     EXPECT_EQ(p.GetalVakken.size(), 18u);
     EXPECT_EQ(p.GetalVakken[0].Tekst, "1");
+}
+
+TEST(ZetModusTekent, NieuwOntwerp)
+{
+    BordOpzetMet<BeeldScherm, Toepassing> b(900, 700, 0);
+    b.t.puzzel.Kolommen = 7;
+    b.t.puzzel.Rijen = 6;
+    ZetModus(b.t, 4);
+    const QImage& beeld = b.scherm.beeld.Beeld();
+    ASSERT_EQ(beeld.width(), b.t.weergave.PuzzelBreedte);
+    ASSERT_EQ(beeld.height(), b.t.weergave.PuzzelHoogte);
+    const TVak& v = b.t.puzzel.Vak(6, 7);
+    auto px = [&](int x, int y) { return beeld.pixel(x, y) & 0xFFFFFFu; };
+    const int S = b.t.weergave.VakGrootte;
+    EXPECT_EQ(px(v.Links, v.Boven + S / 2), 0x000000u) << "black outline";
+    EXPECT_EQ(px(v.Links + S / 2, v.Boven + S / 2), 0xFFFFFFu) << "white inside";
+    EXPECT_EQ(px(v.Links + S - 1, v.Boven + S - 1), 0x0000FFu) << "the frame lies over the last column";
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "Hulp.h"
-#include "app/Recent.h"
-#include "files/BestandCommandos.h"
+#include "files/Hulp.h"
+#include "commands/Recent.h"
+#include "commands/BestandCommandos.h"
 #include "files/PuzzelBestand.h"
 
 namespace tr::test {

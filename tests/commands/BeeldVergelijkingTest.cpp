@@ -12,27 +12,16 @@
 #include <functional>
 #include <string>
 
-#include "BordOpzet.h"
-#include "board/Modus.h"
-#include "board/QtDoek.h"
-#include "board/Tekenen.h"
-#include "files/PuzzelBestand.h"
+#include "board/BeeldScherm.h"
+#include "board/BordOpzet.h"
+#include "commands/ModusWissel.h"
+#include "commands/PuzzelLezen.h"
+#include "state/Toepassing.h"
 
 namespace tr::test {
 namespace {
 
-class BeeldScherm : public NepScherm {
-public:
-    QtDoek beeld;
-    void NieuwBord(int b, int h) override
-    {
-        NepScherm::NieuwBord(b, h);
-        beeld.Nieuw(b, h);
-    }
-    Doek& BordDoek() override { return beeld; }
-};
-
-using Bord = BordOpzetMet<BeeldScherm>;
+using Bord = BordOpzetMet<BeeldScherm, Toepassing>;
 
 std::string Voorbeeld(const std::string& naam) { return std::string(TR_SOURCE_DIR) + "/examples/" + naam; }
 
@@ -41,7 +30,9 @@ struct Geval {
     std::function<void(Bord&)> opzet;            // builds the board and paints it once
 };
 
-void Lees(Bord& b, const char* voorbeeld) { ASSERT_EQ(LeesPuzzel(b.t, Voorbeeld(voorbeeld)), 7); }
+void PrintTo(const Geval& g, std::ostream* os) { *os << g.naam; }
+
+void Lees(Bord& b, const char* voorbeeld) { ASSERT_EQ(LeesPuzzel(b.t, Voorbeeld(voorbeeld)), Gelukt); }
 
 // Solving: the example as read, at a zoom level.
 Geval Oplossen(const char* naam, const char* voorbeeld, int niveau)

@@ -3,7 +3,8 @@
 // are cancelled, painting goes nowhere. For runs without a window (the batch
 // solver, benchmarks); override what such a run does want to see.
 
-#include "model/Scherm.h"
+#include "board/Doek.h"
+#include "state/Scherm.h"
 
 namespace tr {
 

@@ -1,6 +1,7 @@
 #pragma once
-// A drawing surface with the pen, brush and font state of a classic canvas.
-// The board painting draws through it; the window and the printer supply one.
+// A drawing surface that keeps a current pen, brush and font, set before the
+// shapes that use them. The board painting draws through it; the screen, the
+// preview and the printer each supply one.
 
 #include <string>
 #include <utility>

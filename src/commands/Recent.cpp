@@ -1,13 +1,12 @@
-#include "app/Recent.h"
+#include "commands/Recent.h"
 
 #include <filesystem>
 
-#include "app/Bestandsnamen.h"
-#include "app/Instellingenopslag.h"
-#include "app/Toepassing.h"
-#include "files/BestandCommandos.h"
+#include "commands/BestandCommandos.h"
+#include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
-#include "text/Bericht.h"
+#include "state/Instellingenopslag.h"
+#include "state/Toepassing.h"
 
 namespace tr {
 namespace {
@@ -15,13 +14,17 @@ namespace {
 void ToonItem(Toepassing& t, int n)
 {
     const RecentBestand& r = t.instellingen.RecenteBestanden[static_cast<std::size_t>(n)];
-    t.scherm.ZetRecentItem(n, true, "&" + std::to_string(n) + ". " + r.Naam, r.Pad + r.Naam);
+    t.scherm.ZetRecentItem(n, true, r.Naam, r.Pad + r.Naam);
 }
 
 RecentBestand Splits(const std::string& pad)
 {
-    return {MapVan(pad), NaamVan(pad)};
+    const PadDelen d = SplitsPad(pad);
+    return {d.map, d.naam + d.extensie};
 }
+
+// The separator above the items shows whenever the list has an entry.
+void ToonScheiding(Toepassing& t) { t.scherm.ZetRecentScheiding(!t.instellingen.RecenteBestanden[1].Naam.empty()); }
 
 }  // namespace
 
@@ -40,13 +43,16 @@ void LaadRecent(Toepassing& t, Instellingenopslag& opslag)
     for (int i = 1; i <= AantalRecent; ++i) {
         auto waarde = opslag.Lees("mru", std::to_string(i));
         if (!waarde) continue;
+        // The list keeps absolute paths; anything else was not written by the
+        // program and would depend on the folder it happens to start in.
+        if (waarde->empty() || waarde->front() != '/') continue;
         RecentBestand r = Splits(*waarde);
         if (r.Naam.empty()) continue;  // a value without a file name would show as a free entry
         ++geladen;
         lijst[static_cast<std::size_t>(geladen)] = r;
         ToonItem(t, geladen);
     }
-    if (geladen > 0) t.scherm.ZetRecentScheiding(true);
+    ToonScheiding(t);
 }
 
 void BijwerkenRecent(Toepassing& t, const std::string& pad, int hoe)
@@ -70,6 +76,7 @@ void BijwerkenRecent(Toepassing& t, const std::string& pad, int hoe)
     }
     for (int n = 1; n <= AantalRecent; ++n)
         if (!lijst[static_cast<std::size_t>(n)].Naam.empty()) ToonItem(t, n);
+    ToonScheiding(t);
 }
 
 void BewaarRecent(const Toepassing& t, Instellingenopslag& opslag)
@@ -77,7 +84,10 @@ void BewaarRecent(const Toepassing& t, Instellingenopslag& opslag)
     int i = 1;
     for (; i <= AantalRecent && !t.instellingen.RecenteBestanden[static_cast<std::size_t>(i)].Naam.empty(); ++i)
         opslag.Schrijf("mru", std::to_string(i), RecentPad(t, i));
-    for (; i <= AantalRecent && opslag.Bestaat("mru", std::to_string(i)); ++i) opslag.Verwijder("mru", std::to_string(i));
+    // Every value after the list goes, also beyond a gap in the old numbering:
+    // a stale entry would come back as a second copy at the next start.
+    for (; i <= AantalRecent; ++i)
+        if (opslag.Bestaat("mru", std::to_string(i))) opslag.Verwijder("mru", std::to_string(i));
 }
 
 void RecentBestandClick(Toepassing& t, int n)
@@ -85,7 +95,7 @@ void RecentBestandClick(Toepassing& t, int n)
     if (n < 1 || n > AantalRecent || t.bewerking.SolverBezig) return;
     const std::string pad = RecentPad(t, n);
     if (pad.empty()) return;
-    if (t.puzzel.Gewijzigd == 2 && VraagOpslaan(t) == 1) return;
+    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return;
     std::error_code fout;
     if (std::filesystem::is_regular_file(pad, fout)) {
         LeesPuzzel(t, pad);

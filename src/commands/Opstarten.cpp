@@ -1,14 +1,15 @@
-#include "app/Opstarten.h"
+#include "commands/Opstarten.h"
 
 #include <filesystem>
 
-#include "app/Bestandsnamen.h"
-#include "app/Instellingenopslag.h"
-#include "app/Recent.h"
-#include "app/Toepassing.h"
-#include "board/Modus.h"
-#include "files/BestandCommandos.h"
+#include "commands/BestandCommandos.h"
+#include "commands/ModusWissel.h"
+#include "commands/PuzzelLezen.h"
+#include "model/Palet.h"
+#include "commands/Recent.h"
 #include "files/PuzzelBestand.h"
+#include "state/Instellingenopslag.h"
+#include "state/Toepassing.h"
 #include "text/Taal.h"
 
 namespace tr {
@@ -23,11 +24,11 @@ void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::str
     t.puzzel.BestandPad = werkMap.empty() || werkMap.back() == '/' ? werkMap : werkMap + "/";
     t.weergave.BovenMarge = 5;
     t.weergave.LinksMarge = 5;
-    ZetModus(t, 7);
+    ZetModus(t, VerzoekStart);
     for (int n = 1; n <= AantalRecent; ++n) t.scherm.ZetRecentItem(n, false, "", "");
     t.scherm.ZetRecentScheiding(false);
-    t.scherm.ZetKnopAfbeelding(Knop::Stip, 40);
-    t.scherm.ZetKnopAfbeelding(Knop::Wit, 39);
+    t.scherm.ZetKnopAfbeelding(Knop::Stip, AfbeeldingStip);
+    t.scherm.ZetKnopAfbeelding(Knop::Wit, AfbeeldingWit);
 
     LaadRecent(t, opslag);
     const auto taal = opslag.Lees("language", "language");
@@ -46,10 +47,9 @@ void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
 {
     std::error_code fout;
     if (pad.empty() || !std::filesystem::is_regular_file(pad, fout)) return;
-    if (LeesPuzzel(t, pad) != 7) return;
+    if (LeesPuzzel(t, pad) != Gelukt) return;
     // The list keeps absolute paths, so they still work from another folder.
-    const PadDelen delen = SplitsPad(pad);
-    const std::string volledig = delen.map + delen.naam + delen.extensie;
+    const std::string volledig = SplitsPad(pad).Volledig();
     BijwerkenRecent(t, volledig, RecentToevoegen);
     OnthoudMap(t, volledig);
 }
@@ -64,7 +64,7 @@ void EscapeLosgelaten(Toepassing& t)
 bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)
 {
     if (t.bewerking.SolverBezig) return false;
-    if (t.puzzel.Gewijzigd == 2 && VraagOpslaan(t) == 1) return false;
+    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return false;
     BewaarRecent(t, opslag);
     opslag.Schrijf("path", "RecentPath", t.instellingen.RecentPath);
     opslag.Schrijf("path", "RecentEmpty", t.instellingen.RecentEmpty);

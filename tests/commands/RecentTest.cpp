@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Instellingenopslag.h"
-#include "app/Opstarten.h"
-#include "app/Recent.h"
-#include "app/Toepassing.h"
+#include "state/Instellingenopslag.h"
+#include "commands/Opstarten.h"
+#include "commands/Recent.h"
+#include "state/Toepassing.h"
 #include "support/NepScherm.h"
 
 namespace tr {
@@ -43,7 +43,7 @@ TEST_F(RecentTest, AddingMovesToTopAndDropsTheOldest)
     l = Lijst();
     EXPECT_EQ(l, (std::vector<std::string>{"/p/4.trfe", "/p/10.trfe", "/p/1.trfe", "/p/2.trfe", "/p/3.trfe",
                                            "/p/5.trfe", "/p/6.trfe", "/p/7.trfe", "/p/8.trfe"}));
-    EXPECT_EQ(scherm.recentItems[1].second, "&1. 4.trfe");
+    EXPECT_EQ(scherm.recentItems[1].second, "4.trfe");
     EXPECT_EQ(scherm.recentHints[1], "/p/4.trfe");
 }
 
@@ -69,21 +69,35 @@ TEST_F(RecentTest, RemovingTheLastEntryHidesItsItemButNotTheSeparator)
     EXPECT_TRUE(scherm.recentItems[1].first);
 }
 
-TEST_F(RecentTest, LoadPacksGapsAndSaveLeavesValuesAfterTheFirstGap)
+TEST_F(RecentTest, LoadPacksGapsAndSaveRemovesEveryStaleValue)
 {
     opslag.Schrijf("mru", "1", "/a/een.trfe");
     opslag.Schrijf("mru", "3", "/a/drie.trfm");
     opslag.Schrijf("mru", "5", "/a/vijf.trfe");
+    opslag.Schrijf("mru", "9", "/a/negen.trfe");
     LaadRecent(t, opslag);
-    EXPECT_EQ(Lijst(), (std::vector<std::string>{"/a/een.trfe", "/a/drie.trfm", "/a/vijf.trfe"}));
+    EXPECT_EQ(Lijst(), (std::vector<std::string>{"/a/een.trfe", "/a/drie.trfm", "/a/vijf.trfe", "/a/negen.trfe"}));
     EXPECT_TRUE(scherm.recentScheiding);
-    EXPECT_EQ(scherm.recentItems[2].second, "&2. drie.trfm");
+    EXPECT_EQ(scherm.recentItems[2].second, "drie.trfm");
 
     BewaarRecent(t, opslag);
     EXPECT_EQ(opslag.Lees("mru", "2"), "/a/drie.trfm");
     EXPECT_EQ(opslag.Lees("mru", "3"), "/a/vijf.trfe");
-    EXPECT_FALSE(opslag.Bestaat("mru", "4"));
-    EXPECT_EQ(opslag.Lees("mru", "5"), "/a/vijf.trfe");  // the old "5" stays
+    EXPECT_EQ(opslag.Lees("mru", "4"), "/a/negen.trfe");
+    // Nothing of the old numbering stays behind to come back twice at the next start.
+    for (int i = 5; i <= AantalRecent; ++i) EXPECT_FALSE(opslag.Bestaat("mru", std::to_string(i))) << i;
+}
+
+TEST_F(RecentTest, TheSeparatorShowsWhenTheListHasAnEntry)
+{
+    // Empty at the start, so hidden; the first file opened shows it, and
+    // removing the last one hides it again.
+    LaadRecent(t, opslag);
+    EXPECT_FALSE(scherm.recentScheiding);
+    BijwerkenRecent(t, "/p/een.trfe", RecentToevoegen);
+    EXPECT_TRUE(scherm.recentScheiding);
+    BijwerkenRecent(t, "/p/een.trfe", RecentVerwijderen);
+    EXPECT_FALSE(scherm.recentScheiding);
 }
 
 TEST_F(RecentTest, SaveDeletesStaleValuesUpToTheFirstMissingOne)
@@ -158,8 +172,9 @@ TEST_F(StartTest, GarbageSettingsDoNotStopTheStart)
     opslag.Schrijf("language", "language", std::string(5000, '\xff'));
     StartHoofdvenster(t, opslag, bin, "/tmp");
     EXPECT_EQ(t.teksten.Taal, 2);
-    EXPECT_EQ(RecentPad(t, 1), std::string(100000, 'x'));
-    EXPECT_EQ(RecentPad(t, 2), "/bestaat/niet/meer/puzzel.trfe");  // "/" has no file name and is skipped
+    // A value that is no absolute path and "/", which has no file name, are skipped.
+    EXPECT_EQ(RecentPad(t, 1), "/bestaat/niet/meer/puzzel.trfe");
+    EXPECT_EQ(RecentPad(t, 2), "");
     EXPECT_EQ(t.instellingen.RecentPath, "/bestaat/niet/meer/");
 }
 
