@@ -13,6 +13,7 @@
 
 #include "app/Toepassing.h"
 #include "board/Weergave.h"
+#include "files/Letters.h"
 #include "files/PuzzelBestand.h"
 #include "model/StilScherm.h"
 #include "solver/Oplosser.h"
@@ -77,17 +78,6 @@ std::string ProgrammaMap(const char* argv0)
     auto pad = std::filesystem::read_symlink("/proc/self/exe", fout);
     if (fout) pad = std::filesystem::absolute(argv0, fout);
     return pad.parent_path().string();
-}
-
-char Letter(int kleur)
-{
-    switch (kleur) {
-    case KleurCodeA: return 'A';
-    case KleurCodeB: return 'B';
-    case KleurCodeC: return 'C';
-    case KleurCodeStip: return 'X';
-    default: return 'W';
-    }
 }
 
 // Writes `inhoud` to `pad` through a new file in the same folder that then
@@ -185,7 +175,7 @@ int main(int argc, char** argv)
     std::string bord;
     for (int rij = 0; rij < p.Rijen; ++rij) {
         for (int kolom = 0; kolom < p.Kolommen; ++kolom)
-            bord += Letter(p.Vakken[static_cast<std::size_t>(rij * p.Kolommen + kolom)].Kleur);
+            bord += LetterVanKleur(p.Vakken[static_cast<std::size_t>(rij * p.Kolommen + kolom)].Kleur);
         bord += '\n';
     }
     std::cout << bord << std::flush;

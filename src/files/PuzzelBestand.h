@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/Letters.h"
+
 namespace tr {
 
 struct Toepassing;

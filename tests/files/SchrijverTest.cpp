@@ -92,21 +92,11 @@ void VulDrieKleuren(Puzzel& p)
     p.PuzzelLeeg = false;
     p.VoorbeeldAanwezig = true;
     // Example:  A A B W / W C C A / B W W A
-    const char* plaatje = "AABWWCCABWWA";
     MaakVakken(p);
     MaakVoorbeeld(p);
-    for (std::size_t k = 0; k < 12; ++k) {
-        const std::uint8_t code = plaatje[k] == 'A' ? 1 : plaatje[k] == 'B' ? 2 : plaatje[k] == 'C' ? 3 : 5;
-        p.Voorbeeld[k].Kleur = code;
-        p.Voorbeeld[k].PuzzelKleur = KleurNaarPuzzelKleur(p, code);
-    }
+    ZetLetters(p, p.Voorbeeld, "AABWWCCABWWA");
     // Progress: a few cells filled, a few dotted.
-    const char* bord = "AAXWXWCWWWXA";
-    for (std::size_t k = 0; k < 12; ++k) {
-        const std::uint8_t code = bord[k] == 'A' ? 1 : bord[k] == 'C' ? 3 : bord[k] == 'X' ? 4 : 5;
-        p.Vakken[k].Kleur = code;
-        p.Vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, code);
-    }
+    ZetLetters(p, p.Vakken, "AAXWXWCWWWXA");
     // Clues of the example, rows then columns, as (colour, number).
     const std::vector<std::vector<std::pair<int, int>>> lijnen = {
         {{1, 2}, {2, 1}}, {{3, 2}, {1, 1}}, {{2, 1}, {1, 1}},      // rows
