@@ -182,11 +182,7 @@ int main(int argc, char** argv)
 
     if (!uitvoer.empty()) {
         t.puzzel.PuzzelLeeg = false;
-        std::string inhoud;
-        SchrijfKop(p, inhoud);
-        SchrijfGetallen(p, ModusOplossen, inhoud);
-        SchrijfPlaatje(p, inhoud);
-        if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, inhoud);
+        const std::string inhoud = SchrijfPuzzel(p, ModusOplossen);
         std::string fout;
         if (!SchrijfVeilig(uitvoer, inhoud, fout)) {
             std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << fout << "\n";

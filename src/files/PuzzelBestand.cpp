@@ -483,4 +483,14 @@ void SchrijfVoorbeeld(const Puzzel& p, std::string& uit)
     }
 }
 
+std::string SchrijfPuzzel(const Puzzel& p, int modus)
+{
+    std::string uit;
+    SchrijfKop(p, uit);
+    SchrijfGetallen(p, modus, uit);
+    if (!p.PuzzelLeeg) SchrijfPlaatje(p, uit);
+    if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, uit);
+    return uit;
+}
+
 }  // namespace tr
