@@ -1,17 +1,14 @@
 // tegelraadsel-solve: solves a puzzle file with the program's own solver,
 // without a window, and prints the board.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "commands/PuzzelLezen.h"
+#include "files/Letters.h"
+#include "files/Opslag.h"
 #include "files/PuzzelBestand.h"
 #include "solver/Oplosser.h"
 #include "state/StilScherm.h"
@@ -35,14 +32,18 @@ constexpr const char* Gebruik =
     "\n"
     "Options:\n"
     "  -o OUTPUT  also save the result as a puzzle in progress (.trfm), as the\n"
-    "             program saves a puzzle being solved; an existing OUTPUT is\n"
-    "             replaced only once the new file is completely written\n"
+    "             program saves a puzzle being solved. An existing OUTPUT is\n"
+    "             replaced only once the new file is completely written; it\n"
+    "             keeps its permissions, and a symbolic link stays a link to\n"
+    "             the file that gets the result. A read-only file, a folder,\n"
+    "             a FIFO or a device is refused.\n"
     "  -v         also print the solver's progress line to standard error\n"
     "  -h, --help show this text\n"
     "\n"
     "Exit status: 0 the puzzle is solved, 1 it is not solved (the solver got\n"
     "stuck or found a contradiction), 2 the file could not be read, the puzzle\n"
-    "was refused, the output could not be written or the arguments are wrong.\n";
+    "was refused, the board or OUTPUT could not be written (standard output\n"
+    "included, as on a full disk) or the arguments are wrong.\n";
 
 // The screen of a terminal: messages go to standard error, nothing is drawn.
 class TerminalScherm : public StilScherm {
@@ -78,56 +79,15 @@ std::string ProgrammaMap(const char* argv0)
     return pad.parent_path().string();
 }
 
-char Letter(int kleur)
+// Standard output is checked too: a board lost on a full disk is a failure.
+bool UitvoerGeschreven()
 {
-    switch (kleur) {
-    case KleurCodeA: return 'A';
-    case KleurCodeB: return 'B';
-    case KleurCodeC: return 'C';
-    case KleurCodeStip: return 'X';
-    default: return 'W';
-    }
-}
-
-// Writes `inhoud` to `pad` through a new file in the same folder that then
-// replaces it, so that a failure never leaves a half-written OUTPUT.
-bool SchrijfVeilig(const std::string& pad, const std::string& inhoud, std::string& fout)
-{
-    const std::filesystem::path doel(pad);
-    const std::filesystem::path map = doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
-    std::string sjabloon = (map / ("." + doel.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(sjabloon.data());
-    if (fd < 0) {
-        fout = std::strerror(errno);
-        return false;
-    }
-    const mode_t masker = umask(0);
-    umask(masker);
-    bool goed = fchmod(fd, 0666 & ~masker) == 0;
-    const char* p = inhoud.data();
-    std::size_t rest = inhoud.size();
-    while (goed && rest > 0) {
-        const ssize_t n = write(fd, p, rest);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            goed = false;
-            break;
-        }
-        p += n;
-        rest -= static_cast<std::size_t>(n);
-    }
-    goed = goed && fsync(fd) == 0;
-    if (!goed) fout = std::strerror(errno);
-    if (close(fd) != 0 && goed) {
-        goed = false;
-        fout = std::strerror(errno);
-    }
-    if (goed && std::rename(sjabloon.c_str(), pad.c_str()) != 0) {
-        goed = false;
-        fout = std::strerror(errno);
-    }
-    if (!goed) std::remove(sjabloon.c_str());
-    return goed;
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return true;
+    std::cerr << "tegelraadsel-solve: cannot write to standard output"
+              << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << "\n";
+    return false;
 }
 
 }  // namespace
@@ -141,12 +101,12 @@ int main(int argc, char** argv)
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") {
             std::cout << Gebruik;
-            return 0;
+            return UitvoerGeschreven() ? 0 : 2;
         }
         if (a == "-v") {
             uitgebreid = true;
         } else if (a == "-o") {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::cerr << "tegelraadsel-solve: -o needs a file name\n" << Gebruik;
                 return 2;
             }
@@ -184,23 +144,21 @@ int main(int argc, char** argv)
     std::string bord;
     for (int rij = 0; rij < p.Rijen; ++rij) {
         for (int kolom = 0; kolom < p.Kolommen; ++kolom)
-            bord += Letter(p.Vakken[static_cast<std::size_t>(rij * p.Kolommen + kolom)].Kleur);
+            bord += LetterVanKleur(p.Vakken[static_cast<std::size_t>(rij * p.Kolommen + kolom)].Kleur);
         bord += '\n';
     }
-    std::cout << bord << std::flush;
+    std::cout << bord;
+    // The file is still saved when the board could not be shown.
+    bool geschreven = UitvoerGeschreven();
 
     if (!uitvoer.empty()) {
         t.puzzel.PuzzelLeeg = false;
-        std::string inhoud;
-        SchrijfKop(p, inhoud);
-        SchrijfGetallen(p, ModusOplossen, inhoud);
-        SchrijfPlaatje(p, inhoud);
-        if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, inhoud);
-        std::string fout;
-        if (!SchrijfVeilig(uitvoer, inhoud, fout)) {
-            std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << fout << "\n";
-            return 2;
+        const OpslagUitkomst u = SlaBestandOp(uitvoer, SchrijfPuzzel(p, ModusOplossen));
+        if (!u.Gelukt()) {
+            std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << u.reden << "\n";
+            geschreven = false;
         }
     }
+    if (!geschreven) return 2;
     return r == OplossenOpgelost ? 0 : 1;
 }

@@ -83,18 +83,6 @@ bool KleurAanwezig(const Puzzel& p, std::uint8_t code)
     }
 }
 
-// Colour code of a colour letter of a clue or example line; 0 for any other
-// character.
-std::uint8_t CodeVanLetter(char c)
-{
-    switch (c) {
-    case 'A': return KleurCodeA;
-    case 'B': return KleurCodeB;
-    case 'C': return KleurCodeC;
-    default: return 0;
-    }
-}
-
 // The colour lines: `ColourX=` and a file code in characters 9 to 11.
 // Returns the palette index (34 for -1) or nullopt when the line is wrong.
 std::optional<std::uint8_t> KleurRegel(std::string_view regel, std::string_view sleutel)
@@ -117,9 +105,10 @@ std::optional<int> MaatRegel(std::string_view regel, std::string_view sleutel)
 // rest of the line is not read). 0 or the failure code.
 int LeesGetalRegel(const Puzzel& p, std::string_view regel, TGetalVak& box, int& waarde)
 {
-    const std::uint8_t code = regel.empty() ? 0 : CodeVanLetter(regel.front());
-    // A number of a colour the puzzle lacks would have no colour to show or solve.
-    if (code == 0 || !KleurAanwezig(p, code)) return FoutVorm;
+    const std::uint8_t code = regel.empty() ? 0 : KleurVanLetter(regel.front());
+    // Only A, B or C: a number of a colour the puzzle lacks, or of a dot or
+    // white, would have no colour to show or solve.
+    if (!KleurAanwezig(p, code)) return FoutVorm;
     std::string_view tekst;
     if (p.PuzzelLeeg) {
         box.Gevinkt = false;
@@ -189,16 +178,9 @@ int LeesPlaatje(Puzzel& p, Regels& regels)
     if (!regels.Volgende(regel) || regel != "[Picture]") return FoutVorm;
     for (TVak& vak : p.Vakken) {
         if (!regels.Volgende(regel) || regel.empty()) return FoutVorm;
-        std::uint8_t code = KleurCodeWit;
-        switch (regel.front()) {
-        case 'A': code = KleurCodeA; break;
-        case 'B': code = KleurCodeB; break;
-        case 'C': code = KleurCodeC; break;
-        case 'X': code = KleurCodeStip; break;
-        default: break;  // W, and any other letter, leaves the cell white
-        }
-        // A cell of a colour the puzzle lacks counts as an unknown letter.
-        if (code <= KleurCodeC && !KleurAanwezig(p, code)) code = KleurCodeWit;
+        std::uint8_t code = KleurVanLetter(regel.front());
+        // An unknown letter, or a colour the puzzle lacks, leaves the cell white.
+        if (code == 0 || (IsKleurVanPuzzel(code) && !KleurAanwezig(p, code))) code = KleurCodeWit;
         vak.Kleur = code;
         vak.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     }
@@ -212,10 +194,10 @@ int LeesVoorbeeld(Puzzel& p, Regels& regels)
     MaakVoorbeeld(p);
     for (TVoorbeeldVak& vak : p.Voorbeeld) {
         if (!regels.Volgende(regel) || regel.empty()) return FoutVorm;
-        std::uint8_t code = CodeVanLetter(regel.front());
-        if (regel.front() == 'W') code = KleurCodeWit;
-        // The example is the solution: every record needs a defined colour.
-        if (code == 0 || (code != KleurCodeWit && !KleurAanwezig(p, code))) return FoutVorm;
+        const std::uint8_t code = KleurVanLetter(regel.front());
+        // The example is the solution: every record needs a colour of the
+        // puzzle or white; a solution has no dots.
+        if (code != KleurCodeWit && !KleurAanwezig(p, code)) return FoutVorm;
         vak.Kleur = code;
         vak.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     }
@@ -402,10 +384,7 @@ void SchrijfGetallen(const Puzzel& p, int modus, std::string& uit)
             if (box.Tekst.empty()) continue;
             // A number typed without a colour is kept as colour A, the one
             // colour every puzzle has, rather than lost.
-            char letter = 'A';
-            if (box.Kleur == KleurCodeB) letter = 'B';
-            if (box.Kleur == KleurCodeC) letter = 'C';
-            uit += letter;
+            uit += LetterVanKleur(IsKleurVanPuzzel(box.Kleur) ? box.Kleur : int{KleurCodeA});
             if (!p.PuzzelLeeg) uit += box.Gevinkt ? 'R' : 'O';
             Regel(uit, box.Tekst);
         }
@@ -423,13 +402,7 @@ void SchrijfPlaatje(const Puzzel& p, std::string& uit)
     const std::size_t aantal = static_cast<std::size_t>(p.Kolommen) * p.Rijen;
     for (std::size_t k = 0; k < aantal; ++k) {
         const int kleur = k < p.Vakken.size() ? p.Vakken[k].Kleur : int{KleurCodeWit};
-        switch (kleur) {
-        case KleurCodeA: Regel(uit, "A"); break;
-        case KleurCodeB: Regel(uit, "B"); break;
-        case KleurCodeC: Regel(uit, "C"); break;
-        case KleurCodeStip: Regel(uit, "X"); break;
-        default: Regel(uit, "W"); break;
-        }
+        Regel(uit, std::string(1, LetterVanKleur(kleur)));
     }
 }
 
@@ -439,13 +412,19 @@ void SchrijfVoorbeeld(const Puzzel& p, std::string& uit)
     const std::size_t aantal = static_cast<std::size_t>(p.Kolommen) * p.Rijen;
     for (std::size_t k = 0; k < aantal; ++k) {
         const int kleur = k < p.Voorbeeld.size() ? p.Voorbeeld[k].Kleur : int{KleurCodeWit};
-        switch (kleur) {
-        case KleurCodeA: Regel(uit, "A"); break;
-        case KleurCodeB: Regel(uit, "B"); break;
-        case KleurCodeC: Regel(uit, "C"); break;
-        default: Regel(uit, "W"); break;  // the example holds no dots
-        }
+        // The example holds no dots.
+        Regel(uit, std::string(1, LetterVanKleur(kleur == KleurCodeStip ? int{KleurCodeWit} : kleur)));
     }
+}
+
+std::string SchrijfPuzzel(const Puzzel& p, int modus)
+{
+    std::string uit;
+    SchrijfKop(p, uit);
+    SchrijfGetallen(p, modus, uit);
+    if (!p.PuzzelLeeg) SchrijfPlaatje(p, uit);
+    if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, uit);
+    return uit;
 }
 
 }  // namespace tr

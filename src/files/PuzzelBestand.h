@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/Letters.h"
+
 namespace tr {
 
 struct Puzzel;
@@ -37,6 +39,12 @@ void SchrijfKop(const Puzzel& p, std::string& uit);
 void SchrijfGetallen(const Puzzel& p, int modus, std::string& uit);
 void SchrijfPlaatje(const Puzzel& p, std::string& uit);
 void SchrijfVoorbeeld(const Puzzel& p, std::string& uit);
+
+// A whole puzzle file. The sections follow the head's two flags, so that the
+// file always reads back: the picture when the puzzle is in progress
+// (PuzzelLeeg false), the example when there is one. The caller sets those
+// flags for what it saves; `modus` chooses the layout of the clue list.
+std::string SchrijfPuzzel(const Puzzel& p, int modus);
 
 // The one path splitter: a path in the three parts the current file is kept in: the folder with its
 // trailing '/', the name without extension, the extension with its dot

@@ -1,5 +1,6 @@
 // The batch solver program, run as a user runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -117,13 +118,60 @@ TEST_F(SolveProgramma, SchrijftDeUitkomst)
     for (const auto& b : o.t.puzzel.GetalVakken) EXPECT_TRUE(b.Gevinkt);
 }
 
-TEST_F(SolveProgramma, OnschrijfbareUitvoer)
+// -o goes through the program's safe save: what it may not replace is
+// refused with exit 2 and left as it was.
+TEST_F(SolveProgramma, UitvoerDoelen)
 {
-    const fs::path doel = map / "geen_map" / "uit.trfm";
-    const Uitvoer u = Start("-o '" + doel.string() + "' " + Fixture("twee_kleuren.trfe"));
+    const fs::path bestand = map / "prive.trfm";
+    std::ofstream(bestand) << "an older file";
+    fs::permissions(bestand, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path alleenLezen = map / "alleen_lezen.trfm";
+    std::ofstream(alleenLezen) << "an older file";
+    fs::permissions(alleenLezen, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("prive.trfm", map / "link.trfm");
+    ASSERT_EQ(::mkfifo((map / "fifo.trfm").c_str(), 0644), 0);
+
+    struct Geval {
+        fs::path doel;
+        int status;
+        std::string fout;  // the reason on standard error, empty when saved
+    };
+    const std::vector<Geval> gevallen = {
+        {map / "link.trfm", 0, ""},
+        {bestand, 0, ""},
+        {alleenLezen, 2, "the file is read-only"},
+        {map / "fifo.trfm", 2, "it is a FIFO, not a regular file"},
+        {map, 2, "it is a folder"},
+        {map / "geen_map" / "uit.trfm", 2, "the folder does not exist"},
+    };
+    for (const auto& g : gevallen) {
+        const Uitvoer u = Start("-o '" + g.doel.string() + "' " + Fixture("twee_kleuren.trfe"));
+        EXPECT_EQ(u.status, g.status) << g.doel << ": " << u.fout;
+        if (g.fout.empty()) continue;
+        EXPECT_NE(u.fout.find("cannot write " + g.doel.string() + ": " + g.fout + "\n"), std::string::npos)
+            << g.doel << ": " << u.fout;
+        // The board is printed all the same.
+        EXPECT_EQ(u.uit, "AABXX\nXABXX\nXXBBA\nAXXXA\nAAXAA\n") << g.doel;
+    }
+    // Both saves landed in the private file, which stayed private; the link is a link.
+    EXPECT_EQ(Lees(bestand).rfind("Version=01\r\nPuzzleEmpty=false\r\n", 0), 0u);
+    EXPECT_EQ(fs::status(bestand).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(map / "link.trfm"));
+    EXPECT_EQ(Lees(alleenLezen), "an older file");
+    EXPECT_EQ(fs::status(map / "fifo.trfm").type(), fs::file_type::fifo);
+    int bestanden = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(map)) ++bestanden;
+    EXPECT_EQ(bestanden, 4);  // no temporary file left behind
+}
+
+TEST_F(SolveProgramma, VolleSchijfIsEenFout)
+{
+    // The shell sends standard output to a device that is always full.
+    const Uitvoer u = Start(Fixture("twee_kleuren.trfe") + " >/dev/full");
     EXPECT_EQ(u.status, 2);
-    EXPECT_NE(u.fout.find("cannot write"), std::string::npos);
-    EXPECT_FALSE(fs::exists(doel));
+    EXPECT_NE(u.fout.find("tegelraadsel-solve: cannot write to standard output"), std::string::npos) << u.fout;
+    const Uitvoer hulp = Start("--help >/dev/full");
+    EXPECT_EQ(hulp.status, 2);
 }
 
 TEST_F(SolveProgramma, HulpEnVerkeerdeArgumenten)
@@ -132,7 +180,8 @@ TEST_F(SolveProgramma, HulpEnVerkeerdeArgumenten)
     EXPECT_EQ(hulp.status, 0);
     EXPECT_EQ(hulp.uit.rfind("Usage: tegelraadsel-solve [-o OUTPUT]", 0), 0u);
     const std::string puzzel = Fixture("twee_kleuren.trfe");
-    for (const std::string& a : {std::string(), "-x " + puzzel, puzzel + " -o", puzzel + " " + puzzel}) {
+    for (const std::string& a :
+         {std::string(), "-x " + puzzel, puzzel + " -o", "-o '' " + puzzel, puzzel + " " + puzzel}) {
         const Uitvoer u = Start(a);
         EXPECT_EQ(u.status, 2) << a;
         EXPECT_EQ(u.uit, "") << a;
