@@ -170,7 +170,7 @@ std::vector<int> MaakAlleIds()
     for (auto tabel : {std::span<const VensterTekst>(Hoofdvenster), std::span<const VensterTekst>(Berichtvenster),
                        std::span<const VensterTekst>(Eigenschappen), std::span<const VensterTekst>(Voorbeeldvenster)})
         for (const auto& v : tabel) ids.push_back(v.id);
-    for (int id = 5000; id <= 5049; ++id) ids.push_back(id);
+    for (int id = 5000; id <= 5050; ++id) ids.push_back(id);
     for (int id = 5101; id <= 5104; ++id) ids.push_back(id);
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "Hulp.h"
+#include "SolveProgramma.h"
 #include "files/PuzzelBestand.h"
 
 namespace tr::test {
@@ -190,6 +192,35 @@ TEST_F(SolveProgramma, HulpEnVerkeerdeArgumenten)
     const Uitvoer v = Start("-v " + Fixture("twee_kleuren.trfe"));
     EXPECT_EQ(v.status, 0);
     EXPECT_NE(v.fout.find("Pass 1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tr::test
+
+namespace tr::test {
+namespace {
+
+// A fault inside the solver (here an index past a table's end, raised where
+// the solver lets events run) ends the run with message 937 and exit status
+// 2, not with the process killed.
+TEST(SolveProgrammaFout, EenInterneFoutGeeftBericht937EnStatus2)
+{
+    const std::string puzzel = std::string(TR_FIXTURES) + "/twee_kleuren.trfe";
+    std::string naam = "tegelraadsel-solve", pad = puzzel;
+    char* argv[] = {naam.data(), pad.data(), nullptr};
+    int keer = 0;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = tr::SolveProgramma(2, argv, [&] {
+        if (++keer == 3) throw std::out_of_range("solver table index 81 outside 1..80");
+    });
+    const std::string uit = ::testing::internal::GetCapturedStdout();
+    const std::string fout = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(keer, 3);
+    EXPECT_NE(fout.find("An internal error stopped this command"), std::string::npos) << fout;
+    EXPECT_NE(fout.find("solver table index 81 outside 1..80"), std::string::npos) << fout;
+    EXPECT_EQ(uit, "") << "no board after a fault";
 }
 
 }  // namespace
