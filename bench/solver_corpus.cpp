@@ -57,7 +57,7 @@ int main(int argc, char** argv)
 
         StilScherm scherm;
         Toepassing t(scherm);
-        if (LeesPuzzelTekst(t, inhoud, pad.string()) != 7) {
+        if (LeesPuzzelTekst(t, inhoud, pad.string()) != Gelukt) {
             std::printf("%-36s could not be read\n", pad.filename().string().c_str());
             continue;
         }

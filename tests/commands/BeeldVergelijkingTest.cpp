@@ -77,7 +77,7 @@ const Geval kGevallen[] = {
          Lees(b, "tulp.trfe");
          b.t.puzzel.MaxKolom = 1;
          b.t.puzzel.MaxRij = 1;
-         ZetModus(b.t, 5);
+         ZetModus(b.t, VerzoekOntwerpAanpassen);
          b.t.weergave.HuidigVak = 3;
          b.t.weergave.SelectieSoort = 2;
          b.t.weergave.SelectieBegin = 3;
@@ -89,7 +89,7 @@ const Geval kGevallen[] = {
          Lees(b, "vis.trfm");
          b.t.puzzel.MaxKolom = 1;
          b.t.puzzel.MaxRij = 1;
-         ZetModus(b.t, 5);
+         ZetModus(b.t, VerzoekOntwerpAanpassen);
          const int R = b.t.puzzel.Rijen;
          b.t.weergave.HuidigVak = static_cast<std::uint16_t>(R + 2);
          b.t.weergave.SelectieSoort = 1;
@@ -109,7 +109,7 @@ const Geval kGevallen[] = {
          p.KleurA = PaletZwart;
          p.KleurB = PaletGeel;
          p.KleurC = 2;
-         ZetModus(b.t, 1);
+         ZetModus(b.t, VerzoekInvoeren);
          const std::uint8_t kleuren[] = {PaletZwart, PaletGeel, 2};
          for (std::size_t i = 0; i < p.GetalVakken.size(); i += 2) {
              TGetalVak& g = p.GetalVakken[i];

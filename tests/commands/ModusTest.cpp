@@ -20,8 +20,8 @@ void BereidVoor(BordOpzet& o, int verzoek, bool voorbeeld = false)
     o.t.teksten.ProgrammaTitel = "Puzzels";
     o.t.puzzel.BestandNaam = "kat";
     o.t.puzzel.BestandExtensie = ".trfe";
-    o.t.puzzel.Gewijzigd = 2;
-    o.t.puzzel.BestandSoort = 3;
+    o.t.puzzel.Gewijzigd = Veranderd;
+    o.t.puzzel.BestandSoort = BestandBezig;
     o.t.puzzel.VoorbeeldAanwezig = voorbeeld;
     o.t.puzzel.KleurA = 15;  // maroon
     o.t.weergave.DialoogSoort = 1;
@@ -101,7 +101,7 @@ TEST(ZetModus, OntwerpAanpassenBijOplossenAlleenMetVoorbeeld)
         BereidVoor(o, 6, voorbeeld);
         o.scherm.commandos[static_cast<int>(Commando::ToonOplossing)] = voorbeeld;  // as the reader left them
         o.scherm.commandos[static_cast<int>(Commando::ZoekFouten)] = voorbeeld;
-        ZetModus(o.t, 6);
+        ZetModus(o.t, VerzoekOplossen);
         EXPECT_EQ(o.scherm.Commando(Commando::OntwerpAanpassen), voorbeeld);
         EXPECT_EQ(o.scherm.Commando(Commando::ToonOplossing), voorbeeld);
         EXPECT_EQ(o.scherm.Commando(Commando::ZoekFouten), voorbeeld);
@@ -202,7 +202,7 @@ TEST(ZetModus, OpstartenEnSluiten)
     o.scherm.voorbeeldGetoond = true;
     o.t.bewerking.AnkerVak = 12;
     o.t.bewerking.LinksIngedrukt = true;
-    ZetModus(o.t, 7);
+    ZetModus(o.t, VerzoekStart);
     EXPECT_EQ(o.t.weergave.Modus, ModusGeenPuzzel);
     EXPECT_EQ(o.scherm.vensterTitel, "");
     EXPECT_EQ(o.scherm.voorbeeldGesloten, 0);
@@ -224,7 +224,7 @@ TEST(ZetModus, OpstartenEnSluiten)
     d.t.weergave.RijVak = 4;
     d.t.teksten.BerichtAntwoord = 5;
     d.scherm.voorbeeldGetoond = true;
-    ZetModus(d.t, 3);
+    ZetModus(d.t, VerzoekSluiten);
     const auto& p = d.t.puzzel;
     EXPECT_EQ(d.scherm.voorbeeldGesloten, 1);
     EXPECT_EQ(d.scherm.vensterTitel, "Puzzels");
@@ -249,12 +249,12 @@ TEST(ZetModus, InvoerenZoomPasNaTerugkeer)
 {
     BordOpzet o;
     BereidVoor(o, 1);
-    ZetModus(o.t, 1);
+    ZetModus(o.t, VerzoekInvoeren);
     EXPECT_EQ(o.scherm.Commando(Commando::VakGrootteComboBox), true);
     EXPECT_EQ(o.scherm.Commando(Commando::ZoomIn), false);
     EXPECT_EQ(o.t.puzzel.GetalVakken.size(), 10u * 2 + 8u * 3) << "empty slots for every line";
     EXPECT_TRUE(o.t.puzzel.Vakken.empty());
-    ZetModus(o.t, 2);
+    ZetModus(o.t, VerzoekGegevensAanpassen);
     EXPECT_EQ(o.scherm.Commando(Commando::ZoomIn), true);
     EXPECT_EQ(o.scherm.Commando(Commando::ZoomUit), true);
 }
@@ -266,7 +266,7 @@ TEST(ZetModus, OntwerpHeeftGeenStippen)
     auto& p = o.t.puzzel;
     p.Vak(2, 3) = TVak{PaletStip, KleurCodeStip, 0, 0};
     p.Vak(4, 4) = TVak{15, KleurCodeA, 0, 0};
-    ZetModus(o.t, 5);
+    ZetModus(o.t, VerzoekOntwerpAanpassen);
     EXPECT_EQ(p.Vak(2, 3).PuzzelKleur, PaletWit);
     EXPECT_EQ(p.Vak(2, 3).Kleur, KleurCodeWit);
     EXPECT_EQ(p.Vak(4, 4).PuzzelKleur, 15) << "the picture itself stays";
@@ -283,7 +283,7 @@ TEST(ZetModus, NieuwOntwerpIsWit)
     BordOpzet o;
     BereidVoor(o, 4);
     o.t.puzzel.MaxRij = 5;  // left over from a previous puzzle
-    ZetModus(o.t, 4);
+    ZetModus(o.t, VerzoekOntwerpen);
     const auto& p = o.t.puzzel;
     EXPECT_EQ(p.MaxRij, 1);
     EXPECT_EQ(p.MaxKolom, 1);
@@ -298,7 +298,7 @@ TEST(ZetModusTekent, NieuwOntwerp)
     BordOpzetMet<BeeldScherm, Toepassing> b(900, 700, 0);
     b.t.puzzel.Kolommen = 7;
     b.t.puzzel.Rijen = 6;
-    ZetModus(b.t, 4);
+    ZetModus(b.t, VerzoekOntwerpen);
     const QImage& beeld = b.scherm.beeld.Beeld();
     ASSERT_EQ(beeld.width(), b.t.weergave.PuzzelBreedte);
     ASSERT_EQ(beeld.height(), b.t.weergave.PuzzelHoogte);

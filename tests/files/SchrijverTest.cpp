@@ -14,7 +14,7 @@ namespace {
 
 TEST_F(BestandTest, SchrijftDeStukkenLetterlijk)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
     // The unknown picture letter Q was read as white and is written as W.
     EXPECT_EQ(SchrijfPuzzel(p, ModusOplossen),
               "Version=01\r\nPuzzleEmpty=false\r\nExample=true\r\nColourA=0\r\nColourB=254\r\nColourC=-1\r\n"
@@ -34,7 +34,7 @@ TEST_F(BestandTest, SchrijftDeStukkenLetterlijk)
 // combination, and so always reads back.
 TEST_F(BestandTest, HeleBestandVolgtDeVlaggen)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
     struct Geval {
         bool leeg, voorbeeld;
         bool plaatje;
@@ -143,7 +143,7 @@ TEST_F(BestandTest, HeenEnTerugGeeftDezelfdePuzzel)
     VulDrieKleuren(origineel);
     const std::string tekst = SchrijfPuzzel(origineel, ModusOplossen);
     EXPECT_EQ(tekst.substr(0, 12), "Version=02\r\n");
-    ASSERT_EQ(LeesPuzzelTekst(t, tekst, "drie.trfm"), 7) << tekst;
+    ASSERT_EQ(LeesPuzzelTekst(t, tekst, "drie.trfm"), Gelukt) << tekst;
     EXPECT_TRUE(ZelfdePuzzel(origineel, p));
 
     // Written again from what was read: the very same text.
@@ -156,7 +156,7 @@ TEST_F(BestandTest, HeenEnTerugZonderVoortgang)
     Puzzel origineel;
     VulDrieKleuren(origineel);
     origineel.PuzzelLeeg = true;
-    ASSERT_EQ(LeesPuzzelTekst(t, SchrijfPuzzel(origineel, ModusOplossen), "drie.trfe"), 7);
+    ASSERT_EQ(LeesPuzzelTekst(t, SchrijfPuzzel(origineel, ModusOplossen), "drie.trfe"), Gelukt);
     for (TGetalVak& box : origineel.GetalVakken) box.Gevinkt = false;
     for (TVak& vak : origineel.Vakken) vak = TVak{};
     EXPECT_TRUE(ZelfdePuzzel(origineel, p));

@@ -103,7 +103,7 @@ inline void MaakPuzzel(Puzzel& p, const std::vector<Getallen>& rijen, const std:
     }
     MaakVakken(p);
     p.PuzzelLeeg = true;
-    p.BestandSoort = 2;
+    p.BestandSoort = BestandLeeg;
 }
 
 // The row and column clues of a picture (rows of letters, '.' for white).

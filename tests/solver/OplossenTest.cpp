@@ -327,7 +327,7 @@ TEST(PuzzelOplossen, Corpus)
     for (const auto& e : std::filesystem::directory_iterator(map)) {
         if (e.path().extension() != ".trfe") continue;
         Omgeving o;
-        ASSERT_EQ(LeesPuzzel(o.t, e.path().string()), 7) << e.path();
+        ASSERT_EQ(LeesPuzzel(o.t, e.path().string()), Gelukt) << e.path();
         ++gelezen;
         OplosOpties opties;
         opties.tekenen = false;
