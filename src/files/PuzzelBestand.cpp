@@ -114,7 +114,8 @@ int LeesGetalRegel(const Puzzel& p, std::string_view regel, TGetalVak& box, int&
         box.Gevinkt = false;
         tekst = Tekens(regel, 2, 2);
     } else {
-        // Anything but O counts as ticked, as it always has.
+        // The tick letter is R; anything but O counts as ticked, so that a
+        // file with another mark keeps its ticks rather than losing them.
         box.Gevinkt = Tekens(regel, 2, 1) != "O";
         tekst = Tekens(regel, 3, 2);
     }

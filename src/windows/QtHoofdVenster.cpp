@@ -516,7 +516,8 @@ void THoofdForm::ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand)
     QScrollBar* b = verticaal ? vBalk_ : hBalk_;
     (verticaal ? vStand_ : hStand_) = stand;
     const QSignalBlocker blok(b);
-    // The position runs from 0 to maximum - page + 1, as with the classic bars.
+    // The layout gives a bar its maximum and page; the thumb can then move
+    // from 0 to maximum - page + 1.
     b->setRange(0, std::max(0, stand.maximum - stand.pagina + 1));
     b->setPageStep(std::max(1, stand.pagina));
     b->setSingleStep(std::max(1, stand.kleineStap));
