@@ -43,6 +43,23 @@ Geval Oplossen(const char* naam, const char* voorbeeld, int niveau)
             }};
 }
 
+// Designing the example's picture, lines van..tot selected (soort 2 rows, 1
+// columns; columns count after the rows).
+Geval Ontwerpen(const char* naam, const char* voorbeeld, int niveau, int soort, int van, int tot)
+{
+    return {naam, [=](Bord& b) {
+                Lees(b, voorbeeld);
+                b.t.puzzel.MaxKolom = 1;
+                b.t.puzzel.MaxRij = 1;
+                ZetModus(b.t, VerzoekOntwerpAanpassen);
+                b.t.weergave.HuidigVak = static_cast<std::uint16_t>(van);
+                b.t.weergave.SelectieSoort = soort;
+                b.t.weergave.SelectieBegin = van;
+                b.t.weergave.SelectieEinde = tot;
+                b.Indelen(niveau);
+            }};
+}
+
 const Geval kGevallen[] = {
     Oplossen("huis-oplossen-0", "huis.trfe", 0),
     Oplossen("huis-oplossen-4", "huis.trfe", 4),
@@ -72,31 +89,8 @@ const Geval kGevallen[] = {
          b.Indelen(6);
      }},
     // Designing: the example's picture with rows, then columns, selected.
-    {"tulp-ontwerpen-rijen-5",
-     [](Bord& b) {
-         Lees(b, "tulp.trfe");
-         b.t.puzzel.MaxKolom = 1;
-         b.t.puzzel.MaxRij = 1;
-         ZetModus(b.t, VerzoekOntwerpAanpassen);
-         b.t.weergave.HuidigVak = 3;
-         b.t.weergave.SelectieSoort = 2;
-         b.t.weergave.SelectieBegin = 3;
-         b.t.weergave.SelectieEinde = 6;
-         b.Indelen(5);
-     }},
-    {"vis-ontwerpen-kolommen-8",
-     [](Bord& b) {
-         Lees(b, "vis.trfm");
-         b.t.puzzel.MaxKolom = 1;
-         b.t.puzzel.MaxRij = 1;
-         ZetModus(b.t, VerzoekOntwerpAanpassen);
-         const int R = b.t.puzzel.Rijen;
-         b.t.weergave.HuidigVak = static_cast<std::uint16_t>(R + 2);
-         b.t.weergave.SelectieSoort = 1;
-         b.t.weergave.SelectieBegin = R + 2;
-         b.t.weergave.SelectieEinde = R + 4;
-         b.Indelen(8);
-     }},
+    Ontwerpen("tulp-ontwerpen-rijen-5", "tulp.trfe", 5, 2, 3, 6),
+    Ontwerpen("vis-ontwerpen-kolommen-8", "vis.trfm", 8, 1, 14 + 2, 14 + 4),
     // Entering clues: typed numbers in three colours (one yellow), the
     // current box and a highlighted row and column of boxes.
     {"invoeren-6",
