@@ -369,16 +369,22 @@ TEST_F(Venster, AMissingFileTypedInTheOpenDialogGetsTheProgramsMessage)
     QFileDialog::FileMode modus = QFileDialog::ExistingFile;
     std::string melding;
     int help = 0;
+    int tikken = 0;
     QTimer gebruiker;
     QObject::connect(&gebruiker, &QTimer::timeout, [&] {
         auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (++tikken > 500) {  // the dialogs went another way: close whatever is open, never hang the run
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
         if (stap == 0 && dialoog) {
             modus = dialoog->fileMode();
             auto* naam = dialoog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(naam, nullptr);
             QTest::keyClicks(naam, "bestaatniet.trfe");
             stap = 1;
-            QTest::keyClick(naam, Qt::Key_Return);
+            // Posted, so that this timer keeps ticking while the dialogs it opens run.
+            QTimer::singleShot(0, naam, [naam] { QTest::keyClick(naam, Qt::Key_Return); });
         } else if (stap == 1 && v->berichtVenster()->isVisible()) {
             melding = v->berichtVenster()->Label()->text().toStdString();
             help = v->berichtVenster()->HelpContext();
@@ -390,9 +396,6 @@ TEST_F(Venster, AMissingFileTypedInTheOpenDialogGetsTheProgramsMessage)
         }
     });
     gebruiker.start(10);
-    QTimer::singleShot(5000, [&] {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();  // never hang the run
-    });
     v->actie(Commando::Openen)->trigger();
     gebruiker.stop();
 
