@@ -263,6 +263,8 @@ void THoofdForm::MaakWerkbalken()
 {
     strip_ = new QWidget(vlak_);
     strip_->setObjectName("ControlBar");
+    // The strip lies over the board, which scrolls up beneath it.
+    strip_->setAutoFillBackground(true);
     auto* rij = new QHBoxLayout(strip_);
     rij->setContentsMargins(0, 0, 0, 0);
     rij->setSpacing(4);

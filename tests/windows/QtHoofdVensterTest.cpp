@@ -308,6 +308,26 @@ TEST_F(Venster, TheCornerBetweenTheScrollBarsIsCoveredWhenBothShow)
     EXPECT_FALSE(vlak->Hoek()->isVisible());
 }
 
+TEST_F(Venster, TheBoardScrolledUpDoesNotShowThroughTheToolBarStrip)
+{
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "vuurtoren.trfe");
+    Toepassing& t = v->toepassing();
+    VakGrootteComboBoxChange(t.puzzel, t.weergave, *v, 3);
+    QApplication::processEvents();
+    ASSERT_TRUE(v->verticaleBalk()->isVisible());
+    v->verticaleBalk()->setValue(v->verticaleBalk()->maximum());
+    ASSERT_LT(v->bordVlak()->BordPlek().y(), 0);
+    // The strip's free end, right of the colour tool bar: under it lies the board.
+    const int strip = t.weergave.StripHoogte;
+    const int vrij = v->puzzelBalk()->geometry().right() + 1;
+    ASSERT_LT(vrij, v->bordVlak()->width());
+    const QImage beeld = v->bordVlak()->grab().toImage();
+    const QColor achtergrond = v->bordVlak()->palette().color(QPalette::Window);
+    for (int x = vrij; x < beeld.width(); x += 3)
+        for (int y = 0; y < strip; y += 3) ASSERT_EQ(beeld.pixelColor(x, y), achtergrond) << x << "," << y;
+}
+
 TEST_F(Venster, TheCellSizeBoxIsFortyPixelsWide)
 {
     auto v = Open();
