@@ -209,13 +209,12 @@ void THoofdForm::MaakMenus()
     bewerken_ = menuBar()->addMenu("Be&werken");
     beeld_ = menuBar()->addMenu("B&eeld");
     help_ = menuBar()->addMenu("&Help");
-    const std::pair<MenuPlek, QMenu*> menus[] = {{MenuPlek::Nieuw, nieuw_}, {MenuPlek::Bestand, bestand_},
-                                                 {MenuPlek::Bewerken, bewerken_}, {MenuPlek::Beeld, beeld_},
-                                                 {MenuPlek::Help, help_}};
+    // By MenuPlek.
+    QMenu* const menus[] = {nullptr, nieuw_, bestand_, bewerken_, beeld_, help_};
 
     for (const CommandoRegel& r : Commandos) {
-        if (r.menu == MenuPlek::Geen) continue;
-        QMenu* menu = std::find_if(std::begin(menus), std::end(menus), [&](const auto& m) { return m.first == r.menu; })->second;
+        QMenu* menu = menus[static_cast<int>(r.menu)];
+        if (!menu) continue;
         auto* a = new QAction(this);
         a->setObjectName(r.naam);
         a->setIcon(Icoon(r.icoon));
