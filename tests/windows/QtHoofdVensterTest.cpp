@@ -274,14 +274,15 @@ TEST_F(Venster, ToolButtonHintsSurviveCommandStateChangesInBothLanguages)
         int gezien = 0;
         for (const VensterTekst& tekst : HoofdvensterTeksten()) {
             const std::string doel(tekst.doel);
-            if (doel.rfind("hint:", 0) != 0 || !doel.ends_with("ToolButton")) continue;
-            auto* knop = v->findChild<QToolButton*>(QString::fromStdString(doel.substr(5)));
+            // The hints of the two tool bars' controls.
+            if (doel.rfind("hint:", 0) != 0 || tekst.id < 1200 || tekst.id > 1223) continue;
+            auto* knop = v->findChild<QWidget*>(QString::fromStdString(doel.substr(5)));
             ASSERT_NE(knop, nullptr) << doel;
             EXPECT_EQ(knop->toolTip().toStdString(), TekstOf(v->toepassing().teksten, tekst.id, tekst.standaard))
                 << taal << " " << doel;
             ++gezien;
         }
-        EXPECT_EQ(gezien, 9 + 7);  // the standard tool bar's buttons and the colour tool bar's
+        EXPECT_EQ(gezien, 10 + 7);  // the standard tool bar's buttons and box, the colour tool bar's buttons
     }
 }
 
