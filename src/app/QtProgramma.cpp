@@ -5,6 +5,7 @@
 #include "app/QtInstellingen.h"
 #include "commands/Opstarten.h"
 #include "windows/QtHoofdVenster.h"
+#include "windows/QtIconen.h"
 
 namespace tr {
 
@@ -13,6 +14,7 @@ int DraaiProgramma(int argc, char** argv, const std::function<void(THoofdForm&)>
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tegelraadsel");
     QApplication::setOrganizationName("Tile Riddle");
+    QApplication::setWindowIcon(ProgrammaIcoon());
 
     THoofdForm venster(std::make_unique<QtInstellingen>(), QCoreApplication::applicationDirPath().toStdString());
     venster.show();

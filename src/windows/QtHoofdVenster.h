@@ -10,12 +10,14 @@
 
 #include "state/Scherm.h"
 #include "state/Toepassing.h"
+#include "windows/QtBordVlak.h"
 
 class QAction;
 class QComboBox;
 class QMenu;
 class QScrollBar;
 class QToolBar;
+class QTranslator;
 class QWidget;
 
 namespace tr {
@@ -23,7 +25,6 @@ namespace tr {
 class Instellingenopslag;
 class QtDoek;
 class TBerichtForm;
-class Klantvlak;
 
 class THoofdForm : public QMainWindow, public Scherm {
     Q_OBJECT
@@ -41,9 +42,9 @@ public:
     QAction* recentActie(int n) const { return recent_[static_cast<std::size_t>(n)]; }
     QAction* recentScheiding() const { return n3_; }
     QComboBox* vakGrootteBox() const { return vakGrootte_; }
-    QScrollBar* horizontaleBalk() const { return hBalk_; }
-    QScrollBar* verticaleBalk() const { return vBalk_; }
-    QWidget* bordVlak() const;
+    QScrollBar* horizontaleBalk() const;
+    QScrollBar* verticaleBalk() const;
+    BordVlak* bordVlak() const { return vlak_; }
     const QImage& bordBeeld();
     QMenu* debugMenu() const { return debuggen_; }
     QMenu* bestandMenu() const { return bestand_; }
@@ -77,33 +78,32 @@ public:
     void VerwerkGebeurtenissen() override;
     void ToonHelp(int context) override;
 
-    // The client area reports its size and scrolling here.
-    void KlantvlakVeranderd();
-    void Gescrold(bool verticaal);
-    void Wiel(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen);
-
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void MaakMenus();
     void MaakWerkbalken();
+    void MaakBordVlak();
+    void VertaalQt();
     void PasTekstenToe();
+    QObject* TekstDoel(const std::string& naam) const;
+    std::optional<std::string> VraagBestand(const BestandDialoog& d, bool openen);
     void Opdracht(Commando c);
-    void PlaatsBalken();
+    void KlantvlakVeranderd();
+    void Wiel(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen);
 
     Toepassing t_{*this};
     std::unique_ptr<Instellingenopslag> opslag_;
     std::unique_ptr<QtDoek> bord_;
     std::unique_ptr<TBerichtForm> bericht_;
+    std::unique_ptr<QTranslator> qtVertaling_;
     std::array<QAction*, static_cast<int>(Commando::Aantal)> acties_{};
     std::array<QAction*, static_cast<int>(Knop::Aantal)> knoppen_{};
     std::array<QAction*, 10> recent_{};
     QAction* n3_ = nullptr;
-    QAction* openenKnop_ = nullptr;
-    QAction* helpKnop_ = nullptr;
-    QAction* infoKnop_ = nullptr;
     QMenu* bestand_ = nullptr;
     QMenu* nieuw_ = nullptr;
     QMenu* bewerken_ = nullptr;
@@ -114,10 +114,7 @@ private:
     QToolBar* standaardBalk_ = nullptr;
     QToolBar* puzzelBalk_ = nullptr;
     QComboBox* vakGrootte_ = nullptr;
-    Klantvlak* vlak_ = nullptr;
-    QScrollBar* hBalk_ = nullptr;
-    QScrollBar* vBalk_ = nullptr;
-    SchuifbalkStand hStand_, vStand_;
+    BordVlak* vlak_ = nullptr;
     std::string toepassingsTitel_;
     bool gestart_ = false;
 };
