@@ -11,12 +11,6 @@
 
 namespace tr {
 
-namespace {
-
-bool Gekleurd(int kleur) { return kleur >= 1 && kleur <= 3; }
-
-}  // namespace
-
 // The kept analysis of the loaded line, or none when this analysis is not to
 // be kept: only forward analyses are (a mirrored one is repeated only when
 // the driver cannot skip the mirrored half, when the steps are traced), and
@@ -124,7 +118,7 @@ int Oplosser::AnalyseerRK(int richting, int lijn, int volgorde)
         WisReeksen();
         if (Aantal == 0) {
             res = AnalyseGeenGetallen;
-        } else if (SplitsLijn(richting, lijn) == 2) {
+        } else if (SplitsLijn(richting, lijn) == LijnTeVeelReeksen) {
             res = AnalyseTegenspraak;
         } else {
             geheugen = Geheugen(richting, lijn);
@@ -247,6 +241,23 @@ void Oplosser::BeperkDelen(int p, int k)
     }
 }
 
+bool Oplosser::BeperkBereik(int k, int eerste, int laatste)
+{
+    TLijnGetal& g = LijnGetallen[k];
+    bool veranderd = false;
+    if (g.EerstePositie < eerste) {
+        g.EerstePositie = eerste;
+        veranderd = true;
+        if (k < Aantal) SchuifEerste(Richting, Index, k + 1);
+    }
+    if (g.LaatstePositie > laatste) {
+        g.LaatstePositie = laatste;
+        veranderd = true;
+        if (k > 1) SchuifLaatste(Richting, Index, k - 1);
+    }
+    return veranderd;
+}
+
 int Oplosser::Tegenspraak935()
 {
     Melding(935, LijnNaam(Richting, Index));
@@ -272,7 +283,7 @@ int Oplosser::SchuifEerste(int, int, int s)
                     if (grens + g.Getal - 1 > Lengte) return Tegenspraak935();
                 }
             }
-            while (Cel(g.EerstePositie) != 5 && Cel(g.EerstePositie) != g.Kleur) {
+            while (Cel(g.EerstePositie) != KleurCodeWit && Cel(g.EerstePositie) != g.Kleur) {
                 ++g.EerstePositie;
                 veranderd = true;
                 res = PositieVeranderd;
@@ -318,7 +329,7 @@ int Oplosser::SchuifLaatste(int, int, int s)
                     if (grens < g.Getal) return Tegenspraak935();
                 }
             }
-            while (Cel(g.LaatstePositie) != 5 && Cel(g.LaatstePositie) != g.Kleur) {
+            while (Cel(g.LaatstePositie) != KleurCodeWit && Cel(g.LaatstePositie) != g.Kleur) {
                 --g.LaatstePositie;
                 veranderd = true;
                 res = PositieVeranderd;
@@ -412,31 +423,16 @@ void Oplosser::Stap2(int& res, bool reprise)
                     if (!reprise) deel.Status[k] = StatusV;
                     continue;
                 }
-                if (g.EerstePositie < run.Einde - g.Getal + 1) {
-                    g.EerstePositie = run.Einde - g.Getal + 1;
-                    veranderd = true;
-                    if (k < Aantal) SchuifEerste(Richting, Index, k + 1);
-                }
-                if (g.LaatstePositie > run.Begin + g.Getal - 1) {
-                    g.LaatstePositie = run.Begin + g.Getal - 1;
-                    veranderd = true;
-                    if (k > 1) SchuifLaatste(Richting, Index, k - 1);
-                }
+                // The number covers the run ...
+                if (BeperkBereik(k, run.Einde - g.Getal + 1, run.Begin + g.Getal - 1)) veranderd = true;
+                // ... and so lies in this part.
                 if (deel.Status[k] == StatusK || deel.Status[k] == StatusO) {
                     deel.Status[k] = StatusM;
                     veranderd = true;
                     BeperkDelen(p, k);
-                    if (!reprise) {
-                        if (g.EerstePositie < deel.Begin) {
-                            g.EerstePositie = deel.Begin;
-                            if (k < Aantal) SchuifEerste(Richting, Index, k + 1);
-                        }
-                        if (g.LaatstePositie > deel.Einde) {
-                            g.LaatstePositie = deel.Einde;
-                            if (k > 1) SchuifLaatste(Richting, Index, k - 1);
-                        }
-                    }
+                    if (!reprise) BeperkBereik(k, deel.Begin, deel.Einde);
                 }
+                // A run as long as the number is the number.
                 if (run.Lengte == g.Getal && deel.Status[k] != StatusV) {
                     deel.Status[k] = StatusV;
                     g.Gevinkt = true;
@@ -446,14 +442,7 @@ void Oplosser::Stap2(int& res, bool reprise)
                         g.EerstePositie = run.Begin;
                         g.LaatstePositie = run.Einde;
                     } else {
-                        if (g.EerstePositie < run.Begin) {
-                            g.EerstePositie = run.Begin;
-                            if (k < Aantal) SchuifEerste(Richting, Index, k + 1);
-                        }
-                        if (g.LaatstePositie > run.Einde) {
-                            g.LaatstePositie = run.Einde;
-                            if (k > 1) SchuifLaatste(Richting, Index, k - 1);
-                        }
+                        BeperkBereik(k, run.Begin, run.Einde);
                     }
                 }
             }
@@ -542,20 +531,10 @@ bool Oplosser::Stap3(int& res)
                     if (eerste == 0) eerste = r;
                     laatste = r;
                 }
-                if (eerste != 0) {
-                    const int ondergrens = std::max(Delen[p].Begin, Reeksen[eerste].Einde - g.Getal + 1);
-                    if (g.EerstePositie < ondergrens) {
-                        g.EerstePositie = ondergrens;
-                        posVeranderd = true;
-                        if (k < Aantal) SchuifEerste(Richting, Index, k + 1);
-                    }
-                    const int bovengrens = std::min(Delen[p].Einde, Reeksen[laatste].Begin + g.Getal - 1);
-                    if (g.LaatstePositie > bovengrens) {
-                        g.LaatstePositie = bovengrens;
-                        posVeranderd = true;
-                        if (k > 1) SchuifLaatste(Richting, Index, k - 1);
-                    }
-                }
+                if (eerste != 0 &&
+                    BeperkBereik(k, std::max(Delen[p].Begin, Reeksen[eerste].Einde - g.Getal + 1),
+                                 std::min(Delen[p].Einde, Reeksen[laatste].Begin + g.Getal - 1)))
+                    posVeranderd = true;
                 BeperkDelen(p, k);
             }
             if (gegeven) ++positie;
@@ -613,30 +592,30 @@ bool Oplosser::Stap5(int& res)
     const int kruisend = LijnLengte(Richting);
     auto& info = kruisRichting == RichtingRij ? t.puzzel.RijInfo : t.puzzel.KolomInfo;
     // rest[i][kleur]: cells of that colour crossing line i still lacks
-    std::array<std::array<int, 4>, MaxLijnVakken + 1> rest{};
+    std::array<std::array<int, KleurCodeC + 1>, MaxLijnVakken + 1> rest{};
     for (int i = 1; i <= kruisend && i <= MaxLijnVakken; ++i) {
         TRKInfo& lijnInfo = info.at(static_cast<std::size_t>(i));
         const auto& aantal = telling[static_cast<std::size_t>(kruisRichting)][static_cast<std::size_t>(i)];
         auto& r = rest[static_cast<std::size_t>(i)];
-        r[1] = lijnInfo.SomA - aantal[1];
-        r[2] = lijnInfo.SomB - aantal[2];
-        r[3] = lijnInfo.SomC - aantal[3];
-        lijnInfo.RestA = static_cast<std::int8_t>(std::clamp(r[1], -128, 127));
-        lijnInfo.RestB = static_cast<std::int8_t>(std::clamp(r[2], -128, 127));
-        lijnInfo.RestC = static_cast<std::int8_t>(std::clamp(r[3], -128, 127));
+        r[KleurCodeA] = lijnInfo.SomA - aantal[KleurCodeA];
+        r[KleurCodeB] = lijnInfo.SomB - aantal[KleurCodeB];
+        r[KleurCodeC] = lijnInfo.SomC - aantal[KleurCodeC];
+        lijnInfo.RestA = static_cast<std::int8_t>(std::clamp(r[KleurCodeA], -128, 127));
+        lijnInfo.RestB = static_cast<std::int8_t>(std::clamp(r[KleurCodeB], -128, 127));
+        lijnInfo.RestC = static_cast<std::int8_t>(std::clamp(r[KleurCodeC], -128, 127));
     }
     const bool rij = Richting == RichtingRij;
     for (int i = 1; i <= kruisend && res == AnalyseOpen; ++i) {
         const auto& r = rest[static_cast<std::size_t>(i)];
-        if (r[1] < 0) {
+        if (r[KleurCodeA] < 0) {
             Melding(rij ? 919 : 924, std::to_string(i));
             res = AnalyseTegenspraak;
         }
-        if (r[2] < 0) {
+        if (r[KleurCodeB] < 0) {
             Melding(rij ? 920 : 925, std::to_string(i));
             res = AnalyseTegenspraak;
         }
-        if (r[3] < 0) {
+        if (r[KleurCodeC] < 0) {
             Melding(rij ? 921 : 926, std::to_string(i));
             res = AnalyseTegenspraak;
         }
@@ -756,8 +735,8 @@ void Oplosser::Kandidaten()
     // where it can lie.
     for (int k = 1, kTot = nG(); k <= kTot; ++k) {
         const TLijnGetal& g = LijnGetallen[k];
-        if (g.Kleur < 1 || g.Kleur > 3) continue;
-        bool TLijnVak::*kan = g.Kleur == 1 ? &TLijnVak::KanA : g.Kleur == 2 ? &TLijnVak::KanB : &TLijnVak::KanC;
+        if (!Gekleurd(g.Kleur)) continue;
+        bool TLijnVak::*kan = g.Kleur == KleurCodeA ? &TLijnVak::KanA : g.Kleur == KleurCodeB ? &TLijnVak::KanB : &TLijnVak::KanC;
         const auto [eerste, laatste] = kandidaatBereik[static_cast<std::size_t>(k)];
         for (int p = 1, pTot = nD(); p <= pTot; ++p) {
             const std::uint8_t st = Delen[p].Status[k];

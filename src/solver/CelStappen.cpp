@@ -1,18 +1,12 @@
 // The cell steps: they turn what the analysis found into coloured cells and
-// dots of the work line. Each answers 5 when it changed a cell, 2 when not,
-// 1 after a contradiction.
+// dots of the work line. Each answers StapVeranderd when it changed a cell,
+// StapNiets when not, StapTegenspraak after a contradiction.
 #include <algorithm>
 
 #include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {
-
-namespace {
-
-bool Gekleurd(int kleur) { return kleur >= 1 && kleur <= 3; }
-
-}  // namespace
 
 // Cells that every placement of a number between its bounds covers.
 int Oplosser::VulOverlap(int, int)
@@ -33,11 +27,11 @@ int Oplosser::VulOverlap(int, int)
             g.Gevinkt = true;
             g.Vol = true;
             if (VrijVoor(e, k)) {
-                Lijn[e - 1].Kleur = 4;
+                Lijn[e - 1].Kleur = KleurCodeStip;
                 res = StapVeranderd;
             }
             if (VrijNa(l, k)) {
-                Lijn[l + 1].Kleur = 4;
+                Lijn[l + 1].Kleur = KleurCodeStip;
                 res = StapVeranderd;
             }
         }
@@ -54,10 +48,10 @@ int Oplosser::KoppelReeksen(int, int)
     const TRKInfo& info = Richting == RichtingRij ? t.puzzel.RijInfo.at(static_cast<std::size_t>(Index))
                                                   : t.puzzel.KolomInfo.at(static_cast<std::size_t>(Index));
     std::array<bool, 8> koppelbaar{};
-    koppelbaar[1] = info.ReeksenA == aantal[1] && aantal[1] > 0;
-    koppelbaar[2] = info.ReeksenB == aantal[2] && aantal[2] > 0;
-    koppelbaar[3] = info.ReeksenC == aantal[3] && aantal[3] > 0;
-    auto ergens = [&] { return koppelbaar[1] || koppelbaar[2] || koppelbaar[3]; };
+    koppelbaar[KleurCodeA] = info.ReeksenA == aantal[KleurCodeA] && aantal[KleurCodeA] > 0;
+    koppelbaar[KleurCodeB] = info.ReeksenB == aantal[KleurCodeB] && aantal[KleurCodeB] > 0;
+    koppelbaar[KleurCodeC] = info.ReeksenC == aantal[KleurCodeC] && aantal[KleurCodeC] > 0;
+    auto ergens = [&] { return koppelbaar[KleurCodeA] || koppelbaar[KleurCodeB] || koppelbaar[KleurCodeC]; };
     if (!ergens()) return StapNiets;
 
     struct Paar {
@@ -68,7 +62,7 @@ int Oplosser::KoppelReeksen(int, int)
     auto reeks = [&](int r) -> TReeks {
         if (r < 1 || r > AantalReeksen) {
             TReeks stip;
-            stip.Kleur = 4;
+            stip.Kleur = KleurCodeStip;
             return stip;
         }
         return Reeksen[r];
@@ -99,8 +93,10 @@ int Oplosser::KoppelReeksen(int, int)
             koppelbaar[static_cast<std::size_t>(x)] = false;
         } else {
             const TReeks voor1 = reeks(r - 1), voor2 = reeks(r - 2), na1 = reeks(r + 1), na2 = reeks(r + 2);
-            const bool links = voor1.Kleur == 5 && voor2.Kleur == x && voor1.Lengte + voor2.Lengte + run.Lengte <= g.Getal;
-            const bool rechts = na1.Kleur == 5 && na2.Kleur == x && na1.Lengte + na2.Lengte + run.Lengte <= g.Getal;
+            const bool links =
+                voor1.Kleur == KleurCodeWit && voor2.Kleur == x && voor1.Lengte + voor2.Lengte + run.Lengte <= g.Getal;
+            const bool rechts =
+                na1.Kleur == KleurCodeWit && na2.Kleur == x && na1.Lengte + na2.Lengte + run.Lengte <= g.Getal;
             if (links || rechts) {
                 koppelbaar[static_cast<std::size_t>(x)] = false;
             } else {
@@ -119,11 +115,11 @@ int Oplosser::KoppelReeksen(int, int)
         const TReeks& run = Reeksen[i];
         TLijnGetal& g = LijnGetallen[paar.getal];
         if (VrijVoor(run.Begin, paar.getal)) {
-            Lijn[run.Begin - 1].Kleur = 4;
+            Lijn[run.Begin - 1].Kleur = KleurCodeStip;
             res = StapVeranderd;
         }
         if (VrijNa(run.Einde, paar.getal)) {
-            Lijn[run.Einde + 1].Kleur = 4;
+            Lijn[run.Einde + 1].Kleur = KleurCodeStip;
             res = StapVeranderd;
         }
         if (!g.Vol) {
@@ -152,7 +148,7 @@ int Oplosser::VerlengReeksen(int, int)
     };
     auto andereKan = [&](int i, int x) {
         const TLijnVak& v = Lijn[i];
-        return (x != 1 && v.KanA) || (x != 2 && v.KanB) || (x != 3 && v.KanC);
+        return (x != KleurCodeA && v.KanA) || (x != KleurCodeB && v.KanB) || (x != KleurCodeC && v.KanC);
     };
     for (int r = 1, rTot = nR(); r <= rTot; ++r) {
         const TReeks& run = Reeksen[r];  // the loop changes cells only
@@ -174,16 +170,17 @@ int Oplosser::VerlengReeksen(int, int)
                     std::to_string(run.Einde));
             return StapTegenspraak;
         }
-        if (beginVast && r > 1 && Cel(run.Begin - 1) == 5 && !andereKan(run.Begin - 1, x)) zet(run.Begin - 1, 4);
-        if (eindVast && r < AantalReeksen && Cel(run.Einde + 1) == 5 && !andereKan(run.Einde + 1, x))
-            zet(run.Einde + 1, 4);
+        if (beginVast && r > 1 && Cel(run.Begin - 1) == KleurCodeWit && !andereKan(run.Begin - 1, x))
+            zet(run.Begin - 1, KleurCodeStip);
+        if (eindVast && r < AantalReeksen && Cel(run.Einde + 1) == KleurCodeWit && !andereKan(run.Einde + 1, x))
+            zet(run.Einde + 1, KleurCodeStip);
         if (run.Lengte >= m) continue;
 
         bool links = true;
         int e = 0;
         if (r == 1) {
             e = 0;
-        } else if (Reeksen[r - 1].Kleur == 5) {
+        } else if (Reeksen[r - 1].Kleur == KleurCodeWit) {
             if (r == 2 || Reeksen[r - 2].Kleur != x) e = Reeksen[r - 1].Lengte;
             else links = false;
         }
@@ -194,7 +191,7 @@ int Oplosser::VerlengReeksen(int, int)
         int f = 0;
         if (r == AantalReeksen) {
             f = 0;
-        } else if (Reeksen[r + 1].Kleur == 5) {
+        } else if (Reeksen[r + 1].Kleur == KleurCodeWit) {
             if (r == AantalReeksen - 1 || Reeksen[r + 2].Kleur != x) f = Reeksen[r + 1].Lengte;
             else rechts = false;
         }
@@ -214,8 +211,8 @@ int Oplosser::WitZonderKandidaat(int, int)
     int res = StapNiets;
     for (int i = 1, iTot = nL(); i <= iTot; ++i) {
         TLijnVak& v = Lijn[i];
-        if (v.Kleur == 5 && !v.KanA && !v.KanB && !v.KanC) {
-            v.Kleur = 4;
+        if (v.Kleur == KleurCodeWit && !v.KanA && !v.KanB && !v.KanC) {
+            v.Kleur = KleurCodeStip;
             res = StapVeranderd;
         }
     }
@@ -233,7 +230,7 @@ int Oplosser::WitTussenReeksen(int, int)
         const TReeks& gat = Reeksen[r];
         const TReeks& voor = Reeksen[r - 1];
         const TReeks& na = Reeksen[r + 1];
-        if (gat.Kleur != 5 || gat.Lengte != 1 || voor.Kleur != na.Kleur || !Gekleurd(voor.Kleur)) continue;
+        if (gat.Kleur != KleurCodeWit || gat.Lengte != 1 || voor.Kleur != na.Kleur || !Gekleurd(voor.Kleur)) continue;
         const int x = voor.Kleur;
         bool kan = false;
         for (int k = 1; k <= Aantal && !kan; ++k) {
@@ -242,8 +239,8 @@ int Oplosser::WitTussenReeksen(int, int)
             if (g.Getal == 1 && g.Kleur != x && g.EerstePositie <= gat.Begin && gat.Begin <= g.LaatstePositie)
                 kan = true;
         }
-        if (!kan && Lijn[gat.Begin].Kleur == 5) {
-            Lijn[gat.Begin].Kleur = 4;
+        if (!kan && Lijn[gat.Begin].Kleur == KleurCodeWit) {
+            Lijn[gat.Begin].Kleur = KleurCodeStip;
             res = StapVeranderd;
         }
     }

@@ -30,7 +30,7 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
     // after the line.
     // The cases change cells and numbers only, so the runs are read in place.
     TReeks leeg;
-    leeg.Kleur = 5;
+    leeg.Kleur = KleurCodeWit;
     leeg.Begin = Lengte + 1;
     leeg.Einde = Lengte;
     leeg.Lengte = 0;
@@ -41,7 +41,7 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
     const bool r1InDeel = i0 + 1 <= deel.LaatsteReeks;
     // Number f + 1 (a cleared record past the last number).
     const bool heeftVolgende = f + 1 <= MaxGetallen;
-    const int kleurVolgende = heeftVolgende ? LijnGetallen[f + 1].Kleur : 5;
+    const int kleurVolgende = heeftVolgende ? LijnGetallen[f + 1].Kleur : int{KleurCodeWit};
     const int getalVolgende = heeftVolgende ? LijnGetallen[f + 1].Getal : 0;
 
     bool veranderd = false;
@@ -68,18 +68,18 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
     // applies again and again without changing anything would never end it.
     auto uitslag = [&] { return veranderd ? StapVeranderd : StapNiets; };
 
-    if (r0.Kleur == 5) {
+    if (r0.Kleur == KleurCodeWit) {
         if (l0 == G) {
             if (r1.Kleur == x) {
                 if (l1 == G) {  // 8
-                    vul(r0.Begin, r0.Einde, 4);
+                    vul(r0.Begin, r0.Einde, KleurCodeStip);
                     plaats(f, r1.Begin, r1.Einde);
                 } else if (l1 < G) {  // 7
-                    vul(r0.Begin, r0.Begin + l1 - 1, 4);
+                    vul(r0.Begin, r0.Begin + l1 - 1, KleurCodeStip);
                 } else {  // 9
                     return StapTegenspraak;
                 }
-            } else if (r1.Kleur == 4) {
+            } else if (r1.Kleur == KleurCodeStip) {
                 return StapNiets;
             } else {  // 10
                 vul(r0.Begin, r0.Einde, x);
@@ -90,19 +90,19 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
         if (l0 < G) {
             if (r1.Kleur == x) {
                 if (l0 + l1 == G) {
-                    if (r2.Kleur == 5) return StapNiets;
+                    if (r2.Kleur == KleurCodeWit) return StapNiets;
                     vul(r0.Begin, r0.Einde, x);  // 14
                     plaats(f, r0.Begin, r1.Einde);
                 } else if (l0 + l1 < G) {
-                    if (r2.Kleur != 5) return StapTegenspraak;  // 17
+                    if (r2.Kleur != KleurCodeWit) return StapTegenspraak;  // 17
                     if (G < l0 + l1 + l2) vul(r2.Begin, r0.Begin + G - 1, x);  // 15
                     else vul(r2.Begin, r2.Einde, x);                           // 16
                 } else if (G > l1) {  // 11
-                    vul(r0.Begin, r0.Begin + (l0 + l1 - G) - 1, 4);
+                    vul(r0.Begin, r0.Begin + (l0 + l1 - G) - 1, KleurCodeStip);
                 } else if (G == l1) {  // 12
-                    vul(r0.Begin, r0.Einde, 4);
+                    vul(r0.Begin, r0.Einde, KleurCodeStip);
                     if (f == g || kleurVolgende == x) {
-                        zetVak(r1.Einde + 1, 4);
+                        zetVak(r1.Einde + 1, KleurCodeStip);
                         plaats(f, r1.Begin, r1.Einde);
                     }
                 } else {  // 13
@@ -110,7 +110,7 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
                 }
                 return uitslag();
             }
-            if (r1.Kleur == 4) return StapNiets;
+            if (r1.Kleur == KleurCodeStip) return StapNiets;
             return StapTegenspraak;  // 18
         }
         // The blank run is longer than f.
@@ -122,21 +122,21 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
             if (r1.Kleur == x && kleurVolgende == x && G < l1 && G == l0 - 1) {
                 vul(r0.Begin, r0.Einde - 1, x);
                 plaats(f, r0.Begin, r0.Einde - 1);
-                zetVak(r0.Einde, 4);
+                zetVak(r0.Einde, KleurCodeStip);
                 vul(r1.Begin, r1.Begin + G - 1, x);
                 if (getalVolgende == l1) plaats(f + 1, r1.Begin, r1.Einde);
                 res = StapVeranderd;
             }
             // 2
             if (r1.Kleur == x && kleurVolgende == x && l0 <= 2 * G + 1 && G == l1 && G == getalVolgende) {
-                zetVak(r0.Einde, 4);
+                zetVak(r0.Einde, KleurCodeStip);
                 res = StapVeranderd;
             }
             // 3 and 4
             if (r1.Kleur == x && kleurVolgende == x && G < l1 && l0 + l1 < G + getalVolgende + 1) {
                 for (int i = r1.Einde + 1; i <= r0.Begin + G + getalVolgende; ++i) {
                     const int kleur = Cel(i);
-                    if (i <= deel.Einde && i <= Lengte && (kleur == 5 || kleur == x)) {
+                    if (i <= deel.Einde && i <= Lengte && (kleur == KleurCodeWit || kleur == x)) {
                         zetVak(i, x);
                         res = StapVeranderd;
                     } else {
@@ -153,9 +153,9 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
             return res == StapVeranderd ? uitslag() : StapNiets;
         }
         // 6
-        if (f == g && r0.Begin == deel.Begin && r2.Einde == deel.Einde && r1.Kleur == x && r2.Kleur == 5) {
-            vul(deel.Begin, r1.Einde - G, 4);
-            vul(r1.Begin + G, deel.Einde, 4);
+        if (f == g && r0.Begin == deel.Begin && r2.Einde == deel.Einde && r1.Kleur == x && r2.Kleur == KleurCodeWit) {
+            vul(deel.Begin, r1.Einde - G, KleurCodeStip);
+            vul(r1.Begin + G, deel.Einde, KleurCodeStip);
         }
         return uitslag();
     }
@@ -164,10 +164,10 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
     if (l0 == G) {
         if (f < g) {
             if (kleurVolgende == x) {
-                if (r1.Kleur == 5) {  // 21
+                if (r1.Kleur == KleurCodeWit) {  // 21
                     plaats(f, r0.Begin, r0.Einde);
-                    zetVak(deel.Begin + G, 4);
-                } else if (r1.Kleur == 4) {  // 23
+                    zetVak(deel.Begin + G, KleurCodeStip);
+                } else if (r1.Kleur == KleurCodeStip) {  // 23
                     if (!getal.Gevinkt) plaats(f, r0.Begin, r0.Einde);
                 } else {  // 22
                     return StapTegenspraak;
@@ -177,16 +177,16 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
             }
         } else if (r0.Einde == deel.Einde) {  // 25
             if (!getal.Gevinkt) plaats(f, r0.Begin, r0.Einde);
-        } else if (r1.Kleur == 5) {  // 26
+        } else if (r1.Kleur == KleurCodeWit) {  // 26
             plaats(f, r0.Begin, r0.Einde);
-            vul(r1.Begin, r1.Einde, 4);
+            vul(r1.Begin, r1.Einde, KleurCodeStip);
         } else {  // 27
             return StapTegenspraak;
         }
         return uitslag();
     }
     if (l0 < G) {
-        if (r1.Kleur != 5 || !r1InDeel) return StapTegenspraak;  // 28
+        if (r1.Kleur != KleurCodeWit || !r1InDeel) return StapTegenspraak;  // 28
         if (l0 + l1 == G) {
             if (r2.Kleur == x) return StapTegenspraak;  // 30
             plaats(f, r0.Begin, r1.Einde);               // 31
@@ -194,7 +194,7 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
         } else if (l0 + l1 > G) {  // 32, 33
             plaats(f, r0.Begin, r0.Begin + G - 1);
             vul(r1.Begin, r0.Begin + G - 1, x);
-            if (kleurVolgende == x) zetVak(r0.Begin + G, 4);
+            if (kleurVolgende == x) zetVak(r0.Begin + G, KleurCodeStip);
         } else {  // 29
             vul(r1.Begin, r1.Einde, x);
         }

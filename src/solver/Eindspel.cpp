@@ -12,10 +12,9 @@ namespace tr {
 
 namespace {
 
-bool Gekleurd(int kleur) { return kleur >= 1 && kleur <= 3; }
-
 // Byte 0 the line, 1 and 2 its unticked numbers, 3.. the cells in the area.
 using Regel = std::array<std::uint8_t, 13>;
+enum : std::size_t { RegelLijn = 0, RegelEerste = 1, RegelTweede = 2, RegelVakken = 3 };
 
 struct LijnGetal {
     int waarde;
@@ -23,14 +22,16 @@ struct LijnGetal {
 };
 
 // Exact check of one line: whether its numbers can be laid on its cells
-// (5 blank, 4 dot, 1..3 a colour) and, per cell, the values (bit v for
-// value v, 4 for empty) that some arrangement gives it.
+// (blank, dot or a colour) and, per cell, the values (bit v for colour code
+// v, the dot's bit for empty) that some arrangement gives it.
 bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std::uint8_t>& cel,
                   std::vector<std::uint8_t>& mogelijk)
 {
     const int L = static_cast<int>(cel.size()), n = static_cast<int>(getallen.size());
     const auto W = static_cast<std::size_t>(L + 2);
-    auto kan = [&](int i, int v) { return cel[static_cast<std::size_t>(i)] == 5 || cel[static_cast<std::size_t>(i)] == v; };
+    auto kan = [&](int i, int v) {
+        return cel[static_cast<std::size_t>(i)] == KleurCodeWit || cel[static_cast<std::size_t>(i)] == v;
+    };
     // Where number j placed at i lets the next number start, or -1.
     auto blok = [&](int j, int i) {
         const LijnGetal& g = getallen[static_cast<std::size_t>(j)];
@@ -39,7 +40,7 @@ bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std:
             if (!kan(c, g.kleur)) return -1;
         int na = i + g.waarde;
         if (j + 1 < n && getallen[static_cast<std::size_t>(j + 1)].kleur == g.kleur) {
-            if (na >= L || !kan(na, 4)) return -1;
+            if (na >= L || !kan(na, KleurCodeStip)) return -1;
             ++na;
         }
         return na;
@@ -49,7 +50,7 @@ bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std:
     auto V = [&](int j, int i) -> std::uint8_t& { return verder[static_cast<std::size_t>(j) * W + static_cast<std::size_t>(i)]; };
     for (int j = n; j >= 0; --j)
         for (int i = L; i >= 0; --i) {
-            bool ok = i < L ? kan(i, 4) && V(j, i + 1) : j == n;
+            bool ok = i < L ? kan(i, KleurCodeStip) && V(j, i + 1) : j == n;
             if (j < n) {
                 const int na = blok(j, i);
                 if (na >= 0 && V(j + 1, na)) ok = true;
@@ -64,8 +65,8 @@ bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std:
     for (int i = 0; i <= L; ++i)
         for (int j = 0; j <= n; ++j) {
             if (!B(j, i) || !V(j, i)) continue;
-            if (i < L && kan(i, 4) && V(j, i + 1)) {
-                mogelijk[static_cast<std::size_t>(i)] |= 1 << 4;
+            if (i < L && kan(i, KleurCodeStip) && V(j, i + 1)) {
+                mogelijk[static_cast<std::size_t>(i)] |= 1 << KleurCodeStip;
                 B(j, i + 1) = 1;
             }
             if (j < n) {
@@ -73,7 +74,7 @@ bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std:
                 if (na >= 0 && V(j + 1, na)) {
                     const LijnGetal& g = getallen[static_cast<std::size_t>(j)];
                     for (int c = i; c < i + g.waarde; ++c) mogelijk[static_cast<std::size_t>(c)] |= static_cast<std::uint8_t>(1 << g.kleur);
-                    if (na > i + g.waarde) mogelijk[static_cast<std::size_t>(i + g.waarde)] |= 1 << 4;
+                    if (na > i + g.waarde) mogelijk[static_cast<std::size_t>(i + g.waarde)] |= 1 << KleurCodeStip;
                     B(j + 1, na) = 1;
                 }
             }
@@ -110,7 +111,7 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
     // checked until the end, also once its last blank is filled in.
     std::array<std::array<bool, MaxLijnen + 1>, 3> open{};
     for (std::size_t v = 0; v < bord.size(); ++v)
-        if (bord[v] == 5) {
+        if (bord[v] == KleurCodeWit) {
             open[RichtingRij][v / static_cast<std::size_t>(kolommen) + 1] = true;
             open[RichtingKolom][v % static_cast<std::size_t>(kolommen) + 1] = true;
         }
@@ -134,7 +135,7 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
                     if (!LijnMogelijk(g, cel, mogelijk)) return false;
                     for (int i = 0; i < lengte; ++i) {
                         const int m = mogelijk[static_cast<std::size_t>(i)];
-                        if (cel[static_cast<std::size_t>(i)] != 5 || (m & (m - 1)) != 0) continue;
+                        if (cel[static_cast<std::size_t>(i)] != KleurCodeWit || (m & (m - 1)) != 0) continue;
                         int w = 0;
                         while (!(m & (1 << w))) ++w;
                         b[static_cast<std::size_t>(VakNummer(richting, e, i + 1))] = static_cast<std::uint8_t>(w);
@@ -151,12 +152,12 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
         if (!propageer(b)) return 0;
         std::size_t blanco = b.size();
         for (std::size_t v = 0; v < b.size(); ++v)
-            if (b[v] == 5) {
+            if (b[v] == KleurCodeWit) {
                 blanco = v;
                 break;
             }
         if (blanco == b.size()) return 1;
-        for (std::uint8_t w : {1, 2, 3, 4}) {
+        for (std::uint8_t w : {KleurCodeA, KleurCodeB, KleurCodeC, KleurCodeStip}) {
             std::vector<std::uint8_t> kopie = b;
             kopie[blanco] = w;
             const int r = zoek(std::move(kopie));
@@ -164,7 +165,7 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
         }
         return 0;
     };
-    for (std::uint8_t w : {1, 2, 3, 4}) {
+    for (std::uint8_t w : {KleurCodeA, KleurCodeB, KleurCodeC, KleurCodeStip}) {
         if (w == kleur) continue;
         std::vector<std::uint8_t> b = bord;
         b[vak] = w;
@@ -185,7 +186,7 @@ int Oplosser::OplossenStapX2()
     int r1 = rijen + 1, r2 = 0, c1 = kolommen + 1, c2 = 0;
     for (int r = 1; r <= rijen; ++r) {
         for (int c = 1; c <= kolommen; ++c) {
-            if (vak(r, c).Kleur != 5) continue;
+            if (vak(r, c).Kleur != KleurCodeWit) continue;
             ++blanco;
             r1 = std::min(r1, r);
             r2 = std::max(r2, r);
@@ -201,15 +202,15 @@ int Oplosser::OplossenStapX2()
         int kleur = 0;
         auto open = [&](int richting, int lijn, Regel& regel, bool kleurToets) {
             regel.fill(0);
-            regel[0] = static_cast<std::uint8_t>(lijn);
+            regel[RegelLijn] = static_cast<std::uint8_t>(lijn);
             int n = 0;
             const int aantal = AantalGetallen(richting, lijn);
             for (int k = 1; k <= aantal; ++k) {
                 const std::size_t b = BoxIndex(richting, lijn, k);
                 const TGetalVak& box = p.GetalVakken.at(b);
                 if (box.Gevinkt) continue;
-                if (++n >= 3) return false;
-                regel[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(getalWaarde.at(b));
+                if (++n > 2) return false;  // a third unticked number
+                regel[n == 1 ? RegelEerste : RegelTweede] = static_cast<std::uint8_t>(getalWaarde.at(b));
                 if (kleurToets) {
                     if (kleur == 0) kleur = box.Kleur;
                     else if (box.Kleur != kleur) return false;
@@ -224,60 +225,63 @@ int Oplosser::OplossenStapX2()
             if (!open(RichtingKolom, c1 + j, kolomRegels[static_cast<std::size_t>(j)], false)) return StapNiets;
         for (auto& regel : rijRegels)
             for (int j = 0; j < w; ++j)
-                regel[static_cast<std::size_t>(3 + j)] = vak(regel[0], kolomRegels[static_cast<std::size_t>(j)][0]).Kleur;
+                regel[RegelVakken + static_cast<std::size_t>(j)] =
+                    vak(regel[RegelLijn], kolomRegels[static_cast<std::size_t>(j)][RegelLijn]).Kleur;
 
         // Rows the solver has completed drop out; their coloured cells count
         // against the columns' first numbers.
         std::vector<Regel> rest;
         for (const auto& regel : rijRegels) {
-            if (!p.RijInfo.at(regel[0]).Opgelost) {
+            if (!p.RijInfo.at(regel[RegelLijn]).Opgelost) {
                 rest.push_back(regel);
                 continue;
             }
             for (int j = 0; j < w; ++j) {
                 Regel& kol = kolomRegels[static_cast<std::size_t>(j)];
-                if (!Gekleurd(regel[static_cast<std::size_t>(3 + j)]) || p.KolomInfo.at(kol[0]).Opgelost) continue;
-                --kol[1];
-                if (kol[2] != 0) return StapNiets;
+                if (!Gekleurd(regel[RegelVakken + static_cast<std::size_t>(j)]) || p.KolomInfo.at(kol[RegelLijn]).Opgelost)
+                    continue;
+                --kol[RegelEerste];
+                if (kol[RegelTweede] != 0) return StapNiets;
             }
             --h;
         }
         rijRegels = std::move(rest);
         for (auto& kol : kolomRegels)
             for (int i = 0; i < h; ++i)
-                kol[static_cast<std::size_t>(3 + i)] = vak(rijRegels[static_cast<std::size_t>(i)][0], kol[0]).Kleur;
+                kol[RegelVakken + static_cast<std::size_t>(i)] =
+                    vak(rijRegels[static_cast<std::size_t>(i)][RegelLijn], kol[RegelLijn]).Kleur;
 
         std::vector<Regel> restKolommen;
         for (const auto& kol : kolomRegels) {
-            if (!p.KolomInfo.at(kol[0]).Opgelost) {
+            if (!p.KolomInfo.at(kol[RegelLijn]).Opgelost) {
                 restKolommen.push_back(kol);
                 continue;
             }
             for (int i = 0; i < h; ++i) {
-                if (!Gekleurd(kol[static_cast<std::size_t>(3 + i)])) continue;
+                if (!Gekleurd(kol[RegelVakken + static_cast<std::size_t>(i)])) continue;
                 Regel& rij = rijRegels[static_cast<std::size_t>(i)];
-                --rij[1];
-                if (rij[2] != 0) return StapNiets;
+                --rij[RegelEerste];
+                if (rij[RegelTweede] != 0) return StapNiets;
             }
             --w;
         }
         kolomRegels = std::move(restKolommen);
         for (int i = 0; i < h; ++i)
             for (int j = 0; j < w; ++j)
-                rijRegels[static_cast<std::size_t>(i)][static_cast<std::size_t>(3 + j)] =
-                    kolomRegels[static_cast<std::size_t>(j)][static_cast<std::size_t>(3 + i)];
+                rijRegels[static_cast<std::size_t>(i)][RegelVakken + static_cast<std::size_t>(j)] =
+                    kolomRegels[static_cast<std::size_t>(j)][RegelVakken + static_cast<std::size_t>(i)];
 
         int groot = 0;
-        for (const auto& kol : kolomRegels) groot += (kol[1] > 1) + (kol[2] > 1);
-        for (const auto& rij : rijRegels) groot += (rij[1] > 1) + (rij[2] > 1);
+        for (const auto& kol : kolomRegels) groot += (kol[RegelEerste] > 1) + (kol[RegelTweede] > 1);
+        for (const auto& rij : rijRegels) groot += (rij[RegelEerste] > 1) + (rij[RegelTweede] > 1);
         if (groot > 1) return StapNiets;
 
-        auto tweeEnen = [](const Regel& r) { return r[1] == 1 && r[2] == 1; };
+        auto tweeEnen = [](const Regel& r) { return r[RegelEerste] == 1 && r[RegelTweede] == 1; };
         // The cell is coloured only when it is blank and the clues force it.
         auto kleurVak = [&](int rij, int kolom) {
-            if (kleur < 1 || kleur > 3) return StapNiets;
+            if (!Gekleurd(kleur)) return StapNiets;
             const std::size_t v = static_cast<std::size_t>((rij - 1) * kolommen + kolom - 1);
-            if (p.Vakken.at(v).Kleur != 5 || !EindspelGedwongen(v, kleur)) return StapNiets;
+            if (p.Vakken.at(v).Kleur != KleurCodeWit || !EindspelGedwongen(v, kleur)) return StapNiets;
             if (opties.zetVak) {
                 opties.zetVak(t, static_cast<int>(v) + 1, kleur);
                 TelBord();
@@ -291,16 +295,16 @@ int Oplosser::OplossenStapX2()
             return StapVeranderd;
         };
         for (int i = 0; i < h; ++i) {
-            if (rijRegels[static_cast<std::size_t>(i)][1] != w - 2) continue;
+            if (rijRegels[static_cast<std::size_t>(i)][RegelEerste] != w - 2) continue;
             if ((i > 0 && tweeEnen(rijRegels[static_cast<std::size_t>(i - 1)])) ||
                 (i < h - 1 && tweeEnen(rijRegels[static_cast<std::size_t>(i + 1)])))
-                return kleurVak(rijRegels[static_cast<std::size_t>(i)][0], kolomRegels[1][0]);
+                return kleurVak(rijRegels[static_cast<std::size_t>(i)][RegelLijn], kolomRegels[1][RegelLijn]);
         }
         for (int j = 0; j < w; ++j) {
-            if (kolomRegels[static_cast<std::size_t>(j)][1] != h - 2) continue;
+            if (kolomRegels[static_cast<std::size_t>(j)][RegelEerste] != h - 2) continue;
             if ((j > 0 && tweeEnen(kolomRegels[static_cast<std::size_t>(j - 1)])) ||
                 (j < w - 1 && tweeEnen(kolomRegels[static_cast<std::size_t>(j + 1)])))
-                return kleurVak(rijRegels[1][0], kolomRegels[static_cast<std::size_t>(j)][0]);
+                return kleurVak(rijRegels[1][RegelLijn], kolomRegels[static_cast<std::size_t>(j)][RegelLijn]);
         }
         return StapNiets;
     }();

@@ -162,7 +162,7 @@ struct OplosRun {
         o.LaadLijn(richting, e, VolgordeVooruit);
         o.WisReeksen();
         o.WisDelen();
-        if (o.SplitsLijn(richting, e) == 2) {
+        if (o.SplitsLijn(richting, e) == LijnTeVeelReeksen) {
             // The tables cannot hold this line (message shown): stop.
             doorgaan = false;
         } else if (o.ControleerPosities(richting, e) == PositieTegenspraak) {
@@ -175,7 +175,7 @@ struct OplosRun {
             } else if (r == AnalyseGeenGetallen && GekleurdZonderGetal(richting, e)) {
                 doorgaan = false;
             } else if (r == AnalyseGeenGetallen) {
-                for (int i = 1; i <= o.Lengte; ++i) o.Lijn[i].Kleur = 4;
+                for (int i = 1; i <= o.Lengte; ++i) o.Lijn[i].Kleur = KleurCodeStip;
                 Info(richting, e).Opgelost = true;
                 o.SchrijfLijn(richting, e, VolgordeVooruit);
                 veranderd = true;
@@ -284,7 +284,7 @@ struct OplosRun {
     {
         for (int i = 1; i <= o.Lengte; ++i) {
             const int kleur = o.Lijn[i].Kleur;
-            if (kleur < 1 || kleur > 3) continue;
+            if (!Gekleurd(kleur)) continue;
             int einde = i;
             while (einde < o.Lengte && o.Lijn[einde + 1].Kleur == kleur) ++einde;
             Bericht(t, 1, richting == RichtingRij ? 918 : 917, 6, 100, std::to_string(e), std::to_string(i),
@@ -318,8 +318,8 @@ struct OplosRun {
                     const int kleur = p.Vakken.at(static_cast<std::size_t>(o.VakNummer(richting, e, i))).Kleur;
                     int j = i;
                     while (j < lengte && p.Vakken.at(static_cast<std::size_t>(o.VakNummer(richting, e, j + 1))).Kleur == kleur) ++j;
-                    if (kleur == 5) return false;
-                    if (kleur != 4) {
+                    if (kleur == KleurCodeWit) return false;
+                    if (kleur != KleurCodeStip) {
                         if (++k > aantal) return false;
                         const std::size_t b = o.BoxIndex(richting, e, k);
                         if (p.GetalVakken.at(b).Kleur != kleur || o.getalWaarde.at(b) != j - i + 1) return false;
@@ -443,7 +443,7 @@ int ControleerOplosbaar(Toepassing& t)
     const Puzzel& p = t.puzzel;
     if (p.Kolommen < 1 || p.Rijen < 1 || p.Kolommen > MaxLijnen || p.Rijen > MaxLijnen ||
         p.Vakken.size() != static_cast<std::size_t>(p.Kolommen) * p.Rijen)
-        return 2;
+        return PuzzelGeweigerd;
     std::size_t boxen = 0;
     for (int richting : {RichtingRij, RichtingKolom}) {
         const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
@@ -451,26 +451,26 @@ int ControleerOplosbaar(Toepassing& t)
             const TRKInfo& info = richting == RichtingRij ? p.RijInfo.at(static_cast<std::size_t>(e))
                                                           : p.KolomInfo.at(static_cast<std::size_t>(e));
             if (info.Aantal > MaxGetallen) {
-                Bericht(t, 1, 936, 6, 100, t.teksten.Geef(richting == RichtingRij ? 5006 : 5005) + " " + std::to_string(e));
-                return 2;
+                Bericht(t, 1, 936, 6, 100, LijnNaam(t.teksten, richting, e));
+                return PuzzelGeweigerd;
             }
             boxen += info.Aantal;
         }
     }
-    if (boxen != p.GetalVakken.size()) return 2;
+    if (boxen != p.GetalVakken.size()) return PuzzelGeweigerd;
     // Every number needs a colour of the puzzle to be placed with.
     for (const TGetalVak& box : p.GetalVakken) {
-        if (box.Kleur < 1 || box.Kleur > 3) {
+        if (!Gekleurd(box.Kleur)) {
             Bericht(t, 1, 201, 8, 201);
-            return 2;
+            return PuzzelGeweigerd;
         }
     }
-    return 7;
+    return PuzzelOplosbaar;
 }
 
 int PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
 {
-    if (ControleerOplosbaar(t) != 7) return OplossenGeweigerd;
+    if (ControleerOplosbaar(t) != PuzzelOplosbaar) return OplossenGeweigerd;
     SolverBezig bezig(t);
     Oplosser oplosser(t, opties);
     return oplosser.PuzzelOplossen();

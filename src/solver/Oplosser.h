@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "model/Puzzel.h"
+
 namespace tr {
 
 struct Toepassing;
-struct TVak;
+struct Teksten;
 class Oplosser;
 
 // Raised when a solver table is indexed outside its bounds.
@@ -81,10 +83,19 @@ enum : int {
     OplossenGeweigerd = 2,
     OplossenNietOpgelost = 4,
     OplossenOpgelost = 9,
+    // SplitsLijn
+    LijnGesplitst = 7,
+    LijnTeVeelReeksen = 2,
+    // ControleerOplosbaar
+    PuzzelOplosbaar = 7,
+    PuzzelGeweigerd = 2,
 };
 
+// A cell or number of colour A, B or C (not a dot, not blank).
+inline bool Gekleurd(int kleur) { return kleur >= KleurCodeA && kleur <= KleurCodeC; }
+
 struct TLijnVak {
-    std::uint8_t Kleur = 5;
+    std::uint8_t Kleur = KleurCodeWit;
     bool KanA = false;
     bool KanB = false;
     bool KanC = false;
@@ -93,7 +104,7 @@ struct TLijnVak {
 
 struct TLijnGetal {
     int Getal = 0;
-    std::uint8_t Kleur = 5;
+    std::uint8_t Kleur = KleurCodeWit;
     bool Gevinkt = false;
     int EerstePositie = 1;
     int LaatstePositie = 1;
@@ -105,7 +116,7 @@ struct TReeks {
     int Begin = 0;
     int Lengte = 0;
     int Einde = 0;
-    std::uint8_t Kleur = 5;
+    std::uint8_t Kleur = KleurCodeWit;
     Tabel<bool, MaxGetallen> PastBij;
 };
 
@@ -222,7 +233,7 @@ private:
     std::vector<int> getalWaarde;                      // per clue box
     std::array<std::array<int, 81>, 3> eersteBox{};    // [richting][lijn], 0-based
     std::array<std::uint8_t, 8> paletVanCode{};
-    std::array<std::array<std::array<int, 4>, 81>, 3> telling{};  // colour counts of board lines
+    std::array<std::array<std::array<int, KleurCodeC + 1>, 81>, 3> telling{};  // colour counts of board lines
     // Change tracking, so that a line whose inputs did not change since it
     // last yielded nothing is not worked on again.
     std::array<std::array<std::uint32_t, 81>, 3> versie{};
@@ -291,7 +302,11 @@ private:
     void Resultaat(int& res);
     // A cell of the work line; outside the line a dot. Inline: the position
     // pushes call it for every cell they pass.
-    int Cel(int i) const { return i >= 1 && i <= Lengte ? Lijn[i].Kleur : 4; }
+    int Cel(int i) const { return i >= 1 && i <= Lengte ? Lijn[i].Kleur : int{KleurCodeStip}; }
+    // Narrows number k's range to eerste..laatste at the most and pushes the
+    // numbers after (before) it on when its first (last) position moved.
+    // Whether the range changed.
+    bool BeperkBereik(int k, int eerste, int laatste);
     int Tegenspraak935();
     AnalyseGeheugen* Geheugen(int richting, int lijn);
     bool ZelfdeInvoer(const AnalyseGeheugen& g) const;
@@ -315,8 +330,10 @@ private:
 // Solves the current puzzle from the board as it stands: 9 solved, 4 not
 // solved (also after a contradiction or a cancel), 2 refused before solving.
 int PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
+// The name of a line in messages: the word for a row or column and its index.
+std::string LijnNaam(const Teksten& teksten, int richting, int lijn);
 // Checks that the solver's tables can hold every line; shows message 936 for
-// the first line with more than 20 numbers. 7 usable, 2 refused.
+// the first line with more than 20 numbers. PuzzelOplosbaar or PuzzelGeweigerd.
 int ControleerOplosbaar(Toepassing& t);
 
 }  // namespace tr

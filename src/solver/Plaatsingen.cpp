@@ -22,10 +22,12 @@ namespace {
 constexpr int W = MaxLijnVakken + 3;
 using Rij = std::array<std::uint8_t, W>;
 
+// Whether a decided cell accepts the trial value of a placement there (a
+// colour code, or blank where no number lies).
 bool Past(int vak, int proef)
 {
-    if (vak == 5) return true;
-    if (vak == 4) return proef == 5;
+    if (vak == KleurCodeWit) return true;
+    if (vak == KleurCodeStip) return proef == KleurCodeWit;
     return vak == proef;
 }
 
@@ -203,7 +205,7 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
 
     Telwerk tw(l);
     Rij achtergrond{};  // the earlier numbers at their earliest starts
-    for (int c = 1; c <= lc + 2; ++c) achtergrond[static_cast<std::size_t>(c)] = 5;
+    for (int c = 1; c <= lc + 2; ++c) achtergrond[static_cast<std::size_t>(c)] = KleurCodeWit;
     bool binnen = true;
     int eindVoor = 0;
 
@@ -215,7 +217,7 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
         // The only placement is the empty one; with or without fit every
         // blank cell stays empty.
         for (int c = 1; c <= lc; ++c)
-            if (l.kleur[static_cast<std::size_t>(c)] == 5) uit[static_cast<std::size_t>(c)] = 4;
+            if (l.kleur[static_cast<std::size_t>(c)] == KleurCodeWit) uit[static_cast<std::size_t>(c)] = KleurCodeStip;
         return uit;
     }
 
@@ -272,7 +274,7 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
     }
     if (gedeeld) {
         Rij leeg{};
-        for (int c = 1; c <= lc + 2; ++c) leeg[static_cast<std::size_t>(c)] = 5;
+        for (int c = 1; c <= lc + 2; ++c) leeg[static_cast<std::size_t>(c)] = KleurCodeWit;
         const auto grootste = tw.Tel(leeg, gedeeldeIngang);
         for (int d = 1; d <= n; ++d)
             if (grootste[static_cast<std::size_t>(d)] > 0)
@@ -281,16 +283,16 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
 
     for (int c = 1; c <= lc; ++c) {
         const auto cu = static_cast<std::size_t>(c);
-        if (l.kleur[cu] != 5) continue;
+        if (l.kleur[cu] != KleurCodeWit) continue;
         if (!tw.iets) {
-            uit[cu] = 4;
+            uit[cu] = KleurCodeStip;
             continue;
         }
         const std::uint8_t m = tw.masker[cu];
         if (m == 0 || (m & (m - 1)) != 0) continue;
         int waarde = 0;
         while (!(m & (1u << waarde))) ++waarde;
-        uit[cu] = static_cast<std::uint8_t>(waarde == 5 ? 4 : waarde);
+        uit[cu] = static_cast<std::uint8_t>(waarde == KleurCodeWit ? KleurCodeStip : waarde);
     }
     return uit;
 }
@@ -317,7 +319,7 @@ int Oplosser::ProbeerAllePlaatsingen(int, int)
     int res = StapNiets;
     for (int i = 1, iTot = nL(); i <= iTot; ++i) {
         const std::uint8_t w = uit[static_cast<std::size_t>(i)];
-        if (w != 0 && Lijn[i].Kleur == 5) {
+        if (w != 0 && Lijn[i].Kleur == KleurCodeWit) {
             Lijn[i].Kleur = w;
             res = StapVeranderd;
         }

@@ -13,8 +13,6 @@ namespace tr {
 
 namespace {
 
-bool Gekleurd(int kleur) { return kleur >= 1 && kleur <= 3; }
-
 int LeesGetal(const std::string& tekst)
 {
     int waarde = 0;
@@ -89,10 +87,12 @@ std::size_t Oplosser::BoxIndex(int richting, int lijn, int k) const
                                     k - 1);
 }
 
-std::string Oplosser::LijnNaam(int richting, int lijn) const
+std::string LijnNaam(const Teksten& teksten, int richting, int lijn)
 {
-    return t.teksten.Geef(richting == RichtingRij ? 5006 : 5005) + " " + std::to_string(lijn);
+    return teksten.Geef(richting == RichtingRij ? TekstRij : TekstKolom) + " " + std::to_string(lijn);
 }
+
+std::string Oplosser::LijnNaam(int richting, int lijn) const { return tr::LijnNaam(t.teksten, richting, lijn); }
 
 void Oplosser::Melding(int soort, const std::string& t1, const std::string& t2, const std::string& t3)
 {
@@ -127,7 +127,7 @@ void Oplosser::LaadLijn(int richting, int lijn, int volgorde)
     for (int j = 1; j <= getallen0; ++j) {
         TLijnGetal& g = LijnGetallen[j];
         g.Getal = 0;
-        g.Kleur = 5;
+        g.Kleur = KleurCodeWit;
         g.Gevinkt = false;
         g.Vol = false;
         g.InDeel.Vul(false);
@@ -233,7 +233,7 @@ void Oplosser::WisReeksen()
         reeks.Begin = 0;
         reeks.Lengte = 0;
         reeks.Einde = 0;
-        reeks.Kleur = 5;
+        reeks.Kleur = KleurCodeWit;
         reeks.PastBij.Vul(false);
     }
     gebruikteReeksen = 0;
@@ -256,16 +256,16 @@ int Oplosser::SplitsLijn(int richting, int lijn)
     TLijnVak* vak = Lijn.Stuk(1, lengte);
     int runs = 0, delen = 0;
     int nA = 0, nB = 0, nC = 0;
-    std::uint8_t vorige = 4;  // as if a dot came before the line
+    std::uint8_t vorige = KleurCodeStip;  // as if a dot came before the line
     for (int i = 0; i < lengte;) {
         const std::uint8_t kleur = vak[i].Kleur;
         const int begin = i + 1;
         ++runs;
         // A part begins at the line's start or after a dot run.
-        const bool deelBegint = kleur != 4 && vorige == 4;
+        const bool deelBegint = kleur != KleurCodeStip && vorige == KleurCodeStip;
         if (deelBegint) ++delen;
-        if (kleur == 4) {
-            while (i < lengte && vak[i].Kleur == 4) ++i;
+        if (kleur == KleurCodeStip) {
+            while (i < lengte && vak[i].Kleur == KleurCodeStip) ++i;
         } else {
             const auto deel = static_cast<std::uint8_t>(delen);
             for (; i < lengte && vak[i].Kleur == kleur; ++i) vak[i].Deel = deel;
@@ -279,16 +279,16 @@ int Oplosser::SplitsLijn(int richting, int lijn)
             reeks.Lengte = einde - begin + 1;
             reeks.Kleur = kleur;
         }
-        nA += kleur == 1;
-        nB += kleur == 2;
-        nC += kleur == 3;
-        if (kleur == 4 || delen > MaxDelen) continue;
+        nA += kleur == KleurCodeA;
+        nB += kleur == KleurCodeB;
+        nC += kleur == KleurCodeC;
+        if (kleur == KleurCodeStip || delen > MaxDelen) continue;
         TDeel& d = Delen[delen];
         if (deelBegint) {
             d.Begin = begin;
             d.EersteReeks = std::min(runs, MaxReeksen);
         }
-        d.AantalOnbekend += kleur == 5;
+        d.AantalOnbekend += kleur == KleurCodeWit;
         // Closed at every run; the last run of the part settles it.
         d.LaatsteReeks = std::min(runs, MaxReeksen);
         d.AantalInDeel = runs - d.EersteReeks + 1;
@@ -311,20 +311,20 @@ int Oplosser::SplitsLijn(int richting, int lijn)
     // runs; the caller treats it as a contradiction.
     if (runs > MaxReeksen || delen > MaxDelen) {
         Melding(915, LijnNaam(richting, lijn));
-        return 2;
+        return LijnTeVeelReeksen;
     }
-    return 7;
+    return LijnGesplitst;
 }
 
 bool Oplosser::VrijVoor(int pos, int k) const
 {
-    if (pos <= 1 || pos - 1 > Lengte || Lijn[pos - 1].Kleur != 5) return false;
+    if (pos <= 1 || pos - 1 > Lengte || Lijn[pos - 1].Kleur != KleurCodeWit) return false;
     return k == 1 || LijnGetallen[k - 1].Kleur == LijnGetallen[k].Kleur;
 }
 
 bool Oplosser::VrijNa(int pos, int k) const
 {
-    if (pos >= Lengte || pos < 0 || Lijn[pos + 1].Kleur != 5) return false;
+    if (pos >= Lengte || pos < 0 || Lijn[pos + 1].Kleur != KleurCodeWit) return false;
     return k == Aantal || LijnGetallen[k + 1].Kleur == LijnGetallen[k].Kleur;
 }
 

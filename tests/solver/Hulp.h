@@ -11,6 +11,7 @@
 #include "commands/PuzzelLezen.h"
 #include "state/Toepassing.h"
 #include "model/Palet.h"
+#include "solver/Oplosser.h"
 #include "support/NepScherm.h"
 
 namespace tr::test {
@@ -25,21 +26,21 @@ using Getallen = std::vector<Getal>;
 inline int KleurCode(char c)
 {
     switch (c) {
-    case 'A': return 1;
-    case 'B': return 2;
-    case 'C': return 3;
-    case 'X': return 4;
-    default: return 5;
+    case 'A': return KleurCodeA;
+    case 'B': return KleurCodeB;
+    case 'C': return KleurCodeC;
+    case 'X': return KleurCodeStip;
+    default: return KleurCodeWit;
     }
 }
 
 inline char KleurLetter(int code)
 {
     switch (code) {
-    case 1: return 'A';
-    case 2: return 'B';
-    case 3: return 'C';
-    case 4: return 'X';
+    case KleurCodeA: return 'A';
+    case KleurCodeB: return 'B';
+    case KleurCodeC: return 'C';
+    case KleurCodeStip: return 'X';
     default: return 'W';
     }
 }
@@ -64,17 +65,17 @@ inline void MaakPuzzel(Puzzel& p, const std::vector<Getallen>& rijen, const std:
     p = Puzzel{};
     p.Rijen = static_cast<std::uint8_t>(rijen.size());
     p.Kolommen = static_cast<std::uint8_t>(kolommen.size());
-    bool gebruikt[4] = {false, true, false, false};
+    bool gebruikt[KleurCodeC + 1] = {false, true, false, false};
     for (const auto* lijnen : {&rijen, &kolommen})
         for (const auto& l : *lijnen)
-            for (const auto& g : l) gebruikt[KleurCode(g.kleur) <= 3 ? KleurCode(g.kleur) : 0] = true;
-    p.KleurA = 32;
-    p.KleurB = gebruikt[2] ? 25 : PaletGeen;
-    p.KleurC = gebruikt[3] ? 1 : PaletGeen;
+            for (const auto& g : l) gebruikt[Gekleurd(KleurCode(g.kleur)) ? KleurCode(g.kleur) : 0] = true;
+    p.KleurA = PaletZwart;
+    p.KleurB = gebruikt[KleurCodeB] ? 25 : PaletGeen;
+    p.KleurC = gebruikt[KleurCodeC] ? 1 : PaletGeen;
     p.KleurAInGebruik = true;
-    p.KleurBInGebruik = gebruikt[2];
-    p.KleurCInGebruik = gebruikt[3];
-    p.AantalKleuren = static_cast<std::uint8_t>(1 + gebruikt[2] + gebruikt[3]);
+    p.KleurBInGebruik = gebruikt[KleurCodeB];
+    p.KleurCInGebruik = gebruikt[KleurCodeC];
+    p.AantalKleuren = static_cast<std::uint8_t>(1 + gebruikt[KleurCodeB] + gebruikt[KleurCodeC]);
     std::uint16_t nummer = 0;
     auto voegToe = [&](const Getallen& l, TRKInfo& info, int lengte) {
         info.Reset();
@@ -86,9 +87,9 @@ inline void MaakPuzzel(Puzzel& p, const std::vector<Getallen>& rijen, const std:
             box.PuzzelKleur = KleurNaarPuzzelKleur(p, box.Kleur);
             box.EerstePositie = 1;
             box.LaatstePositie = static_cast<std::uint8_t>(lengte);
-            if (box.Kleur == 1) info.SomA = static_cast<std::uint8_t>(info.SomA + g.waarde);
-            if (box.Kleur == 2) info.SomB = static_cast<std::uint8_t>(info.SomB + g.waarde);
-            if (box.Kleur == 3) info.SomC = static_cast<std::uint8_t>(info.SomC + g.waarde);
+            if (box.Kleur == KleurCodeA) info.SomA = static_cast<std::uint8_t>(info.SomA + g.waarde);
+            if (box.Kleur == KleurCodeB) info.SomB = static_cast<std::uint8_t>(info.SomB + g.waarde);
+            if (box.Kleur == KleurCodeC) info.SomC = static_cast<std::uint8_t>(info.SomC + g.waarde);
             p.GetalVakken.push_back(box);
             ++info.Aantal;
         }
@@ -129,7 +130,8 @@ inline void MaakPuzzelUitPlaatje(Puzzel& p, const std::vector<std::string>& plaa
     for (std::size_t r = 0; r < plaatje.size(); ++r)
         for (std::size_t c = 0; c < plaatje[r].size(); ++c) {
             TVoorbeeldVak& v = p.Voorbeeld[r * plaatje[r].size() + c];
-            v.Kleur = static_cast<std::uint8_t>(KleurCode(plaatje[r][c]) == 4 ? 5 : KleurCode(plaatje[r][c]));
+            const int kleur = KleurCode(plaatje[r][c]);
+            v.Kleur = static_cast<std::uint8_t>(kleur == KleurCodeStip ? KleurCodeWit : kleur);
             v.PuzzelKleur = KleurNaarPuzzelKleur(p, v.Kleur);
         }
     p.VoorbeeldAanwezig = true;
@@ -164,8 +166,8 @@ inline bool KlopMetVoorbeeld(const Puzzel& p)
     for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
         const int v = p.Vakken[k].Kleur;
         const int w = p.Voorbeeld[k].Kleur;
-        if (v == 5) continue;
-        if (v == 4 ? w != 5 : v != w) return false;
+        if (v == KleurCodeWit) continue;
+        if (v == KleurCodeStip ? w != KleurCodeWit : v != w) return false;
     }
     return true;
 }
@@ -184,7 +186,8 @@ inline std::vector<std::string> WillekeurigPlaatje(std::mt19937& rng, int rijen,
 }
 
 // A complete reference solver for small puzzles, to tell whether a picture's
-// clues have one solution. Cells: 0 unknown, 1..3 colour, 4 empty.
+// clues have one solution. Cells: 0 unknown, else a colour code (a dot for
+// empty).
 class Referentie {
 public:
     Referentie(std::vector<Getallen> rijen, std::vector<Getallen> kolommen)
@@ -217,7 +220,7 @@ private:
             for (int c = i; c < i + len; ++c) if (!kan(c, x)) return -1;
             int na = i + len;
             if (j + 1 < n && g[static_cast<std::size_t>(j + 1)].kleur == g[static_cast<std::size_t>(j)].kleur) {
-                if (na >= L || !kan(na, 4)) return -1;
+                if (na >= L || !kan(na, KleurCodeStip)) return -1;
                 ++na;
             }
             return na;
@@ -225,9 +228,9 @@ private:
         for (int j = n; j >= 0; --j)
             for (int i = L; i >= 0; --i) {
                 bool ok;
-                if (j == n) ok = i == L || (kan(i, 4) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]);
+                if (j == n) ok = i == L || (kan(i, KleurCodeStip) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]);
                 else {
-                    ok = i < L && kan(i, 4) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)];
+                    ok = i < L && kan(i, KleurCodeStip) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)];
                     const int na = blok(j, i);
                     if (na >= 0 && verder[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(na)]) ok = true;
                 }
@@ -240,8 +243,8 @@ private:
         for (int i = 0; i <= L; ++i)
             for (int j = 0; j <= n; ++j) {
                 if (!bereik[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] || !verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]) continue;
-                if (i < L && kan(i, 4) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]) {
-                    mogelijk[static_cast<std::size_t>(i)] |= 1 << 4;
+                if (i < L && kan(i, KleurCodeStip) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]) {
+                    mogelijk[static_cast<std::size_t>(i)] |= 1 << KleurCodeStip;
                     bereik[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)] = 1;
                 }
                 if (j < n) {
@@ -249,7 +252,7 @@ private:
                     if (na >= 0 && verder[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(na)]) {
                         const int len = g[static_cast<std::size_t>(j)].waarde;
                         for (int c = i; c < i + len; ++c) mogelijk[static_cast<std::size_t>(c)] |= 1 << KleurCode(g[static_cast<std::size_t>(j)].kleur);
-                        if (na > i + len) mogelijk[static_cast<std::size_t>(i + len)] |= 1 << 4;
+                        if (na > i + len) mogelijk[static_cast<std::size_t>(i + len)] |= 1 << KleurCodeStip;
                         bereik[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(na)] = 1;
                     }
                 }
@@ -296,7 +299,7 @@ private:
             ++n;
             return;
         }
-        for (int v : {1, 2, 3, 4}) {
+        for (int v : {KleurCodeA, KleurCodeB, KleurCodeC, KleurCodeStip}) {
             std::vector<int> kopie = bord;
             kopie[open] = v;
             Zoek(kopie, grens, n);
@@ -366,7 +369,7 @@ std::string WerkCellen(const O& o)
 struct Omgeving {
     NepScherm scherm;
     Toepassing t{scherm};
-    Omgeving() { t.weergave.Modus = 6; }
+    Omgeving() { t.weergave.Modus = ModusOplossen; }
     std::vector<int> Soorten() const
     {
         std::vector<int> uit;

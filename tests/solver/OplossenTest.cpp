@@ -184,11 +184,11 @@ TEST(PuzzelOplossen, EerdereRunLaatGeenSporen)
     Omgeving o;
     Puzzel& p = o.t.puzzel;
     MaakPuzzelUitPlaatje(p, plaatje);
-    p.Vakken[25].Kleur = 4;  // a wrong dot; the picture has colour A there
+    p.Vakken[25].Kleur = KleurCodeStip;  // a wrong dot; the picture has colour A there
     p.Vakken[25].PuzzelKleur = PaletStip;
     EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenNietOpgelost);
     for (auto& v : p.Vakken) {
-        v.Kleur = 5;
+        v.Kleur = KleurCodeWit;
         v.PuzzelKleur = PaletWit;
     }
     o.scherm.berichten.clear();
@@ -212,7 +212,7 @@ TEST(PuzzelOplossen, TeveelGetallenWordtGeweigerd)
         ASSERT_EQ(o.Soorten(), std::vector<int>{936});
         EXPECT_EQ(o.scherm.berichten[0].tekst.value_or(""), richting == RichtingRij ? " 2" : " 3");
         EXPECT_EQ(o.scherm.Commando(Commando::OplossenZonder), true);
-        for (const auto& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, 5);
+        for (const auto& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, KleurCodeWit);
     }
 }
 
@@ -297,8 +297,8 @@ TEST(PuzzelOplossen, WillekeurigeGetallenEnVakken)
         const double vol = u(rng) * 0.5;
         for (auto& v : o.t.puzzel.Vakken)
             if (u(rng) < vol) {
-                int w = 1 + static_cast<int>(rng() % 4);
-                if (w <= 3 && w > kleuren) w = 4;
+                int w = KleurCodeA + static_cast<int>(rng() % 4);
+                if (Gekleurd(w) && w > kleuren) w = KleurCodeStip;
                 v.Kleur = static_cast<std::uint8_t>(w);
                 v.PuzzelKleur = KleurNaarPuzzelKleur(o.t.puzzel, w);
             }
@@ -308,9 +308,9 @@ TEST(PuzzelOplossen, WillekeurigeGetallenEnVakken)
         };
         int res = 0;
         ASSERT_NO_THROW(res = PuzzelOplossen(o.t, ElkMoment())) << i;
-        EXPECT_TRUE(res == 2 || res == 4 || res == 9) << i;
+        EXPECT_TRUE(res == OplossenGeweigerd || res == OplossenNietOpgelost || res == OplossenOpgelost) << i;
         // Solved means: every line shows exactly its numbers.
-        if (res == 9) {
+        if (res == OplossenOpgelost) {
             EXPECT_TRUE(VoldoetAan(o.t.puzzel, r, k)) << i;
         }
         ASSERT_LE(gebeurtenissen, 100000) << i;
@@ -335,7 +335,7 @@ TEST(PuzzelOplossen, Corpus)
         bool gelijk = true;
         for (std::size_t k = 0; k < o.t.puzzel.Vakken.size(); ++k) {
             const int v = o.t.puzzel.Vakken[k].Kleur, w = o.t.puzzel.Voorbeeld[k].Kleur;
-            gelijk = gelijk && (v == 4 ? w == 5 : v == w);
+            gelijk = gelijk && (v == KleurCodeStip ? w == KleurCodeWit : v == w);
         }
         EXPECT_TRUE(gelijk) << e.path();
     }

@@ -11,6 +11,9 @@
 namespace tr::test {
 namespace {
 
+// In the enumeration's common values: the fitting placements differ here.
+constexpr int Oneens = 7;
+
 // The enumeration itself, step by step: an odometer over the start
 // cells, the last number moving first, later numbers put back as early as
 // allowed after an earlier one moved. nullopt when it runs too long.
@@ -19,7 +22,7 @@ std::optional<std::array<std::uint8_t, MaxLijnVakken + 1>> Opsomming(const Plaat
     const int n = l.aantal, lc = l.lengte;
     std::array<int, MaxGetallen + 2> start{};
     std::array<int, MaxLijnVakken + 1> gemeen{};
-    for (int c = 1; c <= lc; ++c) gemeen[static_cast<std::size_t>(c)] = 5;
+    for (int c = 1; c <= lc; ++c) gemeen[static_cast<std::size_t>(c)] = KleurCodeWit;
     bool eerste = true;
     for (int k = 1; k <= n; ++k) start[static_cast<std::size_t>(k)] = l.eerste[static_cast<std::size_t>(k)];
     int i = n;
@@ -32,7 +35,7 @@ std::optional<std::array<std::uint8_t, MaxLijnVakken + 1>> Opsomming(const Plaat
         if (i == n) {
             bool binnen = true;
             std::array<int, MaxLijnVakken + 1> proef{};
-            for (int c = 1; c <= lc; ++c) proef[static_cast<std::size_t>(c)] = 5;
+            for (int c = 1; c <= lc; ++c) proef[static_cast<std::size_t>(c)] = KleurCodeWit;
             for (int k = 1; k <= n; ++k) {
                 if (s(k) < 1 || s(k) + g(k) - 1 > lc) binnen = false;
                 for (int c = std::max(s(k), 1); c <= std::min(s(k) + g(k) - 1, lc); ++c)
@@ -41,14 +44,14 @@ std::optional<std::array<std::uint8_t, MaxLijnVakken + 1>> Opsomming(const Plaat
             bool past = binnen;
             for (int c = 1; c <= lc && past; ++c) {
                 const int v = l.kleur[static_cast<std::size_t>(c)], p = proef[static_cast<std::size_t>(c)];
-                if ((v >= 1 && v <= 3 && p != v) || (v == 4 && p != 5)) past = false;
+                if ((Gekleurd(v) && p != v) || (v == KleurCodeStip && p != KleurCodeWit)) past = false;
             }
             if (past) {
                 for (int c = 1; c <= lc; ++c) {
-                    if (l.kleur[static_cast<std::size_t>(c)] != 5) continue;
+                    if (l.kleur[static_cast<std::size_t>(c)] != KleurCodeWit) continue;
                     auto& m = gemeen[static_cast<std::size_t>(c)];
                     if (eerste) m = proef[static_cast<std::size_t>(c)];
-                    else if (m != proef[static_cast<std::size_t>(c)]) m = 7;
+                    else if (m != proef[static_cast<std::size_t>(c)]) m = Oneens;
                 }
                 eerste = false;
             }
@@ -77,8 +80,8 @@ std::optional<std::array<std::uint8_t, MaxLijnVakken + 1>> Opsomming(const Plaat
     std::array<std::uint8_t, MaxLijnVakken + 1> uit{};
     for (int c = 1; c <= lc; ++c) {
         const int m = gemeen[static_cast<std::size_t>(c)];
-        if (l.kleur[static_cast<std::size_t>(c)] != 5 || m == 7) continue;
-        uit[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(m == 5 ? 4 : m);
+        if (l.kleur[static_cast<std::size_t>(c)] != KleurCodeWit || m == Oneens) continue;
+        uit[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(m == KleurCodeWit ? KleurCodeStip : m);
     }
     return uit;
 }
@@ -161,7 +164,7 @@ TEST(ProbeerAllePlaatsingen, TeltZoalsDeOpsomming)
             }
             const int g = 1 + static_cast<int>(rng() % 6);
             if (c + g - 1 > l.lengte) break;
-            const int x = 1 + static_cast<int>(rng() % static_cast<unsigned>(kleuren));
+            const int x = KleurCodeA + static_cast<int>(rng() % static_cast<unsigned>(kleuren));
             if (!kleur.empty() && kleur.back() == x && blokken.back().first + blokken.back().second == c) ++c;
             if (c + g - 1 > l.lengte) break;
             blokken.push_back({c, g});
@@ -170,7 +173,7 @@ TEST(ProbeerAllePlaatsingen, TeltZoalsDeOpsomming)
         }
         l.aantal = static_cast<int>(blokken.size());
         const double bekend = u(rng) * 0.5;
-        for (int c = 1; c <= l.lengte; ++c) l.kleur[static_cast<std::size_t>(c)] = 5;
+        for (int c = 1; c <= l.lengte; ++c) l.kleur[static_cast<std::size_t>(c)] = KleurCodeWit;
         for (std::size_t k = 0; k < blokken.size(); ++k) {
             const auto ku = k + 1;
             l.getal[ku] = blokken[k].second;
@@ -188,13 +191,13 @@ TEST(ProbeerAllePlaatsingen, TeltZoalsDeOpsomming)
                 if (u(rng) < bekend) l.kleur[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(kleur[k]);
         }
         for (int c = 1; c <= l.lengte; ++c) {
-            if (l.kleur[static_cast<std::size_t>(c)] == 5 && u(rng) < bekend * 0.6) {
+            if (l.kleur[static_cast<std::size_t>(c)] == KleurCodeWit && u(rng) < bekend * 0.6) {
                 bool bedekt = false;
                 for (const auto& b : blokken) bedekt = bedekt || (c >= b.first && c < b.first + b.second);
-                l.kleur[static_cast<std::size_t>(c)] = bedekt ? static_cast<std::uint8_t>(1 + rng() % 3) : 4;
+                l.kleur[static_cast<std::size_t>(c)] = bedekt ? static_cast<std::uint8_t>(KleurCodeA + rng() % 3) : std::uint8_t{KleurCodeStip};
             }
             // now and then a cell that fits no placement
-            if (u(rng) < 0.01) l.kleur[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(1 + rng() % 4);
+            if (u(rng) < 0.01) l.kleur[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(KleurCodeA + rng() % 4);
         }
         const auto oracle = Opsomming(l, 100000);
         if (!oracle) continue;

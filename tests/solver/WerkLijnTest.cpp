@@ -32,7 +32,7 @@ TEST(SplitsLijn, RunsEnDelen)
         op.LaadLijn(RichtingRij, 1, VolgordeVooruit);
         op.WisReeksen();
         op.WisDelen();
-        ASSERT_EQ(op.SplitsLijn(RichtingRij, 1), 7) << g.cellen;
+        ASSERT_EQ(op.SplitsLijn(RichtingRij, 1), LijnGesplitst) << g.cellen;
         EXPECT_EQ(op.AantalReeksen, g.reeksen) << g.cellen;
         ASSERT_EQ(op.AantalDelen, static_cast<int>(g.delen.size())) << g.cellen;
         for (int d = 1; d <= op.AantalDelen; ++d) {
@@ -71,7 +71,7 @@ TEST(SplitsLijn, TeVeelReeksenOfDelen)
         op.LaadLijn(RichtingRij, 2, VolgordeVooruit);
         op.WisReeksen();
         op.WisDelen();
-        EXPECT_EQ(op.SplitsLijn(RichtingRij, 2), 2);
+        EXPECT_EQ(op.SplitsLijn(RichtingRij, 2), LijnTeVeelReeksen);
         ASSERT_EQ(o.scherm.LaatsteSoort(), 915);
         EXPECT_EQ(o.scherm.berichten.back().tekst.value_or("").substr(0, 2), " 2");
         EXPECT_LE(op.AantalReeksen, MaxReeksen);
@@ -110,10 +110,10 @@ TEST(LaadLijn, HeenEnTerugLaatAllesZoalsHetWas)
     op.LaadLijn(RichtingRij, 1, VolgordeGespiegeld);
     EXPECT_EQ(WerkCellen(op), "WWBXAAW");
     EXPECT_EQ(op.LijnGetallen[1].Getal, 1);
-    EXPECT_EQ(op.LijnGetallen[1].Kleur, 1);
+    EXPECT_EQ(op.LijnGetallen[1].Kleur, KleurCodeA);
     EXPECT_EQ(op.LijnGetallen[1].EerstePositie, 1);
     EXPECT_EQ(op.LijnGetallen[1].LaatstePositie, 2);
-    EXPECT_EQ(op.LijnGetallen[2].Kleur, 2);
+    EXPECT_EQ(op.LijnGetallen[2].Kleur, KleurCodeB);
     EXPECT_TRUE(op.LijnGetallen[2].Gevinkt);
     EXPECT_EQ(op.LijnGetallen[3].EerstePositie, 5);
     EXPECT_EQ(op.LijnGetallen[3].LaatstePositie, 7);
@@ -128,7 +128,7 @@ TEST(LaadLijn, KolomLooptVanBovenNaarOnder)
     Oplosser op(o.t);
     op.LaadLijn(RichtingKolom, 2, VolgordeVooruit);
     EXPECT_EQ(WerkCellen(op), "AWB");
-    op.Lijn[2].Kleur = 4;
+    op.Lijn[2].Kleur = KleurCodeStip;
     op.SchrijfLijn(RichtingKolom, 2, VolgordeVooruit);
     EXPECT_EQ(Bord(p), (std::vector<std::string>{"WA", "XX", "WB"}));
     EXPECT_EQ(p.Vak(2, 2).PuzzelKleur, PaletStip);
@@ -151,7 +151,7 @@ TEST(VrijVoorNa, HangtAfVanDeBuurGetallen)
     EXPECT_TRUE(op.VrijNa(2, 1));
     EXPECT_TRUE(op.VrijNa(6, 3));  // last number
     EXPECT_FALSE(op.VrijNa(7, 3));
-    op.Lijn[3].Kleur = 4;
+    op.Lijn[3].Kleur = KleurCodeStip;
     EXPECT_FALSE(op.VrijNa(2, 1));  // the neighbour is not blank
 }
 
