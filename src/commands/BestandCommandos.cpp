@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "commands/ModusWissel.h"
+#include "commands/Opslaan.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/Recent.h"
 #include "files/PuzzelBestand.h"
@@ -43,11 +44,16 @@ bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Veranderd || Vraa
 
 }  // namespace
 
-int VraagOpslaan(Toepassing&)
+int VraagOpslaan(Toepassing& t)
 {
-    // Asking comes with the save commands; until then nothing in the program
-    // leaves work that a save could keep, so every command goes on.
-    return OpslaanDoorgaan;
+    switch (Bericht(t, 5, 905, 3, 100)) {
+    case AntwoordAnnuleer: return OpslaanStop;
+    case AntwoordJa:
+        OpslaanClick(t);
+        // Nothing was saved (cancelled, refused or failed): the changes stay.
+        return t.puzzel.Gewijzigd == Veranderd ? OpslaanStop : OpslaanDoorgaan;
+    default: return OpslaanDoorgaan;
+    }
 }
 
 void OnthoudMap(Toepassing& t, const std::string& pad)

@@ -28,6 +28,7 @@
 #include "board/QtDoek.h"
 #include "commands/BestandCommandos.h"
 #include "commands/OplosCommando.h"
+#include "commands/Opslaan.h"
 #include "commands/Opstarten.h"
 #include "commands/Recent.h"
 #include "commands/Veilig.h"
@@ -378,6 +379,9 @@ void THoofdForm::Opdracht(Commando c)
         switch (c) {
         case Commando::Openen: OpenenClick(t_); break;
         case Commando::Sluiten: SluitenClick(t_); break;
+        case Commando::Opslaan: OpslaanClick(t_); break;
+        case Commando::Opslaanals: OpslaanAlsClick(t_); break;
+        case Commando::Voorbeeldopslaan: VoorbeeldOpslaanClick(t_); break;
         case Commando::ZoomIn: ZoomInClick(t_.puzzel, t_.weergave, *this); break;
         case Commando::ZoomUit: ZoomUitClick(t_.puzzel, t_.weergave, *this); break;
         case Commando::OplossenZonder: OplossenZonderClick(t_); break;
