@@ -74,8 +74,8 @@ struct Weergave {
     int MuisRij = 0;
     int MuisKolom = 0;
 
-    // Preview state (the preview window itself comes with its own window).
-    int VoorbeeldWeergave = 0;
+    // Which view the preview window shows.
+    int VoorbeeldWeergave = 3;  // closed; board/Voorbeeld.h names the views
     int DialoogSoort = 4;
 };
 

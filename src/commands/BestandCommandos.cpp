@@ -11,6 +11,7 @@
 #include "commands/PuzzelLezen.h"
 #include "commands/Recent.h"
 #include "files/PuzzelBestand.h"
+#include "commands/VoorbeeldCommandos.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -99,7 +100,7 @@ void SluitenClick(Toepassing& t)
 {
     if (!MagDoorgaan(t)) return;
     ZetModus(t, VerzoekSluiten);
-    if (t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
+    SluitVoorbeeldVenster(t);
 }
 
 }  // namespace tr

@@ -2,6 +2,7 @@
 
 #include "board/Indeling.h"
 #include "model/Palet.h"
+#include "commands/VoorbeeldCommandos.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -145,7 +146,7 @@ void ZetModus(Toepassing& t, int verzoek)
     ZetCommandos(w, t.scherm, verzoek, p.VoorbeeldAanwezig);
     ZetTitel(t.scherm, r.geenPuzzel ? t.teksten.ProgrammaTitel : PuzzelTitel(t.teksten, p));
     ZetKleurBalk(t, r);
-    if (!r.voorbeeldLatenStaan && t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
+    if (!r.voorbeeldLatenStaan) SluitVoorbeeldVenster(t);
 
     if (r.voorbeeldWeg) p.VoorbeeldAanwezig = false;
     if (r.geenBestand) p.BestandSoort = BestandGeen;

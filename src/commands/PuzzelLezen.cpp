@@ -2,6 +2,7 @@
 
 #include "commands/ModusWissel.h"
 #include "files/PuzzelBestand.h"
+#include "commands/VoorbeeldCommandos.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -15,7 +16,7 @@ int Mislukt(Toepassing& t, int fout)
     WisVakken(p);
     WisVoorbeeld(p);
     p.VoorbeeldAanwezig = false;
-    if (t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
+    SluitVoorbeeldVenster(t);
     ZetModus(t, VerzoekSluiten);
     Bericht(t, 1, fout, 8, fout);
     return Gestopt;
@@ -27,7 +28,7 @@ int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& p
 {
     Puzzel& p = t.puzzel;
     const bool ontwerpTest = t.weergave.Modus == ModusOntwerpTest;
-    if (t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
+    SluitVoorbeeldVenster(t);
 
     if (const int fout = LeesPuzzelInhoud(p, inhoud)) return Mislukt(t, fout);
 

@@ -41,13 +41,19 @@ public:
     virtual void ZetRecentScheiding(bool zichtbaar) = 0;
 };
 
-// The preview window.
+// The preview window. It paints the view weergave.VoorbeeldWeergave names.
 class VoorbeeldScherm {
 public:
     virtual ~VoorbeeldScherm() = default;
     virtual bool VoorbeeldGetoond() = 0;
+    // Shows the window (sized and placed as it opens) or, when it shows
+    // already, paints its view again.
+    virtual void ToonVoorbeeld() = 0;
     virtual void SluitVoorbeeld() = 0;
+    // The board changed: an open current or errors view follows it.
     virtual void VernieuwVoorbeeld() = 0;
+    // ToonOplossingToolButton is down exactly while the solution view is open.
+    virtual void ZetOplossingKnop(bool ingedrukt) = 0;
 };
 
 // Pending window events, which the solver lets run between its steps, and help.

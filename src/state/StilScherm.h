@@ -41,7 +41,9 @@ public:
     std::optional<std::string> VraagBestandOpen(const BestandDialoog&) override { return std::nullopt; }
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog&) override { return std::nullopt; }
     bool VoorbeeldGetoond() override { return false; }
+    void ToonVoorbeeld() override {}
     void SluitVoorbeeld() override {}
+    void ZetOplossingKnop(bool) override {}
     void VernieuwVoorbeeld() override {}
     void VerwerkGebeurtenissen() override {}
     void ToonHelp(int) override {}

@@ -29,6 +29,9 @@
 #include "commands/BestandCommandos.h"
 #include "commands/OplosCommando.h"
 #include "commands/Opslaan.h"
+#include "commands/VoorbeeldCommandos.h"
+#include "board/Voorbeeld.h"
+#include "windows/QtVoorbeeldVenster.h"
 #include "commands/Opstarten.h"
 #include "commands/Recent.h"
 #include "commands/Veilig.h"
@@ -161,11 +164,16 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     bericht_ = std::make_unique<TBerichtForm>(t_.teksten, this);
     bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_.teksten, t_.puzzel.Afbreken, AntwoordAnnuleer); };
     bericht_->bijHelp = [this](int context) { ToonHelp(context); };
+    voorbeeld_ = new TVoorbeeldForm(t_, this);
+    voorbeeld_->bijSluiten = [this] { VoerUit(t_, [&] { VoorbeeldGesloten(t_); }); };
+    // The solution's button stays down while the solution view is open.
+    actie(Commando::ToonOplossing)->setCheckable(true);
 
     qApp->installEventFilter(this);
     StartHoofdvenster(t_, *opslag_, programmaMap, QDir::currentPath().toStdString());
     VertaalQt();
     bericht_->LaadTeksten(t_.teksten);
+    voorbeeld_->LaadTeksten();
     PasTekstenToe();
     gestart_ = true;
     KlantvlakVeranderd();
@@ -382,6 +390,9 @@ void THoofdForm::Opdracht(Commando c)
         case Commando::Opslaan: OpslaanClick(t_); break;
         case Commando::Opslaanals: OpslaanAlsClick(t_); break;
         case Commando::Voorbeeldopslaan: VoorbeeldOpslaanClick(t_); break;
+        case Commando::ToonOplossing: ToonOplossingClick(t_); break;
+        case Commando::ToonHuidig: ToonHuidigClick(t_); break;
+        case Commando::ZoekFouten: ZoekFoutenClick(t_); break;
         case Commando::ZoomIn: ZoomInClick(t_.puzzel, t_.weergave, *this); break;
         case Commando::ZoomUit: ZoomUitClick(t_.puzzel, t_.weergave, *this); break;
         case Commando::OplossenZonder: OplossenZonderClick(t_); break;
@@ -546,11 +557,19 @@ std::optional<std::string> THoofdForm::VraagBestand(const BestandDialoog& d, boo
     return dlg.selectedFiles().first().toStdString();
 }
 
-bool THoofdForm::VoorbeeldGetoond() { return false; }
+bool THoofdForm::VoorbeeldGetoond() { return voorbeeld_->isVisible(); }
 
-void THoofdForm::SluitVoorbeeld() {}
+void THoofdForm::ToonVoorbeeld() { voorbeeld_->Toon(); }
 
-void THoofdForm::VernieuwVoorbeeld() {}
+void THoofdForm::SluitVoorbeeld() { voorbeeld_->close(); }
+
+void THoofdForm::VernieuwVoorbeeld()
+{
+    const int v = t_.weergave.VoorbeeldWeergave;
+    if (voorbeeld_->isVisible() && (v == VoorbeeldFouten || v == VoorbeeldHuidig)) voorbeeld_->update();
+}
+
+void THoofdForm::ZetOplossingKnop(bool ingedrukt) { actie(Commando::ToonOplossing)->setChecked(ingedrukt); }
 
 void THoofdForm::VerwerkGebeurtenissen() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
 

@@ -25,6 +25,7 @@ namespace tr {
 class Instellingenopslag;
 class QtDoek;
 class TBerichtForm;
+class TVoorbeeldForm;
 
 class THoofdForm : public QMainWindow, public Scherm {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     QMenu* bestandMenu() const { return bestand_; }
     QToolBar* puzzelBalk() const { return puzzelBalk_; }
     TBerichtForm* berichtVenster() const { return bericht_.get(); }
+    TVoorbeeldForm* voorbeeldVenster() const { return voorbeeld_; }
     const std::string& toepassingsTitel() const { return toepassingsTitel_; }
 
     // Scherm
@@ -73,8 +75,10 @@ public:
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override;
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override;
     bool VoorbeeldGetoond() override;
+    void ToonVoorbeeld() override;
     void SluitVoorbeeld() override;
     void VernieuwVoorbeeld() override;
+    void ZetOplossingKnop(bool ingedrukt) override;
     void VerwerkGebeurtenissen() override;
     void ToonHelp(int context) override;
 
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<Instellingenopslag> opslag_;
     std::unique_ptr<QtDoek> bord_;
     std::unique_ptr<TBerichtForm> bericht_;
+    TVoorbeeldForm* voorbeeld_ = nullptr;  // a child window, owned by this one
     std::unique_ptr<QTranslator> qtVertaling_;
     std::array<QAction*, static_cast<int>(Commando::Aantal)> acties_{};
     std::array<QAction*, static_cast<int>(Knop::Aantal)> knoppen_{};

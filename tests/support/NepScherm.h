@@ -59,7 +59,8 @@ public:
     int hertekend = 0;
     SchuifbalkStand horizontaal, verticaal;
     int zoomNiveau = -1;
-    int voorbeeldGesloten = 0, voorbeeldVernieuwd = 0;
+    int voorbeeldGesloten = 0, voorbeeldVernieuwd = 0, voorbeeldGetoondKeer = 0;
+    std::optional<bool> oplossingKnop;
     int gebeurtenissen = 0;
     std::vector<int> help;
     NepDoek doek;
@@ -128,11 +129,17 @@ public:
         return a;
     }
     bool VoorbeeldGetoond() override { return voorbeeldGetoond; }
+    void ToonVoorbeeld() override
+    {
+        ++voorbeeldGetoondKeer;
+        voorbeeldGetoond = true;
+    }
     void SluitVoorbeeld() override
     {
         ++voorbeeldGesloten;
         voorbeeldGetoond = false;
     }
+    void ZetOplossingKnop(bool ingedrukt) override { oplossingKnop = ingedrukt; }
     void VernieuwVoorbeeld() override { ++voorbeeldVernieuwd; }
     void VerwerkGebeurtenissen() override
     {
