@@ -31,12 +31,6 @@ void ZetIngedrukt(Bewerking& b, MuisKnop knop, bool aan)
 bool GeldigVak(const Puzzel& p, int k) { return k >= 1 && static_cast<std::size_t>(k) <= p.AantalVakken(); }
 bool GeldigGetalVak(const Puzzel& p, int n) { return n >= 1 && static_cast<std::size_t>(n) <= p.AantalGetalVakken(); }
 
-void OpenPopup(BordContext& c, int soort, bool meer, int nummer)
-{
-    const Punt plek = PopupPlek(c.puzzel, c.weergave, nummer);
-    c.scherm.OpenPopup(ZetPopupTeksten(c.teksten, soort, meer), plek.x, plek.y);
-}
-
 // A Shift-press: the straight line from the anchor to the pressed cell, in
 // the anchor's colour only. Rows and columns by truncating division, so an
 // anchor of 0 lies in the first row and, like the last column, in column 0.
@@ -123,17 +117,7 @@ void DrukOpGetalInvoeren(BordContext& c, MuisKnop knop, int nummer)
         c.scherm.FocusNaarVenster();
         c.bewerking.CijferGetypt = false;
     } else {
-        if (nummer > RS) {
-            w.KolomVak = static_cast<std::uint16_t>(p.MaxKolom * ((nummer - RS - 1) / p.MaxKolom) + RS + 1);
-            w.SelectieSoort = 1;
-        } else {
-            w.RijVak = static_cast<std::uint16_t>(p.MaxRij * ((nummer - 1) / p.MaxRij) + 1);
-            w.SelectieSoort = 2;
-        }
-        TekenBord(c);  // the whole line is highlighted while its menu is open
-        OpenPopup(c, w.SelectieSoort, false, nummer);
-        w.KolomVak = 0;
-        w.RijVak = 0;
+        OpenInvoerPopup(c, nummer);
     }
     TekenBord(c);
 }
@@ -147,7 +131,7 @@ void DrukOpLijnOntwerpen(BordContext& c, MuisKnop knop, int lijn)
     w.SelectieSoort = lijn > c.puzzel.Rijen ? 1 : 2;
     const bool inSelectie = w.HuidigVak != 0 && w.SelectieBegin <= lijn && lijn <= w.SelectieEinde;
     if (knop == MuisKnop::Rechts && inSelectie) {
-        OpenPopup(c, w.SelectieSoort, w.SelectieBegin != w.SelectieEinde, lijn);
+        OpenGetalPopup(c, w.SelectieSoort, w.SelectieBegin != w.SelectieEinde, lijn);
     } else {
         w.HuidigVak = static_cast<std::uint16_t>(lijn);
         w.SelectieBegin = lijn;
@@ -156,7 +140,7 @@ void DrukOpLijnOntwerpen(BordContext& c, MuisKnop knop, int lijn)
         b.SleepSoort = SleepSelecteren;
         if (knop == MuisKnop::Rechts) {
             TekenBord(c);
-            OpenPopup(c, w.SelectieSoort, false, lijn);
+            OpenGetalPopup(c, w.SelectieSoort, false, lijn);
         }
     }
     TekenBord(c);
@@ -347,6 +331,30 @@ void MuisOp(BordContext& c, MuisKnop knop)
     if (c.weergave.Modus == ModusOplossen && p.VoorbeeldAanwezig && b.StartVak != 0 && PuzzelOpgelost(p))
         Bericht(c.teksten, c.berichten, p.Afbreken, 2, 908, 6, 100);
     b.StartVak = 0;
+}
+
+void OpenGetalPopup(BordContext& c, int soort, bool meer, int nummer)
+{
+    const Punt plek = PopupPlek(c.puzzel, c.weergave, nummer);
+    c.scherm.OpenPopup(ZetPopupTeksten(c.teksten, soort, meer), plek.x, plek.y);
+}
+
+void OpenInvoerPopup(BordContext& c, int nummer)
+{
+    const Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    const int RS = p.Rijen * p.MaxRij;
+    if (nummer > RS) {
+        w.KolomVak = static_cast<std::uint16_t>(p.MaxKolom * ((nummer - RS - 1) / p.MaxKolom) + RS + 1);
+        w.SelectieSoort = 1;
+    } else {
+        w.RijVak = static_cast<std::uint16_t>(p.MaxRij * ((nummer - 1) / p.MaxRij) + 1);
+        w.SelectieSoort = 2;
+    }
+    TekenBord(c);  // the whole line is highlighted while its menu is open
+    OpenGetalPopup(c, w.SelectieSoort, false, nummer);
+    w.KolomVak = 0;
+    w.RijVak = 0;
 }
 
 bool PuzzelOpgelost(const Puzzel& p)
