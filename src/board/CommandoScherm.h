@@ -19,6 +19,7 @@ enum class Commando {
     Afdrukken,
     Afsluiten,
     OngedaanMaken,
+    Opnieuw,
     GegevensAanpassen,
     OntwerpAanpassen,
     ZoomIn,

@@ -15,7 +15,7 @@ struct CommandoRegel {
     std::array<char, 6> stand;
 };
 
-constexpr std::array<CommandoRegel, 17> kCommandoTabel{{
+constexpr std::array<CommandoRegel, 18> kCommandoTabel{{
     {Commando::Invoeren, {'-', '-', '+', '+', '+', '+'}},
     {Commando::Ontwerpen, {'+', '+', '+', '-', '-', '+'}},
     {Commando::Opslaan, {'+', '+', '-', '+', '+', '+'}},
@@ -24,6 +24,7 @@ constexpr std::array<CommandoRegel, 17> kCommandoTabel{{
     {Commando::Sluiten, {'+', '+', '-', '+', '+', '+'}},
     {Commando::Afdrukken, {'-', '-', '-', '+', '+', '+'}},
     {Commando::OngedaanMaken, {'-', '-', '-', '-', '-', '-'}},
+    {Commando::Opnieuw, {'-', '-', '-', '-', '-', '-'}},
     {Commando::GegevensAanpassen, {'+', '+', '-', '-', '-', '+'}},
     {Commando::OntwerpAanpassen, {'-', '-', '-', '+', '+', 'V'}},
     {Commando::ZoomIn, {'-', '+', '-', '+', '+', '+'}},

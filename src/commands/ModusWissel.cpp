@@ -1,6 +1,7 @@
 #include "commands/ModusWissel.h"
 
 #include "board/Indeling.h"
+#include "editing/Ongedaan.h"
 #include "model/Palet.h"
 #include "commands/VoorbeeldCommandos.h"
 #include "state/Toepassing.h"
@@ -127,8 +128,9 @@ void ZetModus(Toepassing& t, int verzoek)
     Puzzel& p = t.puzzel;
     Weergave& w = t.weergave;
 
-    // Undo history: WisOngedaan(t) belongs here, before anything else, once
-    // the history exists. The command table already disables OngedaanMaken.
+    // The history of gestures belongs to the old situation.
+    BordContext ctx = Context(t);
+    WisOngedaan(ctx);
 
     if (r.eenGetalPerLijn) {
         p.MaxKolom = 1;

@@ -3,14 +3,15 @@
 // of its roles. The main window implements it; tests use a scripted fake
 // (tests/support/NepScherm.h). Each routine takes only the role it needs:
 // messages (text/BerichtScherm.h), command states and the colour tool bar
-// (board/CommandoScherm.h), the board surface (board/BordScherm.h), and the
-// roles below.
+// (board/CommandoScherm.h), the board surface (board/BordScherm.h), what the
+// editing rules ask beyond those (editing/BordContext.h), and the roles below.
 
 #include <optional>
 #include <string>
 
 #include "board/BordScherm.h"
 #include "board/CommandoScherm.h"
+#include "editing/BordContext.h"
 #include "text/BerichtScherm.h"
 
 namespace tr {
@@ -71,6 +72,11 @@ class Scherm : public BerichtScherm,
                public DialoogScherm,
                public RecentScherm,
                public VoorbeeldScherm,
-               public GebeurtenisScherm {};
+               public BewerkScherm,
+               public GebeurtenisScherm {
+public:
+    // The preview and the editing rules ask for the same repaint.
+    void VernieuwVoorbeeld() override = 0;
+};
 
 }  // namespace tr

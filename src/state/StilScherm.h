@@ -44,6 +44,9 @@ public:
     void ToonVoorbeeld() override {}
     void SluitVoorbeeld() override {}
     void ZetOplossingKnop(bool) override {}
+    void ZetOpnieuw(bool) override {}
+    void OpenPopup(const PopupTeksten&, int, int) override {}
+    void FocusNaarVenster() override {}
     void VernieuwVoorbeeld() override {}
     void VerwerkGebeurtenissen() override {}
     void ToonHelp(int) override {}

@@ -9,6 +9,7 @@
 #include "board/Modus.h"
 #include "board/Tekenen.h"
 #include "board/Weergave.h"
+#include "editing/BordContext.h"
 #include "editing/Bewerking.h"
 #include "model/Puzzel.h"
 #include "state/Instellingen.h"
@@ -46,5 +47,11 @@ inline void BerichtBijwerken(Toepassing& t, int soort, const std::string& t1 = {
 inline void ZetCommando(Toepassing& t, Commando c, bool aan) { ZetCommando(t.weergave, t.scherm, c, aan); }
 
 inline void TekenBord(Toepassing& t) { TekenBord(t.puzzel, t.weergave, t.scherm); }
+
+// What the editing rules work on, from the application.
+inline BordContext Context(Toepassing& t)
+{
+    return {t.puzzel, t.weergave, t.bewerking, t.teksten, t.scherm, t.scherm, t.scherm, t.scherm};
+}
 
 }  // namespace tr

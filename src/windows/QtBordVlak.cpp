@@ -1,6 +1,8 @@
 #include "windows/QtBordVlak.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -16,6 +18,7 @@ BordVlak::BordVlak(QWidget* ouder) : QWidget(ouder)
     setObjectName("BordVlak");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);  // the row and column under the mouse are framed
 
     hBalk_ = new QScrollBar(Qt::Horizontal, this);
     hBalk_->setObjectName("HorizontalScrollBar");
@@ -96,6 +99,33 @@ void BordVlak::wheelEvent(QWheelEvent* e)
     if (e->angleDelta().y() == 0) return;
     if (bijWiel) bijWiel(e->angleDelta().y() > 0, e->modifiers(), e->buttons());
     e->accept();
+}
+
+void BordVlak::mousePressEvent(QMouseEvent* e)
+{
+    if (bijMuisNeer) bijMuisNeer(e->button(), e->modifiers(), e->position().toPoint());
+    e->accept();
+}
+
+void BordVlak::mouseMoveEvent(QMouseEvent* e)
+{
+    if (bijMuisBeweeg) bijMuisBeweeg(e->position().toPoint(), e->buttons());
+    e->accept();
+}
+
+void BordVlak::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (bijMuisOp) bijMuisOp(e->button());
+    e->accept();
+}
+
+void BordVlak::keyPressEvent(QKeyEvent* e)
+{
+    if (bijToets && bijToets(*e)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 }  // namespace tr

@@ -27,6 +27,12 @@ public:
     std::function<void(bool verticaal, int positie)> bijScrollen;
     // The wheel turned one notch up or down.
     std::function<void(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen)> bijWiel;
+    // Mouse buttons and moves, at a point of this widget.
+    std::function<void(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt)> bijMuisNeer;
+    std::function<void(QPoint punt, Qt::MouseButtons knoppen)> bijMuisBeweeg;
+    std::function<void(Qt::MouseButton knop)> bijMuisOp;
+    // A key went down while the board has the keyboard; true when it was used.
+    std::function<bool(const QKeyEvent& e)> bijToets;
 
     // Top-left corner of the board picture in this widget.
     void ZetBordPlek(QPoint plek);
@@ -46,6 +52,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPoint bordPlek_;

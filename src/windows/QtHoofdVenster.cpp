@@ -30,6 +30,10 @@
 #include "commands/OplosCommando.h"
 #include "commands/Opslaan.h"
 #include "commands/VoorbeeldCommandos.h"
+#include "editing/KleurKeuze.h"
+#include "editing/Muis.h"
+#include "editing/Ongedaan.h"
+#include "editing/Toetsen.h"
 #include "board/Voorbeeld.h"
 #include "windows/QtVoorbeeldVenster.h"
 #include "commands/Opstarten.h"
@@ -75,7 +79,10 @@ const CommandoRegel Commandos[] = {
     {Commando::Sluiten, "Sluiten", MenuPlek::Bestand, false, {Ctrl(Qt::Key_W)}, nullptr, 0, "sluiten"},
     {Commando::Afdrukken, "Afdrukken", MenuPlek::Bestand, true, {Ctrl(Qt::Key_P)}, "AfdrukkenToolButton", 5, "afdrukken"},
     {Commando::Afsluiten, "Afsluiten", MenuPlek::Bestand, true, {}, nullptr, 0, "afsluiten"},
-    {Commando::OngedaanMaken, "OngedaanMaken", MenuPlek::Bewerken, false, {Ctrl(Qt::Key_Z)}, nullptr, 0, "ongedaanmaken"},
+    {Commando::OngedaanMaken, "OngedaanMaken", MenuPlek::Bewerken, false, {Ctrl(Qt::Key_Z)}, "OngedaanMakenToolButton", 6,
+     "ongedaanmaken"},
+    {Commando::Opnieuw, "Opnieuw", MenuPlek::Bewerken, false, {Ctrl(Qt::Key_Y), Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, "OpnieuwToolButton",
+     7, "opnieuw"},
     {Commando::GegevensAanpassen, "GegevensAanpassen", MenuPlek::Bewerken, false, {}, nullptr, 0, "gegevensaanpassen"},
     {Commando::OntwerpAanpassen, "OntwerpAanpassen", MenuPlek::Bewerken, false, {}, nullptr, 0, "ontwerpaanpassen"},
     // Ctrl+Shift with the key that types "+" (what the menu shows); Ctrl++
@@ -89,14 +96,14 @@ const CommandoRegel Commandos[] = {
      {Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal)}, nullptr, 0, "zoomin"},
     // Ctrl+- serves the keypad's "-" as well.
     {Commando::ZoomUit, "ZoomUit", MenuPlek::Beeld, false, {Ctrl(Qt::Key_Minus)}, nullptr, 0, "zoomuit"},
-    {Commando::ToonOplossing, "ToonOplossing", MenuPlek::Beeld, false, {}, "ToonOplossingToolButton", 8, "toonoplossing"},
+    {Commando::ToonOplossing, "ToonOplossing", MenuPlek::Beeld, false, {}, "ToonOplossingToolButton", 10, "toonoplossing"},
     {Commando::ToonHuidig, "ToonHuidig", MenuPlek::Beeld, false, {}, nullptr, 0, "toonhuidig"},
     // Not a menu item: the box sits on the tool bar between two separators.
-    {Commando::VakGrootteComboBox, "VakGrootteComboBox", MenuPlek::Geen, false, {}, nullptr, 6, nullptr},
-    {Commando::TegelraadselHelp, "TegelraadselHelp", MenuPlek::Help, false, {Qt::Key_F1}, "HelpToolButton", 7, "help"},
+    {Commando::VakGrootteComboBox, "VakGrootteComboBox", MenuPlek::Geen, false, {}, nullptr, 8, nullptr},
+    {Commando::TegelraadselHelp, "TegelraadselHelp", MenuPlek::Help, false, {Qt::Key_F1}, "HelpToolButton", 9, "help"},
     {Commando::ZoekFouten, "ZoekFouten", MenuPlek::Help, false, {}, nullptr, 0, "zoekfouten"},
-    {Commando::OplossenZonder, "OplossenZonder", MenuPlek::Help, false, {Qt::Key_F9}, "OplossenToolButton", 9, "oplossen"},
-    {Commando::Info, "Info", MenuPlek::Help, false, {Ctrl(Qt::Key_I)}, "InfoToolButton", 10, "info"},
+    {Commando::OplossenZonder, "OplossenZonder", MenuPlek::Help, false, {Qt::Key_F9}, "OplossenToolButton", 11, "oplossen"},
+    {Commando::Info, "Info", MenuPlek::Help, false, {Ctrl(Qt::Key_I)}, "InfoToolButton", 12, "info"},
 };
 static_assert(std::size(Commandos) == static_cast<std::size_t>(Commando::Aantal), "one row per command");
 
@@ -209,6 +216,102 @@ void THoofdForm::MaakBordVlak()
     vlak_->bijWiel = [this](bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen) {
         Wiel(omhoog, toetsen, knoppen);
     };
+    vlak_->bijMuisNeer = [this](Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt) {
+        MuisNeerOpVlak(knop, toetsen, punt);
+    };
+    vlak_->bijMuisBeweeg = [this](QPoint punt, Qt::MouseButtons knoppen) { MuisBeweegOpVlak(punt, knoppen); };
+    vlak_->bijMuisOp = [this](Qt::MouseButton knop) { MuisOpVlak(knop); };
+    vlak_->bijToets = [this](const QKeyEvent& e) { return ToetsOpVlak(e); };
+}
+
+namespace {
+
+MuisKnop KnopVan(Qt::MouseButton knop)
+{
+    if (knop == Qt::LeftButton) return MuisKnop::Links;
+    if (knop == Qt::RightButton) return MuisKnop::Rechts;
+    return MuisKnop::Anders;
+}
+
+// The key code the board's rules take, 0 for a key they do not know.
+int ToetsVan(const QKeyEvent& e)
+{
+    const int k = e.key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    switch (k) {
+    case Qt::Key_Backspace: return ToetsBackspace;
+    case Qt::Key_Delete: return ToetsDelete;
+    case Qt::Key_Left: return ToetsLinks;
+    case Qt::Key_Right: return ToetsRechts;
+    case Qt::Key_Up: return ToetsOmhoog;
+    case Qt::Key_Down: return ToetsOmlaag;
+    case Qt::Key_Escape: return ToetsEscape;
+    case Qt::Key_Menu: return ToetsMenu;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+bool THoofdForm::OpBordBeeld(QPoint bord) const
+{
+    const Weergave& w = t_.weergave;
+    return w.Modus != ModusGeenPuzzel && bord.x() >= 0 && bord.y() >= 0 && bord.x() < w.PuzzelBreedte &&
+           bord.y() < w.PuzzelHoogte;
+}
+
+void THoofdForm::MuisNeerOpVlak(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt)
+{
+    // The board is the solver's while it runs.
+    if (t_.bewerking.SolverBezig) return;
+    const QPoint bord = punt - vlak_->BordPlek();
+    sleepOpBord_ = OpBordBeeld(bord);
+    VoerUit(t_, [&] {
+        BordContext c = Context(t_);
+        if (sleepOpBord_)
+            MuisNeer(c, KnopVan(knop), (toetsen & Qt::ShiftModifier) != 0, bord.x(), bord.y());
+        else
+            MuisNeerBuitenBord(c);
+    });
+}
+
+void THoofdForm::MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen)
+{
+    if (t_.bewerking.SolverBezig) return;
+    const QPoint bord = punt - vlak_->BordPlek();
+    // A drag that began on the picture goes on in its coordinates wherever
+    // the pointer goes.
+    const bool opBord = OpBordBeeld(bord);
+    if (!sleepOpBord_ && !opBord && knoppen != Qt::NoButton) return;
+    VoerUit(t_, [&] {
+        BordContext c = Context(t_);
+        if (sleepOpBord_ || opBord)
+            MuisBeweeg(c, bord.x(), bord.y());
+        else
+            MuisBeweegBuitenBord(c);
+    });
+}
+
+void THoofdForm::MuisOpVlak(Qt::MouseButton knop)
+{
+    if (t_.bewerking.SolverBezig) return;
+    VoerUit(t_, [&] {
+        BordContext c = Context(t_);
+        MuisOp(c, KnopVan(knop));
+    });
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) sleepOpBord_ = false;
+}
+
+bool THoofdForm::ToetsOpVlak(const QKeyEvent& e)
+{
+    const int toets = ToetsVan(e);
+    if (toets == 0 || t_.bewerking.SolverBezig) return false;
+    VoerUit(t_, [&] {
+        BordContext c = Context(t_);
+        ToetsNeer(c, toets, (e.modifiers() & Qt::AltModifier) != 0);
+    });
+    return true;
 }
 
 void THoofdForm::MaakMenus()
@@ -324,7 +427,29 @@ void THoofdForm::MaakWerkbalken()
         if (!r.tekst) a->setIcon(Staal(9));
         knoppen_[static_cast<int>(r.k)] = a;
     }
+    // A left click on a colour button chooses the left colour; the right
+    // button is caught by the event filter.
+    for (const auto& [knop, kleur] : KleurKnoppen()) {
+        QAction* a = knoppen_[static_cast<int>(knop)];
+        connect(a, &QAction::triggered, this, [this, kleur = kleur] { KiesKleurKnop(kleur, false); });
+    }
     puzzelBalk_->hide();
+}
+
+std::span<const std::pair<Knop, KleurKnop>> THoofdForm::KleurKnoppen()
+{
+    static constexpr std::pair<Knop, KleurKnop> knoppen[] = {{Knop::KleurA, KleurKnop::A},
+                                                             {Knop::KleurB, KleurKnop::B},
+                                                             {Knop::KleurC, KleurKnop::C},
+                                                             {Knop::Stip, KleurKnop::Stip},
+                                                             {Knop::Wit, KleurKnop::Wit}};
+    return knoppen;
+}
+
+void THoofdForm::KiesKleurKnop(KleurKnop kleur, bool rechts)
+{
+    if (t_.bewerking.SolverBezig) return;
+    VoerUit(t_, [&] { KiesKleur(t_.puzzel, *this, kleur, rechts); });
 }
 
 void THoofdForm::VertaalQt()
@@ -390,6 +515,16 @@ void THoofdForm::Opdracht(Commando c)
         case Commando::Opslaan: OpslaanClick(t_); break;
         case Commando::Opslaanals: OpslaanAlsClick(t_); break;
         case Commando::Voorbeeldopslaan: VoorbeeldOpslaanClick(t_); break;
+        case Commando::OngedaanMaken: {
+            BordContext c = Context(t_);
+            OngedaanMakenClick(c);
+            break;
+        }
+        case Commando::Opnieuw: {
+            BordContext c = Context(t_);
+            OpnieuwClick(c);
+            break;
+        }
         case Commando::ToonOplossing: ToonOplossingClick(t_); break;
         case Commando::ToonHuidig: ToonHuidigClick(t_); break;
         case Commando::ZoekFouten: ZoekFoutenClick(t_); break;
@@ -451,6 +586,14 @@ void THoofdForm::closeEvent(QCloseEvent* e)
 
 bool THoofdForm::eventFilter(QObject* o, QEvent* e)
 {
+    // A colour button takes the right mouse button for the right colour.
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        for (const auto& [knop, kleur] : KleurKnoppen())
+            if (o == puzzelBalk_->widgetForAction(knoppen_[static_cast<int>(knop)])) {
+                KiesKleurKnop(kleur, true);
+                return true;
+            }
+    }
     if (e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Escape && !k->isAutoRepeat()) {
@@ -570,6 +713,25 @@ void THoofdForm::VernieuwVoorbeeld()
 }
 
 void THoofdForm::ZetOplossingKnop(bool ingedrukt) { actie(Commando::ToonOplossing)->setChecked(ingedrukt); }
+
+void THoofdForm::ZetOpnieuw(bool aan) { tr::ZetCommando(t_.weergave, *this, Commando::Opnieuw, aan); }
+
+void THoofdForm::OpenPopup(const PopupTeksten& teksten, int x, int y)
+{
+    // Inserting and deleting lines of clues arrive with the commands that
+    // make puzzles; until then the menu shows what they will be.
+    QMenu menu(this);
+    menu.setObjectName("PopupMenu");
+    for (const auto& [tekst, hint] : {std::pair{teksten.invoegen, teksten.invoegenHint},
+                                      std::pair{teksten.verwijderen, teksten.verwijderenHint}}) {
+        QAction* a = menu.addAction(QString::fromStdString(tekst));
+        a->setStatusTip(QString::fromStdString(hint));
+        a->setEnabled(false);
+    }
+    menu.exec(vlak_->mapToGlobal(QPoint(x, y)));
+}
+
+void THoofdForm::FocusNaarVenster() { vlak_->setFocus(); }
 
 void THoofdForm::VerwerkGebeurtenissen() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
 

@@ -7,12 +7,16 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <span>
+#include <utility>
 
+#include "editing/KleurKeuze.h"
 #include "state/Scherm.h"
 #include "state/Toepassing.h"
 #include "windows/QtBordVlak.h"
 
 class QAction;
+class QKeyEvent;
 class QComboBox;
 class QMenu;
 class QScrollBar;
@@ -79,6 +83,9 @@ public:
     void SluitVoorbeeld() override;
     void VernieuwVoorbeeld() override;
     void ZetOplossingKnop(bool ingedrukt) override;
+    void ZetOpnieuw(bool aan) override;
+    void OpenPopup(const PopupTeksten& teksten, int x, int y) override;
+    void FocusNaarVenster() override;
     void VerwerkGebeurtenissen() override;
     void ToonHelp(int context) override;
 
@@ -88,6 +95,15 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Mouse and keys on the board area, passed on to the editing rules.
+    bool OpBordBeeld(QPoint bord) const;
+    void MuisNeerOpVlak(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt);
+    void MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen);
+    void MuisOpVlak(Qt::MouseButton knop);
+    bool ToetsOpVlak(const QKeyEvent& e);
+    static std::span<const std::pair<Knop, KleurKnop>> KleurKnoppen();
+    void KiesKleurKnop(KleurKnop kleur, bool rechts);
+
     void MaakMenus();
     void MaakWerkbalken();
     void MaakBordVlak();
@@ -104,6 +120,7 @@ private:
     std::unique_ptr<QtDoek> bord_;
     std::unique_ptr<TBerichtForm> bericht_;
     TVoorbeeldForm* voorbeeld_ = nullptr;  // a child window, owned by this one
+    bool sleepOpBord_ = false;  // the mouse button went down on the board picture
     std::unique_ptr<QTranslator> qtVertaling_;
     std::array<QAction*, static_cast<int>(Commando::Aantal)> acties_{};
     std::array<QAction*, static_cast<int>(Knop::Aantal)> knoppen_{};

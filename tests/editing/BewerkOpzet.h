@@ -23,16 +23,15 @@ struct PopupVerzoek {
     int kolomVak = 0, rijVak = 0;  // the highlight while the menu was open
 };
 
-class BewerkNepScherm : public NepScherm, public BewerkScherm {
+// The scripted screen, with the popup recorded together with the highlight
+// shown while it was open.
+class BewerkNepScherm : public NepScherm {
 public:
-    std::optional<bool> opnieuw;
     std::vector<PopupVerzoek> popups;
     std::function<void()> bijPopup;
     int focus = 0;
     const Weergave* weergave = nullptr;
 
-    void VernieuwVoorbeeld() override { NepScherm::VernieuwVoorbeeld(); }
-    void ZetOpnieuw(bool aan) override { opnieuw = aan; }
     void OpenPopup(const PopupTeksten& t, int x, int y) override
     {
         popups.push_back({t, x, y, weergave ? weergave->KolomVak : 0, weergave ? weergave->RijVak : 0});

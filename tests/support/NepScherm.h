@@ -61,6 +61,13 @@ public:
     int zoomNiveau = -1;
     int voorbeeldGesloten = 0, voorbeeldVernieuwd = 0, voorbeeldGetoondKeer = 0;
     std::optional<bool> oplossingKnop;
+    std::optional<bool> opnieuw;
+    struct Popup {
+        PopupTeksten teksten;
+        int x, y;
+    };
+    std::vector<Popup> popups;
+    int focusNaarVenster = 0;
     int gebeurtenissen = 0;
     std::vector<int> help;
     NepDoek doek;
@@ -140,6 +147,9 @@ public:
         voorbeeldGetoond = false;
     }
     void ZetOplossingKnop(bool ingedrukt) override { oplossingKnop = ingedrukt; }
+    void ZetOpnieuw(bool aan) override { opnieuw = aan; }
+    void OpenPopup(const PopupTeksten& t, int x, int y) override { popups.push_back({t, x, y}); }
+    void FocusNaarVenster() override { ++focusNaarVenster; }
     void VernieuwVoorbeeld() override { ++voorbeeldVernieuwd; }
     void VerwerkGebeurtenissen() override
     {

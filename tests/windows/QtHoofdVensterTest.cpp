@@ -283,7 +283,7 @@ TEST_F(Venster, ToolButtonHintsSurviveCommandStateChangesInBothLanguages)
                 << taal << " " << doel;
             ++gezien;
         }
-        EXPECT_EQ(gezien, 10 + 7);  // the standard tool bar's buttons and box, the colour tool bar's buttons
+        EXPECT_EQ(gezien, 12 + 7);  // the standard tool bar's buttons and box, the colour tool bar's buttons
     }
 }
 
@@ -313,6 +313,7 @@ TEST_F(Venster, TheCornerBetweenTheScrollBarsIsCoveredWhenBothShow)
 TEST_F(Venster, TheBoardScrolledUpDoesNotShowThroughTheToolBarStrip)
 {
     auto v = Open();
+    v->resize(1400, 700);  // room on the strip beyond both tool bars
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "vuurtoren.trfe");
     Toepassing& t = v->toepassing();
     VakGrootteComboBoxChange(t.puzzel, t.weergave, *v, 3);
