@@ -38,6 +38,7 @@ void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::str
     t.instellingen.RecentEmpty = opslag.Lees("path", "RecentEmpty").value_or("");
     t.instellingen.RecentModified = opslag.Lees("path", "RecentModified").value_or("");
 
+    t.instellingen.ProgrammaMap = programmaMap;
     LaadTaal(t.teksten, t.teksten.Taal, programmaMap);
     t.scherm.ZetVensterTitel(TekstOf(t.teksten, 1102, "Tegelraadsel"));
     t.scherm.ZetToepassingsTitel(t.teksten.ProgrammaTitel);

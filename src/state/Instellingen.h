@@ -17,6 +17,7 @@ struct Instellingen {
     std::string RecentEmpty;
     std::string RecentModified;
     std::string TempMap;
+    std::string ProgrammaMap;  // the program's own folder: language files and help
     std::array<RecentBestand, 10> RecenteBestanden{};  // entries 1..9; 0 unused
 };
 

@@ -28,6 +28,7 @@
 #include "board/QtDoek.h"
 #include "commands/BestandCommandos.h"
 #include "commands/OplosCommando.h"
+#include "commands/Help.h"
 #include "commands/Opslaan.h"
 #include "commands/VoorbeeldCommandos.h"
 #include "editing/KleurKeuze.h"
@@ -35,6 +36,7 @@
 #include "editing/Ongedaan.h"
 #include "editing/Toetsen.h"
 #include "board/Voorbeeld.h"
+#include "windows/QtHelpVenster.h"
 #include "windows/QtVoorbeeldVenster.h"
 #include "commands/Opstarten.h"
 #include "commands/Recent.h"
@@ -526,6 +528,8 @@ void THoofdForm::Opdracht(Commando c)
             break;
         }
         case Commando::ToonOplossing: ToonOplossingClick(t_); break;
+        case Commando::TegelraadselHelp: TegelraadselHelpClick(t_); break;
+        case Commando::Info: InfoClick(t_); break;
         case Commando::ToonHuidig: ToonHuidigClick(t_); break;
         case Commando::ZoekFouten: ZoekFoutenClick(t_); break;
         case Commando::ZoomIn: ZoomInClick(t_.puzzel, t_.weergave, *this); break;
@@ -735,6 +739,14 @@ void THoofdForm::FocusNaarVenster() { vlak_->setFocus(); }
 
 void THoofdForm::VerwerkGebeurtenissen() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
 
-void THoofdForm::ToonHelp(int) {}
+void THoofdForm::ToonHelp(int context)
+{
+    std::string pagina;
+    VoerUit(t_, [&] { pagina = HelpPagina(t_, context); });
+    if (pagina.empty()) return;
+    if (!helpVenster_) helpVenster_ = new THelpForm(this);
+    const QString map = QFileInfo(QString::fromStdString(pagina)).absolutePath();
+    helpVenster_->Toon(QString::fromStdString(pagina), map + "/index.html");
+}
 
 }  // namespace tr

@@ -30,6 +30,7 @@ class Instellingenopslag;
 class QtDoek;
 class TBerichtForm;
 class TVoorbeeldForm;
+class THelpForm;
 
 class THoofdForm : public QMainWindow, public Scherm {
     Q_OBJECT
@@ -56,6 +57,7 @@ public:
     QToolBar* puzzelBalk() const { return puzzelBalk_; }
     TBerichtForm* berichtVenster() const { return bericht_.get(); }
     TVoorbeeldForm* voorbeeldVenster() const { return voorbeeld_; }
+    THelpForm* helpVenster() const { return helpVenster_; }
     const std::string& toepassingsTitel() const { return toepassingsTitel_; }
 
     // Scherm
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<QtDoek> bord_;
     std::unique_ptr<TBerichtForm> bericht_;
     TVoorbeeldForm* voorbeeld_ = nullptr;  // a child window, owned by this one
+    THelpForm* helpVenster_ = nullptr;     // made when help is first asked for
     bool sleepOpBord_ = false;  // the mouse button went down on the board picture
     std::unique_ptr<QTranslator> qtVertaling_;
     std::array<QAction*, static_cast<int>(Commando::Aantal)> acties_{};

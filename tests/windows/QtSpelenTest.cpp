@@ -17,7 +17,12 @@
 #include "model/Palet.h"
 #include "windows/QtBerichtVenster.h"
 #include "windows/QtBordVlak.h"
+#include "windows/QtHelpVenster.h"
 #include "windows/QtHoofdVenster.h"
+
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
 
 namespace tr {
 namespace {
@@ -182,6 +187,28 @@ TEST_F(Spelen, DeLaatsteKlikMeldtDatDePuzzelOpgelostIs)
     });
     Klik(Qt::LeftButton, Vak(rij, kolom));
     EXPECT_EQ(gezien, t().teksten.Geef(5101));
+}
+
+// F1 opens the help at the page of the situation: solving here.
+TEST(Help, F1OpentDeHelpBijHetOplossen)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir map;
+    const fs::path programma = map.filePath("programma").toStdString();
+    fs::create_directories(programma / "tegelraadsel-help-en");
+    fs::copy_file(fs::path(TR_BIN_DIR) / "tren_uk.dll", programma / "tren_uk.dll");
+    std::ofstream(programma / "tegelraadsel-help-en" / "index.html") << "<title>Contents</title><p>contents</p>";
+    std::ofstream(programma / "tegelraadsel-help-en" / "41.html") << "<title>Solving</title><p>solving</p>";
+
+    THoofdForm v(std::make_unique<QtInstellingen>(map.filePath("i.conf")), programma.string());
+    v.show();
+    QApplication::processEvents();
+    OpenOpdrachtregel(v.toepassing(), kVoorbeelden + "huis.trfe");
+    QTest::keyClick(&v, Qt::Key_F1);
+    ASSERT_NE(v.helpVenster(), nullptr);
+    EXPECT_TRUE(v.helpVenster()->isVisible());
+    EXPECT_TRUE(v.helpVenster()->browser()->source().toLocalFile().endsWith("/41.html"));
+    EXPECT_EQ(v.helpVenster()->windowTitle(), "Solving");
 }
 
 }  // namespace
