@@ -91,7 +91,8 @@ const std::map<int, std::vector<Stuk>>& Catalogus()
         {936, {T1, I(5049)}},  // title 1, set 6: a line with more than 20 numbers; T1 names the line
         {937, {I(5050), NL, T1}},
         {938, {I(5060), T1, L(": "), T2, NL, I(5061)}},  // title 1, set 6: T1 the file, T2 why it could not be saved
-        {939, {I(5062), T1}},  // title 1, set 6: the help (T1 its name) is not there  // title 1, set 6: a fault inside the program stopped a command; T1 what failed
+        {939, {I(5062), T1}},  // title 1, set 6: the help (T1 its name) is not there
+        {940, {I(5063), T1}},  // title 1, set 6: printing T1 could not start  // title 1, set 6: a fault inside the program stopped a command; T1 what failed
         {1000, {T1}},
     };
     return catalogus;

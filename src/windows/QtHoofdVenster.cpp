@@ -14,6 +14,8 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +37,8 @@
 #include "editing/Muis.h"
 #include "editing/Ongedaan.h"
 #include "editing/Toetsen.h"
+#include "board/Afdruk.h"
+#include "board/QtAfdruk.h"
 #include "board/Voorbeeld.h"
 #include "windows/QtHelpVenster.h"
 #include "windows/QtVoorbeeldVenster.h"
@@ -529,6 +533,7 @@ void THoofdForm::Opdracht(Commando c)
         }
         case Commando::ToonOplossing: ToonOplossingClick(t_); break;
         case Commando::TegelraadselHelp: TegelraadselHelpClick(t_); break;
+        case Commando::Afdrukken: AfdrukkenClick(); break;
         case Commando::Info: InfoClick(t_); break;
         case Commando::ToonHuidig: ToonHuidigClick(t_); break;
         case Commando::ZoekFouten: ZoekFoutenClick(t_); break;
@@ -738,6 +743,20 @@ void THoofdForm::OpenPopup(const PopupTeksten& teksten, int x, int y)
 void THoofdForm::FocusNaarVenster() { vlak_->setFocus(); }
 
 void THoofdForm::VerwerkGebeurtenissen() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+
+void THoofdForm::AfdrukkenClick()
+{
+    // Printing is for a board with cells: designing and solving.
+    const int modus = t_.weergave.Modus;
+    if (modus != ModusOntwerpen && modus != ModusOplossen && modus != ModusOntwerpTest) return;
+    QPrinter printer(QPrinter::HighResolution);
+    ZetAfdrukRichting(printer, t_.puzzel);
+    QPrintDialog dialoog(&printer, this);
+    dialoog.setObjectName("PrintDialog");
+    if (dialoog.exec() != QDialog::Accepted) return;
+    const std::string titel = t_.puzzel.BestandNaam + t_.puzzel.BestandExtensie;
+    if (!DrukAf(printer, t_.puzzel, t_.weergave, titel)) Bericht(t_, 1, BerichtNietAfgedrukt, 6, 4, titel);
+}
 
 void THoofdForm::ToonHelp(int context)
 {

@@ -97,6 +97,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Afdrukken: the print dialog, then the page.
+    void AfdrukkenClick();
+
     // Mouse and keys on the board area, passed on to the editing rules.
     bool OpBordBeeld(QPoint bord) const;
     void MuisNeerOpVlak(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt);
