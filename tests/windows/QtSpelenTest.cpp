@@ -108,6 +108,9 @@ TEST_F(Spelen, SlepenMetTerugtrekkenEnEenShiftLijn)
     Klik(Qt::LeftButton, Vak(5, 1));
     Klik(Qt::LeftButton, Vak(5, 5), Qt::ShiftModifier);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(Kleur(5, k), KleurCodeA) << k;
+    QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(Kleur(5, k), KleurCodeWit) << "the Shift-line is one gesture: " << k;
+    EXPECT_EQ(Kleur(5, 1), KleurCodeA) << "the anchor's own press is the gesture before";
 }
 
 TEST_F(Spelen, DeMuisKaderRijEnKolomEnCtrlWielZoomt)
