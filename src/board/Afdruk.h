@@ -13,7 +13,7 @@ struct Puzzel;
 struct Weergave;
 
 // Message kind shown when the printer could not be started.
-inline constexpr int BerichtNietAfgedrukt = 940;
+inline constexpr int BerichtNietAfgedrukt = 941;
 
 // The page as the printer gives it: pixels per inch and the page in pixels.
 struct AfdrukPagina {

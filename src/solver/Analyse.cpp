@@ -492,7 +492,8 @@ bool Oplosser::Stap3(int& res)
         }
     }
 
-    std::array<int, MaxGetallen + 1> telling{};
+    // Per group size q = 1..AantalDelen; an entry holds at most one O per number.
+    std::array<int, std::max(MaxDelen, MaxGetallen) + 1> telling{};
     for (int i = 0; i < regels; ++i) ++telling[static_cast<std::size_t>(tabel[static_cast<std::size_t>(i)].aantal)];
 
     bool posVeranderd = false;

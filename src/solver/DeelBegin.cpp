@@ -1,7 +1,6 @@
 // The start of a part: when the first number that can lie in a part is sure
-// to lie there, the first runs of the part belong to it. Run on the mirrored
-// line the same cases treat the end of the part. The cases keep the numbers
-// they have always had.
+// to lie there (f below), the first runs of the part (R0, R1, R2) belong to
+// it. Run on the mirrored line the same cases treat the end of the part.
 #include <algorithm>
 
 #include "state/Toepassing.h"
@@ -63,25 +62,31 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
         n.EerstePositie = a;
         n.LaatstePositie = b;
     };
-    // A case answers 5 only when it changed a cell or a number: the driver
-    // works on a line for as long as its steps answer 5, and a case that
-    // applies again and again without changing anything would never end it.
+    // A case answers "changed" only when it changed a cell or a number: the
+    // driver works on a line for as long as its steps change something, and
+    // a case that applies again and again without effect would never end it.
     auto uitslag = [&] { return veranderd ? StapVeranderd : StapNiets; };
 
+    // R0 blank: f starts in R0 or in the runs after it.
     if (r0.Kleur == KleurCodeWit) {
         if (l0 == G) {
             if (r1.Kleur == x) {
-                if (l1 == G) {  // 8
+                if (l1 == G) {
+                    // f fits R0 exactly but would then touch R1 of its own
+                    // colour: f is R1 itself, and R0 is empty.
                     vul(r0.Begin, r0.Einde, KleurCodeStip);
                     plaats(f, r1.Begin, r1.Einde);
-                } else if (l1 < G) {  // 7
+                } else if (l1 < G) {
+                    // f covers R1 and reaches back at most G - L1 cells into R0.
                     vul(r0.Begin, r0.Begin + l1 - 1, KleurCodeStip);
-                } else {  // 9
+                } else {
+                    // R1 is longer than f, the first number it could belong to.
                     return StapTegenspraak;
                 }
             } else if (r1.Kleur == KleurCodeStip) {
                 return StapNiets;
-            } else {  // 10
+            } else {
+                // R0 ends at another colour: f can only be R0 itself.
                 vul(r0.Begin, r0.Einde, x);
                 plaats(f, r0.Begin, r0.Einde);
             }
@@ -90,33 +95,41 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
         if (l0 < G) {
             if (r1.Kleur == x) {
                 if (l0 + l1 == G) {
+                    // f is R0 and R1 together, unless it may run on into a
+                    // blank R2.
                     if (r2.Kleur == KleurCodeWit) return StapNiets;
-                    vul(r0.Begin, r0.Einde, x);  // 14
+                    vul(r0.Begin, r0.Einde, x);
                     plaats(f, r0.Begin, r1.Einde);
                 } else if (l0 + l1 < G) {
-                    if (r2.Kleur != KleurCodeWit) return StapTegenspraak;  // 17
-                    if (G < l0 + l1 + l2) vul(r2.Begin, r0.Begin + G - 1, x);  // 15
-                    else vul(r2.Begin, r2.Einde, x);                           // 16
-                } else if (G > l1) {  // 11
+                    // f runs on past R1: into R2, which must be blank.
+                    if (r2.Kleur != KleurCodeWit) return StapTegenspraak;
+                    if (G < l0 + l1 + l2) vul(r2.Begin, r0.Begin + G - 1, x);
+                    else vul(r2.Begin, r2.Einde, x);
+                } else if (G > l1) {
+                    // f covers R1; the cells of R0 it cannot reach are empty.
                     vul(r0.Begin, r0.Begin + (l0 + l1 - G) - 1, KleurCodeStip);
-                } else if (G == l1) {  // 12
+                } else if (G == l1) {
+                    // R1 is f: R0 is empty, and so is the cell after R1 when
+                    // the next number has f's colour (or there is none).
                     vul(r0.Begin, r0.Einde, KleurCodeStip);
                     if (f == g || kleurVolgende == x) {
                         zetVak(r1.Einde + 1, KleurCodeStip);
                         plaats(f, r1.Begin, r1.Einde);
                     }
-                } else {  // 13
+                } else {
+                    // R1 is longer than f.
                     return StapTegenspraak;
                 }
                 return uitslag();
             }
             if (r1.Kleur == KleurCodeStip) return StapNiets;
-            return StapTegenspraak;  // 18
+            // f does not fit in R0 and R1 has another colour.
+            return StapTegenspraak;
         }
         // The blank run is longer than f.
         if (f < g && i0 != deel.LaatsteReeks) {
             int res = StapNiets;
-            // 1: f fits before R1 with one cell to spare, and R1, too long for
+            // f fits before R1 with one cell to spare, and R1, too long for
             // f, belongs to f + 1. Number f + 1 is only placed when R1 is
             // exactly as long as it: only then is its place known.
             if (r1.Kleur == x && kleurVolgende == x && G < l1 && G == l0 - 1) {
@@ -127,12 +140,16 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
                 if (getalVolgende == l1) plaats(f + 1, r1.Begin, r1.Einde);
                 res = StapVeranderd;
             }
-            // 2
+            // R1 is as long as f and as f + 1, both of its colour, and R0
+            // leaves no room for both before it: the cell before R1 is empty.
             if (r1.Kleur == x && kleurVolgende == x && l0 <= 2 * G + 1 && G == l1 && G == getalVolgende) {
                 zetVak(r0.Einde, KleurCodeStip);
                 res = StapVeranderd;
             }
-            // 3 and 4
+            // R1, longer than f, belongs to f + 1 of the same colour, which
+            // then reaches at least to the cell f and f + 1 reach together
+            // from the part's start; a cell on the way that cannot take the
+            // colour is a contradiction.
             if (r1.Kleur == x && kleurVolgende == x && G < l1 && l0 + l1 < G + getalVolgende + 1) {
                 for (int i = r1.Einde + 1; i <= r0.Begin + G + getalVolgende; ++i) {
                     const int kleur = Cel(i);
@@ -144,15 +161,19 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
                     }
                 }
             }
-            // 5
-            if (r1.Kleur == x && kleurVolgende != x && l0 + l1 < G + getalVolgende) {
-                vul(r2.Begin, r2.Begin + (G + getalVolgende - l0 - l1) - 1, kleurVolgende);
-                res = StapVeranderd;
-            }
+            // When R1 has f's colour and f + 1 another colour, nothing is
+            // decided here: whether f covers R1, ends in R0 or reaches past
+            // R1 is open, and so is where f + 1 lies. Filling cells of f + 1
+            // from R2 on assumed f to end with R1 and f + 1 to follow at
+            // once, which wrongly coloured cells on sound boards; what can be
+            // told for sure is the overlap of f + 1's range, which VulOverlap
+            // fills.
             if (res == StapTegenspraak) return res;
             return res == StapVeranderd ? uitslag() : StapNiets;
         }
-        // 6
+        // f is the part's only number and R1 of its colour lies between two
+        // blank runs that fill the part: f covers R1, so the cells further
+        // than G from R1's far ends are empty.
         if (f == g && r0.Begin == deel.Begin && r2.Einde == deel.Einde && r1.Kleur == x && r2.Kleur == KleurCodeWit) {
             vul(deel.Begin, r1.Einde - G, KleurCodeStip);
             vul(r1.Begin + G, deel.Einde, KleurCodeStip);
@@ -160,47 +181,61 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
         return uitslag();
     }
 
-    if (r0.Kleur != x) return StapTegenspraak;  // 19
+    // R0 coloured: it is the start of f, so it must have f's colour and fit.
+    if (r0.Kleur != x) return StapTegenspraak;
     if (l0 == G) {
+        // R0 is f.
         if (f < g) {
             if (kleurVolgende == x) {
-                if (r1.Kleur == KleurCodeWit) {  // 21
+                if (r1.Kleur == KleurCodeWit) {
+                    // f + 1 has f's colour: the cell after f is empty.
                     plaats(f, r0.Begin, r0.Einde);
                     zetVak(deel.Begin + G, KleurCodeStip);
-                } else if (r1.Kleur == KleurCodeStip) {  // 23
+                } else if (r1.Kleur == KleurCodeStip) {
                     if (!getal.Gevinkt) plaats(f, r0.Begin, r0.Einde);
-                } else {  // 22
+                } else {
+                    // Another colour follows f at once, but the next number
+                    // has f's colour and needs an empty cell first.
                     return StapTegenspraak;
                 }
-            } else if (!getal.Gevinkt) {  // 24
+            } else if (!getal.Gevinkt) {
                 plaats(f, r0.Begin, r0.Einde);
             }
-        } else if (r0.Einde == deel.Einde) {  // 25
+        } else if (r0.Einde == deel.Einde) {
             if (!getal.Gevinkt) plaats(f, r0.Begin, r0.Einde);
-        } else if (r1.Kleur == KleurCodeWit) {  // 26
+        } else if (r1.Kleur == KleurCodeWit) {
+            // f is the only number the part can hold: the blank run after
+            // it is empty.
             plaats(f, r0.Begin, r0.Einde);
             vul(r1.Begin, r1.Einde, KleurCodeStip);
-        } else {  // 27
+        } else {
+            // Another colour follows f in a part that can hold f alone.
             return StapTegenspraak;
         }
         return uitslag();
     }
     if (l0 < G) {
-        if (r1.Kleur != KleurCodeWit || !r1InDeel) return StapTegenspraak;  // 28
+        // f goes on from R0 into the blank run R1.
+        if (r1.Kleur != KleurCodeWit || !r1InDeel) return StapTegenspraak;
         if (l0 + l1 == G) {
-            if (r2.Kleur == x) return StapTegenspraak;  // 30
-            plaats(f, r0.Begin, r1.Einde);               // 31
+            // f fills R1 and would touch R2: R2 must not have its colour.
+            if (r2.Kleur == x) return StapTegenspraak;
+            plaats(f, r0.Begin, r1.Einde);
             vul(r1.Begin, r1.Einde, x);
-        } else if (l0 + l1 > G) {  // 32, 33
+        } else if (l0 + l1 > G) {
+            // f ends inside R1; after it comes an empty cell when f + 1 has
+            // its colour.
             plaats(f, r0.Begin, r0.Begin + G - 1);
             vul(r1.Begin, r0.Begin + G - 1, x);
             if (kleurVolgende == x) zetVak(r0.Begin + G, KleurCodeStip);
-        } else {  // 29
+        } else {
+            // f fills R1 and goes on past it.
             vul(r1.Begin, r1.Einde, x);
         }
         return uitslag();
     }
-    return StapTegenspraak;  // 20
+    // R0 is longer than f.
+    return StapTegenspraak;
 }
 
 }  // namespace tr

@@ -16,7 +16,7 @@ namespace {
 constexpr Commando GeblokkeerdeCommandos[] = {
     Commando::Invoeren,         Commando::Ontwerpen,         Commando::Openen,
     Commando::Opslaan,          Commando::Opslaanals,        Commando::Voorbeeldopslaan,
-    Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,
+    Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,     Commando::Opnieuw,
     Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,
 };
 
@@ -402,7 +402,7 @@ struct OplosRun {
                         continue;
                     EenLijn(richting, e);
                 }
-                if (veranderd) p.Gewijzigd = 2;
+                if (veranderd) p.Gewijzigd = Veranderd;
             }
             int n = ronde + 1;
             BerichtBijwerken(t, 907, std::to_string(n));
@@ -423,7 +423,16 @@ struct OplosRun {
                 if (o.OplossenStapX2() == StapVeranderd) veranderd = true;
                 Spoor("OplossenStapX2");
             }
-            if (veranderd) p.Gewijzigd = 2;
+            // The steps stalled: complete line logic decides what the lines
+            // still decide together, and the passes take up what it found.
+            if (doorgaan && !veranderd && !allesOpgelost && !o.Opties().strict && !p.Afbreken) {
+                BerichtBijwerken(t, 940, std::to_string(n));
+                const int r = o.Lijnlogica();
+                Spoor("Lijnlogica");
+                if (r == StapTegenspraak) doorgaan = false;
+                else if (r == StapVeranderd) veranderd = true;
+            }
+            if (veranderd) p.Gewijzigd = Veranderd;
             if (++passen >= maxPassen) doorgaan = false;
         }
         t.scherm.SluitBericht();

@@ -57,8 +57,9 @@ private:
 
 inline constexpr int MaxLijnVakken = 80;
 inline constexpr int MaxGetallen = 20;
-inline constexpr int MaxReeksen = 50;
-inline constexpr int MaxDelen = 20;
+// The longest line holds a run in every cell and a part in every other cell.
+inline constexpr int MaxReeksen = MaxLijnVakken;
+inline constexpr int MaxDelen = (MaxLijnVakken + 1) / 2;
 
 enum : int { RichtingKolom = 1, RichtingRij = 2 };
 enum : int { VolgordeGespiegeld = 1, VolgordeVooruit = 2 };
@@ -144,6 +145,9 @@ struct OplosOpties {
     std::function<void(Toepassing&, int vak, int kleur)> zetVak;
     // Called after every step of the driver, with its name (for tracing).
     std::function<void(const char* stap, const Oplosser& o)> naStap;
+    // The steps of the passes alone, without the final phase of complete
+    // line logic when they stall.
+    bool strict = false;
 };
 
 // A line's numbers as the placement enumeration sees them (1-based arrays).
@@ -162,6 +166,28 @@ struct PlaatsingsLijn {
 // Counts placements by dynamic programming, giving exactly the result of the
 // odometer-style enumeration over the number ranges.
 std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLijn& lijn);
+
+// Bits of the contents a cell can still hold: one per colour code, the
+// dot's for empty.
+constexpr std::uint8_t InhoudBit(int kleur) { return static_cast<std::uint8_t>(1u << kleur); }
+inline constexpr std::uint8_t AlleInhoud =
+    InhoudBit(KleurCodeA) | InhoudBit(KleurCodeB) | InhoudBit(KleurCodeC) | InhoudBit(KleurCodeStip);
+
+// A line for complete line logic (1-based arrays): per cell the contents it
+// can still hold, and the numbers.
+struct LogicaLijn {
+    int lengte = 0;
+    std::array<std::uint8_t, MaxLijnVakken + 1> mogelijk{};
+    int aantal = 0;
+    std::array<int, MaxGetallen + 1> getal{};
+    std::array<std::uint8_t, MaxGetallen + 1> kleur{};
+};
+
+// Narrows each cell's contents to what the placements of the numbers give
+// it, over every placement that agrees with all cells' contents. False when
+// no placement does (the line is then left as it was). Linear in cells times
+// numbers.
+bool PasLijnlogicaToe(LogicaLijn& lijn);
 
 class Oplosser {
 public:
@@ -209,6 +235,9 @@ public:
     int AnalyseerDeelBegin(int richting, int lijn, int deel);
     int ProbeerAllePlaatsingen(int richting, int lijn);
     int OplossenStapX2();
+    // The final phase: complete line logic over every line whose cells or
+    // contents changed, until none changes any more.
+    int Lijnlogica();
 
     // The driver: 9 solved, 4 not solved, 2 refused before solving.
     int PuzzelOplossen();
@@ -322,6 +351,18 @@ private:
     void Gebeurtenissen();
     void TekenAlsNodig();
     bool EindspelGedwongen(std::size_t vak, int kleur);
+
+    // The final phase's work state: per board cell the contents it can still
+    // hold; per line how often a cell's contents narrowed, and the state at
+    // which line logic last found nothing in it.
+    std::vector<std::uint8_t> mogelijk;
+    std::array<std::array<std::uint32_t, 81>, 3> inhoudVersie{};
+    struct LogicaRust {
+        bool geldig = false;
+        std::uint32_t versie = 0;
+        std::uint32_t inhoud = 0;
+    };
+    std::array<std::array<LogicaRust, 81>, 3> logicaRust{};
 
     friend struct OplosRun;
 };

@@ -307,8 +307,9 @@ int Oplosser::SplitsLijn(int richting, int lijn)
     AantalDelen = std::min(delen, MaxDelen);
     gebruikteReeksen = std::max(gebruikteReeksen, AantalReeksen);
     gebruikteDelen = std::max(gebruikteDelen, AantalDelen);
-    // A line the tables cannot hold is reported like a line with too many
-    // runs; the caller treats it as a contradiction.
+    // The tables hold the runs and parts of the longest line; should a line
+    // ever not fit, it is reported and the caller treats it as a
+    // contradiction rather than work on part of it.
     if (runs > MaxReeksen || delen > MaxDelen) {
         Melding(915, LijnNaam(richting, lijn));
         return LijnTeVeelReeksen;

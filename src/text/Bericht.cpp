@@ -89,10 +89,10 @@ const std::map<int, std::vector<Stuk>>& Catalogus()
         {934, {I(5006), L(" "), T1, I(5048), NL, I(5028)}},  // the same for a row
         {935, {T1, I(5031)}},  // title 1, set 6: T1 names the line
         {936, {T1, I(5049)}},  // title 1, set 6: a line with more than 20 numbers; T1 names the line
-        {937, {I(5050), NL, T1}},
+        {937, {I(5050), NL, T1}},  // title 1, set 6: a fault inside the program stopped a command; T1 what failed
         {938, {I(5060), T1, L(": "), T2, NL, I(5061)}},  // title 1, set 6: T1 the file, T2 why it could not be saved
         {939, {I(5062), T1}},  // title 1, set 6: the help (T1 its name) is not there
-        {940, {I(5063), T1}},  // title 1, set 6: printing T1 could not start  // title 1, set 6: a fault inside the program stopped a command; T1 what failed
+        {941, {I(5063), T1}},  // title 1, set 6: printing T1 could not start
         {1000, {T1}},
     };
     return catalogus;
@@ -104,6 +104,7 @@ const std::map<int, std::vector<Stuk>>& Bijwerkingen()
     static const std::map<int, std::vector<Stuk>> bijwerkingen = {
         {907, {I(5009), L(" "), T1}},  // T1 the pass
         {910, {I(5009), L(" "), T1, L(", "), Als(2, "1", 5005, 5006), L(" "), T3}},  // T2 1 column, T3 the line
+        {940, {I(5009), L(" "), T1, L(", "), I(5051)}},  // T1 the pass: the solver's final phase of line logic
         {1000, {T1}},
     };
     return bijwerkingen;

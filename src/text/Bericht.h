@@ -18,7 +18,7 @@ struct Teksten;
 int Bericht(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int titel, int soort, int knoppen, int help,
             const std::string& t1 = {}, const std::string& t2 = {}, const std::string& t3 = {}, bool modaal = true);
 
-// Replaces the text of the open (progress) message: kinds 907, 910, 1000.
+// Replaces the text of the open (progress) message: kinds 907, 910, 940, 1000.
 void BerichtBijwerken(const Teksten& teksten, BerichtScherm& scherm, int soort, const std::string& t1 = {},
                       const std::string& t2 = {}, const std::string& t3 = {});
 

@@ -185,11 +185,13 @@ inline std::vector<std::string> WillekeurigPlaatje(std::mt19937& rng, int rijen,
     return plaatje;
 }
 
-// A complete reference solver for small puzzles, to tell whether a picture's
-// clues have one solution. Cells: 0 unknown, else a colour code (a dot for
-// empty).
+// A reference solver, written apart from the solver: complete line logic
+// over sets of contents per cell, and a search that counts solutions. A
+// cell's set has bit v for colour code v, the dot's bit for empty.
 class Referentie {
 public:
+    static constexpr int Alles = (1 << KleurCodeA) | (1 << KleurCodeB) | (1 << KleurCodeC) | (1 << KleurCodeStip);
+
     Referentie(std::vector<Getallen> rijen, std::vector<Getallen> kolommen)
         : rijen_(std::move(rijen)), kolommen_(std::move(kolommen)),
           R(static_cast<int>(rijen_.size())), C(static_cast<int>(kolommen_.size()))
@@ -199,19 +201,29 @@ public:
     // Number of solutions, counted up to `grens`.
     int Tel(int grens = 2)
     {
-        std::vector<int> bord(static_cast<std::size_t>(R * C), 0);
+        std::vector<int> bord(static_cast<std::size_t>(R * C), Alles);
         int n = 0;
         Zoek(bord, grens, n);
         return n;
     }
 
+    // What line logic leaves of each cell's set, starting from a board of
+    // colour codes (blank: anything); empty when some line cannot be laid.
+    std::vector<int> LijnLogica(const std::vector<int>& kleuren)
+    {
+        std::vector<int> bord(kleuren.size());
+        for (std::size_t k = 0; k < bord.size(); ++k) bord[k] = kleuren[k] == KleurCodeWit ? Alles : 1 << kleuren[k];
+        if (!Propageer(bord)) return {};
+        return bord;
+    }
+
 private:
-    // Possible values per cell (bit v for value v) of a line, or false when
-    // no arrangement fits.
+    // The sets a line's placements give its cells, among the placements
+    // that agree with the given sets; false when none does.
     static bool Lijn(const Getallen& g, const std::vector<int>& cel, std::vector<int>& mogelijk)
     {
         const int L = static_cast<int>(cel.size()), n = static_cast<int>(g.size());
-        auto kan = [&](int i, int v) { return cel[static_cast<std::size_t>(i)] == 0 || cel[static_cast<std::size_t>(i)] == v; };
+        auto kan = [&](int i, int v) { return (cel[static_cast<std::size_t>(i)] >> v & 1) != 0; };
         // verder[j][i]: numbers j.. fit in cells i..L-1
         std::vector<std::vector<char>> verder(static_cast<std::size_t>(n + 2), std::vector<char>(static_cast<std::size_t>(L + 2), 0));
         auto blok = [&](int j, int i) {
@@ -260,26 +272,27 @@ private:
         return true;
     }
 
+    // Narrows the sets line by line until no line narrows any; false when a
+    // line cannot be laid.
     bool Propageer(std::vector<int>& bord)
     {
-        for (bool veranderd = true; veranderd;) {
-            veranderd = false;
-            for (int richting = 0; richting < 2; ++richting) {
-                const int lijnen = richting == 0 ? R : C, lengte = richting == 0 ? C : R;
-                for (int e = 0; e < lijnen; ++e) {
-                    std::vector<int> cel(static_cast<std::size_t>(lengte)), mogelijk;
-                    auto plek = [&](int i) { return static_cast<std::size_t>(richting == 0 ? e * C + i : i * C + e); };
-                    for (int i = 0; i < lengte; ++i) cel[static_cast<std::size_t>(i)] = bord[plek(i)];
-                    if (!Lijn(richting == 0 ? rijen_[static_cast<std::size_t>(e)] : kolommen_[static_cast<std::size_t>(e)], cel, mogelijk)) return false;
-                    for (int i = 0; i < lengte; ++i) {
-                        const int m = mogelijk[static_cast<std::size_t>(i)];
-                        if (bord[plek(i)] == 0 && (m & (m - 1)) == 0) {
-                            int v = 0;
-                            while (!(m & (1 << v))) ++v;
-                            bord[plek(i)] = v;
-                            veranderd = true;
-                        }
-                    }
+        std::vector<char> open(static_cast<std::size_t>(R + C), 1);  // rows, then columns
+        for (bool verder = true; verder;) {
+            verder = false;
+            for (int l = 0; l < R + C; ++l) {
+                if (!open[static_cast<std::size_t>(l)]) continue;
+                open[static_cast<std::size_t>(l)] = 0;
+                const bool rij = l < R;
+                const int e = rij ? l : l - R, lengte = rij ? C : R;
+                auto plek = [&](int i) { return static_cast<std::size_t>(rij ? e * C + i : i * C + e); };
+                std::vector<int> cel(static_cast<std::size_t>(lengte)), mogelijk;
+                for (int i = 0; i < lengte; ++i) cel[static_cast<std::size_t>(i)] = bord[plek(i)];
+                if (!Lijn(rij ? rijen_[static_cast<std::size_t>(e)] : kolommen_[static_cast<std::size_t>(e)], cel, mogelijk)) return false;
+                for (int i = 0; i < lengte; ++i) {
+                    if (mogelijk[static_cast<std::size_t>(i)] == bord[plek(i)]) continue;
+                    bord[plek(i)] = mogelijk[static_cast<std::size_t>(i)];
+                    open[static_cast<std::size_t>(rij ? R + i : i)] = 1;  // the crossing line
+                    verder = true;
                 }
             }
         }
@@ -291,7 +304,7 @@ private:
         if (n >= grens || !Propageer(bord)) return;
         std::size_t open = bord.size();
         for (std::size_t k = 0; k < bord.size(); ++k)
-            if (bord[k] == 0) {
+            if ((bord[k] & (bord[k] - 1)) != 0) {
                 open = k;
                 break;
             }
@@ -300,8 +313,9 @@ private:
             return;
         }
         for (int v : {KleurCodeA, KleurCodeB, KleurCodeC, KleurCodeStip}) {
+            if (!(bord[open] >> v & 1)) continue;
             std::vector<int> kopie = bord;
-            kopie[open] = v;
+            kopie[open] = 1 << v;
             Zoek(kopie, grens, n);
             if (n >= grens) return;
         }

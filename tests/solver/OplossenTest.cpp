@@ -1,6 +1,7 @@
 // The solver driver and the solve command, on whole puzzles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -195,6 +196,104 @@ TEST(PuzzelOplossen, EerdereRunLaatGeenSporen)
     EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenOpgelost);
     EXPECT_EQ(o.Soorten(), std::vector<int>{907});
     EXPECT_TRUE(KlopMetVoorbeeld(p));
+}
+
+// Row 2 is B1 and column 3 is A1, so their common cell is empty; the steps
+// of the passes cannot tell (a blank cell has no "not B" or "not A"), the
+// final phase of complete line logic can. Its progress line names it.
+TEST(PuzzelOplossen, LijnlogicaAlsDeStappenVastlopen)
+{
+    const std::vector<std::string> plaatje = {"....BA", ".B....", "B.A..."};
+    struct Geval {
+        bool strict;
+        std::vector<std::string> bord;
+    };
+    for (const Geval& g : {Geval{true, {"WWWXWW", "WWWXWX", "WWWXWW"}}, Geval{false, {"WWWXWW", "WWXXWX", "WWWXWW"}}}) {
+        Omgeving o;
+        o.t.teksten.Tekst[5009] = "Pass";
+        o.t.teksten.Tekst[5051] = "complete line logic";
+        MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
+        OplosOpties opties = ElkMoment();
+        opties.strict = g.strict;
+        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenNietOpgelost);
+        EXPECT_EQ(Bord(o.t.puzzel), g.bord) << g.strict;
+        EXPECT_EQ(o.Soorten(), std::vector<int>{907});
+        const auto& b = o.scherm.bijgewerkt;
+        EXPECT_EQ(std::count(b.begin(), b.end(), "Pass 3, complete line logic"), g.strict ? 0 : 1) << g.strict;
+    }
+}
+
+// Boards in progress whose cells are all correct: the analysis of a part's
+// start once coloured a cell for the next number after R1, assuming the
+// first number ended with R1, and the run then ended with a false
+// contradiction. Every decided cell must hold in every solution; the
+// example is one of them.
+TEST(PuzzelOplossen, DeelBeginBeslistAlleenWatVastligt)
+{
+    struct Geval {
+        const char* naam;
+        std::vector<Getallen> rijen, kolommen;
+        std::vector<std::string> voorbeeld, bord;
+    };
+    const Getallen leeg;
+    const std::vector<Geval> gevallen = {
+        {"4 x 18, rij 2 kolom 8",
+         {{{'B', 1}, {'B', 2}, {'A', 2}}, {{'A', 3}, {'B', 1}, {'A', 1}, {'A', 2}, {'B', 1}}, {{'B', 2}, {'A', 1}}, {{'A', 2}, {'B', 1}}},
+         {leeg, {{'B', 1}, {'A', 1}}, {{'A', 1}}, {{'A', 1}}, {{'B', 1}}, {{'B', 1}, {'B', 1}, {'A', 1}}, {{'B', 1}, {'A', 1}},
+          {{'A', 1}}, {{'A', 1}, {'B', 1}}, leeg, leeg, leeg, {{'A', 1}}, leeg, {{'A', 1}}, {{'A', 1}}, {{'B', 1}}, {{'A', 1}, {'B', 1}}},
+         {".B...BBAA.........", ".AAA....B...A.AAB.", "....BB...........A", ".....AA..........B"},
+         {"WWWWWWWWWWWWWWWWWW", "WWWWWWWWBWWXWWWWWW", "WWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWW"}},
+    };
+    auto zelfde = [](const std::vector<Getallen>& a, const std::vector<Getallen>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].size() != b[i].size()) return false;
+            for (std::size_t j = 0; j < a[i].size(); ++j)
+                if (a[i][j].kleur != b[i][j].kleur || a[i][j].waarde != b[i][j].waarde) return false;
+        }
+        return true;
+    };
+    for (const auto& g : gevallen) {
+        std::vector<Getallen> rijen, kolommen;
+        GetallenVanPlaatje(g.voorbeeld, rijen, kolommen);
+        ASSERT_TRUE(zelfde(rijen, g.rijen) && zelfde(kolommen, g.kolommen)) << g.naam;
+        for (bool strict : {false, true}) {
+            Omgeving o;
+            Puzzel& p = o.t.puzzel;
+            MaakPuzzelUitPlaatje(p, g.voorbeeld);
+            ZetBord(p, g.bord);
+            OplosOpties opties = ElkMoment();
+            opties.strict = strict;
+            PuzzelOplossen(o.t, opties);
+            EXPECT_EQ(o.Soorten(), std::vector<int>{907}) << g.naam;
+            EXPECT_TRUE(KlopMetVoorbeeld(p)) << g.naam << "\n" << Tekst(Bord(p));
+        }
+    }
+}
+
+// A line of a sound puzzle can have more than 20 parts and 50 runs on its
+// way to the solution: row 1 here gets 20 dots between its cells after the
+// first pass. Such lines were once refused as too large for the tables.
+TEST(PuzzelOplossen, LijnMetVeelDelen)
+{
+    std::vector<Getallen> rijen = {Getallen(11, {'A', 1}), Getallen(10, {'B', 1})};
+    std::vector<Getallen> kolommen(41);
+    for (int c = 1; c <= 41; c += 4) kolommen[static_cast<std::size_t>(c - 1)] = {{'A', 1}};
+    for (int c = 3; c <= 41; c += 4) kolommen[static_cast<std::size_t>(c - 1)] = {{'B', 1}};
+    for (bool strict : {false, true}) {
+        Omgeving o;
+        MaakPuzzel(o.t.puzzel, rijen, kolommen);
+        OplosOpties opties = ElkMoment();
+        opties.strict = strict;
+        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenOpgelost);
+        EXPECT_EQ(o.Soorten(), std::vector<int>{907});
+        std::string rij1, rij2;
+        for (int c = 1; c <= 41; ++c) {
+            rij1 += c % 4 == 1 ? 'A' : 'X';
+            rij2 += c % 4 == 3 ? 'B' : 'X';
+        }
+        EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{rij1, rij2}));
+    }
 }
 
 // A line with more numbers than the solver's tables hold is refused before

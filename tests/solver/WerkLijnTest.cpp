@@ -56,28 +56,26 @@ TEST(SplitsLijn, RunsEnDelen)
     }
 }
 
-// 80 cells can hold more runs and parts than the tables: the line is
-// refused with message 915 naming it, and nothing is written past a table.
-TEST(SplitsLijn, TeVeelReeksenOfDelen)
+// The longest line holds a run in every cell and a part in every other
+// cell; the tables take them all without a message.
+TEST(SplitsLijn, LangsteLijnPastInDeTabellen)
 {
     std::string afwisselend;  // 80 runs, 40 parts
     for (int i = 0; i < 40; ++i) afwisselend += "AX";
-    const std::string delen = afwisselend.substr(0, 41);  // 41 runs, 21 parts
-    for (const std::string& cellen : {afwisselend, delen}) {
-        Omgeving o;
-        MaakPuzzel(o.t.puzzel, {{}, {{'A', 1}}}, std::vector<Getallen>(cellen.size()));
-        ZetBord(o.t.puzzel, {std::string(cellen.size(), 'W'), cellen});
-        Oplosser op(o.t);
-        op.LaadLijn(RichtingRij, 2, VolgordeVooruit);
-        op.WisReeksen();
-        op.WisDelen();
-        EXPECT_EQ(op.SplitsLijn(RichtingRij, 2), LijnTeVeelReeksen);
-        ASSERT_EQ(o.scherm.LaatsteSoort(), 915);
-        EXPECT_EQ(o.scherm.berichten.back().tekst.value_or("").substr(0, 2), " 2");
-        EXPECT_LE(op.AantalReeksen, MaxReeksen);
-        EXPECT_LE(op.AantalDelen, MaxDelen);
-        EXPECT_EQ(op.AnalyseerRK(RichtingRij, 2, VolgordeVooruit), AnalyseTegenspraak);
-    }
+    Omgeving o;
+    MaakPuzzel(o.t.puzzel, {{}, {{'A', 1}}}, std::vector<Getallen>(afwisselend.size()));
+    ZetBord(o.t.puzzel, {std::string(afwisselend.size(), 'W'), afwisselend});
+    Oplosser op(o.t);
+    op.LaadLijn(RichtingRij, 2, VolgordeVooruit);
+    op.WisReeksen();
+    op.WisDelen();
+    EXPECT_EQ(op.SplitsLijn(RichtingRij, 2), LijnGesplitst);
+    EXPECT_EQ(op.AantalReeksen, 80);
+    EXPECT_EQ(op.AantalDelen, 40);
+    EXPECT_EQ(op.Delen[40].Begin, 79);
+    EXPECT_EQ(op.Reeksen[80].Kleur, KleurCodeStip);
+    EXPECT_EQ(o.t.puzzel.RijInfo[2].ReeksenA, 40);
+    EXPECT_TRUE(o.scherm.berichten.empty());
 }
 
 TEST(LaadLijn, HeenEnTerugLaatAllesZoalsHetWas)

@@ -57,7 +57,7 @@ TEST(BerichtTekst, CatalogusSteltDeStukkenSamen)
     const Teksten t = Merktekst();
     for (const auto& g : gevallen)
         EXPECT_EQ(BerichtTekst(t, g.soort, g.t1, g.t2, g.t3), g.verwacht) << g.soort << " " << g.t1;
-    for (int onbekend : {0, 200, 910, 941, 999, 1001})
+    for (int onbekend : {0, 200, 910, 942, 999, 1001})
         EXPECT_EQ(BerichtTekst(t, onbekend, "x"), std::nullopt) << onbekend;
 }
 
