@@ -9,11 +9,11 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
 #include "board/Tekenen.h"
-#include "model/StilScherm.h"
+#include "state/StilScherm.h"
 
 namespace {
 
@@ -79,17 +79,17 @@ int main(int argc, char** argv)
 
     using Klok = std::chrono::steady_clock;
     for (int niveau : {0, 9}) {
-        ZoomNaar(t, niveau);  // warms the glyph cache of this size
+        ZoomNaar(t.puzzel, t.weergave, scherm, niveau);  // warms the glyph cache of this size
         const int rondes = 200;
 
         auto begin = Klok::now();
         for (int i = 0; i < rondes; ++i) {
-            ZetVakGrootte(t, niveau);
-            BerekenGetalPosities(t);
-            BerekenVakPosities(t);
-            BerekenPuzzelGrootte(t);
-            BerekenMarges(t);
-            ZetSchuifbalken(t);
+            ZetVakGrootte(t.weergave, scherm, niveau);
+            BerekenGetalPosities(t.puzzel, t.weergave);
+            BerekenVakPosities(t.puzzel, t.weergave);
+            BerekenPuzzelGrootte(t.puzzel, t.weergave, scherm);
+            BerekenMarges(t.weergave);
+            ZetSchuifbalken(t.weergave, scherm);
         }
         const double indeling = Ms(Klok::now() - begin) / rondes;
 
@@ -98,10 +98,10 @@ int main(int argc, char** argv)
         double totaal = 0, beste = 1e9;
         for (int i = 0; i < rondes; ++i) {
             begin = Klok::now();
-            TekenVakken(t);
-            TekenGetallen(t);
-            TekenBlokLijnen(t);
-            TekenRand(t);
+            TekenVakken(scherm.doek, t.puzzel, t.weergave);
+            TekenGetallen(scherm.doek, t.puzzel, t.weergave);
+            TekenBlokLijnen(scherm.doek, t.puzzel, t.weergave);
+            TekenRand(scherm.doek, t.weergave);
             scherm.doek.Beeld();
             const double ms = Ms(Klok::now() - begin);
             totaal += ms;

@@ -1,6 +1,7 @@
 // Start-up to the first painted window with a puzzle on the command line:
-// runs the real program several times on the offscreen platform and reports
-// the wall time from process start until it has painted its window.
+// runs the program (with a stopwatch, bench/startprogramma) several times on
+// the offscreen platform and reports the wall time from process start until
+// it has painted its window.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,12 +15,11 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString programma = QString(TR_BIN_DIR) + "/tegelraadsel";
+    const QString programma = QString(TR_BIN_DIR) + "/bench_startprogramma";
     const QString puzzel = argc > 1 ? QString(argv[1]) : QString(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe";
     QTemporaryDir thuis;  // a settings folder of its own, so the user's settings stay untouched
     QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
     omgeving.insert("QT_QPA_PLATFORM", "offscreen");
-    omgeving.insert("TEGELRAADSEL_MEET_START", "1");
     omgeving.insert("HOME", thuis.path());
     omgeving.insert("XDG_CONFIG_HOME", thuis.path());
 

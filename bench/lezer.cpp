@@ -8,9 +8,10 @@
 #include <iterator>
 #include <string>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
+#include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
-#include "model/StilScherm.h"
+#include "state/StilScherm.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int main()
     const std::string pad = std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe";
     StilScherm scherm;
     Toepassing t(scherm);
-    if (LeesPuzzel(t, pad) != 7) {
+    if (LeesPuzzel(t, pad) != Gelukt) {
         std::fprintf(stderr, "cannot read %s\n", pad.c_str());
         return 1;
     }
@@ -42,7 +43,7 @@ int main()
 
     const int keer = 2000;
     int mislukt = 0;
-    const double heel = MicrosecondenPer(keer, [&] { mislukt += LeesPuzzel(t, pad) != 7; });
+    const double heel = MicrosecondenPer(keer, [&] { mislukt += LeesPuzzel(t, pad) != Gelukt; });
     Puzzel p;
     const double ontleden = MicrosecondenPer(keer, [&] { mislukt += LeesPuzzelInhoud(p, inhoud) != 0; });
     if (mislukt) {

@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
+#include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
-#include "model/StilScherm.h"
+#include "state/StilScherm.h"
 #include "solver/Oplosser.h"
 
 namespace {
@@ -191,7 +192,7 @@ int main(int argc, char** argv)
 
         StilScherm scherm;
         Toepassing t(scherm);
-        if (LeesPuzzelTekst(t, inhoud, pad.string()) != 7) {
+        if (LeesPuzzelTekst(t, inhoud, pad.string()) != Gelukt) {
             std::printf("%-36s could not be read\n", pad.filename().string().c_str());
             continue;
         }

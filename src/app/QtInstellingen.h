@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/Instellingenopslag.h"
+#include "state/Instellingenopslag.h"
 
 namespace tr {
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/Toepassing.h"
+#include "board/Geometrie.h"
 #include "board/Tekenen.h"
+#include "board/Weergave.h"
+#include "model/Puzzel.h"
 
 namespace tr {
 namespace {
@@ -12,16 +14,6 @@ namespace {
 using u16 = std::uint16_t;
 
 constexpr u16 U16(int v) { return static_cast<u16>(v); }
-
-bool ToontGetallen(int modus)
-{
-    return modus == ModusInvoeren || modus == ModusOntwerpen || modus == ModusOplossen || modus == ModusOntwerpTest;
-}
-
-bool ToontVakken(int modus)
-{
-    return modus == ModusOntwerpen || modus == ModusOplossen || modus == ModusOntwerpTest;
-}
 
 // A window smaller than its own scroll bars has no room left, not a
 // wrapped-around 16-bit amount of room.
@@ -42,134 +34,140 @@ void ZetOp(SchuifbalkStand& b, int extent, int zicht, int vak)
     b.zichtbaar = true;
 }
 
-void Plaats(Toepassing& t, int links, int boven)
+void Plaats(Weergave& w, BordScherm& s, int links, int boven)
 {
-    t.weergave.BordLinks = links;
-    t.weergave.BordBoven = boven;
-    t.scherm.PlaatsBord(links, boven);
+    w.BordLinks = links;
+    w.BordBoven = boven;
+    s.PlaatsBord(links, boven);
 }
 
 // Both scroll handlers: clamp the position, then place the picture on that axis.
-void Schuif(Toepassing& t, bool verticaal, int positie)
+void Schuif(Weergave& w, BordScherm& s, bool verticaal, int positie)
 {
-    Weergave& w = t.weergave;
     SchuifbalkStand& b = verticaal ? w.Verticaal : w.Horizontaal;
     if (b.zichtbaar) {
         const int geklemd = std::clamp(positie, 0, HoogstePositie(b));
         b.positie = geklemd;
-        if (geklemd != positie) t.scherm.ZetSchuifbalk(verticaal, b);
+        if (geklemd != positie) s.ZetSchuifbalk(verticaal, b);
     } else {
         b.positie = std::max(positie, 0);
     }
     if (verticaal) {
         const int boven = w.BovenMarge + w.StripHoogte - (b.zichtbaar ? b.positie : 0);
-        Plaats(t, w.BordLinks, boven);
+        Plaats(w, s, w.BordLinks, boven);
     } else {
         const int links = w.LinksMarge - (b.zichtbaar ? b.positie : 0);
-        Plaats(t, links, w.BordBoven);
+        Plaats(w, s, links, w.BordBoven);
     }
 }
 
 }  // namespace
 
-int KiesVakGrootte(const Toepassing& t, bool vers)
+bool ToontGetallen(int modus)
 {
-    const Weergave& w = t.weergave;
-    const Puzzel& p = t.puzzel;
+    return modus == ModusInvoeren || modus == ModusOntwerpen || modus == ModusOplossen || modus == ModusOntwerpTest;
+}
+
+bool ToontVakken(int modus)
+{
+    return modus == ModusOntwerpen || modus == ModusOplossen || modus == ModusOntwerpTest;
+}
+
+bool GetallenCompact(const Weergave& w)
+{
+    return w.Modus == ModusOplossen || (w.Modus == ModusOntwerpTest && w.GetallenCompact);
+}
+
+int KiesVakGrootte(const Puzzel& p, const Weergave& w, bool vers)
+{
     int breedte = w.ClientBreedte - 5;
     int hoogte = w.ClientHoogte - w.StripHoogte - 5;
     if (!vers) {
         if (w.Verticaal.zichtbaar) breedte -= SchuifbalkDikte;
         if (w.Horizontaal.zichtbaar) hoogte -= SchuifbalkDikte;
     }
-    const int C = p.Kolommen, R = p.Rijen;
     for (int niveau = AantalZoomNiveaus - 1; niveau >= 1; --niveau) {
-        const int s = VakGroottes[niveau];
-        const int nodigBreed = U16((C / 5) * 2 + (C + p.MaxRij) * s + 4);
-        const int nodigHoog = U16((R / 5) * 2 + (p.MaxKolom + R) * s + 4);
-        if (nodigBreed <= breedte && nodigHoog <= hoogte) return niveau;
+        const Rooster r = Rooster::Van(p, VakGroottes[niveau]);
+        if (U16(r.Breedte()) <= breedte && U16(r.Hoogte()) <= hoogte) return niveau;
     }
     return 0;
 }
 
-void ZetVakGrootte(Toepassing& t, int niveau)
+void ZetVakGrootte(Weergave& w, BordScherm& s, int niveau)
 {
     niveau = std::clamp(niveau, 0, AantalZoomNiveaus - 1);
-    Weergave& w = t.weergave;
     w.ZoomNiveau = niveau;
     w.VakGrootte = static_cast<std::uint8_t>(VakGroottes[niveau]);
     w.LetterGrootte = static_cast<std::uint8_t>(LetterGroottes[niveau]);
-    t.scherm.ZetZoomNiveau(niveau);
+    s.ZetZoomNiveau(niveau);
 }
 
-void BerekenPuzzelGrootte(Toepassing& t)
+void BerekenPuzzelGrootte(const Puzzel& p, Weergave& w, BordScherm& s)
 {
-    Weergave& w = t.weergave;
-    const Puzzel& p = t.puzzel;
     if (ToontGetallen(w.Modus)) {
-        const int S = w.VakGrootte, C = p.Kolommen, R = p.Rijen;
-        w.PuzzelBreedte = U16((p.MaxRij + C) * S + (C / 5) * 2 + 4);
-        w.PuzzelHoogte = U16((p.MaxKolom + R) * S + (R / 5) * 2 + 4);
+        const Rooster r = Rooster::Van(p, w.VakGrootte);
+        w.PuzzelBreedte = U16(r.Breedte());
+        w.PuzzelHoogte = U16(r.Hoogte());
     } else {
         w.PuzzelBreedte = 0;
         w.PuzzelHoogte = 0;
     }
-    t.scherm.NieuwBord(w.PuzzelBreedte, w.PuzzelHoogte);
+    s.NieuwBord(w.PuzzelBreedte, w.PuzzelHoogte);
 }
 
-void BerekenVakPosities(Toepassing& t)
+void BerekenVakPosities(Puzzel& p, const Weergave& w)
 {
-    Puzzel& p = t.puzzel;
     const int C = p.Kolommen;
     if (C == 0) return;
-    const int S = t.weergave.VakGrootte, MR = p.MaxRij, MK = p.MaxKolom;
+    const Rooster r = Rooster::Van(p, w.VakGrootte);
     const std::size_t n = p.Vakken.size();
     std::size_t k = 0;
-    for (int r = 0; k < n; ++r) {
-        const u16 boven = U16((MK + r) * S + (r / 5) * 2 + 4);
-        for (int c = 0; c < C && k < n; ++c, ++k) {
+    for (int rij = 1; k < n; ++rij) {
+        const u16 boven = U16(r.RijY(rij));
+        for (int kolom = 1; kolom <= C && k < n; ++kolom, ++k) {
             TVak& v = p.Vakken[k];
-            v.Links = U16((MR + c) * S + (c / 5) * 2 + 4);
+            v.Links = U16(r.KolomX(kolom));
             v.Boven = boven;
         }
     }
 }
 
-void BerekenGetalPosities(Toepassing& t)
+void BerekenGetalPosities(Puzzel& p, const Weergave& w)
 {
-    const Weergave& w = t.weergave;
     if (!ToontGetallen(w.Modus)) return;
-    const bool compact = w.Modus == ModusOplossen || (w.Modus == ModusOntwerpTest && w.GetallenCompact);
-    Puzzel& p = t.puzzel;
-    const int S = w.VakGrootte, MR = p.MaxRij, MK = p.MaxKolom, C = p.Kolommen, R = p.Rijen;
+    const bool compact = GetallenCompact(w);
+    const Rooster r = Rooster::Van(p, w.VakGrootte);
     auto& lijst = p.GetalVakken;
     const std::size_t n = lijst.size();
     std::size_t i = 0;
-    for (int r = 1; r <= R; ++r) {
-        const int aantal = compact ? (r <= MaxLijnen ? p.RijInfo[static_cast<std::size_t>(r)].Aantal : 0) : MR;
-        const int eerste = compact ? MR - aantal : 0;
-        const u16 boven = U16((MK + r - 1) * S + ((r + 4) / 5) * 2 + 2);
-        for (int j = 1; j <= aantal; ++j, ++i) {
+    // In the compact layout a line's numbers fill the last positions of its strip.
+    auto aantal = [&](const auto& info, int lijn, int plaatsen) {
+        return compact ? (lijn <= MaxLijnen ? int{info[static_cast<std::size_t>(lijn)].Aantal} : 0) : plaatsen;
+    };
+    for (int rij = 1; rij <= r.R; ++rij) {
+        const int a = aantal(p.RijInfo, rij, r.MR);
+        const int eerste = r.MR - a;  // positions before the first box
+        const u16 boven = U16(r.RijY(rij));
+        for (int j = 1; j <= a; ++j, ++i) {
             if (i >= n) return;
-            lijst[i].Links = U16((eerste + j - 1) * S + 2);
+            lijst[i].Links = U16(r.LinkerStrookX(eerste + j));
             lijst[i].Boven = boven;
         }
     }
-    for (int c = 1; c <= C; ++c) {
-        const int aantal = compact ? (c <= MaxLijnen ? p.KolomInfo[static_cast<std::size_t>(c)].Aantal : 0) : MK;
-        const int eerste = compact ? MK - aantal : 0;
-        const u16 links = U16((MR + c - 1) * S + ((c + 4) / 5) * 2 + 2);
-        for (int j = 1; j <= aantal; ++j, ++i) {
+    for (int kolom = 1; kolom <= r.C; ++kolom) {
+        const int a = aantal(p.KolomInfo, kolom, r.MK);
+        const int eerste = r.MK - a;
+        const u16 links = U16(r.KolomX(kolom));
+        for (int j = 1; j <= a; ++j, ++i) {
             if (i >= n) return;
             lijst[i].Links = links;
-            lijst[i].Boven = U16((eerste + j - 1) * S + 2);
+            lijst[i].Boven = U16(r.BovenStrookY(eerste + j));
         }
     }
 }
 
-void BerekenMarges(Toepassing& t)
+void BerekenMarges(Weergave& w)
 {
-    Weergave& w = t.weergave;
     const u16 breedte = U16(Ruimte(w.ClientBreedte - (w.Verticaal.zichtbaar ? SchuifbalkDikte : 0)));
     w.LinksMarge = breedte > w.PuzzelBreedte ? U16((breedte - w.PuzzelBreedte) / 2) : u16{5};
     const u16 hoogte =
@@ -177,9 +175,8 @@ void BerekenMarges(Toepassing& t)
     w.BovenMarge = hoogte > w.PuzzelHoogte ? U16((hoogte - w.PuzzelHoogte) / 2) : u16{5};
 }
 
-void ZetSchuifbalken(Toepassing& t)
+void ZetSchuifbalken(Weergave& w, BordScherm& s)
 {
-    Weergave& w = t.weergave;
     SchuifbalkStand& V = w.Verticaal;
     SchuifbalkStand& H = w.Horizontaal;
     const int S = w.VakGrootte;
@@ -223,94 +220,94 @@ void ZetSchuifbalken(Toepassing& t)
             H.zichtbaar = false;
     }
 
-    t.scherm.ZetSchuifbalk(true, V);
-    t.scherm.ZetSchuifbalk(false, H);
-    Plaats(t, w.LinksMarge, w.StripHoogte + w.BovenMarge);
+    s.ZetSchuifbalk(true, V);
+    s.ZetSchuifbalk(false, H);
+    Plaats(w, s, w.LinksMarge, w.StripHoogte + w.BovenMarge);
 }
 
-void HorizontalScrollBarChange(Toepassing& t, int positie) { Schuif(t, false, positie); }
-void VerticalScrollBarChange(Toepassing& t, int positie) { Schuif(t, true, positie); }
-void HorizontalScrollBarChange(Toepassing& t) { Schuif(t, false, t.weergave.Horizontaal.positie); }
-void VerticalScrollBarChange(Toepassing& t) { Schuif(t, true, t.weergave.Verticaal.positie); }
+void HorizontalScrollBarChange(Weergave& w, BordScherm& s, int positie) { Schuif(w, s, false, positie); }
+void VerticalScrollBarChange(Weergave& w, BordScherm& s, int positie) { Schuif(w, s, true, positie); }
+void HorizontalScrollBarChange(Weergave& w, BordScherm& s) { Schuif(w, s, false, w.Horizontaal.positie); }
+void VerticalScrollBarChange(Weergave& w, BordScherm& s) { Schuif(w, s, true, w.Verticaal.positie); }
 
-void ZoomNaar(Toepassing& t, int niveau)
+void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau)
 {
-    ZetVakGrootte(t, niveau);
-    const int modus = t.weergave.Modus;
-    if (ToontGetallen(modus)) BerekenGetalPosities(t);
-    if (ToontVakken(modus)) BerekenVakPosities(t);
-    BerekenPuzzelGrootte(t);
-    BerekenMarges(t);
-    ZetSchuifbalken(t);
-    HorizontalScrollBarChange(t);
-    VerticalScrollBarChange(t);
+    ZetVakGrootte(w, s, niveau);
+    const int modus = w.Modus;
+    if (ToontGetallen(modus)) BerekenGetalPosities(p, w);
+    if (ToontVakken(modus)) BerekenVakPosities(p, w);
+    BerekenPuzzelGrootte(p, w, s);
+    BerekenMarges(w);
+    ZetSchuifbalken(w, s);
+    HorizontalScrollBarChange(w, s);
+    VerticalScrollBarChange(w, s);
     // Clue boxes first; cells and boxes never overlap, the lines and frame go over both.
-    TekenGetallen(t);
-    if (ToontVakken(modus)) TekenVakken(t);
-    TekenBlokLijnen(t);
-    TekenRand(t);
-    t.scherm.Herteken();
+    Doek& d = s.BordDoek();
+    TekenGetallen(d, p, w);
+    if (ToontVakken(modus)) TekenVakken(d, p, w);
+    TekenBlokLijnen(d, p, w);
+    TekenRand(d, w);
+    s.Herteken();
 }
 
-void ZoomInClick(Toepassing& t)
+void ZoomInClick(Puzzel& p, Weergave& w, BordScherm& s)
 {
-    if (t.weergave.ZoomNiveau < AantalZoomNiveaus - 1) ZoomNaar(t, t.weergave.ZoomNiveau + 1);
+    if (w.ZoomNiveau < AantalZoomNiveaus - 1) ZoomNaar(p, w, s, w.ZoomNiveau + 1);
 }
 
-void ZoomUitClick(Toepassing& t)
+void ZoomUitClick(Puzzel& p, Weergave& w, BordScherm& s)
 {
-    if (t.weergave.ZoomNiveau > 0) ZoomNaar(t, t.weergave.ZoomNiveau - 1);
+    if (w.ZoomNiveau > 0) ZoomNaar(p, w, s, w.ZoomNiveau - 1);
 }
 
-void VakGrootteComboBoxChange(Toepassing& t, int index)
+void VakGrootteComboBoxChange(Puzzel& p, Weergave& w, BordScherm& s, int index)
 {
     if (index < 0 || index >= AantalZoomNiveaus) return;  // e.g. a box without a selection
-    ZoomNaar(t, index);
+    ZoomNaar(p, w, s, index);
 }
 
-void FormResize(Toepassing& t)
+void FormResize(Puzzel& p, Weergave& w, BordScherm& s)
 {
-    const int niveau = KiesVakGrootte(t, false);
-    const int modus = t.weergave.Modus;
-    if (niveau != t.weergave.ZoomNiveau) {
-        ZetVakGrootte(t, niveau);
-        BerekenPuzzelGrootte(t);
-        if (ToontGetallen(modus)) BerekenGetalPosities(t);
-        if (ToontVakken(modus)) BerekenVakPosities(t);
+    const int niveau = KiesVakGrootte(p, w, false);
+    const int modus = w.Modus;
+    if (niveau != w.ZoomNiveau) {
+        ZetVakGrootte(w, s, niveau);
+        BerekenPuzzelGrootte(p, w, s);
+        if (ToontGetallen(modus)) BerekenGetalPosities(p, w);
+        if (ToontVakken(modus)) BerekenVakPosities(p, w);
     }
-    BerekenMarges(t);
-    ZetSchuifbalken(t);
-    HorizontalScrollBarChange(t);
-    VerticalScrollBarChange(t);
-    if (modus != ModusGeenPuzzel) TekenBord(t);
+    BerekenMarges(w);
+    ZetSchuifbalken(w, s);
+    HorizontalScrollBarChange(w, s);
+    VerticalScrollBarChange(w, s);
+    if (modus != ModusGeenPuzzel) TekenBord(p, w, s);
 }
 
-void ControlBarResize(Toepassing& t)
+void ControlBarResize(Weergave& w, BordScherm& s)
 {
-    ZetSchuifbalken(t);
+    ZetSchuifbalken(w, s);
     // ZetSchuifbalken places the picture unscrolled; let it follow the bars'
     // positions again, as after every other re-layout.
-    HorizontalScrollBarChange(t);
-    VerticalScrollBarChange(t);
+    HorizontalScrollBarChange(w, s);
+    VerticalScrollBarChange(w, s);
 }
 
-void MuisWiel(Toepassing& t, bool omhoog, bool ctrl, bool andersGehouden)
+void MuisWiel(Puzzel& p, Weergave& w, BordScherm& s, bool omhoog, bool ctrl, bool andersGehouden)
 {
-    Weergave& w = t.weergave;
     if (w.Modus != ModusInvoeren && w.Modus != ModusOntwerpen && w.Modus != ModusOplossen) return;
     if (ctrl) {
         if (omhoog)
-            ZoomInClick(t);
+            ZoomInClick(p, w, s);
         else
-            ZoomUitClick(t);
+            ZoomUitClick(p, w, s);
         return;
     }
     if (andersGehouden || !w.Verticaal.zichtbaar) return;
     SchuifbalkStand& b = w.Verticaal;
     const int positie = std::clamp(b.positie + (omhoog ? -b.kleineStap : b.kleineStap), 0, HoogstePositie(b));
     b.positie = positie;
-    t.scherm.ZetSchuifbalk(true, b);
-    VerticalScrollBarChange(t, positie);
+    s.ZetSchuifbalk(true, b);
+    VerticalScrollBarChange(w, s, positie);
 }
 
 }  // namespace tr

@@ -1,74 +1,84 @@
 #pragma once
 // Layout of the board: the zoom level, where every cell and clue box lies in
-// the board picture, where the picture lies in the window and how the scroll
-// bars move it. The main window keeps weergave.ClientBreedte, ClientHoogte
-// and StripHoogte up to date and calls the handlers below; everything else
-// is decided here.
+// the board picture (from the grid geometry, board/Geometrie.h), where the
+// picture lies in the window and how the scroll bars move it. The main window
+// keeps weergave.ClientBreedte, ClientHoogte and StripHoogte up to date and
+// calls the handlers below; everything else is decided here.
 //
-// The arithmetic is that of 16-bit unsigned values with truncating division,
-// as the stored positions (TVak/TGetalVak Links and Boven) are 16-bit.
+// The stored positions (TVak/TGetalVak Links and Boven) and the margins are
+// 16-bit unsigned values.
 
 namespace tr {
 
-struct Toepassing;
+struct Puzzel;
+struct Weergave;
+class BordScherm;
 
 // The largest zoom level (1..9) at which the whole board fits, else 0.
 // With `vers` (a fresh layout) the scroll bars are ignored.
-int KiesVakGrootte(const Toepassing& t, bool vers);
+int KiesVakGrootte(const Puzzel& p, const Weergave& w, bool vers);
 
 // VakGrootte, LetterGrootte and ZoomNiveau for the level (clamped to 0..9);
 // selects the item of the cell-size box without running its handler.
-void ZetVakGrootte(Toepassing& t, int niveau);
+void ZetVakGrootte(Weergave& w, BordScherm& s, int niveau);
 
 // PuzzelBreedte and PuzzelHoogte for the mode; gives the screen a fresh white
 // picture of that size.
-void BerekenPuzzelGrootte(Toepassing& t);
+void BerekenPuzzelGrootte(const Puzzel& p, Weergave& w, BordScherm& s);
 
 // Links and Boven of every cell.
-void BerekenVakPosities(Toepassing& t);
+void BerekenVakPosities(Puzzel& p, const Weergave& w);
 
 // Links and Boven of every clue box: slot layout in Modus 1 and 4, compact in
 // Modus 6, and in Modus 8 whichever weergave.GetallenCompact says is in place.
-void BerekenGetalPosities(Toepassing& t);
+// (Nothing outside Modus 1, 4, 6 and 8, where no clues are shown.)
+void BerekenGetalPosities(Puzzel& p, const Weergave& w);
 
 // LinksMarge and BovenMarge: the board centred when it fits, else 5.
-void BerekenMarges(Toepassing& t);
+void BerekenMarges(Weergave& w);
 
 // Shows, hides and sets up both scroll bars, then places the picture at
 // (LinksMarge, StripHoogte + BovenMarge).
-void ZetSchuifbalken(Toepassing& t);
+void ZetSchuifbalken(Weergave& w, BordScherm& s);
 
 // The scroll handlers. The window passes the bar's new position; the
 // position is clamped to the bar's range (the screen is told when it had to
 // be clamped) and the picture placed accordingly. Without a position they
 // reapply the current one, as after every re-layout.
-void HorizontalScrollBarChange(Toepassing& t, int positie);
-void VerticalScrollBarChange(Toepassing& t, int positie);
-void HorizontalScrollBarChange(Toepassing& t);
-void VerticalScrollBarChange(Toepassing& t);
+void HorizontalScrollBarChange(Weergave& w, BordScherm& s, int positie);
+void VerticalScrollBarChange(Weergave& w, BordScherm& s, int positie);
+void HorizontalScrollBarChange(Weergave& w, BordScherm& s);
+void VerticalScrollBarChange(Weergave& w, BordScherm& s);
+
+// Whether the mode shows clue strips, and whether it shows cells.
+bool ToontGetallen(int modus);
+bool ToontVakken(int modus);
+
+// The clue list in place is the compact one (only the real numbers).
+bool GetallenCompact(const Weergave& w);
 
 // Full re-layout and repaint at the given zoom level.
-void ZoomNaar(Toepassing& t, int niveau);
+void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau);
 
 // Menu items Zoom in / Zoom uit: one level up or down, within 0..9.
-void ZoomInClick(Toepassing& t);
-void ZoomUitClick(Toepassing& t);
+void ZoomInClick(Puzzel& p, Weergave& w, BordScherm& s);
+void ZoomUitClick(Puzzel& p, Weergave& w, BordScherm& s);
 
 // The user picked item `index` of the cell-size box.
-void VakGrootteComboBoxChange(Toepassing& t, int index);
+void VakGrootteComboBoxChange(Puzzel& p, Weergave& w, BordScherm& s, int index);
 
 // The main window was resized (ClientBreedte/ClientHoogte already updated):
 // best fit if it differs from the current level, re-centre, scroll bars,
 // repaint. Making the tool bar strip as wide as the window is the window's.
-void FormResize(Toepassing& t);
+void FormResize(Puzzel& p, Weergave& w, BordScherm& s);
 
 // The tool bar strip changed height (StripHoogte already updated).
-void ControlBarResize(Toepassing& t);
+void ControlBarResize(Weergave& w, BordScherm& s);
 
 // The mouse wheel over the window, in Modus 1, 4 and 6 only. With Ctrl held
 // it zooms (up: in, down: out), whatever else is held; with nothing held it
 // moves the vertical bar by its small step. `andersGehouden` is true when
 // Shift, Alt or a mouse button is held.
-void MuisWiel(Toepassing& t, bool omhoog, bool ctrl, bool andersGehouden);
+void MuisWiel(Puzzel& p, Weergave& w, BordScherm& s, bool omhoog, bool ctrl, bool andersGehouden);
 
 }  // namespace tr

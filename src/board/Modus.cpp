@@ -1,11 +1,8 @@
 #include "board/Modus.h"
 
-#include <array>
-
-#include "app/Toepassing.h"
-#include "board/Indeling.h"
-#include "board/Tekenen.h"
-#include "model/Palet.h"
+#include "board/Weergave.h"
+#include "model/Puzzel.h"
+#include "text/Teksten.h"
 
 namespace tr {
 namespace {
@@ -18,7 +15,7 @@ struct CommandoRegel {
     std::array<char, 6> stand;
 };
 
-constexpr std::array<CommandoRegel, 17> kCommandoTabel{{
+constexpr std::array<CommandoRegel, 18> kCommandoTabel{{
     {Commando::Invoeren, {'-', '-', '+', '+', '+', '+'}},
     {Commando::Ontwerpen, {'+', '+', '+', '-', '-', '+'}},
     {Commando::Opslaan, {'+', '+', '-', '+', '+', '+'}},
@@ -27,6 +24,7 @@ constexpr std::array<CommandoRegel, 17> kCommandoTabel{{
     {Commando::Sluiten, {'+', '+', '-', '+', '+', '+'}},
     {Commando::Afdrukken, {'-', '-', '-', '+', '+', '+'}},
     {Commando::OngedaanMaken, {'-', '-', '-', '-', '-', '-'}},
+    {Commando::Opnieuw, {'-', '-', '-', '-', '-', '-'}},
     {Commando::GegevensAanpassen, {'+', '+', '-', '-', '-', '+'}},
     {Commando::OntwerpAanpassen, {'-', '-', '-', '+', '+', 'V'}},
     {Commando::ZoomIn, {'-', '+', '-', '+', '+', '+'}},
@@ -38,205 +36,74 @@ constexpr std::array<CommandoRegel, 17> kCommandoTabel{{
     {Commando::OplossenZonder, {'-', '-', '-', '+', '+', '+'}},
 }};
 
-void ZetCommandos(Toepassing& t, int verzoek)
+using enum ModusStap;
+
+// The tool bar is 483 pixels wide in the modes that draw with white and 570
+// when solving, where the dot button is added.
+constexpr VerzoekRegel kVerzoeken[] = {
+    // 1: a new puzzle to type the clues of
+    {ModusInvoeren, false, false, false, 483, 0, false, false, true, true, true, false, false,
+     {VerseIndeling, WisVakken, WisGetalVakken, MaakGetalVakken, GetalPosities, TekenGetallen}},
+    // 2: back to entering the clues
+    {ModusInvoeren, false, false, false, 483, 0, false, false, true, false, false, false, false,
+     {VerseIndeling, GetalPosities, TekenGetallen}},
+    // 3: closing
+    {ModusGeenPuzzel, true, false, false, 0, 0, false, false, false, true, true, true, false,
+     {GeenBord, WisVakken, WisGetalVakken, WisVoorbeeld, PuzzelGrootte, Schuifbalken}},
+    // 4: a new design
+    {ModusOntwerpen, false, true, false, 483, PaletWit, false, false, true, true, true, true, false,
+     {VerseIndeling, WisVakken, MaakVakken, VakPosities, TekenVakken, WisGetalVakken, MaakGetalVakken, GetalPosities,
+      NummerGetalVakken, TekenGetallen}},
+    // 5: back to designing
+    {ModusOntwerpen, false, false, false, 483, PaletWit, false, false, true, false, false, true, false,
+     {StippenWeg, VerseIndeling, VakPosities, TekenVakken, WisGetalVakken, MaakGetalVakken, NummerGetalVakken,
+      GetalPosities, TekenGetallen}},
+    // 6: solving the puzzle just read
+    {ModusOplossen, false, false, false, 570, PaletStip, true, true, false, false, true, true, true,
+     {VerseIndeling, VakPosities, TekenVakken, GetalPosities, TekenGetallen}},
+    // 7: start-up
+    {ModusGeenPuzzel, true, false, true, 0, 0, false, false, false, true, true, true, false,
+     {GeenBord, WisVakken, WisGetalVakken, WisVoorbeeld, PuzzelGrootte, Schuifbalken}},
+};
+
+}  // namespace
+
+const VerzoekRegel* VerzoekRegelVan(int verzoek)
 {
+    if (verzoek < VerzoekInvoeren || verzoek > VerzoekStart) return nullptr;
+    return &kVerzoeken[verzoek - 1];
+}
+
+void ZetCommando(Weergave& w, CommandoScherm& s, Commando c, bool aan)
+{
+    w.CommandoAan[static_cast<int>(c)] = aan;
+    s.ZetCommando(c, aan);
+}
+
+void ZetCommandos(Weergave& w, CommandoScherm& s, int verzoek, bool voorbeeldAanwezig)
+{
+    if (!VerzoekRegelVan(verzoek)) return;
     static constexpr std::array<int, 8> kolomVan{-1, 0, 1, 2, 3, 4, 5, 2};
     const int kolom = kolomVan[static_cast<std::size_t>(verzoek)];
     for (const CommandoRegel& r : kCommandoTabel) {
         switch (r.stand[static_cast<std::size_t>(kolom)]) {
-        case '+': ZetCommando(t, r.commando, true); break;
-        case '-': ZetCommando(t, r.commando, false); break;
-        case 'V': ZetCommando(t, r.commando, t.puzzel.VoorbeeldAanwezig); break;
+        case '+': ZetCommando(w, s, r.commando, true); break;
+        case '-': ZetCommando(w, s, r.commando, false); break;
+        case 'V': ZetCommando(w, s, r.commando, voorbeeldAanwezig); break;
         default: break;
         }
     }
 }
 
-void ZetTitel(Toepassing& t, const std::string& titel)
+std::string PuzzelTitel(const Teksten& teksten, const Puzzel& p)
 {
-    t.scherm.ZetVensterTitel(titel);
-    t.scherm.ZetToepassingsTitel(titel);
+    return teksten.ProgrammaTitel + " - " + p.BestandNaam + p.BestandExtensie;
 }
 
-// Zoom level for the whole board, positions, a fresh picture, centred.
-void VerseIndeling(Toepassing& t)
+void ZetTitel(CommandoScherm& s, const std::string& titel)
 {
-    ZetVakGrootte(t, KiesVakGrootte(t, true));
-    BerekenPuzzelGrootte(t);
-    BerekenMarges(t);
-    // A new situation starts at the top-left; the bars and the picture,
-    // which ZetSchuifbalken places unscrolled, then agree.
-    t.weergave.Horizontaal.positie = 0;
-    t.weergave.Verticaal.positie = 0;
-    ZetSchuifbalken(t);
-}
-
-void RandenLijnenGetallen(Toepassing& t)
-{
-    TekenGetallen(t);
-    TekenBlokLijnen(t);
-    TekenRand(t);
-}
-
-}  // namespace
-
-void ZetModus(Toepassing& t, int verzoek)
-{
-    if (verzoek < 1 || verzoek > 7) return;
-    Puzzel& p = t.puzzel;
-    Weergave& w = t.weergave;
-    Bewerking& b = t.bewerking;
-    const bool geenPuzzel = verzoek == 3 || verzoek == 7;
-
-    // Undo history: WisOngedaan(t) belongs here, before anything else, once
-    // the history exists. The table below already disables OngedaanMaken.
-
-    if (verzoek == 4) {
-        p.MaxKolom = 1;
-        p.MaxRij = 1;
-    }
-    if (geenPuzzel) {
-        p.Kolommen = 1;
-        p.Rijen = 1;
-        t.teksten.BerichtAntwoord = 0;
-        w.HuidigVak = 0;
-        w.KolomVak = 0;
-        w.RijVak = 0;
-        p.KleurA = PaletZwart;
-        p.KleurB = PaletGeen;
-        p.KleurC = PaletGeen;
-        b.LinksIngedrukt = false;
-        b.RechtsIngedrukt = false;
-        p.BestandNaam = t.teksten.ProgrammaTitel + " 1";
-    }
-    // Anchor and last cell name cells of the old board; a Shift-line or a
-    // hover on a board of another size must not start from them.
-    b.LaatsteVak = 0;
-    b.AnkerVak = 0;
-    // Likewise the hover frames of the old board.
-    w.MuisRij = 0;
-    w.MuisKolom = 0;
-
-    ZetCommandos(t, verzoek);
-
-    // Titles
-    if (geenPuzzel)
-        ZetTitel(t, t.teksten.ProgrammaTitel);
-    else if (verzoek != 6)
-        ZetTitel(t, t.teksten.ProgrammaTitel + " - " + p.BestandNaam + p.BestandExtensie);
-
-    // Colour tool bar
-    if (geenPuzzel)
-        t.scherm.ZetPuzzelBalk(false, 0);
-    else
-        t.scherm.ZetPuzzelBalk(true, verzoek == 6 ? 570 : 483);
-
-    if (geenPuzzel) {
-        p.KleurLinks = p.KleurA;
-        p.KleurRechts = PaletStip;
-    } else if (verzoek >= 4) {
-        p.KleurLinks = p.KleurA;
-        t.scherm.ZetKnopAfbeelding(Knop::KleurLinks, AfbeeldingVanKleur(p.KleurA));
-        if (verzoek == 6) {
-            p.KleurRechts = PaletStip;
-            t.scherm.ZetKnopAfbeelding(Knop::KleurRechts, AfbeeldingStip);
-        } else {
-            p.KleurRechts = PaletWit;
-            t.scherm.ZetKnopAfbeelding(Knop::KleurRechts, AfbeeldingWit);
-        }
-        t.scherm.ZetKnopZichtbaar(Knop::KleurRechtsTekst, true);
-        t.scherm.ZetKnopZichtbaar(Knop::KleurRechts, true);
-        t.scherm.ZetKnopZichtbaar(Knop::Stip, verzoek == 6);
-        t.scherm.ZetKnopZichtbaar(Knop::Wit, true);
-    }
-
-    // The start-up request leaves the preview window alone.
-    if (verzoek != 7 && t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
-
-    if (verzoek == 1 || verzoek == 2 || verzoek == 4 || verzoek == 5) p.VoorbeeldAanwezig = false;
-    if (verzoek == 1 || geenPuzzel || verzoek == 4) p.BestandSoort = 1;
-    if (verzoek == 1 || geenPuzzel || verzoek == 4 || verzoek == 6) p.Gewijzigd = 1;
-    if (verzoek >= 3) w.HuidigVak = 0;
-    w.DialoogSoort = 4;
-    switch (verzoek) {
-    case 1: case 2: w.Modus = ModusInvoeren; break;
-    case 3: case 7: w.Modus = ModusGeenPuzzel; break;
-    case 4: case 5: w.Modus = ModusOntwerpen; break;
-    default: w.Modus = ModusOplossen; break;
-    }
-    w.GetallenCompact = verzoek == 6;
-
-    switch (verzoek) {
-    case 1:
-        VerseIndeling(t);
-        WisVakken(p);
-        WisGetalVakken(p);
-        MaakGetalVakken(p);
-        BerekenGetalPosities(t);
-        RandenLijnenGetallen(t);
-        break;
-    case 2:
-        VerseIndeling(t);
-        BerekenGetalPosities(t);
-        RandenLijnenGetallen(t);
-        break;
-    case 3:
-    case 7:
-        ZetVakGrootte(t, AantalZoomNiveaus - 1);
-        w.BordLinks = w.LinksMarge;
-        w.BordBoven = w.StripHoogte + w.BovenMarge;
-        t.scherm.PlaatsBord(w.BordLinks, w.BordBoven);
-        WisVakken(p);
-        WisGetalVakken(p);
-        WisVoorbeeld(p);
-        BerekenPuzzelGrootte(t);
-        ZetSchuifbalken(t);
-        break;
-    case 4:
-        VerseIndeling(t);
-        WisVakken(p);
-        MaakVakken(p);
-        BerekenVakPosities(t);
-        TekenVakken(t);
-        WisGetalVakken(p);
-        MaakGetalVakken(p);
-        BerekenGetalPosities(t);
-        NummerGetalVakken(p);
-        RandenLijnenGetallen(t);
-        break;
-    case 5:
-        // A design has no dots.
-        for (TVak& v : p.Vakken) {
-            if (v.PuzzelKleur == PaletStip) {
-                v.PuzzelKleur = PaletWit;
-                v.Kleur = KleurCodeWit;
-            }
-        }
-        VerseIndeling(t);
-        BerekenVakPosities(t);
-        TekenVakken(t);
-        WisGetalVakken(p);
-        MaakGetalVakken(p);
-        NummerGetalVakken(p);
-        BerekenGetalPosities(t);
-        RandenLijnenGetallen(t);
-        break;
-    case 6:
-        VerseIndeling(t);
-        BerekenVakPosities(t);
-        TekenVakken(t);
-        BerekenGetalPosities(t);
-        RandenLijnenGetallen(t);
-        break;
-    default: break;
-    }
-    t.scherm.Herteken();
-}
-
-void ZetCommando(Toepassing& t, Commando c, bool aan)
-{
-    t.weergave.CommandoAan[static_cast<int>(c)] = aan;
-    t.scherm.ZetCommando(c, aan);
+    s.ZetVensterTitel(titel);
+    s.ZetToepassingsTitel(titel);
 }
 
 }  // namespace tr

@@ -1,18 +1,85 @@
 #pragma once
-// The mode switch: one request sets the mode, the command states, the titles
-// and the colour tool bar, rebuilds the lists, lays out and repaints.
+// The modes of the main window as data: what each request of the mode switch
+// sets and the steps it takes, and the command states each request implies.
+// The switch itself (ZetModus) combines the puzzle, the board, the editing
+// state and the texts, and lives with the commands.
 
-#include "model/Scherm.h"
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/CommandoScherm.h"
 
 namespace tr {
 
-struct Toepassing;
+struct Puzzel;
+struct Teksten;
+struct Weergave;
 
-// Requests 1..7; any other value does nothing.
-void ZetModus(Toepassing& t, int verzoek);
+// Requests of the mode switch.
+enum ModusVerzoek : int {
+    VerzoekInvoeren = 1,           // a new puzzle whose clues will be typed in
+    VerzoekGegevensAanpassen = 2,  // back to entering clues, keeping them
+    VerzoekSluiten = 3,            // close the puzzle
+    VerzoekOntwerpen = 4,          // a new design
+    VerzoekOntwerpAanpassen = 5,   // back to designing, keeping the picture
+    VerzoekOplossen = 6,           // solve the puzzle just read
+    VerzoekStart = 7,              // start-up: as closing, but the preview is left alone
+};
+
+// The rebuilding, layout and painting steps of a request, in the order taken.
+enum class ModusStap : std::uint8_t {
+    Einde,
+    VerseIndeling,      // best-fit zoom level, board size, margins, scroll bars from the top-left
+    GeenBord,           // zoom level 9 and the (empty) picture placed at the margins
+    StippenWeg,         // a design has no dots: they become white
+    WisVakken,
+    MaakVakken,
+    WisGetalVakken,
+    MaakGetalVakken,
+    NummerGetalVakken,
+    WisVoorbeeld,
+    VakPosities,
+    GetalPosities,
+    PuzzelGrootte,
+    Schuifbalken,
+    TekenVakken,
+    TekenGetallen,      // the clue boxes, then block lines and frame
+};
+
+// What one request sets, besides the command states.
+struct VerzoekRegel {
+    std::uint8_t modus;          // the Modus it leads to
+    bool geenPuzzel;             // the puzzle goes (close, start-up)
+    bool eenGetalPerLijn;        // a new design: one clue position per line
+    bool voorbeeldLatenStaan;    // the preview window stays as it is
+    int puzzelBalk;              // width of the colour tool bar; 0: hidden
+    std::uint8_t kleurRechts;    // colour of the right button (palette index); 0: not set here
+    bool stipKnop;               // the dot button is shown (else hidden), with kleurRechts
+    bool kleurKnoppen;           // the colour buttons show the puzzle's colours A, B, C
+    bool voorbeeldWeg;           // VoorbeeldAanwezig := false
+    bool geenBestand;            // BestandSoort := none
+    bool ongewijzigd;            // Gewijzigd := unchanged
+    bool huidigVakWeg;           // HuidigVak := 0
+    bool compact;                // the clue list in place is the compact one
+    std::array<ModusStap, 11> stappen;
+};
+
+// The row of a request 1..7; nullptr for any other value.
+const VerzoekRegel* VerzoekRegelVan(int verzoek);
 
 // Enables or disables a command on screen and remembers its state in
 // weergave.CommandoAan, so that a long command can put it back afterwards.
-void ZetCommando(Toepassing& t, Commando c, bool aan);
+void ZetCommando(Weergave& w, CommandoScherm& s, Commando c, bool aan);
+
+// The command states that request `verzoek` sets (the others are left alone).
+// `voorbeeldAanwezig`: the puzzle carries an example picture.
+void ZetCommandos(Weergave& w, CommandoScherm& s, int verzoek, bool voorbeeldAanwezig);
+
+// The title of a loaded puzzle: program title, " - ", name and extension.
+std::string PuzzelTitel(const Teksten& teksten, const Puzzel& p);
+
+// The same text as the window's caption and the application's title.
+void ZetTitel(CommandoScherm& s, const std::string& titel);
 
 }  // namespace tr

@@ -1,7 +1,7 @@
 #pragma once
 // The board picture as a QImage, with the canvas the board painting draws on.
 //
-// Pixel rules (those of the classic canvas the painting was made for):
+// Pixel rules (the painting routines place every line and box by them):
 // - Rechthoek(x1, y1, x2, y2): the outline runs through the pixel centres of
 //   columns x1 and x2 - 1 and rows y1 and y2 - 1; the brush fills x1..x2-1 by
 //   y1..y2-1 first and the pen is drawn over it. A pen of width w is centred on
@@ -46,7 +46,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Doek.h"
+#include "board/Doek.h"
 
 namespace tr {
 

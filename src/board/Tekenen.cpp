@@ -1,7 +1,12 @@
 #include "board/Tekenen.h"
 
-#include "app/Toepassing.h"
+#include "board/BordScherm.h"
+#include "board/Doek.h"
+#include "board/Geometrie.h"
+#include "board/Indeling.h"
+#include "board/Weergave.h"
 #include "model/Palet.h"
+#include "model/Puzzel.h"
 
 namespace tr {
 namespace {
@@ -12,11 +17,6 @@ constexpr Rgb Geel = 0xFFFF00;
 constexpr Rgb Kastanje = 0x800000;  // behind yellow numbers, which would not show on white
 constexpr Rgb Blauw = 0x0000FF;
 constexpr Rgb Rood = 0xFF0000;
-
-bool ToontVakken(int modus)
-{
-    return modus == ModusOntwerpen || modus == ModusOplossen || modus == ModusOntwerpTest;
-}
 
 void Vierkant(Doek& d, int x, int y, int s) { d.Rechthoek(x, y, x + s, y + s); }
 
@@ -30,10 +30,8 @@ void Getal(Doek& d, const TGetalVak& g, int s, int hoger)
     d.Tekst(g.Links + (s - w) / 2, g.Boven + (s - h) / 2 - hoger, g.Tekst);
 }
 
-void GetallenInvoeren(Toepassing& t, Doek& d)
+void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
 {
-    const Puzzel& p = t.puzzel;
-    const Weergave& w = t.weergave;
     const int S = w.VakGrootte, MR = p.MaxRij, MK = p.MaxKolom;
     const int huidig = w.HuidigVak, rij = w.RijVak, kolom = w.KolomVak;
     d.ZetPen(Wit, 1);
@@ -68,10 +66,8 @@ void GetallenInvoeren(Toepassing& t, Doek& d)
     }
 }
 
-void GetallenOntwerpen(Toepassing& t, Doek& d)
+void GetallenOntwerpen(Doek& d, const Puzzel& p, const Weergave& w)
 {
-    const Puzzel& p = t.puzzel;
-    const Weergave& w = t.weergave;
     const int S = w.VakGrootte;
     const bool selectie = w.HuidigVak != 0;
     const int begin = w.SelectieBegin, einde = w.SelectieEinde;
@@ -91,18 +87,20 @@ void GetallenOntwerpen(Toepassing& t, Doek& d)
     d.ZetKwast(Wit, KwastStijl::Vol);
 }
 
-void GetallenOplossen(Toepassing& t, Doek& d)
+void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w)
 {
-    const Puzzel& p = t.puzzel;
-    const Weergave& w = t.weergave;
-    const int S = w.VakGrootte, MR = p.MaxRij, MK = p.MaxKolom, C = p.Kolommen, R = p.Rijen;
+    const Rooster r = Rooster::Van(p, w.VakGrootte);
+    const int S = r.S, C = r.C, R = r.R;
+    // The strips' inner edges, beside and above the grid.
+    const int strookRechts = r.RoosterX() - 2, strookOnder = r.RoosterY() - 2;
 
     // Clear both strips first: a line whose clue got shorter must not keep
-    // the boxes of its old, longer clue.
+    // the boxes of its old, longer clue. The left one is cleared two pixels
+    // past the last row, into the frame, which is painted last.
     d.ZetPen(Wit, 1);
     d.ZetKwast(Wit, KwastStijl::Vol);
-    d.Rechthoek(MR * S + 2, 2, (MR + C) * S + ((C + 4) / 5) * 2 + 2, MK * S + 2);
-    d.Rechthoek(2, MK * S + 4, MR * S + 2, (MK + R) * S + ((R + 4) / 5) * 2 + 4);
+    d.Rechthoek(strookRechts, 2, r.KolomX(C) + S, strookOnder);
+    d.Rechthoek(2, r.RoosterY(), strookRechts, r.RijY(R) + S + 2);
 
     int penBreedte = 1;
     for (const TGetalVak& g : p.GetalVakken) {
@@ -120,13 +118,14 @@ void GetallenOplossen(Toepassing& t, Doek& d)
         }
     }
 
-    // The hover frames keep the pen width of the last box, as they always have.
+    // The hover frames keep the pen width of the last box painted: 2 after a
+    // ticked box, else 1.
     const std::size_t aantalVakken = p.Vakken.size();
     if (w.MuisKolom > 0 && w.MuisKolom <= C && static_cast<std::size_t>(w.MuisKolom) <= aantalVakken) {
         const int x = p.Vakken[static_cast<std::size_t>(w.MuisKolom - 1)].Links;
         d.ZetPen(Rood, penBreedte);
         d.ZetKwast(Rood, KwastStijl::Leeg);
-        d.Rechthoek(x, 2, x + S, MK * S + 2);
+        d.Rechthoek(x, 2, x + S, strookOnder);
     }
     if (w.MuisRij > 0 && w.MuisRij <= R) {
         const std::size_t eerste = static_cast<std::size_t>(w.MuisRij - 1) * static_cast<std::size_t>(C);
@@ -134,7 +133,7 @@ void GetallenOplossen(Toepassing& t, Doek& d)
             const int y = p.Vakken[eerste].Boven;
             d.ZetPen(Rood, penBreedte);
             d.ZetKwast(Rood, KwastStijl::Leeg);
-            d.Rechthoek(2, y, MR * S + 2, y + S);
+            d.Rechthoek(2, y, strookRechts, y + S);
         }
     }
 }
@@ -158,11 +157,8 @@ void ZetVakKleur(Doek& d, std::uint8_t puzzelKleur, bool leeg)
 
 }  // namespace
 
-void TekenVakken(Toepassing& t)
+void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w)
 {
-    Doek& d = t.scherm.BordDoek();
-    const Puzzel& p = t.puzzel;
-    const Weergave& w = t.weergave;
     const int S = w.VakGrootte;
     d.ZetKwast(Wit, KwastStijl::Vol);
     d.ZetPen(Zwart, 1);
@@ -203,53 +199,47 @@ void TekenVakken(Toepassing& t)
     }
 }
 
-void TekenGetallen(Toepassing& t)
+void TekenGetallen(Doek& d, const Puzzel& p, const Weergave& w)
 {
-    Doek& d = t.scherm.BordDoek();
-    switch (t.weergave.Modus) {
-    case ModusInvoeren: GetallenInvoeren(t, d); break;
-    case ModusOntwerpen: GetallenOntwerpen(t, d); break;
+    switch (w.Modus) {
+    case ModusInvoeren: GetallenInvoeren(d, p, w); break;
+    case ModusOntwerpen: GetallenOntwerpen(d, p, w); break;
     case ModusOplossen:
-    case ModusOntwerpTest: GetallenOplossen(t, d); break;
+    case ModusOntwerpTest: GetallenOplossen(d, p, w); break;
     default: break;
     }
 }
 
-void TekenBlokLijnen(Toepassing& t)
+void TekenBlokLijnen(Doek& d, const Puzzel& p, const Weergave& w)
 {
-    Doek& d = t.scherm.BordDoek();
-    const Puzzel& p = t.puzzel;
-    const Weergave& w = t.weergave;
-    const int S = w.VakGrootte, MR = p.MaxRij, MK = p.MaxKolom, C = p.Kolommen, R = p.Rijen;
+    const Rooster r = Rooster::Van(p, w.VakGrootte);
 
     int eersteHorizontaal = 10, horizontaal = 10, eersteVerticaal = 10, verticaal = 10;
     if (w.Modus == ModusInvoeren) {
         // No cells: the grid's top and left edges run across the board, the
         // other lines only mark every fifth line in the clue strips.
         eersteHorizontaal = w.PuzzelBreedte;
-        horizontaal = MR * S + 2;
+        horizontaal = r.RoosterX() - 2;
         eersteVerticaal = w.PuzzelHoogte;
-        verticaal = MK * S + 2;
+        verticaal = r.RoosterY() - 2;
     } else if (ToontVakken(w.Modus)) {
         eersteHorizontaal = horizontaal = w.PuzzelBreedte;
         eersteVerticaal = verticaal = w.PuzzelHoogte;
     }
 
     d.ZetPen(Blauw, 2);
-    for (int i = 0; i <= R / 5; ++i) {
-        const int y = (MK + 5 * i) * S + 2 * i + 3;
+    for (int i = 0; i <= r.R / 5; ++i) {
+        const int y = r.HorizontaleBlokLijnY(i);
         d.Lijn(1, y, i == 0 ? eersteHorizontaal : horizontaal, y);
     }
-    for (int j = 0; j <= C / 5; ++j) {
-        const int x = (MR + 5 * j) * S + 2 * j + 3;
+    for (int j = 0; j <= r.C / 5; ++j) {
+        const int x = r.VerticaleBlokLijnX(j);
         d.Lijn(x, 1, x, j == 0 ? eersteVerticaal : verticaal);
     }
 }
 
-void TekenRand(Toepassing& t)
+void TekenRand(Doek& d, const Weergave& w)
 {
-    Doek& d = t.scherm.BordDoek();
-    const Weergave& w = t.weergave;
     d.ZetPen(Blauw, 3);
     d.ZetKwast(Blauw, KwastStijl::Leeg);
     d.Rechthoek(0, 0, w.PuzzelBreedte, w.PuzzelHoogte);
@@ -258,16 +248,16 @@ void TekenRand(Toepassing& t)
     d.ZetPen(Blauw, 1);
 }
 
-void TekenBord(Toepassing& t)
+void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s)
 {
-    const int modus = t.weergave.Modus;
-    if (modus != ModusGeenPuzzel) {
-        if (ToontVakken(modus)) TekenVakken(t);
-        TekenGetallen(t);
-        TekenBlokLijnen(t);
-        TekenRand(t);
+    if (w.Modus != ModusGeenPuzzel) {
+        Doek& d = s.BordDoek();
+        if (ToontVakken(w.Modus)) TekenVakken(d, p, w);
+        TekenGetallen(d, p, w);
+        TekenBlokLijnen(d, p, w);
+        TekenRand(d, w);
     }
-    t.scherm.Herteken();
+    s.Herteken();
 }
 
 }  // namespace tr

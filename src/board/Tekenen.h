@@ -1,18 +1,22 @@
 #pragma once
-// The four painting routines of the board, each painting its whole layer on
-// the screen's board canvas.
+// The four painting routines of the board. Each paints its whole layer on
+// the canvas it is given, from the puzzle and the display state: the screen
+// paints through them, and so will the preview and the printer.
 
 namespace tr {
 
-struct Toepassing;
+class Doek;
+class BordScherm;
+struct Puzzel;
+struct Weergave;
 
-void TekenVakken(Toepassing& t);
-void TekenGetallen(Toepassing& t);
-void TekenBlokLijnen(Toepassing& t);
-void TekenRand(Toepassing& t);
+void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w);
+void TekenGetallen(Doek& d, const Puzzel& p, const Weergave& w);
+void TekenBlokLijnen(Doek& d, const Puzzel& p, const Weergave& w);
+void TekenRand(Doek& d, const Weergave& w);
 
-// A full repaint in the usual order (cells only where the mode shows them),
-// then the screen is asked to show it.
-void TekenBord(Toepassing& t);
+// A full repaint of the screen's board picture in the usual order (cells
+// only where the mode shows them), then the screen is asked to show it.
+void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s);
 
 }  // namespace tr

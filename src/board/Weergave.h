@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Scherm.h"
+#include "board/BordScherm.h"
+#include "board/CommandoScherm.h"
 
 namespace tr {
 
@@ -22,9 +23,20 @@ inline constexpr int VakGroottes[AantalZoomNiveaus] = {11, 12, 14, 16, 18, 20, 2
 inline constexpr int LetterGroottes[AantalZoomNiveaus] = {5, 6, 7, 8, 9, 9, 10, 10, 11, 12};
 inline constexpr int SchuifbalkDikte = 17;
 
+namespace detail {
+constexpr std::array<bool, static_cast<int>(Commando::Aantal)> AllemaalAan()
+{
+    std::array<bool, static_cast<int>(Commando::Aantal)> a{};
+    a.fill(true);
+    return a;
+}
+}  // namespace detail
+
 struct Weergave {
     std::uint8_t Modus = ModusGeenPuzzel;
-    std::array<bool, static_cast<int>(Commando::Aantal)> CommandoAan{};
+    // Every command starts enabled, as the window's controls do; the mode
+    // switch then turns off what its request turns off.
+    std::array<bool, static_cast<int>(Commando::Aantal)> CommandoAan = detail::AllemaalAan();
 
     // Layout
     int ZoomNiveau = 0;  // the selected item of the cell-size box
@@ -62,8 +74,8 @@ struct Weergave {
     int MuisRij = 0;
     int MuisKolom = 0;
 
-    // Preview state (the preview window itself comes with its own window).
-    int VoorbeeldWeergave = 0;
+    // Which view the preview window shows.
+    int VoorbeeldWeergave = 3;  // closed; board/Voorbeeld.h names the views
     int DialoogSoort = 4;
 };
 

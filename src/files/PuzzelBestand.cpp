@@ -5,11 +5,8 @@
 #include <optional>
 #include <system_error>
 
-#include "app/Toepassing.h"
-#include "board/Modus.h"
 #include "model/Palet.h"
 #include "model/Puzzel.h"
-#include "text/Bericht.h"
 
 namespace tr {
 namespace {
@@ -86,18 +83,6 @@ bool KleurAanwezig(const Puzzel& p, std::uint8_t code)
     }
 }
 
-// Colour code of a colour letter of a clue or example line; 0 for any other
-// character.
-std::uint8_t CodeVanLetter(char c)
-{
-    switch (c) {
-    case 'A': return KleurCodeA;
-    case 'B': return KleurCodeB;
-    case 'C': return KleurCodeC;
-    default: return 0;
-    }
-}
-
 // The colour lines: `ColourX=` and a file code in characters 9 to 11.
 // Returns the palette index (34 for -1) or nullopt when the line is wrong.
 std::optional<std::uint8_t> KleurRegel(std::string_view regel, std::string_view sleutel)
@@ -120,15 +105,17 @@ std::optional<int> MaatRegel(std::string_view regel, std::string_view sleutel)
 // rest of the line is not read). 0 or the failure code.
 int LeesGetalRegel(const Puzzel& p, std::string_view regel, TGetalVak& box, int& waarde)
 {
-    const std::uint8_t code = regel.empty() ? 0 : CodeVanLetter(regel.front());
-    // A number of a colour the puzzle lacks would have no colour to show or solve.
-    if (code == 0 || !KleurAanwezig(p, code)) return FoutVorm;
+    const std::uint8_t code = regel.empty() ? 0 : KleurVanLetter(regel.front());
+    // Only A, B or C: a number of a colour the puzzle lacks, or of a dot or
+    // white, would have no colour to show or solve.
+    if (!KleurAanwezig(p, code)) return FoutVorm;
     std::string_view tekst;
     if (p.PuzzelLeeg) {
         box.Gevinkt = false;
         tekst = Tekens(regel, 2, 2);
     } else {
-        // Anything but O counts as ticked, as it always has.
+        // The tick letter is R; anything but O counts as ticked, so that a
+        // file with another mark keeps its ticks rather than losing them.
         box.Gevinkt = Tekens(regel, 2, 1) != "O";
         tekst = Tekens(regel, 3, 2);
     }
@@ -192,16 +179,9 @@ int LeesPlaatje(Puzzel& p, Regels& regels)
     if (!regels.Volgende(regel) || regel != "[Picture]") return FoutVorm;
     for (TVak& vak : p.Vakken) {
         if (!regels.Volgende(regel) || regel.empty()) return FoutVorm;
-        std::uint8_t code = KleurCodeWit;
-        switch (regel.front()) {
-        case 'A': code = KleurCodeA; break;
-        case 'B': code = KleurCodeB; break;
-        case 'C': code = KleurCodeC; break;
-        case 'X': code = KleurCodeStip; break;
-        default: break;  // W, and any other letter, leaves the cell white
-        }
-        // A cell of a colour the puzzle lacks counts as an unknown letter.
-        if (code <= KleurCodeC && !KleurAanwezig(p, code)) code = KleurCodeWit;
+        std::uint8_t code = KleurVanLetter(regel.front());
+        // An unknown letter, or a colour the puzzle lacks, leaves the cell white.
+        if (code == 0 || (IsKleurVanPuzzel(code) && !KleurAanwezig(p, code))) code = KleurCodeWit;
         vak.Kleur = code;
         vak.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     }
@@ -215,10 +195,10 @@ int LeesVoorbeeld(Puzzel& p, Regels& regels)
     MaakVoorbeeld(p);
     for (TVoorbeeldVak& vak : p.Voorbeeld) {
         if (!regels.Volgende(regel) || regel.empty()) return FoutVorm;
-        std::uint8_t code = CodeVanLetter(regel.front());
-        if (regel.front() == 'W') code = KleurCodeWit;
-        // The example is the solution: every record needs a defined colour.
-        if (code == 0 || (code != KleurCodeWit && !KleurAanwezig(p, code))) return FoutVorm;
+        const std::uint8_t code = KleurVanLetter(regel.front());
+        // The example is the solution: every record needs a colour of the
+        // puzzle or white; a solution has no dots.
+        if (code != KleurCodeWit && !KleurAanwezig(p, code)) return FoutVorm;
         vak.Kleur = code;
         vak.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     }
@@ -231,19 +211,7 @@ void Regel(std::string& uit, std::string_view tekst)
     uit += RegelEinde;
 }
 
-// The lists go; what the window shows is then always the no-puzzle state.
-int Mislukt(Toepassing& t, int fout)
-{
-    Puzzel& p = t.puzzel;
-    WisGetalVakken(p);
-    WisVakken(p);
-    WisVoorbeeld(p);
-    p.VoorbeeldAanwezig = false;
-    if (t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
-    ZetModus(t, 3);
-    Bericht(t, 1, fout, 8, fout);
-    return 2;
-}
+}  // namespace
 
 // The whole file, or nothing when it is not a regular file, cannot be read
 // or is larger than any puzzle file.
@@ -265,8 +233,6 @@ bool LeesBestand(const std::string& pad, std::string& inhoud)
     }
     return !in.bad() && inhoud.size() <= MaxBestandGrootte;
 }
-
-}  // namespace
 
 PadDelen SplitsPad(const std::string& pad)
 {
@@ -387,55 +353,6 @@ int LeesPuzzelInhoud(Puzzel& p, std::string_view inhoud)
     return 0;
 }
 
-int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad)
-{
-    Puzzel& p = t.puzzel;
-    const bool ontwerpTest = t.weergave.Modus == ModusOntwerpTest;
-    if (t.scherm.VoorbeeldGetoond()) t.scherm.SluitVoorbeeld();
-
-    if (const int fout = LeesPuzzelInhoud(p, inhoud)) return Mislukt(t, fout);
-
-    ZetCommando(t, Commando::ZoekFouten, p.VoorbeeldAanwezig);
-    ZetCommando(t, Commando::ToonOplossing, p.VoorbeeldAanwezig);
-
-    // A design under test keeps its own name: the file read is a scratch copy.
-    if (!ontwerpTest) {
-        const PadDelen d = SplitsPad(pad);
-        p.BestandSoort = p.PuzzelLeeg ? 2 : 3;
-        p.BestandPad = d.map;
-        p.BestandNaam = d.naam;
-        p.BestandExtensie = d.extensie;
-    }
-    const std::string titel = t.teksten.ProgrammaTitel + " - " + p.BestandNaam + p.BestandExtensie;
-    t.scherm.ZetToepassingsTitel(titel);
-    t.scherm.ZetVensterTitel(titel);
-
-    Scherm& s = t.scherm;
-    s.ZetKnopAfbeelding(Knop::KleurA, AfbeeldingVanKleur(p.KleurA));
-    if (p.KleurBInGebruik) s.ZetKnopAfbeelding(Knop::KleurB, AfbeeldingVanKleur(p.KleurB));
-    if (p.KleurCInGebruik) s.ZetKnopAfbeelding(Knop::KleurC, AfbeeldingVanKleur(p.KleurC));
-    s.ZetKnopZichtbaar(Knop::KleurA, p.KleurAInGebruik);
-    s.ZetKnopZichtbaar(Knop::KleurB, p.KleurBInGebruik);
-    s.ZetKnopZichtbaar(Knop::KleurC, p.KleurCInGebruik);
-    s.ZetKnopZichtbaar(Knop::Stip, true);
-    s.ZetKnopZichtbaar(Knop::Wit, true);
-    p.KleurLinks = p.KleurA;
-    s.ZetKnopAfbeelding(Knop::KleurLinks, AfbeeldingVanKleur(p.KleurA));
-    s.ZetKnopZichtbaar(Knop::KleurRechts, true);
-    s.ZetKnopZichtbaar(Knop::KleurRechtsTekst, true);
-
-    ZetModus(t, 6);
-    if (ontwerpTest) t.weergave.Modus = ModusOntwerpTest;
-    return 7;
-}
-
-int LeesPuzzel(Toepassing& t, const std::string& pad)
-{
-    std::string inhoud;
-    if (!LeesBestand(pad, inhoud)) return Mislukt(t, FoutVorm);
-    return LeesPuzzelTekst(t, inhoud, pad);
-}
-
 void SchrijfKop(const Puzzel& p, std::string& uit)
 {
     // Colours with a file code of 10 to 21 came with version 02.
@@ -468,10 +385,7 @@ void SchrijfGetallen(const Puzzel& p, int modus, std::string& uit)
             if (box.Tekst.empty()) continue;
             // A number typed without a colour is kept as colour A, the one
             // colour every puzzle has, rather than lost.
-            char letter = 'A';
-            if (box.Kleur == KleurCodeB) letter = 'B';
-            if (box.Kleur == KleurCodeC) letter = 'C';
-            uit += letter;
+            uit += LetterVanKleur(IsKleurVanPuzzel(box.Kleur) ? box.Kleur : int{KleurCodeA});
             if (!p.PuzzelLeeg) uit += box.Gevinkt ? 'R' : 'O';
             Regel(uit, box.Tekst);
         }
@@ -489,13 +403,7 @@ void SchrijfPlaatje(const Puzzel& p, std::string& uit)
     const std::size_t aantal = static_cast<std::size_t>(p.Kolommen) * p.Rijen;
     for (std::size_t k = 0; k < aantal; ++k) {
         const int kleur = k < p.Vakken.size() ? p.Vakken[k].Kleur : int{KleurCodeWit};
-        switch (kleur) {
-        case KleurCodeA: Regel(uit, "A"); break;
-        case KleurCodeB: Regel(uit, "B"); break;
-        case KleurCodeC: Regel(uit, "C"); break;
-        case KleurCodeStip: Regel(uit, "X"); break;
-        default: Regel(uit, "W"); break;
-        }
+        Regel(uit, std::string(1, LetterVanKleur(kleur)));
     }
 }
 
@@ -505,13 +413,19 @@ void SchrijfVoorbeeld(const Puzzel& p, std::string& uit)
     const std::size_t aantal = static_cast<std::size_t>(p.Kolommen) * p.Rijen;
     for (std::size_t k = 0; k < aantal; ++k) {
         const int kleur = k < p.Voorbeeld.size() ? p.Voorbeeld[k].Kleur : int{KleurCodeWit};
-        switch (kleur) {
-        case KleurCodeA: Regel(uit, "A"); break;
-        case KleurCodeB: Regel(uit, "B"); break;
-        case KleurCodeC: Regel(uit, "C"); break;
-        default: Regel(uit, "W"); break;  // the example holds no dots
-        }
+        // The example holds no dots.
+        Regel(uit, std::string(1, LetterVanKleur(kleur == KleurCodeStip ? int{KleurCodeWit} : kleur)));
     }
+}
+
+std::string SchrijfPuzzel(const Puzzel& p, int modus)
+{
+    std::string uit;
+    SchrijfKop(p, uit);
+    SchrijfGetallen(p, modus, uit);
+    if (!p.PuzzelLeeg) SchrijfPlaatje(p, uit);
+    if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, uit);
+    return uit;
 }
 
 }  // namespace tr

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "files/Letters.h"
+
 namespace tr {
 
-struct Toepassing;
 struct Puzzel;
 
 // Failure codes of the reader; they are also the message kinds shown.
@@ -24,14 +25,9 @@ enum : int {
 // is refused rather than read into memory.
 inline constexpr std::size_t MaxBestandGrootte = 4u * 1024u * 1024u;
 
-// Reads the file into the model and switches to solving; 7 on success, 2 on
-// failure (after its message has been shown; the window is then left
-// without a puzzle).
-int LeesPuzzel(Toepassing& t, const std::string& pad);
-
-// As LeesPuzzel, with the file's contents already in memory; `pad` names the
-// file that becomes the current file.
-int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad);
+// The whole contents of a puzzle file; false when it is not a regular file,
+// cannot be read or is larger than MaxBestandGrootte.
+bool LeesBestand(const std::string& pad, std::string& inhoud);
 
 // The parsing alone: fills the model's dimensions, colours, flags and lists
 // from the contents and touches nothing else. 0 on success, else the failure
@@ -44,13 +40,20 @@ void SchrijfGetallen(const Puzzel& p, int modus, std::string& uit);
 void SchrijfPlaatje(const Puzzel& p, std::string& uit);
 void SchrijfVoorbeeld(const Puzzel& p, std::string& uit);
 
-// A path in the three parts the current file is kept in: the folder with its
+// A whole puzzle file. The sections follow the head's two flags, so that the
+// file always reads back: the picture when the puzzle is in progress
+// (PuzzelLeeg false), the example when there is one. The caller sets those
+// flags for what it saves; `modus` chooses the layout of the clue list.
+std::string SchrijfPuzzel(const Puzzel& p, int modus);
+
+// The one path splitter: a path in the three parts the current file is kept in: the folder with its
 // trailing '/', the name without extension, the extension with its dot
 // (empty when the name has no dot). A relative path is made absolute first.
 struct PadDelen {
     std::string map;
     std::string naam;
     std::string extensie;
+    std::string Volledig() const { return map + naam + extensie; }
 };
 PadDelen SplitsPad(const std::string& pad);
 

@@ -29,6 +29,16 @@ enum : std::uint8_t {
     PaletGeel = 8,
 };
 
+// Gewijzigd: whether the puzzle has changes that are not saved.
+enum : std::uint8_t { Ongewijzigd = 1, Veranderd = 2 };
+
+// BestandSoort: the kind of the current file.
+enum : std::uint8_t { BestandGeen = 1, BestandLeeg = 2, BestandBezig = 3 };  // none, .trfe, .trfm
+
+// Results of the routines that prepare or carry out a command; a failure has
+// been shown to the user where it was found, and the caller only stops.
+enum : int { Gestopt = 2, Gelukt = 7 };
+
 struct TVak {
     std::uint8_t PuzzelKleur = PaletWit;
     std::uint8_t Kleur = KleurCodeWit;
@@ -54,7 +64,7 @@ struct TGetalVak {
     bool Vol = false;
 };
 
-// Per-line summary, 11 bytes in the original layout.
+// Per-line summary of a row or column.
 struct TRKInfo {
     std::uint8_t Aantal = 0;
     std::uint8_t ReeksenA = 0;
@@ -108,8 +118,8 @@ struct Puzzel {
     // Puzzle and file state
     bool PuzzelLeeg = false;
     bool VoorbeeldAanwezig = false;
-    std::uint8_t Gewijzigd = 1;    // 1 unchanged, 2 changed
-    std::uint8_t BestandSoort = 1; // 1 none, 2 .trfe, 3 .trfm
+    std::uint8_t Gewijzigd = Ongewijzigd;
+    std::uint8_t BestandSoort = BestandGeen;
     std::string BestandPad;        // folder, ending in a separator
     std::string BestandNaam;
     std::string BestandExtensie;

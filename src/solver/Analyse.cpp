@@ -6,7 +6,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {

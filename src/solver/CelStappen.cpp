@@ -3,7 +3,7 @@
 // StapNiets when not, StapTegenspraak after a contradiction.
 #include <algorithm>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {

@@ -3,7 +3,7 @@
 // it. Run on the mirrored line the same cases treat the end of the part.
 #include <algorithm>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {

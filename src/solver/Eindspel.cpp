@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {

@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/Toepassing.h"
-#include "board/Modus.h"
-#include "board/Tekenen.h"
 #include "solver/Oplosser.h"
-#include "text/Bericht.h"
+#include "state/Toepassing.h"
 
 namespace tr {
 
@@ -19,7 +16,7 @@ namespace {
 constexpr Commando GeblokkeerdeCommandos[] = {
     Commando::Invoeren,         Commando::Ontwerpen,         Commando::Openen,
     Commando::Opslaan,          Commando::Opslaanals,        Commando::Voorbeeldopslaan,
-    Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,
+    Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,     Commando::Opnieuw,
     Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,
 };
 
@@ -405,7 +402,7 @@ struct OplosRun {
                         continue;
                     EenLijn(richting, e);
                 }
-                if (veranderd) p.Gewijzigd = 2;
+                if (veranderd) p.Gewijzigd = Veranderd;
             }
             int n = ronde + 1;
             BerichtBijwerken(t, 907, std::to_string(n));
@@ -437,7 +434,7 @@ struct OplosRun {
                 // A cancel during the phase ends the run here.
                 doorgaan = doorgaan && !p.Afbreken;
             }
-            if (veranderd) p.Gewijzigd = 2;
+            if (veranderd) p.Gewijzigd = Veranderd;
             if (++passen >= maxPassen) doorgaan = false;
         }
         t.scherm.SluitBericht();
@@ -488,14 +485,6 @@ int PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
     SolverBezig bezig(t);
     Oplosser oplosser(t, opties);
     return oplosser.PuzzelOplossen();
-}
-
-void OplossenZonderClick(Toepassing& t)
-{
-    if (t.weergave.Modus != ModusOplossen) return;
-    const int r = PuzzelOplossen(t);
-    if (r == OplossenOpgelost) Bericht(t, 2, 908, 6, 100);
-    else if (r == OplossenNietOpgelost) Bericht(t, 2, 909, 6, 100);
 }
 
 }  // namespace tr

@@ -371,8 +371,6 @@ private:
 // Solves the current puzzle from the board as it stands: 9 solved, 4 not
 // solved (also after a contradiction or a cancel), 2 refused before solving.
 int PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
-// The solve command (F9): in solving mode solves and reports 908 or 909.
-void OplossenZonderClick(Toepassing& t);
 // The name of a line in messages: the word for a row or column and its index.
 std::string LijnNaam(const Teksten& teksten, int richting, int lijn);
 // Checks that the solver's tables can hold every line; shows message 936 for

@@ -12,7 +12,7 @@
 // paths.
 #include <algorithm>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "model/Palet.h"
 #include "solver/Oplosser.h"
 #include "text/Bericht.h"

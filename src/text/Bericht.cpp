@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "app/Toepassing.h"
+#include "text/Teksten.h"
 
 namespace tr {
 
@@ -89,6 +89,10 @@ const std::map<int, std::vector<Stuk>>& Catalogus()
         {934, {I(5006), L(" "), T1, I(5048), NL, I(5028)}},  // the same for a row
         {935, {T1, I(5031)}},  // title 1, set 6: T1 names the line
         {936, {T1, I(5049)}},  // title 1, set 6: a line with more than 20 numbers; T1 names the line
+        {937, {I(5050), NL, T1}},  // title 1, set 6: a fault inside the program stopped a command; T1 what failed
+        {938, {I(5060), T1, L(": "), T2, NL, I(5061)}},  // title 1, set 6: T1 the file, T2 why it could not be saved
+        {939, {I(5062), T1}},  // title 1, set 6: the help (T1 its name) is not there
+        {941, {I(5063), T1}},  // title 1, set 6: printing T1 could not start
         {1000, {T1}},
     };
     return catalogus;
@@ -151,32 +155,33 @@ std::vector<int> BerichtSoorten()
     return soorten;
 }
 
-int Bericht(Toepassing& t, int titel, int soort, int knoppen, int help, const std::string& t1,
-            const std::string& t2, const std::string& t3, bool modaal)
+int Bericht(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int titel, int soort, int knoppen, int help,
+            const std::string& t1, const std::string& t2, const std::string& t3, bool modaal)
 {
-    t.teksten.BerichtAntwoord = AntwoordGeen;
+    teksten.BerichtAntwoord = AntwoordGeen;
     BerichtVerzoek v;
     v.soort = soort;
-    v.titel = BerichtTitel(t.teksten, titel);
-    v.tekst = BerichtTekst(t.teksten, soort, t1, t2, t3);
+    v.titel = BerichtTitel(teksten, titel);
+    v.tekst = BerichtTekst(teksten, soort, t1, t2, t3);
     v.knoppen = knoppen;
     v.help = help;
     v.modaal = modaal;
-    const int antwoord = t.scherm.ToonBericht(v);
+    const int antwoord = scherm.ToonBericht(v);
     if (!modaal) return AntwoordGeen;  // a button of this message answers through BerichtBeantwoord
-    BerichtBeantwoord(t, antwoord);
-    return t.teksten.BerichtAntwoord;
+    BerichtBeantwoord(teksten, afbreken, antwoord);
+    return teksten.BerichtAntwoord;
 }
 
-void BerichtBijwerken(Toepassing& t, int soort, const std::string& t1, const std::string& t2, const std::string& t3)
+void BerichtBijwerken(const Teksten& teksten, BerichtScherm& scherm, int soort, const std::string& t1,
+                      const std::string& t2, const std::string& t3)
 {
-    if (auto tekst = BijgewerkteTekst(t.teksten, soort, t1, t2, t3)) t.scherm.WerkBerichtBij(*tekst);
+    if (auto tekst = BijgewerkteTekst(teksten, soort, t1, t2, t3)) scherm.WerkBerichtBij(*tekst);
 }
 
-void BerichtBeantwoord(Toepassing& t, int antwoord)
+void BerichtBeantwoord(Teksten& teksten, bool& afbreken, int antwoord)
 {
-    t.teksten.BerichtAntwoord = antwoord;
-    if (antwoord == AntwoordAnnuleer) t.puzzel.Afbreken = true;
+    teksten.BerichtAntwoord = antwoord;
+    if (antwoord == AntwoordAnnuleer) afbreken = true;
 }
 
 BerichtMaten BerichtIndeling(int knoppen, int labelHoogte)

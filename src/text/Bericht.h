@@ -6,25 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "text/BerichtScherm.h"
+
 namespace tr {
 
-struct Toepassing;
 struct Teksten;
 
 // Shows message `soort`; with modaal it returns the answer (also kept in
 // teksten.BerichtAntwoord): 1 Annuleer, 3 Ja, 4 Nee, 5 Ok. A cancel answer
-// sets puzzel.Afbreken.
-int Bericht(Toepassing& t, int titel, int soort, int knoppen, int help, const std::string& t1 = {},
-            const std::string& t2 = {}, const std::string& t3 = {}, bool modaal = true);
+// sets `afbreken`, the flag a running solver polls.
+int Bericht(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int titel, int soort, int knoppen, int help,
+            const std::string& t1 = {}, const std::string& t2 = {}, const std::string& t3 = {}, bool modaal = true);
 
 // Replaces the text of the open (progress) message: kinds 907, 910, 940, 1000.
-void BerichtBijwerken(Toepassing& t, int soort, const std::string& t1 = {}, const std::string& t2 = {},
-                      const std::string& t3 = {});
+void BerichtBijwerken(const Teksten& teksten, BerichtScherm& scherm, int soort, const std::string& t1 = {},
+                      const std::string& t2 = {}, const std::string& t3 = {});
 
 // A button of the message dialog was pressed: keeps the answer and, for
 // Annuleer, asks a running solver to stop. The window calls this for the
 // buttons of a non-modal message, whose answer Bericht cannot wait for.
-void BerichtBeantwoord(Toepassing& t, int antwoord);
+void BerichtBeantwoord(Teksten& teksten, bool& afbreken, int antwoord);
 
 // The text of message `soort` built from the loaded texts; nullopt for a
 // kind the catalogue does not know (the dialog then keeps its text).

@@ -49,6 +49,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1022, "OngedaanMaken", "&Ongedaan maken"},
     {1023, "GegevensAanpassen", "&Gegevens aanpassen"},
     {1024, "OntwerpAanpassen", "Ontwerp &aanpassen"},
+    {1025, "Opnieuw", "Opn&ieuw"},
     {1041, "Beeld", "B&eeld"},
     {1042, "ZoomIn", "Zoom &in"},
     {1043, "ZoomUit", "Zoom &uit"},
@@ -69,6 +70,8 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1203, "hint:OpslaanToolButton", "Sla de puzzel op"},
     {1204, "hint:AfdrukkenToolButton", "Druk de puzzel af"},
     {1205, "hint:VakGrootteComboBox", "Verander de grootte van de vakken"},
+    {1206, "hint:OngedaanMakenToolButton", "Maak de laatste handeling ongedaan"},
+    {1207, "hint:OpnieuwToolButton", "Doe de ongedaan gemaakte handeling opnieuw"},
     {1210, "hint:HelpToolButton", "Toon het Helpscherm"},
     {1211, "hint:ToonOplossingToolButton", "Toon het voorbeeld voor deze puzzel"},
     {1212, "hint:OplossenToolButton", "Probeer de puzzel automatisch op te lossen"},
@@ -170,8 +173,8 @@ std::vector<int> MaakAlleIds()
     for (auto tabel : {std::span<const VensterTekst>(Hoofdvenster), std::span<const VensterTekst>(Berichtvenster),
                        std::span<const VensterTekst>(Eigenschappen), std::span<const VensterTekst>(Voorbeeldvenster)})
         for (const auto& v : tabel) ids.push_back(v.id);
-    for (int id = 5000; id <= 5049; ++id) ids.push_back(id);
-    ids.push_back(5051);  // the solver's final phase, in its progress line
+    for (int id = 5000; id <= 5051; ++id) ids.push_back(id);  // 5051: the solver's final phase, in its progress line
+    for (int id = 5060; id <= 5063; ++id) ids.push_back(id);
     for (int id = 5101; id <= 5104; ++id) ids.push_back(id);
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);

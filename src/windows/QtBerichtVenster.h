@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "model/Scherm.h"
+#include "text/BerichtScherm.h"
 #include "text/Bericht.h"
 
 class QLabel;

@@ -11,94 +11,131 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QUrl>
 #include <QWheelEvent>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
-#include "app/Instellingenopslag.h"
-#include "app/Opstarten.h"
-#include "app/Recent.h"
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
-#include "files/BestandCommandos.h"
+#include "commands/BestandCommandos.h"
+#include "commands/OplosCommando.h"
+#include "commands/Help.h"
+#include "commands/Opslaan.h"
+#include "commands/VoorbeeldCommandos.h"
+#include "editing/KleurKeuze.h"
+#include "editing/Muis.h"
+#include "editing/Ongedaan.h"
+#include "editing/Toetsen.h"
+#include "board/Afdruk.h"
+#include "board/QtAfdruk.h"
+#include "board/Voorbeeld.h"
+#include "windows/QtHelpVenster.h"
+#include "windows/QtVoorbeeldVenster.h"
+#include "commands/Opstarten.h"
+#include "commands/Recent.h"
+#include "commands/Veilig.h"
 #include "model/Palet.h"
-#include "solver/Oplosser.h"
-#include "text/Bericht.h"
+#include "state/Instellingenopslag.h"
 #include "text/Taal.h"
 #include "windows/QtBerichtVenster.h"
+#include "windows/QtBordVlak.h"
+#include "windows/QtIconen.h"
+#include "windows/QtVensterNaam.h"
 
 namespace tr {
 
-// The client area below the menu bar: the tool bar strip, the board picture
-// and the two scroll bars, placed by hand as the layout computes them.
-class Klantvlak : public QWidget {
-public:
-    explicit Klantvlak(THoofdForm* venster) : QWidget(venster), venster_(venster)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-
-    QPoint bordPlek;
-
-protected:
-    void paintEvent(QPaintEvent* e) override
-    {
-        QPainter p(this);
-        p.fillRect(e->rect(), palette().window());
-        const QImage& beeld = venster_->bordBeeld();
-        if (!beeld.isNull() && venster_->toepassing().weergave.Modus != ModusGeenPuzzel) p.drawImage(bordPlek, beeld);
-    }
-    void resizeEvent(QResizeEvent*) override { venster_->KlantvlakVeranderd(); }
-    void wheelEvent(QWheelEvent* e) override
-    {
-        if (e->angleDelta().y() == 0) return;
-        venster_->Wiel(e->angleDelta().y() > 0, e->modifiers(), e->buttons());
-        e->accept();
-    }
-
-private:
-    THoofdForm* venster_;
-};
-
 namespace {
 
-struct CommandoInfo {
+enum class MenuPlek { Geen, Nieuw, Bestand, Bewerken, Beeld, Help };
+
+// One command of the menus and tool bars: where it sits, its keys, its tool
+// button and its picture. Menu items come in table order; the tool bar holds
+// the commands with a place, in the order of their places.
+struct CommandoRegel {
     Commando c;
-    const char* naam;       // the control's name, also the key of its caption
-    const char* knopNaam;   // its tool button, if it has one
-    const char* thema;      // icon of the desktop theme
-    QStyle::StandardPixmap reserve;
+    const char* naam;  // the control's name; the language texts find it by this
+    MenuPlek menu;
+    bool scheidingVoor;  // a separator above it in its menu
+    std::array<QKeyCombination, 3> toetsen;  // the first is the one the menu shows
+    const char* knopNaam;  // its tool button, if it has one
+    int knopPlek;          // its place on the tool bar, 0 for none
+    const char* icoon;     // its picture in the program's set
 };
 
-const CommandoInfo kCommandos[] = {
-    {Commando::Invoeren, "Invoeren", "InvoerenToolButton", "document-new", QStyle::SP_FileIcon},
-    {Commando::Ontwerpen, "Ontwerpen", "OntwerpenToolButton", "applications-graphics", QStyle::SP_FileDialogNewFolder},
-    {Commando::Openen, "Openen", "OpenenToolButton", "document-open", QStyle::SP_DialogOpenButton},
-    {Commando::Opslaan, "Opslaan", "OpslaanToolButton", "document-save", QStyle::SP_DialogSaveButton},
-    {Commando::Opslaanals, "Opslaanals", nullptr, "document-save-as", QStyle::SP_DialogSaveButton},
-    {Commando::Voorbeeldopslaan, "Voorbeeldopslaan", nullptr, nullptr, QStyle::SP_CustomBase},
-    {Commando::Sluiten, "Sluiten", nullptr, "document-close", QStyle::SP_DialogCloseButton},
-    {Commando::Afdrukken, "Afdrukken", "AfdrukkenToolButton", "document-print", QStyle::SP_DriveFDIcon},
-    {Commando::Afsluiten, "Afsluiten", nullptr, "application-exit", QStyle::SP_CustomBase},
-    {Commando::OngedaanMaken, "OngedaanMaken", nullptr, "edit-undo", QStyle::SP_ArrowBack},
-    {Commando::GegevensAanpassen, "GegevensAanpassen", nullptr, nullptr, QStyle::SP_CustomBase},
-    {Commando::OntwerpAanpassen, "OntwerpAanpassen", nullptr, nullptr, QStyle::SP_CustomBase},
-    {Commando::ZoomIn, "ZoomIn", nullptr, "zoom-in", QStyle::SP_CustomBase},
-    {Commando::ZoomUit, "ZoomUit", nullptr, "zoom-out", QStyle::SP_CustomBase},
-    {Commando::ToonOplossing, "ToonOplossing", "ToonOplossingToolButton", "view-preview", QStyle::SP_FileDialogContentsView},
-    {Commando::ToonHuidig, "ToonHuidig", nullptr, nullptr, QStyle::SP_CustomBase},
-    {Commando::VakGrootteComboBox, nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {Commando::ZoekFouten, "ZoekFouten", nullptr, "edit-find", QStyle::SP_CustomBase},
-    {Commando::OplossenZonder, "OplossenZonder", "OplossenToolButton", "system-run", QStyle::SP_MediaPlay},
-    {Commando::TegelraadselHelp, "TegelraadselHelp", "HelpToolButton", "help-contents", QStyle::SP_DialogHelpButton},
-    {Commando::Info, "Info", "InfoToolButton", "help-about", QStyle::SP_MessageBoxInformation},
+constexpr QKeyCombination Ctrl(Qt::Key k) { return Qt::CTRL | k; }
+
+const CommandoRegel Commandos[] = {
+    {Commando::Invoeren, "Invoeren", MenuPlek::Nieuw, false, {Ctrl(Qt::Key_N)}, "InvoerenToolButton", 1, "invoeren"},
+    {Commando::Ontwerpen, "Ontwerpen", MenuPlek::Nieuw, false, {Ctrl(Qt::Key_D)}, "OntwerpenToolButton", 2, "ontwerpen"},
+    {Commando::Openen, "Openen", MenuPlek::Bestand, false, {Ctrl(Qt::Key_O)}, "OpenenToolButton", 3, "openen"},
+    {Commando::Opslaan, "Opslaan", MenuPlek::Bestand, false, {Ctrl(Qt::Key_S)}, "OpslaanToolButton", 4, "opslaan"},
+    {Commando::Opslaanals, "Opslaanals", MenuPlek::Bestand, false, {}, nullptr, 0, "opslaanals"},
+    {Commando::Voorbeeldopslaan, "Voorbeeldopslaan", MenuPlek::Bestand, false, {}, nullptr, 0, "voorbeeldopslaan"},
+    {Commando::Sluiten, "Sluiten", MenuPlek::Bestand, false, {Ctrl(Qt::Key_W)}, nullptr, 0, "sluiten"},
+    {Commando::Afdrukken, "Afdrukken", MenuPlek::Bestand, true, {Ctrl(Qt::Key_P)}, "AfdrukkenToolButton", 5, "afdrukken"},
+    {Commando::Afsluiten, "Afsluiten", MenuPlek::Bestand, true, {}, nullptr, 0, "afsluiten"},
+    {Commando::OngedaanMaken, "OngedaanMaken", MenuPlek::Bewerken, false, {Ctrl(Qt::Key_Z)}, "OngedaanMakenToolButton", 6,
+     "ongedaanmaken"},
+    {Commando::Opnieuw, "Opnieuw", MenuPlek::Bewerken, false, {Ctrl(Qt::Key_Y), Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, "OpnieuwToolButton",
+     7, "opnieuw"},
+    {Commando::GegevensAanpassen, "GegevensAanpassen", MenuPlek::Bewerken, false, {}, nullptr, 0, "gegevensaanpassen"},
+    {Commando::OntwerpAanpassen, "OntwerpAanpassen", MenuPlek::Bewerken, false, {}, nullptr, 0, "ontwerpaanpassen"},
+    // Ctrl+Shift with the key that types "+" (what the menu shows); Ctrl++
+    // where "+" needs no Shift, and for the keypad's "+" (Qt tries a keypad
+    // key again without its keypad flag); Ctrl+= for the key that carries
+    // "+" above "=". No key press may match two of them, or Qt triggers
+    // neither ("Ambiguous shortcut overload"): on X11, Ctrl+Shift on the "="
+    // key reads both as Ctrl+Shift+= and as Ctrl++, so Ctrl+Shift+= is not
+    // among them.
+    {Commando::ZoomIn, "ZoomIn", MenuPlek::Beeld, false,
+     {Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal)}, nullptr, 0, "zoomin"},
+    // Ctrl+- serves the keypad's "-" as well.
+    {Commando::ZoomUit, "ZoomUit", MenuPlek::Beeld, false, {Ctrl(Qt::Key_Minus)}, nullptr, 0, "zoomuit"},
+    {Commando::ToonOplossing, "ToonOplossing", MenuPlek::Beeld, false, {}, "ToonOplossingToolButton", 10, "toonoplossing"},
+    {Commando::ToonHuidig, "ToonHuidig", MenuPlek::Beeld, false, {}, nullptr, 0, "toonhuidig"},
+    // Not a menu item: the box sits on the tool bar between two separators.
+    {Commando::VakGrootteComboBox, "VakGrootteComboBox", MenuPlek::Geen, false, {}, nullptr, 8, nullptr},
+    {Commando::TegelraadselHelp, "TegelraadselHelp", MenuPlek::Help, false, {Qt::Key_F1}, "HelpToolButton", 9, "help"},
+    {Commando::ZoekFouten, "ZoekFouten", MenuPlek::Help, false, {}, nullptr, 0, "zoekfouten"},
+    {Commando::OplossenZonder, "OplossenZonder", MenuPlek::Help, false, {Qt::Key_F9}, "OplossenToolButton", 11, "oplossen"},
+    {Commando::Info, "Info", MenuPlek::Help, false, {Ctrl(Qt::Key_I)}, "InfoToolButton", 12, "info"},
 };
+static_assert(std::size(Commandos) == static_cast<std::size_t>(Commando::Aantal), "one row per command");
+
+// The colour tool bar, in its order; the text buttons show their caption.
+struct KnopRegel {
+    Knop k;
+    const char* naam;
+    bool tekst;
+};
+
+constexpr KnopRegel Knoppen[] = {
+    {Knop::KleurLinksTekst, "KleurLinksTekstToolButton", true},
+    {Knop::KleurLinks, "KleurLinksToolButton", false},
+    {Knop::KleurRechtsTekst, "KleurRechtsTekstToolButton", true},
+    {Knop::KleurRechts, "KleurRechtsToolButton", false},
+    {Knop::Selecteer, "SelecteerToolButton", true},
+    {Knop::KleurA, "KleurAToolButton", false},
+    {Knop::KleurB, "KleurBToolButton", false},
+    {Knop::KleurC, "KleurCToolButton", false},
+    {Knop::Stip, "StipToolButton", false},
+    {Knop::Wit, "WitToolButton", false},
+};
+static_assert(std::size(Knoppen) == static_cast<std::size_t>(Knop::Aantal), "one row per button");
+
+// The width of the cell-size box on the tool bar.
+constexpr int VakGrootteBreedte = 40;
 
 // A colour swatch of the tool bar: images 9..38 are the palette colours in
 // list order, 39 white and 40 the dot.
@@ -131,33 +168,25 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     : opslag_(std::move(opslag)), bord_(std::make_unique<QtDoek>())
 {
     setObjectName("HoofdForm");
+    setWindowIcon(ProgrammaIcoon());
     resize(900, 700);
-    vlak_ = new Klantvlak(this);
-    setCentralWidget(vlak_);
+    MaakBordVlak();
     MaakMenus();
     MaakWerkbalken();
-    hBalk_ = new QScrollBar(Qt::Horizontal, vlak_);
-    vBalk_ = new QScrollBar(Qt::Vertical, vlak_);
-    for (QScrollBar* b : {hBalk_, vBalk_}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->hide();
-        const bool verticaal = b == vBalk_;
-        connect(b, &QScrollBar::valueChanged, this, [this, verticaal] { Gescrold(verticaal); });
-        // The large step of a bar is its own, not the page size.
-        connect(b, &QScrollBar::actionTriggered, this, [this, b, verticaal](int actie) {
-            const SchuifbalkStand& s = verticaal ? vStand_ : hStand_;
-            if (actie == QAbstractSlider::SliderPageStepAdd) b->setSliderPosition(b->value() + s.groteStap);
-            if (actie == QAbstractSlider::SliderPageStepSub) b->setSliderPosition(b->value() - s.groteStap);
-        });
-    }
 
     bericht_ = std::make_unique<TBerichtForm>(t_.teksten, this);
-    bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_, AntwoordAnnuleer); };
+    bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_.teksten, t_.puzzel.Afbreken, AntwoordAnnuleer); };
     bericht_->bijHelp = [this](int context) { ToonHelp(context); };
+    voorbeeld_ = new TVoorbeeldForm(t_, this);
+    voorbeeld_->bijSluiten = [this] { VoerUit(t_, [&] { VoorbeeldGesloten(t_); }); };
+    // The solution's button stays down while the solution view is open.
+    actie(Commando::ToonOplossing)->setCheckable(true);
 
     qApp->installEventFilter(this);
     StartHoofdvenster(t_, *opslag_, programmaMap, QDir::currentPath().toStdString());
+    VertaalQt();
     bericht_->LaadTeksten(t_.teksten);
+    voorbeeld_->LaadTeksten();
     PasTekstenToe();
     gestart_ = true;
     KlantvlakVeranderd();
@@ -165,46 +194,165 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
 
 THoofdForm::~THoofdForm() { qApp->removeEventFilter(this); }
 
-QWidget* THoofdForm::bordVlak() const { return vlak_; }
+QScrollBar* THoofdForm::horizontaleBalk() const { return vlak_->Balk(false); }
+
+QScrollBar* THoofdForm::verticaleBalk() const { return vlak_->Balk(true); }
+
+void THoofdForm::OpenBijStart(const std::string& pad)
+{
+    VoerUit(t_, [&] { OpenOpdrachtregel(t_, pad); });
+}
 
 const QImage& THoofdForm::bordBeeld() { return bord_->Beeld(); }
 
+void THoofdForm::MaakBordVlak()
+{
+    vlak_ = new BordVlak(this);
+    setCentralWidget(vlak_);
+    vlak_->beeld = [this]() -> const QImage* {
+        return t_.weergave.Modus == ModusGeenPuzzel ? nullptr : &bord_->Beeld();
+    };
+    vlak_->bijGrootte = [this] { KlantvlakVeranderd(); };
+    vlak_->bijScrollen = [this](bool verticaal, int positie) {
+        VoerUit(t_, [&] {
+            if (verticaal) VerticalScrollBarChange(t_.weergave, *this, positie);
+            else HorizontalScrollBarChange(t_.weergave, *this, positie);
+        });
+    };
+    vlak_->bijWiel = [this](bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen) {
+        Wiel(omhoog, toetsen, knoppen);
+    };
+    vlak_->bijMuisNeer = [this](Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt) {
+        MuisNeerOpVlak(knop, toetsen, punt);
+    };
+    vlak_->bijMuisBeweeg = [this](QPoint punt, Qt::MouseButtons knoppen) { MuisBeweegOpVlak(punt, knoppen); };
+    vlak_->bijMuisOp = [this](Qt::MouseButton knop) { MuisOpVlak(knop); };
+    vlak_->bijToets = [this](const QKeyEvent& e) { return ToetsOpVlak(e); };
+}
+
+namespace {
+
+MuisKnop KnopVan(Qt::MouseButton knop)
+{
+    if (knop == Qt::LeftButton) return MuisKnop::Links;
+    if (knop == Qt::RightButton) return MuisKnop::Rechts;
+    return MuisKnop::Anders;
+}
+
+// The key code the board's rules take, 0 for a key they do not know.
+int ToetsVan(const QKeyEvent& e)
+{
+    const int k = e.key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    switch (k) {
+    case Qt::Key_Backspace: return ToetsBackspace;
+    case Qt::Key_Delete: return ToetsDelete;
+    case Qt::Key_Left: return ToetsLinks;
+    case Qt::Key_Right: return ToetsRechts;
+    case Qt::Key_Up: return ToetsOmhoog;
+    case Qt::Key_Down: return ToetsOmlaag;
+    case Qt::Key_Escape: return ToetsEscape;
+    case Qt::Key_Menu: return ToetsMenu;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+bool THoofdForm::OpBordBeeld(QPoint bord) const
+{
+    const Weergave& w = t_.weergave;
+    return w.Modus != ModusGeenPuzzel && bord.x() >= 0 && bord.y() >= 0 && bord.x() < w.PuzzelBreedte &&
+           bord.y() < w.PuzzelHoogte;
+}
+
+void THoofdForm::MuisNeerOpVlak(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt)
+{
+    // The board is the solver's while it runs.
+    if (t_.bewerking.SolverBezig) return;
+    const QPoint bord = punt - vlak_->BordPlek();
+    sleepOpBord_ = OpBordBeeld(bord);
+    VoerUit(t_, [&] {
+        BordContext c = Context(t_);
+        if (sleepOpBord_)
+            MuisNeer(c, KnopVan(knop), (toetsen & Qt::ShiftModifier) != 0, bord.x(), bord.y());
+        else
+            MuisNeerBuitenBord(c);
+    });
+}
+
+void THoofdForm::MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen)
+{
+    if (t_.bewerking.SolverBezig) return;
+    const QPoint bord = punt - vlak_->BordPlek();
+    // A drag that began on the picture goes on in its coordinates wherever
+    // the pointer goes.
+    const bool opBord = OpBordBeeld(bord);
+    if (!sleepOpBord_ && !opBord && knoppen != Qt::NoButton) return;
+    VoerUit(t_, [&] {
+        BordContext c = Context(t_);
+        if (sleepOpBord_ || opBord)
+            MuisBeweeg(c, bord.x(), bord.y());
+        else
+            MuisBeweegBuitenBord(c);
+    });
+}
+
+void THoofdForm::MuisOpVlak(Qt::MouseButton knop)
+{
+    if (t_.bewerking.SolverBezig) return;
+    VoerUit(t_, [&] {
+        BordContext c = Context(t_);
+        MuisOp(c, KnopVan(knop));
+    });
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) sleepOpBord_ = false;
+}
+
+bool THoofdForm::ToetsOpVlak(const QKeyEvent& e)
+{
+    const int toets = ToetsVan(e);
+    if (toets == 0 || t_.bewerking.SolverBezig) return false;
+    VoerUit(t_, [&] {
+        BordContext c = Context(t_);
+        ToetsNeer(c, toets, (e.modifiers() & Qt::AltModifier) != 0);
+    });
+    return true;
+}
+
 void THoofdForm::MaakMenus()
 {
-    auto maak = [this](Commando c, QMenu* menu) {
-        const CommandoInfo& info = kCommandos[static_cast<int>(c)];
-        auto* a = new QAction(this);
-        a->setObjectName(info.naam);
-        if (info.thema) {
-            const QIcon reserve = info.reserve == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(info.reserve);
-            a->setIcon(QIcon::fromTheme(info.thema, reserve));
-        } else if (info.reserve != QStyle::SP_CustomBase) {
-            a->setIcon(style()->standardIcon(info.reserve));
-        }
-        menu->addAction(a);
-        connect(a, &QAction::triggered, this, [this, c] { Opdracht(c); });
-        acties_[static_cast<int>(c)] = a;
-        return a;
-    };
-
     bestand_ = menuBar()->addMenu("&Bestand");
     nieuw_ = bestand_->addMenu("&Nieuw");
-    maak(Commando::Invoeren, nieuw_)->setShortcut(QKeySequence("Ctrl+N"));
-    maak(Commando::Ontwerpen, nieuw_)->setShortcut(QKeySequence("Ctrl+D"));
-    maak(Commando::Openen, bestand_)->setShortcut(QKeySequence("Ctrl+O"));
-    maak(Commando::Opslaan, bestand_)->setShortcut(QKeySequence("Ctrl+S"));
-    maak(Commando::Opslaanals, bestand_);
-    maak(Commando::Voorbeeldopslaan, bestand_);
-    maak(Commando::Sluiten, bestand_)->setShortcut(QKeySequence("Ctrl+W"));
-    bestand_->addSeparator();
-    maak(Commando::Afdrukken, bestand_)->setShortcut(QKeySequence("Ctrl+P"));
-    bestand_->addSeparator();
-    maak(Commando::Afsluiten, bestand_);
+    bewerken_ = menuBar()->addMenu("Be&werken");
+    beeld_ = menuBar()->addMenu("B&eeld");
+    help_ = menuBar()->addMenu("&Help");
+    // By MenuPlek.
+    QMenu* const menus[] = {nullptr, nieuw_, bestand_, bewerken_, beeld_, help_};
+
+    for (const CommandoRegel& r : Commandos) {
+        QMenu* menu = menus[static_cast<int>(r.menu)];
+        if (!menu) continue;
+        auto* a = new QAction(this);
+        a->setObjectName(r.naam);
+        a->setIcon(Icoon(r.icoon));
+        QList<QKeySequence> toetsen;
+        for (QKeyCombination k : r.toetsen)
+            if (k.key() != Qt::Key_unknown) toetsen.append(QKeySequence(k));
+        a->setShortcuts(toetsen);
+        if (r.scheidingVoor) menu->addSeparator();
+        menu->addAction(a);
+        const Commando c = r.c;
+        connect(a, &QAction::triggered, this, [this, c] { Opdracht(c); });
+        acties_[static_cast<int>(c)] = a;
+    }
+    acties_[static_cast<int>(Commando::Info)]->setStatusTip("Informatie over deze versie");
+
     n3_ = bestand_->addSeparator();
     for (int n = 1; n <= AantalRecent; ++n) {
         auto* a = bestand_->addAction(QString());
         a->setObjectName(QString("Bestand%1").arg(n, 2, 10, QChar('0')));
-        connect(a, &QAction::triggered, this, [this, n] { RecentBestandClick(t_, n); });
+        connect(a, &QAction::triggered, this, [this, n] { VoerUit(t_, [&] { RecentBestandClick(t_, n); }); });
         recent_[static_cast<std::size_t>(n)] = a;
     }
 
@@ -212,28 +360,6 @@ void THoofdForm::MaakMenus()
     connect(bestand_, &QMenu::aboutToShow, this, [this] {
         for (int n = 1; n <= AantalRecent; ++n) recent_[static_cast<std::size_t>(n)]->setEnabled(!t_.bewerking.SolverBezig);
     });
-
-    bewerken_ = menuBar()->addMenu("Be&werken");
-    maak(Commando::OngedaanMaken, bewerken_)->setShortcut(QKeySequence("Ctrl+Z"));
-    maak(Commando::GegevensAanpassen, bewerken_);
-    maak(Commando::OntwerpAanpassen, bewerken_);
-
-    beeld_ = menuBar()->addMenu("B&eeld");
-    // Ctrl+Shift with the key that types "+"; Ctrl++ and Ctrl+= reach it on
-    // keyboards where "+" needs no Shift or sits on the "=" key.
-    maak(Commando::ZoomIn, beeld_)->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
-                                                   QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
-    maak(Commando::ZoomUit, beeld_)->setShortcut(QKeySequence("Ctrl+-"));
-    maak(Commando::ToonOplossing, beeld_);
-    maak(Commando::ToonHuidig, beeld_);
-
-    help_ = menuBar()->addMenu("&Help");
-    maak(Commando::TegelraadselHelp, help_)->setShortcut(QKeySequence(Qt::Key_F1));
-    maak(Commando::ZoekFouten, help_);
-    maak(Commando::OplossenZonder, help_)->setShortcut(QKeySequence(Qt::Key_F9));
-    maak(Commando::Info, help_)->setShortcut(QKeySequence("Ctrl+I"));
-    acties_[static_cast<int>(Commando::Info)]->setStatusTip("Informatie over deze versie");
 
     // The debugging menu of the development versions: present, never reachable.
     debuggen_ = menuBar()->addMenu("Debuggen");
@@ -254,6 +380,8 @@ void THoofdForm::MaakWerkbalken()
 {
     strip_ = new QWidget(vlak_);
     strip_->setObjectName("ControlBar");
+    // The strip lies over the board, which scrolls up beneath it.
+    strip_->setAutoFillBackground(true);
     auto* rij = new QHBoxLayout(strip_);
     rij->setContentsMargins(0, 0, 0, 0);
     rij->setSpacing(4);
@@ -267,58 +395,93 @@ void THoofdForm::MaakWerkbalken()
     rij->addWidget(puzzelBalk_);
     rij->addStretch(1);
 
-    auto knop = [this](Commando c) {
-        QAction* a = acties_[static_cast<int>(c)];
-        standaardBalk_->addAction(a);
-        if (auto* w = qobject_cast<QToolButton*>(standaardBalk_->widgetForAction(a)))
-            w->setObjectName(kCommandos[static_cast<int>(c)].knopNaam);
-    };
-    knop(Commando::Invoeren);
-    knop(Commando::Ontwerpen);
-    knop(Commando::Openen);
-    knop(Commando::Opslaan);
-    knop(Commando::Afdrukken);
-    standaardBalk_->addSeparator();
     vakGrootte_ = new QComboBox(standaardBalk_);
     vakGrootte_->setObjectName("VakGrootteComboBox");
     vakGrootte_->setMaxVisibleItems(10);
     vakGrootte_->setFocusPolicy(Qt::NoFocus);
+    vakGrootte_->setFixedWidth(VakGrootteBreedte);
     for (int s : VakGroottes) vakGrootte_->addItem(QString::number(s));
     vakGrootte_->setCurrentIndex(0);
     connect(vakGrootte_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-        VakGrootteComboBoxChange(t_, i);
+        VoerUit(t_, [&] { VakGrootteComboBoxChange(t_.puzzel, t_.weergave, *this, i); });
     });
-    standaardBalk_->addWidget(vakGrootte_);
-    standaardBalk_->addSeparator();
-    knop(Commando::TegelraadselHelp);
-    knop(Commando::ToonOplossing);
-    knop(Commando::OplossenZonder);
-    knop(Commando::Info);
 
-    auto maak = [this](Knop k, const char* naam, bool tekst) {
+    std::vector<const CommandoRegel*> knoppen;
+    for (const CommandoRegel& r : Commandos)
+        if (r.knopPlek > 0) knoppen.push_back(&r);
+    std::sort(knoppen.begin(), knoppen.end(), [](auto* a, auto* b) { return a->knopPlek < b->knopPlek; });
+    for (const CommandoRegel* r : knoppen) {
+        if (r->c == Commando::VakGrootteComboBox) {
+            standaardBalk_->addSeparator();
+            standaardBalk_->addWidget(vakGrootte_);
+            standaardBalk_->addSeparator();
+            continue;
+        }
+        QAction* a = actie(r->c);
+        standaardBalk_->addAction(a);
+        if (QWidget* w = standaardBalk_->widgetForAction(a)) w->setObjectName(r->knopNaam);
+    }
+
+    for (const KnopRegel& r : Knoppen) {
         auto* a = new QAction(this);
-        a->setObjectName(naam);
+        a->setObjectName(r.naam);
         puzzelBalk_->addAction(a);
         if (auto* w = qobject_cast<QToolButton*>(puzzelBalk_->widgetForAction(a))) {
-            w->setObjectName(naam);
-            w->setToolButtonStyle(tekst ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+            w->setObjectName(r.naam);
+            w->setToolButtonStyle(r.tekst ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
         }
-        knoppen_[static_cast<int>(k)] = a;
-        return a;
-    };
-    maak(Knop::KleurLinksTekst, "KleurLinksTekstToolButton", true);
-    maak(Knop::KleurLinks, "KleurLinksToolButton", false);
-    maak(Knop::KleurRechtsTekst, "KleurRechtsTekstToolButton", true);
-    maak(Knop::KleurRechts, "KleurRechtsToolButton", false);
-    maak(Knop::Selecteer, "SelecteerToolButton", true);
-    maak(Knop::KleurA, "KleurAToolButton", false);
-    maak(Knop::KleurB, "KleurBToolButton", false);
-    maak(Knop::KleurC, "KleurCToolButton", false);
-    maak(Knop::Stip, "StipToolButton", false);
-    maak(Knop::Wit, "WitToolButton", false);
-    for (Knop k : {Knop::KleurLinks, Knop::KleurRechts, Knop::KleurA, Knop::KleurB, Knop::KleurC, Knop::Stip, Knop::Wit})
-        knoppen_[static_cast<int>(k)]->setIcon(Staal(9));
+        if (!r.tekst) a->setIcon(Staal(9));
+        knoppen_[static_cast<int>(r.k)] = a;
+    }
+    // A left click on a colour button chooses the left colour; the right
+    // button is caught by the event filter.
+    for (const auto& [knop, kleur] : KleurKnoppen()) {
+        QAction* a = knoppen_[static_cast<int>(knop)];
+        connect(a, &QAction::triggered, this, [this, kleur = kleur] { KiesKleurKnop(kleur, false); });
+    }
     puzzelBalk_->hide();
+}
+
+std::span<const std::pair<Knop, KleurKnop>> THoofdForm::KleurKnoppen()
+{
+    static constexpr std::pair<Knop, KleurKnop> knoppen[] = {{Knop::KleurA, KleurKnop::A},
+                                                             {Knop::KleurB, KleurKnop::B},
+                                                             {Knop::KleurC, KleurKnop::C},
+                                                             {Knop::Stip, KleurKnop::Stip},
+                                                             {Knop::Wit, KleurKnop::Wit}};
+    return knoppen;
+}
+
+void THoofdForm::KiesKleurKnop(KleurKnop kleur, bool rechts)
+{
+    if (t_.bewerking.SolverBezig) return;
+    VoerUit(t_, [&] { KiesKleur(t_.puzzel, *this, kleur, rechts); });
+}
+
+void THoofdForm::VertaalQt()
+{
+    // Qt's own texts (the file dialogs, the edit fields' context menus) are
+    // English; in Dutch they follow the rest of the program.
+    if (t_.teksten.Taal != 1) return;
+    auto vertaling = std::make_unique<QTranslator>();
+    if (!vertaling->load("qtbase_nl", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    QCoreApplication::installTranslator(vertaling.get());
+    qtVertaling_ = std::move(vertaling);
+}
+
+// The control a language text belongs to, by the name the texts use.
+QObject* THoofdForm::TekstDoel(const std::string& naam) const
+{
+    const std::pair<const char*, QObject*> vast[] = {{"Bestand", bestand_}, {"Nieuw", nieuw_},
+                                                     {"Bewerken", bewerken_}, {"Beeld", beeld_},
+                                                     {"Help", help_}, {"VakGrootteComboBox", vakGrootte_}};
+    for (const auto& [n, o] : vast)
+        if (naam == n) return o;
+    // A tool button takes its texts from its action again whenever the action
+    // changes (enabled, picture), so the button's hint belongs on the action.
+    for (const CommandoRegel& r : Commandos)
+        if (r.knopNaam && naam == r.knopNaam) return actie(r.c);
+    return findChild<QAction*>(QString::fromStdString(naam), Qt::FindDirectChildrenOnly);
 }
 
 void THoofdForm::PasTekstenToe()
@@ -328,31 +491,18 @@ void THoofdForm::PasTekstenToe()
         const QString tekst = QString::fromStdString(TekstOf(tk, v.id, v.standaard));
         const std::string doel(v.doel);
         const bool hint = doel.rfind("hint:", 0) == 0;
-        const std::string naam = hint ? doel.substr(5) : doel;
-        QObject* o = nullptr;
-        if (naam == "Bestand") o = bestand_;
-        else if (naam == "Nieuw") o = nieuw_;
-        else if (naam == "Bewerken") o = bewerken_;
-        else if (naam == "Beeld") o = beeld_;
-        else if (naam == "Help") o = help_;
-        else if (naam == "VakGrootteComboBox") o = vakGrootte_;
-        else o = findChild<QObject*>(QString::fromStdString(naam));
-        if (!o) continue;
+        QObject* o = TekstDoel(hint ? doel.substr(5) : doel);
         if (auto* menu = qobject_cast<QMenu*>(o)) {
             menu->setTitle(tekst);
         } else if (auto* a = qobject_cast<QAction*>(o)) {
-            if (hint) {
-                a->setToolTip(tekst);
-                a->setStatusTip(tekst);
-            } else {
-                a->setText(tekst);
-            }
+            // An action's tool tip is what its tool button shows; its status
+            // tip stays the menu item's own.
+            if (hint) a->setToolTip(tekst);
+            else a->setText(tekst);
         } else if (auto* w = qobject_cast<QWidget*>(o)) {
             if (hint) {
                 w->setToolTip(tekst);
                 w->setStatusTip(tekst);
-            } else if (auto* b = qobject_cast<QToolButton*>(w)) {
-                b->setText(tekst);
             }
         }
     }
@@ -360,31 +510,42 @@ void THoofdForm::PasTekstenToe()
 
 void THoofdForm::Opdracht(Commando c)
 {
-    switch (c) {
-    case Commando::Openen: OpenenClick(t_); break;
-    case Commando::Sluiten: SluitenClick(t_); break;
-    case Commando::Afsluiten: close(); break;
-    case Commando::ZoomIn: ZoomInClick(t_); break;
-    case Commando::ZoomUit: ZoomUitClick(t_); break;
-    case Commando::OplossenZonder: OplossenZonderClick(t_); break;
-    case Commando::TegelraadselHelp: break;
-    case Commando::Info: break;
-    default: break;  // the remaining commands arrive with their own features
+    if (c == Commando::Afsluiten) {
+        close();
+        return;
     }
+    VoerUit(t_, [&] {
+        switch (c) {
+        case Commando::Openen: OpenenClick(t_); break;
+        case Commando::Sluiten: SluitenClick(t_); break;
+        case Commando::Opslaan: OpslaanClick(t_); break;
+        case Commando::Opslaanals: OpslaanAlsClick(t_); break;
+        case Commando::Voorbeeldopslaan: VoorbeeldOpslaanClick(t_); break;
+        case Commando::OngedaanMaken: {
+            BordContext c = Context(t_);
+            OngedaanMakenClick(c);
+            break;
+        }
+        case Commando::Opnieuw: {
+            BordContext c = Context(t_);
+            OpnieuwClick(c);
+            break;
+        }
+        case Commando::ToonOplossing: ToonOplossingClick(t_); break;
+        case Commando::TegelraadselHelp: TegelraadselHelpClick(t_); break;
+        case Commando::Afdrukken: AfdrukkenClick(); break;
+        case Commando::Info: InfoClick(t_); break;
+        case Commando::ToonHuidig: ToonHuidigClick(t_); break;
+        case Commando::ZoekFouten: ZoekFoutenClick(t_); break;
+        case Commando::ZoomIn: ZoomInClick(t_.puzzel, t_.weergave, *this); break;
+        case Commando::ZoomUit: ZoomUitClick(t_.puzzel, t_.weergave, *this); break;
+        case Commando::OplossenZonder: OplossenZonderClick(t_); break;
+        default: break;  // the remaining commands arrive with their own features
+        }
+    });
 }
 
 // ---- client area ----
-
-void THoofdForm::PlaatsBalken()
-{
-    const int b = vlak_->width();
-    const int h = vlak_->height();
-    const int strip = strip_->height();
-    const bool hZicht = hBalk_->isVisibleTo(vlak_);
-    const bool vZicht = vBalk_->isVisibleTo(vlak_);
-    hBalk_->setGeometry(0, h - SchuifbalkDikte, b - (vZicht ? SchuifbalkDikte : 0), SchuifbalkDikte);
-    vBalk_->setGeometry(b - SchuifbalkDikte, strip, SchuifbalkDikte, h - strip - (hZicht ? SchuifbalkDikte : 0));
-}
 
 void THoofdForm::KlantvlakVeranderd()
 {
@@ -396,25 +557,32 @@ void THoofdForm::KlantvlakVeranderd()
     t_.weergave.ClientHoogte = vlak_->height();
     t_.weergave.StripHoogte = hoogte;
     if (!gestart_) return;
-    if (stripAnders) ControlBarResize(t_);
-    FormResize(t_);
-    PlaatsBalken();
-}
-
-void THoofdForm::Gescrold(bool verticaal)
-{
-    if (verticaal) VerticalScrollBarChange(t_, vBalk_->value());
-    else HorizontalScrollBarChange(t_, hBalk_->value());
+    VoerUit(t_, [&] {
+        if (stripAnders) ControlBarResize(t_.weergave, *this);
+        FormResize(t_.puzzel, t_.weergave, *this);
+    });
+    vlak_->PlaatsBalken(hoogte);
 }
 
 void THoofdForm::Wiel(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen)
 {
     const bool ctrl = toetsen & Qt::ControlModifier;
     const bool anders = knoppen != Qt::NoButton || (toetsen & ~Qt::ControlModifier) != Qt::NoModifier;
-    MuisWiel(t_, omhoog, ctrl, anders);
+    VoerUit(t_, [&] { MuisWiel(t_.puzzel, t_.weergave, *this, omhoog, ctrl, anders); });
 }
 
 // ---- events ----
+
+bool THoofdForm::event(QEvent* e)
+{
+    const bool verwerkt = QMainWindow::event(e);
+    // Qt has just written the title to the window manager: on a new native
+    // window (shown) or a new title.
+    const QEvent::Type soort = e->type();
+    if (soort == QEvent::WindowTitleChange || soort == QEvent::Show || soort == QEvent::WinIdChange)
+        HoudLegeNaamLeeg(this);
+    return verwerkt;
+}
 
 void THoofdForm::closeEvent(QCloseEvent* e)
 {
@@ -427,6 +595,14 @@ void THoofdForm::closeEvent(QCloseEvent* e)
 
 bool THoofdForm::eventFilter(QObject* o, QEvent* e)
 {
+    // A colour button takes the right mouse button for the right colour.
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        for (const auto& [knop, kleur] : KleurKnoppen())
+            if (o == puzzelBalk_->widgetForAction(knoppen_[static_cast<int>(knop)])) {
+                KiesKleurKnop(kleur, true);
+                return true;
+            }
+    }
     if (e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Escape && !k->isAutoRepeat()) {
@@ -473,15 +649,13 @@ void THoofdForm::ZetVensterTitel(const std::string& titel) { setWindowTitle(QStr
 
 void THoofdForm::ZetToepassingsTitel(const std::string& titel) { toepassingsTitel_ = titel; }
 
-void THoofdForm::ZetRecentItem(int nummer, bool zichtbaar, const std::string& tekst, const std::string& hint)
+void THoofdForm::ZetRecentItem(int nummer, bool zichtbaar, const std::string& naam, const std::string& hint)
 {
     if (nummer < 1 || nummer > AantalRecent) return;
     QAction* a = recent_[static_cast<std::size_t>(nummer)];
-    // The caption is "&N. name": the name's own ampersands must stay visible.
-    QString q = QString::fromStdString(tekst);
-    const int punt = q.indexOf(". ");
-    if (punt >= 0) q = q.left(punt + 2) + q.mid(punt + 2).replace("&", "&&");
-    a->setText(q);
+    // "&N. name", the digit its accelerator; the name's own ampersands stay visible.
+    a->setText(naam.empty() ? QString()
+                            : QString("&%1. ").arg(nummer) + QString::fromStdString(naam).replace("&", "&&"));
     a->setStatusTip(QString::fromStdString(hint));
     a->setToolTip(QString::fromStdString(hint));
     a->setVisible(zichtbaar);
@@ -493,27 +667,11 @@ void THoofdForm::NieuwBord(int breedte, int hoogte) { bord_->Nieuw(breedte, hoog
 
 Doek& THoofdForm::BordDoek() { return *bord_; }
 
-void THoofdForm::PlaatsBord(int links, int boven)
-{
-    vlak_->bordPlek = QPoint(links, boven);
-    vlak_->update();
-}
+void THoofdForm::PlaatsBord(int links, int boven) { vlak_->ZetBordPlek(QPoint(links, boven)); }
 
 void THoofdForm::Herteken() { vlak_->update(); }
 
-void THoofdForm::ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand)
-{
-    QScrollBar* b = verticaal ? vBalk_ : hBalk_;
-    (verticaal ? vStand_ : hStand_) = stand;
-    const QSignalBlocker blok(b);
-    // The position runs from 0 to maximum - page + 1, as with the classic bars.
-    b->setRange(0, std::max(0, stand.maximum - stand.pagina + 1));
-    b->setPageStep(std::max(1, stand.pagina));
-    b->setSingleStep(std::max(1, stand.kleineStap));
-    b->setValue(stand.positie);
-    b->setVisible(stand.zichtbaar);
-    PlaatsBalken();
-}
+void THoofdForm::ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand) { vlak_->ZetSchuifbalk(verticaal, stand); }
 
 void THoofdForm::ZetZoomNiveau(int niveau)
 {
@@ -523,30 +681,91 @@ void THoofdForm::ZetZoomNiveau(int niveau)
 
 std::optional<std::string> THoofdForm::VraagBestandOpen(const BestandDialoog& d)
 {
-    const QString pad = QFileDialog::getOpenFileName(this, QString::fromStdString(d.titel),
-                                                     QString::fromStdString(d.startMap), Filter(d));
-    if (pad.isEmpty()) return std::nullopt;
-    return pad.toStdString();
+    return VraagBestand(d, true);
 }
 
 std::optional<std::string> THoofdForm::VraagBestandOpslaan(const BestandDialoog& d)
 {
+    return VraagBestand(d, false);
+}
+
+std::optional<std::string> THoofdForm::VraagBestand(const BestandDialoog& d, bool openen)
+{
     QFileDialog dlg(this, QString::fromStdString(d.titel), QString::fromStdString(d.startMap), Filter(d));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QString::fromStdString(d.extensie));
+    dlg.setAcceptMode(openen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (openen) {
+        dlg.setObjectName("FileOpenDialog");
+        // Any name is taken, so that the program checks it and reports a
+        // missing file itself (message 904, then the dialog again). The
+        // desktop's own dialogs would refuse it with a box of their own.
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+    } else {
+        dlg.setObjectName("FileSaveDialog");
+    }
+    if (!d.extensie.empty()) dlg.setDefaultSuffix(QString::fromStdString(d.extensie));
     if (!d.bestandsNaam.empty()) dlg.selectFile(QString::fromStdString(d.bestandsNaam));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().first().toStdString();
 }
 
-bool THoofdForm::VoorbeeldGetoond() { return false; }
+bool THoofdForm::VoorbeeldGetoond() { return voorbeeld_->isVisible(); }
 
-void THoofdForm::SluitVoorbeeld() {}
+void THoofdForm::ToonVoorbeeld() { voorbeeld_->Toon(); }
 
-void THoofdForm::VernieuwVoorbeeld() {}
+void THoofdForm::SluitVoorbeeld() { voorbeeld_->close(); }
+
+void THoofdForm::VernieuwVoorbeeld()
+{
+    const int v = t_.weergave.VoorbeeldWeergave;
+    if (voorbeeld_->isVisible() && (v == VoorbeeldFouten || v == VoorbeeldHuidig)) voorbeeld_->update();
+}
+
+void THoofdForm::ZetOplossingKnop(bool ingedrukt) { actie(Commando::ToonOplossing)->setChecked(ingedrukt); }
+
+void THoofdForm::ZetOpnieuw(bool aan) { tr::ZetCommando(t_.weergave, *this, Commando::Opnieuw, aan); }
+
+void THoofdForm::OpenPopup(const PopupTeksten& teksten, int x, int y)
+{
+    // Inserting and deleting lines of clues arrive with the commands that
+    // make puzzles; until then the menu shows what they will be.
+    QMenu menu(this);
+    menu.setObjectName("PopupMenu");
+    for (const auto& [tekst, hint] : {std::pair{teksten.invoegen, teksten.invoegenHint},
+                                      std::pair{teksten.verwijderen, teksten.verwijderenHint}}) {
+        QAction* a = menu.addAction(QString::fromStdString(tekst));
+        a->setStatusTip(QString::fromStdString(hint));
+        a->setEnabled(false);
+    }
+    menu.exec(vlak_->mapToGlobal(QPoint(x, y)));
+}
+
+void THoofdForm::FocusNaarVenster() { vlak_->setFocus(); }
 
 void THoofdForm::VerwerkGebeurtenissen() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
 
-void THoofdForm::ToonHelp(int) {}
+void THoofdForm::AfdrukkenClick()
+{
+    // Printing is for a board with cells: designing and solving.
+    const int modus = t_.weergave.Modus;
+    if (modus != ModusOntwerpen && modus != ModusOplossen && modus != ModusOntwerpTest) return;
+    QPrinter printer(QPrinter::HighResolution);
+    ZetAfdrukRichting(printer, t_.puzzel);
+    QPrintDialog dialoog(&printer, this);
+    dialoog.setObjectName("PrintDialog");
+    if (dialoog.exec() != QDialog::Accepted) return;
+    const std::string titel = t_.puzzel.BestandNaam + t_.puzzel.BestandExtensie;
+    if (!DrukAf(printer, t_.puzzel, t_.weergave, titel)) Bericht(t_, 1, BerichtNietAfgedrukt, 6, 4, titel);
+}
+
+void THoofdForm::ToonHelp(int context)
+{
+    std::string pagina;
+    VoerUit(t_, [&] { pagina = HelpPagina(t_, context); });
+    if (pagina.empty()) return;
+    if (!helpVenster_) helpVenster_ = new THelpForm(this);
+    const QString map = QFileInfo(QString::fromStdString(pagina)).absolutePath();
+    helpVenster_->Toon(QString::fromStdString(pagina), map + "/index.html");
+}
 
 }  // namespace tr

@@ -7,15 +7,21 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <span>
+#include <utility>
 
-#include "app/Toepassing.h"
-#include "model/Scherm.h"
+#include "editing/KleurKeuze.h"
+#include "state/Scherm.h"
+#include "state/Toepassing.h"
+#include "windows/QtBordVlak.h"
 
 class QAction;
+class QKeyEvent;
 class QComboBox;
 class QMenu;
 class QScrollBar;
 class QToolBar;
+class QTranslator;
 class QWidget;
 
 namespace tr {
@@ -23,7 +29,8 @@ namespace tr {
 class Instellingenopslag;
 class QtDoek;
 class TBerichtForm;
-class Klantvlak;
+class TVoorbeeldForm;
+class THelpForm;
 
 class THoofdForm : public QMainWindow, public Scherm {
     Q_OBJECT
@@ -33,19 +40,24 @@ public:
     ~THoofdForm() override;
 
     Toepassing& toepassing() { return t_; }
+
+    // Opens the puzzle named on the command line; a missing file is ignored.
+    void OpenBijStart(const std::string& pad);
     QAction* actie(Commando c) const { return acties_[static_cast<int>(c)]; }
     QAction* knopActie(Knop k) const { return knoppen_[static_cast<int>(k)]; }
     QAction* recentActie(int n) const { return recent_[static_cast<std::size_t>(n)]; }
     QAction* recentScheiding() const { return n3_; }
     QComboBox* vakGrootteBox() const { return vakGrootte_; }
-    QScrollBar* horizontaleBalk() const { return hBalk_; }
-    QScrollBar* verticaleBalk() const { return vBalk_; }
-    QWidget* bordVlak() const;
+    QScrollBar* horizontaleBalk() const;
+    QScrollBar* verticaleBalk() const;
+    BordVlak* bordVlak() const { return vlak_; }
     const QImage& bordBeeld();
     QMenu* debugMenu() const { return debuggen_; }
     QMenu* bestandMenu() const { return bestand_; }
     QToolBar* puzzelBalk() const { return puzzelBalk_; }
     TBerichtForm* berichtVenster() const { return bericht_.get(); }
+    TVoorbeeldForm* voorbeeldVenster() const { return voorbeeld_; }
+    THelpForm* helpVenster() const { return helpVenster_; }
     const std::string& toepassingsTitel() const { return toepassingsTitel_; }
 
     // Scherm
@@ -58,7 +70,7 @@ public:
     void ZetPuzzelBalk(bool zichtbaar, int breedte) override;
     void ZetVensterTitel(const std::string& titel) override;
     void ZetToepassingsTitel(const std::string& titel) override;
-    void ZetRecentItem(int nummer, bool zichtbaar, const std::string& tekst, const std::string& hint) override;
+    void ZetRecentItem(int nummer, bool zichtbaar, const std::string& naam, const std::string& hint) override;
     void ZetRecentScheiding(bool zichtbaar) override;
     void NieuwBord(int breedte, int hoogte) override;
     Doek& BordDoek() override;
@@ -69,38 +81,57 @@ public:
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override;
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override;
     bool VoorbeeldGetoond() override;
+    void ToonVoorbeeld() override;
     void SluitVoorbeeld() override;
     void VernieuwVoorbeeld() override;
+    void ZetOplossingKnop(bool ingedrukt) override;
+    void ZetOpnieuw(bool aan) override;
+    void OpenPopup(const PopupTeksten& teksten, int x, int y) override;
+    void FocusNaarVenster() override;
     void VerwerkGebeurtenissen() override;
     void ToonHelp(int context) override;
 
-    // The client area reports its size and scrolling here.
-    void KlantvlakVeranderd();
-    void Gescrold(bool verticaal);
-    void Wiel(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen);
-
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Afdrukken: the print dialog, then the page.
+    void AfdrukkenClick();
+
+    // Mouse and keys on the board area, passed on to the editing rules.
+    bool OpBordBeeld(QPoint bord) const;
+    void MuisNeerOpVlak(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt);
+    void MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen);
+    void MuisOpVlak(Qt::MouseButton knop);
+    bool ToetsOpVlak(const QKeyEvent& e);
+    static std::span<const std::pair<Knop, KleurKnop>> KleurKnoppen();
+    void KiesKleurKnop(KleurKnop kleur, bool rechts);
+
     void MaakMenus();
     void MaakWerkbalken();
+    void MaakBordVlak();
+    void VertaalQt();
     void PasTekstenToe();
+    QObject* TekstDoel(const std::string& naam) const;
+    std::optional<std::string> VraagBestand(const BestandDialoog& d, bool openen);
     void Opdracht(Commando c);
-    void PlaatsBalken();
+    void KlantvlakVeranderd();
+    void Wiel(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen);
 
     Toepassing t_{*this};
     std::unique_ptr<Instellingenopslag> opslag_;
     std::unique_ptr<QtDoek> bord_;
     std::unique_ptr<TBerichtForm> bericht_;
+    TVoorbeeldForm* voorbeeld_ = nullptr;  // a child window, owned by this one
+    THelpForm* helpVenster_ = nullptr;     // made when help is first asked for
+    bool sleepOpBord_ = false;  // the mouse button went down on the board picture
+    std::unique_ptr<QTranslator> qtVertaling_;
     std::array<QAction*, static_cast<int>(Commando::Aantal)> acties_{};
     std::array<QAction*, static_cast<int>(Knop::Aantal)> knoppen_{};
     std::array<QAction*, 10> recent_{};
     QAction* n3_ = nullptr;
-    QAction* openenKnop_ = nullptr;
-    QAction* helpKnop_ = nullptr;
-    QAction* infoKnop_ = nullptr;
     QMenu* bestand_ = nullptr;
     QMenu* nieuw_ = nullptr;
     QMenu* bewerken_ = nullptr;
@@ -111,10 +142,7 @@ private:
     QToolBar* standaardBalk_ = nullptr;
     QToolBar* puzzelBalk_ = nullptr;
     QComboBox* vakGrootte_ = nullptr;
-    Klantvlak* vlak_ = nullptr;
-    QScrollBar* hBalk_ = nullptr;
-    QScrollBar* vBalk_ = nullptr;
-    SchuifbalkStand hStand_, vStand_;
+    BordVlak* vlak_ = nullptr;
     std::string toepassingsTitel_;
     bool gestart_ = false;
 };

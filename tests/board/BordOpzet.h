@@ -1,20 +1,38 @@
 #pragma once
-// Small puzzles for the board tests: an application on the scripted screen,
-// with a puzzle of the wanted size laid out in the wanted mode.
+// Small puzzles for the board tests: a puzzle of the wanted size laid out in
+// the wanted mode, on the scripted screen.
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
-#include "app/Toepassing.h"
 #include "board/Indeling.h"
+#include "board/Weergave.h"
+#include "model/Puzzel.h"
 #include "support/NepScherm.h"
 
 namespace tr::test {
 
-template <class SchermSoort>
+// What the layout and painting work on.
+struct BordStaat {
+    Puzzel puzzel;
+    Weergave weergave;
+};
+
+// `Staat` is BordStaat for the board's own tests, or the whole application
+// (Toepassing) for the commands that lay out and paint the board.
+template <class SchermSoort, class Staat = BordStaat>
 struct BordOpzetMet {
     SchermSoort scherm;
-    Toepassing t{scherm};
+    Staat t = MaakStaat(scherm);
+
+    static Staat MaakStaat(SchermSoort& s)
+    {
+        if constexpr (std::is_constructible_v<Staat, SchermSoort&>)
+            return Staat(s);
+        else
+            return Staat{};
+    }
 
     explicit BordOpzetMet(int breedte = 800, int hoogte = 600, int strip = 0)
     {
@@ -58,7 +76,7 @@ struct BordOpzetMet {
     }
 
     // Lays the board out at a zoom level as the zoom command does, painting included.
-    void Indelen(int niveau) { ZoomNaar(t, niveau); }
+    void Indelen(int niveau) { ZoomNaar(t.puzzel, t.weergave, scherm, niveau); }
 
     static TGetalVak Getal(int waarde)
     {

@@ -35,7 +35,7 @@ TEST(KiesVakGrootte, GrootsteNiveauDatPast)
         o.Maak(ModusOplossen, g.C, g.R, g.MR, g.MK);
         o.t.weergave.Verticaal.zichtbaar = g.verticaal;
         o.t.weergave.Horizontaal.zichtbaar = g.horizontaal;
-        EXPECT_EQ(KiesVakGrootte(o.t, g.vers), g.niveau) << g.naam;
+        EXPECT_EQ(KiesVakGrootte(o.t.puzzel, o.t.weergave, g.vers), g.niveau) << g.naam;
     }
 }
 
@@ -129,7 +129,7 @@ TEST(Posities, GeenPuzzelGeeftLeegBord)
     BordOpzet o;
     o.Maak(ModusOplossen, 5, 5, 1, 1);
     o.t.weergave.Modus = ModusGeenPuzzel;
-    BerekenPuzzelGrootte(o.t);
+    BerekenPuzzelGrootte(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.t.weergave.PuzzelBreedte, 0);
     EXPECT_EQ(o.scherm.bordBreedte, 0);
     EXPECT_EQ(o.scherm.bordHoogte, 0);
@@ -188,17 +188,17 @@ TEST(Schuifbalken, PositieWordtBegrensd)
     BordOpzet o(800, 600, 0);
     o.Maak(ModusOplossen, 80, 80, 20, 20);
     o.Indelen(0);
-    VerticalScrollBarChange(o.t, 10000);
+    VerticalScrollBarChange(o.t.weergave, o.scherm, 10000);
     EXPECT_EQ(o.t.weergave.Verticaal.positie, 1146 - 583 + 1);
     EXPECT_EQ(o.scherm.verticaal.positie, 564) << "the bar is told where it was clamped to";
     EXPECT_EQ(o.scherm.bordBoven, 5 - 564);
-    HorizontalScrollBarChange(o.t, 40);
+    HorizontalScrollBarChange(o.t.weergave, o.scherm, 40);
     EXPECT_EQ(o.scherm.bordLinks, 5 - 40);
     EXPECT_EQ(o.scherm.bordBoven, 5 - 564);
 
     // A taller window shrinks the range; the position follows before the picture is placed.
     o.t.weergave.ClientHoogte = 900;
-    FormResize(o.t);
+    FormResize(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.scherm.verticaal.pagina, 883);
     EXPECT_EQ(o.t.weergave.Verticaal.positie, 1146 - 883 + 1);
     EXPECT_EQ(o.scherm.verticaal.positie, 264);
@@ -207,7 +207,7 @@ TEST(Schuifbalken, PositieWordtBegrensd)
 
     // A higher tool bar strip moves the picture down and keeps the scroll position.
     o.t.weergave.StripHoogte = 30;
-    ControlBarResize(o.t);
+    ControlBarResize(o.t.weergave, o.scherm);
     EXPECT_EQ(o.scherm.verticaal.pagina, 853);
     EXPECT_EQ(o.scherm.bordBoven, 30 + 5 - 264);
 }
@@ -218,16 +218,16 @@ TEST(Zoom, InOpNegenEnUitOpNulDoenNiets)
     o.Maak(ModusOplossen, 5, 5, 1, 1);
     o.Indelen(9);
     const int borden = o.scherm.nieuweBorden;
-    ZoomInClick(o.t);
+    ZoomInClick(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.t.weergave.ZoomNiveau, 9);
     EXPECT_EQ(o.scherm.nieuweBorden, borden);
     o.Indelen(0);
-    ZoomUitClick(o.t);
+    ZoomUitClick(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.t.weergave.ZoomNiveau, 0);
     EXPECT_EQ(o.scherm.nieuweBorden, borden + 1);
-    ZoomInClick(o.t);
+    ZoomInClick(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.t.weergave.VakGrootte, 12);
-    VakGrootteComboBoxChange(o.t, 7);
+    VakGrootteComboBoxChange(o.t.puzzel, o.t.weergave, o.scherm, 7);
     EXPECT_EQ(o.t.weergave.VakGrootte, 24);
     EXPECT_EQ(o.t.weergave.LetterGrootte, 10);
 }
@@ -239,14 +239,14 @@ TEST(Zoom, VergrotenNaHandmatigeZoomKiestBestePassing)
     o.Indelen(3);
     const int borden = o.scherm.nieuweBorden;
     o.t.weergave.ClientBreedte = 803;
-    FormResize(o.t);
+    FormResize(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.t.weergave.ZoomNiveau, 9);
     EXPECT_EQ(o.scherm.zoomNiveau, 9);
     EXPECT_EQ(o.scherm.nieuweBorden, borden + 1);
     EXPECT_EQ(o.t.puzzel.Vak(1, 2).Links, (1 + 1) * 28 + 4) << "positions follow the new level";
     const int hertekend = o.scherm.hertekend;
     o.t.weergave.ClientBreedte = 805;
-    FormResize(o.t);
+    FormResize(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.scherm.nieuweBorden, borden + 1) << "same best fit: the picture is kept";
     EXPECT_EQ(o.scherm.hertekend, hertekend + 1);
 }
@@ -275,9 +275,9 @@ TEST(Zoom, Muiswiel)
         BordOpzet o(800, 600, 0);
         o.Maak(ModusOplossen, 80, 80, 20, 20);
         o.Indelen(0);
-        VerticalScrollBarChange(o.t, g.startPositie);
+        VerticalScrollBarChange(o.t.weergave, o.scherm, g.startPositie);
         o.t.weergave.Modus = static_cast<std::uint8_t>(g.modus);
-        MuisWiel(o.t, g.omhoog, g.ctrl, g.anders);
+        MuisWiel(o.t.puzzel, o.t.weergave, o.scherm, g.omhoog, g.ctrl, g.anders);
         EXPECT_EQ(o.t.weergave.ZoomNiveau, g.niveau) << g.naam;
         EXPECT_EQ(o.t.weergave.Verticaal.positie, g.positie) << g.naam;
         EXPECT_EQ(o.scherm.verticaal.positie, g.positie) << g.naam;

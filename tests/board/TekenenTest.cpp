@@ -3,8 +3,8 @@
 
 #include <QImage>
 
+#include "BeeldScherm.h"
 #include "BordOpzet.h"
-#include "board/Modus.h"
 #include "board/QtDoek.h"
 #include "board/Tekenen.h"
 
@@ -13,17 +13,6 @@ namespace {
 
 constexpr Rgb Wit = 0xFFFFFF, Zwart = 0x000000, Blauw = 0x0000FF, Geel = 0xFFFF00, Kastanje = 0x800000,
               Grijs = 0x808080, Rood = 0xFF0000, Groen = 0x008000;
-
-class BeeldScherm : public NepScherm {
-public:
-    QtDoek beeld;
-    void NieuwBord(int b, int h) override
-    {
-        NepScherm::NieuwBord(b, h);
-        beeld.Nieuw(b, h);
-    }
-    Doek& BordDoek() override { return beeld; }
-};
 
 struct Bord : BordOpzetMet<BeeldScherm> {
     using BordOpzetMet::BordOpzetMet;
@@ -341,8 +330,8 @@ TEST(Tekenen, StrokenWordenGewist)
     // Row 1 loses a number: the first position must come out blank.
     p.GetalVakken.erase(p.GetalVakken.begin());
     p.RijInfo[1].Aantal = 2;
-    BerekenGetalPosities(b.t);
-    TekenBord(b.t);
+    BerekenGetalPosities(b.t.puzzel, b.t.weergave);
+    TekenBord(b.t.puzzel, b.t.weergave, b.scherm);
     EXPECT_EQ(p.GetalVakken[0].Links, 2 + S);
     EXPECT_EQ(b.Tel(eersteL, eersteB, eersteL + S, eersteB + S, Wit), S * S);
 }
@@ -430,22 +419,6 @@ TEST(Tekenen, OntwerpSelectie)
             EXPECT_EQ(b.Px(g.Links + 1, g.Boven + 1), geel ? Geel : Wit) << soort << " box " << g.Nummer;
         }
     }
-}
-
-TEST(Tekenen, NieuwOntwerpViaZetModus)
-{
-    Bord b(900, 700, 0);
-    b.t.puzzel.Kolommen = 7;
-    b.t.puzzel.Rijen = 6;
-    ZetModus(b.t, 4);
-    const QImage& beeld = b.scherm.beeld.Beeld();
-    ASSERT_EQ(beeld.width(), b.t.weergave.PuzzelBreedte);
-    ASSERT_EQ(beeld.height(), b.t.weergave.PuzzelHoogte);
-    const TVak& v = b.t.puzzel.Vak(6, 7);
-    const int S = b.S();
-    EXPECT_EQ(b.Px(v.Links, v.Boven + S / 2), Zwart);
-    EXPECT_EQ(b.Px(v.Links + S / 2, v.Boven + S / 2), Wit);
-    EXPECT_EQ(b.Px(v.Links + S - 1, v.Boven + S - 1), Blauw) << "the frame lies over the last column";
 }
 
 }  // namespace

@@ -9,13 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "app/Toepassing.h"
+#include "commands/PuzzelLezen.h"
+#include "files/Letters.h"
+#include "model/Palet.h"
+#include "state/Toepassing.h"
 #include "support/NepScherm.h"
 
 namespace tr::test {
 
-inline std::string Fixture(const std::string& naam) { return std::string(TR_FIXTURES) + "/" + naam; }
+inline std::string Fixture(const std::string& naam) { return std::string(TR_SOURCE_DIR) + "/tests/files/fixtures/" + naam; }
 
 inline void SchrijfBestand(const std::filesystem::path& pad, const std::string& inhoud)
 {
@@ -27,6 +32,20 @@ inline std::string LeesBestandInhoud(const std::filesystem::path& pad)
 {
     std::ifstream in(pad, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Cells or example cells from their letters as a file writes them, one per
+// cell in order.
+template <class Vak>
+void ZetLetters(const Puzzel& p, std::vector<Vak>& vakken, std::string_view letters)
+{
+    ASSERT_EQ(vakken.size(), letters.size());
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+        const std::uint8_t code = KleurVanLetter(letters[k]);
+        ASSERT_NE(code, 0) << "letter " << letters[k];
+        vakken[k].Kleur = code;
+        vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, code);
+    }
 }
 
 class BestandTest : public ::testing::Test {

@@ -24,10 +24,10 @@ class LeesFout : public BestandTest, public ::testing::WithParamInterface<FoutGe
 TEST_P(LeesFout, ToontDeFoutEnLaatGeenPuzzelAchter)
 {
     // A puzzle is loaded and its preview shown when the bad file is opened.
-    ASSERT_EQ(LeesPuzzel(t, Fixture("twee_bij_twee_lf.trfe")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("twee_bij_twee_lf.trfe")), Gelukt);
     scherm.voorbeeldGetoond = true;
 
-    EXPECT_EQ(LeesPuzzel(t, Fixture(GetParam().bestand)), 2);
+    EXPECT_EQ(LeesPuzzel(t, Fixture(GetParam().bestand)), Gestopt);
 
     ASSERT_EQ(scherm.berichten.size(), 1u);
     EXPECT_EQ(scherm.berichten[0].soort, GetParam().code);
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BestandTest, EenBijEenZonderGetallen)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("een_bij_een.trfe")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("een_bij_een.trfe")), Gelukt);
     EXPECT_TRUE(scherm.berichten.empty());
     EXPECT_EQ(t.weergave.Modus, ModusOplossen);
     EXPECT_EQ(p.Rijen, 1);
@@ -94,7 +94,7 @@ TEST_F(BestandTest, GoedBestandWordtHetHuidigeBestand)
 {
     const auto pad = map / "molen.trfe";
     std::filesystem::copy_file(Fixture("twee_bij_twee_lf.trfe"), pad);
-    ASSERT_EQ(LeesPuzzel(t, pad.string()), 7);
+    ASSERT_EQ(LeesPuzzel(t, pad.string()), Gelukt);
 
     EXPECT_EQ(p.BestandSoort, 2);
     EXPECT_EQ(p.BestandPad, map.string() + "/");
@@ -140,27 +140,27 @@ TEST_F(BestandTest, GoedBestandWordtHetHuidigeBestand)
 
 TEST_F(BestandTest, CrLfEnLfGevenHetzelfde)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("twee_bij_twee_lf.trfe")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("twee_bij_twee_lf.trfe")), Gelukt);
     const Puzzel lf = p;
     std::string inhoud;
     for (char c : LeesBestandInhoud(Fixture("twee_bij_twee_lf.trfe"))) {
         if (c == '\n') inhoud += '\r';
         inhoud += c;
     }
-    ASSERT_EQ(LeesPuzzelTekst(t, inhoud, "crlf.trfe"), 7);
+    ASSERT_EQ(LeesPuzzelTekst(t, inhoud, "crlf.trfe"), Gelukt);
     EXPECT_TRUE(ZelfdePuzzel(lf, p));
 }
 
 TEST_F(BestandTest, Versie02MetNieuwereKleur)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("versie02.trfe")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("versie02.trfe")), Gelukt);
     EXPECT_EQ(p.KleurA, 2);  // file code 12
     EXPECT_EQ(scherm.Afbeelding(Knop::KleurA), AfbeeldingVanKleur(2));
 }
 
 TEST_F(BestandTest, KleurenAEnCZonderB)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("kleuren_a_en_c.trfe")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("kleuren_a_en_c.trfe")), Gelukt);
     EXPECT_EQ(p.AantalKleuren, 2);
     EXPECT_EQ(p.KleurB, PaletGeen);
     EXPECT_EQ(p.KleurC, 23);  // file code 5
@@ -180,12 +180,12 @@ TEST_F(BestandTest, KleurenAEnCZonderB)
 TEST_F(BestandTest, VeldenWordenOpHunPlaatsGelezen)
 {
     // "Row=100" keeps its first two digits.
-    ASSERT_EQ(LeesPuzzel(t, Fixture("rijen_100.trfe")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("rijen_100.trfe")), Gelukt);
     EXPECT_EQ(p.Rijen, 10);
     EXPECT_EQ(p.Vakken.size(), 10u);
 
     // "A123" is cut to two digits; trailing blanks go.
-    ASSERT_EQ(LeesPuzzel(t, Fixture("drie_cijfers.trfe")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("drie_cijfers.trfe")), Gelukt);
     ASSERT_EQ(p.GetalVakken.size(), 2u);
     EXPECT_EQ(p.GetalVakken[0].Tekst, "12");
     EXPECT_EQ(p.RijInfo[1].SomA, 12);
@@ -194,14 +194,14 @@ TEST_F(BestandTest, VeldenWordenOpHunPlaatsGelezen)
     // A leading zero is read and the text kept as written.
     std::string inhoud = LeesBestandInhoud(Fixture("drie_cijfers.trfe"));
     inhoud.replace(inhoud.find("A123"), 4, "A07");
-    ASSERT_EQ(LeesPuzzelTekst(t, inhoud, "nul.trfe"), 7);
+    ASSERT_EQ(LeesPuzzelTekst(t, inhoud, "nul.trfe"), Gelukt);
     EXPECT_EQ(p.GetalVakken[0].Tekst, "07");
     EXPECT_EQ(p.RijInfo[1].SomA, 7);
 }
 
 TEST_F(BestandTest, PuzzelInUitvoering)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
     EXPECT_FALSE(p.PuzzelLeeg);
     EXPECT_EQ(p.BestandSoort, 3);
     EXPECT_EQ(p.BestandExtensie, ".trfm");
@@ -214,10 +214,10 @@ TEST_F(BestandTest, PuzzelInUitvoering)
     EXPECT_EQ(p.KolomInfo[2].Aantal, 0);
 
     // Any tick letter but O counts as ticked.
-    ASSERT_EQ(LeesPuzzel(t, Fixture("getal_vink_x.trfm")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("getal_vink_x.trfm")), Gelukt);
     EXPECT_TRUE(p.GetalVakken[0].Gevinkt);
     EXPECT_EQ(p.GetalVakken[0].Tekst, "1");
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
     // Cells A, X and an unknown letter Q, which stays white.
     ASSERT_EQ(p.Vakken.size(), 3u);
     EXPECT_EQ(p.Vak(1).Kleur, KleurCodeA);
@@ -235,8 +235,8 @@ TEST_F(BestandTest, OntwerpTestBehoudtModusEnNaam)
     t.weergave.Modus = ModusOntwerpTest;
     p.BestandNaam = "ontwerp";
     p.BestandExtensie = ".trfe";
-    p.BestandSoort = 2;
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), 7);
+    p.BestandSoort = BestandLeeg;
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
     EXPECT_EQ(t.weergave.Modus, ModusOntwerpTest);
     EXPECT_EQ(p.BestandNaam, "ontwerp");
     EXPECT_EQ(p.BestandSoort, 2);
@@ -254,13 +254,13 @@ std::string RijMetGetallen(int n)
 
 TEST_F(BestandTest, EenLijnHoudtHoogstens255Getallen)
 {
-    ASSERT_EQ(LeesPuzzelTekst(t, RijMetGetallen(255), "veel.trfe"), 7);
+    ASSERT_EQ(LeesPuzzelTekst(t, RijMetGetallen(255), "veel.trfe"), Gelukt);
     EXPECT_EQ(p.RijInfo[1].Aantal, 255);
     EXPECT_EQ(p.MaxRij, 255);
     EXPECT_EQ(p.GetalVakken.size(), 255u);
     EXPECT_EQ(p.RijInfo[1].SomA, 255);
 
-    EXPECT_EQ(LeesPuzzelTekst(t, RijMetGetallen(256), "veel.trfe"), 2);
+    EXPECT_EQ(LeesPuzzelTekst(t, RijMetGetallen(256), "veel.trfe"), Gestopt);
     EXPECT_EQ(scherm.LaatsteSoort(), 201);
 }
 
@@ -269,11 +269,11 @@ TEST_F(BestandTest, TeGrootBestandWordtGeweigerd)
     // A good puzzle followed by more padding than any puzzle file has.
     const auto pad = map / "groot.trfe";
     SchrijfBestand(pad, RijMetGetallen(1) + std::string(MaxBestandGrootte, '\n'));
-    EXPECT_EQ(LeesPuzzel(t, pad.string()), 2);
+    EXPECT_EQ(LeesPuzzel(t, pad.string()), Gestopt);
     EXPECT_EQ(scherm.LaatsteSoort(), 201);
 
     SchrijfBestand(pad, RijMetGetallen(1) + std::string(1000, '\n'));
-    EXPECT_EQ(LeesPuzzel(t, pad.string()), 7);
+    EXPECT_EQ(LeesPuzzel(t, pad.string()), Gelukt);
 }
 
 TEST_F(BestandTest, SplitsPad)

@@ -12,21 +12,11 @@
 namespace tr::test {
 namespace {
 
-std::string AlleStukken(const Puzzel& p, int modus)
-{
-    std::string uit;
-    SchrijfKop(p, uit);
-    SchrijfGetallen(p, modus, uit);
-    if (!p.PuzzelLeeg) SchrijfPlaatje(p, uit);
-    if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, uit);
-    return uit;
-}
-
 TEST_F(BestandTest, SchrijftDeStukkenLetterlijk)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), 7);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
     // The unknown picture letter Q was read as white and is written as W.
-    EXPECT_EQ(AlleStukken(p, ModusOplossen),
+    EXPECT_EQ(SchrijfPuzzel(p, ModusOplossen),
               "Version=01\r\nPuzzleEmpty=false\r\nExample=true\r\nColourA=0\r\nColourB=254\r\nColourC=-1\r\n"
               "Row=1\r\nColumn=3\r\n"
               "[Numbers]\r\nAR1\r\nBO1\r\nR\r\nAR1\r\nR\r\nR\r\nBO1\r\nR\r\n"
@@ -38,6 +28,29 @@ TEST_F(BestandTest, SchrijftDeStukkenLetterlijk)
     std::string getallen;
     SchrijfGetallen(p, ModusOplossen, getallen);
     EXPECT_EQ(getallen, "[Numbers]\r\nA1\r\nB1\r\nR\r\nA1\r\nR\r\nR\r\nB1\r\nR\r\n");
+}
+
+// A whole file writes the sections its head announces, whatever the
+// combination, and so always reads back.
+TEST_F(BestandTest, HeleBestandVolgtDeVlaggen)
+{
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
+    struct Geval {
+        bool leeg, voorbeeld;
+        bool plaatje;
+    };
+    const Geval gevallen[] = {
+        {false, true, true}, {false, false, true}, {true, true, false}, {true, false, false}};
+    for (const Geval& g : gevallen) {
+        p.PuzzelLeeg = g.leeg;
+        p.VoorbeeldAanwezig = g.voorbeeld;
+        const std::string tekst = SchrijfPuzzel(p, ModusOplossen);
+        const std::string wat = std::string(g.leeg ? "empty" : "in progress") + (g.voorbeeld ? ", example" : "");
+        EXPECT_EQ(tekst.find("[Picture]\r\n") != std::string::npos, g.plaatje) << wat;
+        EXPECT_EQ(tekst.find("[Example]\r\n") != std::string::npos, g.voorbeeld) << wat;
+        Puzzel terug;
+        EXPECT_EQ(LeesPuzzelInhoud(terug, tekst), 0) << wat;
+    }
 }
 
 TEST_F(BestandTest, VersieVolgtDeNieuwsteKleur)
@@ -92,21 +105,11 @@ void VulDrieKleuren(Puzzel& p)
     p.PuzzelLeeg = false;
     p.VoorbeeldAanwezig = true;
     // Example:  A A B W / W C C A / B W W A
-    const char* plaatje = "AABWWCCABWWA";
     MaakVakken(p);
     MaakVoorbeeld(p);
-    for (std::size_t k = 0; k < 12; ++k) {
-        const std::uint8_t code = plaatje[k] == 'A' ? 1 : plaatje[k] == 'B' ? 2 : plaatje[k] == 'C' ? 3 : 5;
-        p.Voorbeeld[k].Kleur = code;
-        p.Voorbeeld[k].PuzzelKleur = KleurNaarPuzzelKleur(p, code);
-    }
+    ZetLetters(p, p.Voorbeeld, "AABWWCCABWWA");
     // Progress: a few cells filled, a few dotted.
-    const char* bord = "AAXWXWCWWWXA";
-    for (std::size_t k = 0; k < 12; ++k) {
-        const std::uint8_t code = bord[k] == 'A' ? 1 : bord[k] == 'C' ? 3 : bord[k] == 'X' ? 4 : 5;
-        p.Vakken[k].Kleur = code;
-        p.Vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, code);
-    }
+    ZetLetters(p, p.Vakken, "AAXWXWCWWWXA");
     // Clues of the example, rows then columns, as (colour, number).
     const std::vector<std::vector<std::pair<int, int>>> lijnen = {
         {{1, 2}, {2, 1}}, {{3, 2}, {1, 1}}, {{2, 1}, {1, 1}},      // rows
@@ -138,13 +141,13 @@ TEST_F(BestandTest, HeenEnTerugGeeftDezelfdePuzzel)
 {
     Puzzel origineel;
     VulDrieKleuren(origineel);
-    const std::string tekst = AlleStukken(origineel, ModusOplossen);
+    const std::string tekst = SchrijfPuzzel(origineel, ModusOplossen);
     EXPECT_EQ(tekst.substr(0, 12), "Version=02\r\n");
-    ASSERT_EQ(LeesPuzzelTekst(t, tekst, "drie.trfm"), 7) << tekst;
+    ASSERT_EQ(LeesPuzzelTekst(t, tekst, "drie.trfm"), Gelukt) << tekst;
     EXPECT_TRUE(ZelfdePuzzel(origineel, p));
 
     // Written again from what was read: the very same text.
-    EXPECT_EQ(AlleStukken(p, ModusOplossen), tekst);
+    EXPECT_EQ(SchrijfPuzzel(p, ModusOplossen), tekst);
 }
 
 TEST_F(BestandTest, HeenEnTerugZonderVoortgang)
@@ -153,7 +156,7 @@ TEST_F(BestandTest, HeenEnTerugZonderVoortgang)
     Puzzel origineel;
     VulDrieKleuren(origineel);
     origineel.PuzzelLeeg = true;
-    ASSERT_EQ(LeesPuzzelTekst(t, AlleStukken(origineel, ModusOplossen), "drie.trfe"), 7);
+    ASSERT_EQ(LeesPuzzelTekst(t, SchrijfPuzzel(origineel, ModusOplossen), "drie.trfe"), Gelukt);
     for (TGetalVak& box : origineel.GetalVakken) box.Gevinkt = false;
     for (TVak& vak : origineel.Vakken) vak = TVak{};
     EXPECT_TRUE(ZelfdePuzzel(origineel, p));

@@ -1,5 +1,5 @@
 // Any bytes as a puzzle file: the reader must never crash, and whatever it
-// accepts must be written back by the four writer pieces and read again as
+// accepts must be written back as a whole puzzle and read again as
 // the very same puzzle, byte for byte when written a second time.
 
 #include <algorithm>
@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Toepassing.h"
+#include "commands/PuzzelLezen.h"
+#include "state/Toepassing.h"
 #include "files/PuzzelBestand.h"
 #include "model/Palet.h"
 #include "support/NepScherm.h"
@@ -28,16 +29,6 @@ using namespace tr;
 void Eis(bool goed, const char* wat)
 {
     if (!goed) Fout(wat);
-}
-
-std::string Schrijf(const Puzzel& p)
-{
-    std::string uit;
-    SchrijfKop(p, uit);
-    SchrijfGetallen(p, ModusOplossen, uit);
-    if (!p.PuzzelLeeg) SchrijfPlaatje(p, uit);
-    if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, uit);
-    return uit;
 }
 
 // What a puzzle read from a file always satisfies.
@@ -121,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     test::NepScherm scherm;
     Toepassing t(scherm);
-    if (LeesPuzzelTekst(t, inhoud, "/fuzz/puzzel.trfe") != 7) {
+    if (LeesPuzzelTekst(t, inhoud, "/fuzz/puzzel.trfe") != Gelukt) {
         Eis(scherm.berichten.size() == 1, "one message per failure");
         const int soort = scherm.berichten[0].soort;
         Eis(soort >= 201 && soort <= 206, "failure code");
@@ -134,11 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Eis(t.weergave.Modus == ModusOplossen, "mode after success");
     Controleer(t.puzzel);
 
-    const std::string geschreven = Schrijf(t.puzzel);
+    const std::string geschreven = SchrijfPuzzel(t.puzzel, ModusOplossen);
     test::NepScherm scherm2;
     Toepassing t2(scherm2);
-    Eis(LeesPuzzelTekst(t2, geschreven, "/fuzz/terug.trfe") == 7, "written puzzle does not read back");
+    Eis(LeesPuzzelTekst(t2, geschreven, "/fuzz/terug.trfe") == Gelukt, "written puzzle does not read back");
     Eis(Zelfde(t.puzzel, t2.puzzel), "written puzzle reads back differently");
-    Eis(Schrijf(t2.puzzel) == geschreven, "second write differs");
+    Eis(SchrijfPuzzel(t2.puzzel, ModusOplossen) == geschreven, "second write differs");
     return 0;
 }

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Toepassing.h"
+#include "commands/PuzzelLezen.h"
+#include "state/Toepassing.h"
 #include "model/Palet.h"
 #include "solver/Oplosser.h"
 #include "support/NepScherm.h"
@@ -103,7 +104,7 @@ inline void MaakPuzzel(Puzzel& p, const std::vector<Getallen>& rijen, const std:
     }
     MaakVakken(p);
     p.PuzzelLeeg = true;
-    p.BestandSoort = 2;
+    p.BestandSoort = BestandLeeg;
 }
 
 // The row and column clues of a picture (rows of letters, '.' for white).

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "Hulp.h"
-#include "board/Modus.h"
+#include "commands/OplosCommando.h"
 #include "files/PuzzelBestand.h"
 #include "solver/Oplosser.h"
 
@@ -450,7 +450,7 @@ TEST(PuzzelOplossen, Corpus)
     for (const auto& e : std::filesystem::directory_iterator(map)) {
         if (e.path().extension() != ".trfe") continue;
         Omgeving o;
-        ASSERT_EQ(LeesPuzzel(o.t, e.path().string()), 7) << e.path();
+        ASSERT_EQ(LeesPuzzel(o.t, e.path().string()), Gelukt) << e.path();
         ++gelezen;
         OplosOpties opties;
         opties.tekenen = false;

@@ -1,13 +1,16 @@
 // The batch solver program, run as a user runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "Hulp.h"
+#include "SolveProgramma.h"
 #include "files/PuzzelBestand.h"
 
 namespace tr::test {
@@ -111,19 +114,66 @@ TEST_F(SolveProgramma, SchrijftDeUitkomst)
     EXPECT_EQ(bestanden, 1);  // no temporary file left behind
 
     Omgeving o;
-    ASSERT_EQ(LeesPuzzel(o.t, doel.string()), 7);
+    ASSERT_EQ(LeesPuzzel(o.t, doel.string()), Gelukt);
     EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{"AABXX", "XABXX", "XXBBA", "AXXXA", "AAXAA"}));
     EXPECT_TRUE(o.t.puzzel.VoorbeeldAanwezig);
     for (const auto& b : o.t.puzzel.GetalVakken) EXPECT_TRUE(b.Gevinkt);
 }
 
-TEST_F(SolveProgramma, OnschrijfbareUitvoer)
+// -o goes through the program's safe save: what it may not replace is
+// refused with exit 2 and left as it was.
+TEST_F(SolveProgramma, UitvoerDoelen)
 {
-    const fs::path doel = map / "geen_map" / "uit.trfm";
-    const Uitvoer u = Start("-o '" + doel.string() + "' " + Fixture("twee_kleuren.trfe"));
+    const fs::path bestand = map / "prive.trfm";
+    std::ofstream(bestand) << "an older file";
+    fs::permissions(bestand, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path alleenLezen = map / "alleen_lezen.trfm";
+    std::ofstream(alleenLezen) << "an older file";
+    fs::permissions(alleenLezen, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("prive.trfm", map / "link.trfm");
+    ASSERT_EQ(::mkfifo((map / "fifo.trfm").c_str(), 0644), 0);
+
+    struct Geval {
+        fs::path doel;
+        int status;
+        std::string fout;  // the reason on standard error, empty when saved
+    };
+    const std::vector<Geval> gevallen = {
+        {map / "link.trfm", 0, ""},
+        {bestand, 0, ""},
+        {alleenLezen, 2, "the file is read-only"},
+        {map / "fifo.trfm", 2, "it is a FIFO, not a regular file"},
+        {map, 2, "it is a folder"},
+        {map / "geen_map" / "uit.trfm", 2, "the folder does not exist"},
+    };
+    for (const auto& g : gevallen) {
+        const Uitvoer u = Start("-o '" + g.doel.string() + "' " + Fixture("twee_kleuren.trfe"));
+        EXPECT_EQ(u.status, g.status) << g.doel << ": " << u.fout;
+        if (g.fout.empty()) continue;
+        EXPECT_NE(u.fout.find("cannot write " + g.doel.string() + ": " + g.fout + "\n"), std::string::npos)
+            << g.doel << ": " << u.fout;
+        // The board is printed all the same.
+        EXPECT_EQ(u.uit, "AABXX\nXABXX\nXXBBA\nAXXXA\nAAXAA\n") << g.doel;
+    }
+    // Both saves landed in the private file, which stayed private; the link is a link.
+    EXPECT_EQ(Lees(bestand).rfind("Version=01\r\nPuzzleEmpty=false\r\n", 0), 0u);
+    EXPECT_EQ(fs::status(bestand).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(map / "link.trfm"));
+    EXPECT_EQ(Lees(alleenLezen), "an older file");
+    EXPECT_EQ(fs::status(map / "fifo.trfm").type(), fs::file_type::fifo);
+    int bestanden = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(map)) ++bestanden;
+    EXPECT_EQ(bestanden, 4);  // no temporary file left behind
+}
+
+TEST_F(SolveProgramma, VolleSchijfIsEenFout)
+{
+    // The shell sends standard output to a device that is always full.
+    const Uitvoer u = Start(Fixture("twee_kleuren.trfe") + " >/dev/full");
     EXPECT_EQ(u.status, 2);
-    EXPECT_NE(u.fout.find("cannot write"), std::string::npos);
-    EXPECT_FALSE(fs::exists(doel));
+    EXPECT_NE(u.fout.find("tegelraadsel-solve: cannot write to standard output"), std::string::npos) << u.fout;
+    const Uitvoer hulp = Start("--help >/dev/full");
+    EXPECT_EQ(hulp.status, 2);
 }
 
 TEST_F(SolveProgramma, HulpEnVerkeerdeArgumenten)
@@ -132,7 +182,8 @@ TEST_F(SolveProgramma, HulpEnVerkeerdeArgumenten)
     EXPECT_EQ(hulp.status, 0);
     EXPECT_EQ(hulp.uit.rfind("Usage: tegelraadsel-solve [-o OUTPUT]", 0), 0u);
     const std::string puzzel = Fixture("twee_kleuren.trfe");
-    for (const std::string& a : {std::string(), "-x " + puzzel, puzzel + " -o", puzzel + " " + puzzel}) {
+    for (const std::string& a :
+         {std::string(), "-x " + puzzel, puzzel + " -o", "-o '' " + puzzel, puzzel + " " + puzzel}) {
         const Uitvoer u = Start(a);
         EXPECT_EQ(u.status, 2) << a;
         EXPECT_EQ(u.uit, "") << a;
@@ -141,6 +192,35 @@ TEST_F(SolveProgramma, HulpEnVerkeerdeArgumenten)
     const Uitvoer v = Start("-v " + Fixture("twee_kleuren.trfe"));
     EXPECT_EQ(v.status, 0);
     EXPECT_NE(v.fout.find("Pass 1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tr::test
+
+namespace tr::test {
+namespace {
+
+// A fault inside the solver (here an index past a table's end, raised where
+// the solver lets events run) ends the run with message 937 and exit status
+// 2, not with the process killed.
+TEST(SolveProgrammaFout, EenInterneFoutGeeftBericht937EnStatus2)
+{
+    const std::string puzzel = std::string(TR_FIXTURES) + "/twee_kleuren.trfe";
+    std::string naam = "tegelraadsel-solve", pad = puzzel;
+    char* argv[] = {naam.data(), pad.data(), nullptr};
+    int keer = 0;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = tr::SolveProgramma(2, argv, [&] {
+        if (++keer == 3) throw std::out_of_range("solver table index 81 outside 1..80");
+    });
+    const std::string uit = ::testing::internal::GetCapturedStdout();
+    const std::string fout = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(keer, 3);
+    EXPECT_NE(fout.find("An internal error stopped this command"), std::string::npos) << fout;
+    EXPECT_NE(fout.find("solver table index 81 outside 1..80"), std::string::npos) << fout;
+    EXPECT_EQ(uit, "") << "no board after a fault";
 }
 
 }  // namespace

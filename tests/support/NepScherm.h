@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Scherm.h"
+#include "board/Doek.h"
+#include "state/Scherm.h"
 
 namespace tr::test {
 
@@ -50,7 +51,7 @@ public:
     bool puzzelBalkZichtbaar = false;
     int puzzelBalkBreedte = 0;
     std::string vensterTitel, toepassingsTitel;
-    std::map<int, std::pair<bool, std::string>> recentItems;  // nummer -> (visible, caption)
+    std::map<int, std::pair<bool, std::string>> recentItems;  // nummer -> (visible, file name)
     std::map<int, std::string> recentHints;
     bool recentScheiding = false;
     int bordBreedte = 0, bordHoogte = 0, nieuweBorden = 0;
@@ -58,7 +59,15 @@ public:
     int hertekend = 0;
     SchuifbalkStand horizontaal, verticaal;
     int zoomNiveau = -1;
-    int voorbeeldGesloten = 0, voorbeeldVernieuwd = 0;
+    int voorbeeldGesloten = 0, voorbeeldVernieuwd = 0, voorbeeldGetoondKeer = 0;
+    std::optional<bool> oplossingKnop;
+    std::optional<bool> opnieuw;
+    struct Popup {
+        PopupTeksten teksten;
+        int x, y;
+    };
+    std::vector<Popup> popups;
+    int focusNaarVenster = 0;
     int gebeurtenissen = 0;
     std::vector<int> help;
     NepDoek doek;
@@ -127,11 +136,20 @@ public:
         return a;
     }
     bool VoorbeeldGetoond() override { return voorbeeldGetoond; }
+    void ToonVoorbeeld() override
+    {
+        ++voorbeeldGetoondKeer;
+        voorbeeldGetoond = true;
+    }
     void SluitVoorbeeld() override
     {
         ++voorbeeldGesloten;
         voorbeeldGetoond = false;
     }
+    void ZetOplossingKnop(bool ingedrukt) override { oplossingKnop = ingedrukt; }
+    void ZetOpnieuw(bool aan) override { opnieuw = aan; }
+    void OpenPopup(const PopupTeksten& t, int x, int y) override { popups.push_back({t, x, y}); }
+    void FocusNaarVenster() override { ++focusNaarVenster; }
     void VernieuwVoorbeeld() override { ++voorbeeldVernieuwd; }
     void VerwerkGebeurtenissen() override
     {

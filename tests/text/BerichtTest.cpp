@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "app/Toepassing.h"
+#include "state/Toepassing.h"
 #include "support/NepScherm.h"
 #include "text/Bericht.h"
 #include "text/Taal.h"
@@ -57,7 +57,7 @@ TEST(BerichtTekst, CatalogusSteltDeStukkenSamen)
     const Teksten t = Merktekst();
     for (const auto& g : gevallen)
         EXPECT_EQ(BerichtTekst(t, g.soort, g.t1, g.t2, g.t3), g.verwacht) << g.soort << " " << g.t1;
-    for (int onbekend : {0, 200, 910, 937, 999, 1001})
+    for (int onbekend : {0, 200, 910, 942, 999, 1001})
         EXPECT_EQ(BerichtTekst(t, onbekend, "x"), std::nullopt) << onbekend;
 }
 
@@ -204,7 +204,7 @@ TEST(BerichtRoutine, NietModaalKeertMeteenTerug)
     EXPECT_EQ(scherm.antwoorden.size(), 1u);
 
     // Its Annuleer button answers later, through the window.
-    BerichtBeantwoord(app, AntwoordAnnuleer);
+    BerichtBeantwoord(app.teksten, app.puzzel.Afbreken, AntwoordAnnuleer);
     EXPECT_EQ(app.teksten.BerichtAntwoord, AntwoordAnnuleer);
     EXPECT_TRUE(app.puzzel.Afbreken);
 }

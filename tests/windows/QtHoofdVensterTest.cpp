@@ -6,21 +6,32 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <fstream>
+#include <vector>
 
-#include "app/Opstarten.h"
 #include "app/QtInstellingen.h"
+#include "board/Indeling.h"
+#include "commands/BestandCommandos.h"
+#include "commands/Opstarten.h"
+#include "text/Taal.h"
 #include "windows/QtBerichtVenster.h"
+#include "windows/QtBordVlak.h"
 #include "windows/QtHoofdVenster.h"
+#include "windows/QtVensterNaam.h"
 
 namespace tr {
 namespace {
@@ -30,6 +41,12 @@ const std::string kVoorbeelden = std::string(TR_SOURCE_DIR) + "/examples/";
 struct Venster : ::testing::Test {
     QTemporaryDir map;
     QString instellingen() const { return map.filePath("instellingen.conf"); }
+
+    void ZetTaal(const char* taal)
+    {
+        QSettings s(instellingen(), QSettings::IniFormat);
+        s.setValue("language/language", taal);
+    }
 
     std::unique_ptr<THoofdForm> Open(const std::string& programmaMap = TR_BIN_DIR)
     {
@@ -170,6 +187,263 @@ TEST_F(Venster, ClosingStoresRecentFilesAndFolders)
     EXPECT_EQ(s.value("mru/1").toString().toStdString(), kVoorbeelden + "vis.trfm");
     EXPECT_EQ(s.value("path/RecentModified").toString().toStdString(), kVoorbeelden);
     EXPECT_FALSE(s.contains("language/language"));
+}
+
+// Every message Qt writes while a test runs, to look for its complaints.
+struct QtMeldingen {
+    QtMeldingen() { vorige = qInstallMessageHandler(&Vang); }
+    ~QtMeldingen() { qInstallMessageHandler(vorige); }
+    static void Vang(QtMsgType, const QMessageLogContext&, const QString& tekst) { alle().push_back(tekst); }
+    static std::vector<QString>& alle()
+    {
+        static std::vector<QString> v;
+        return v;
+    }
+    QtMessageHandler vorige;
+};
+
+TEST_F(Venster, ZoomKeysFromTheKeyboardStepOneLevelEach)
+{
+    struct Geval {
+        Qt::Key toets;
+        Qt::KeyboardModifiers mods;
+        int stap;
+    };
+    const Geval gevallen[] = {
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, +1},   // Ctrl+Shift with the "+" key
+        {Qt::Key_Equal, Qt::ControlModifier, +1},                      // Ctrl+=
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, +1},  // Ctrl with the keypad's "+"
+        {Qt::Key_Minus, Qt::ControlModifier, -1},
+        {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, -1},
+    };
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    Toepassing& t = v->toepassing();
+    VakGrootteComboBoxChange(t.puzzel, t.weergave, *v, 5);
+    QtMeldingen::alle().clear();
+    const QtMeldingen meldingen;
+    for (const Geval& g : gevallen) {
+        const int voor = t.weergave.ZoomNiveau;
+        QTest::keyClick(v.get(), g.toets, g.mods);
+        EXPECT_EQ(t.weergave.ZoomNiveau, voor + g.stap) << QKeySequence(g.toets | g.mods).toString().toStdString();
+        EXPECT_EQ(v->vakGrootteBox()->currentIndex(), t.weergave.ZoomNiveau);
+    }
+    for (const QString& m : QtMeldingen::alle())
+        EXPECT_FALSE(m.contains("Ambiguous")) << m.toStdString();
+
+    // The menu shows Ctrl+Shift with "+".
+    EXPECT_EQ(v->actie(Commando::ZoomIn)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus));
+    EXPECT_EQ(v->actie(Commando::ZoomUit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+}
+
+// On X11 a key press reads as several key combinations at once; Qt triggers
+// nothing when two shortcuts match one press. Each press below, as X11 reads
+// it, must match exactly one shortcut of the whole window: zoom in.
+TEST_F(Venster, NoZoomKeyPressMatchesTwoShortcuts)
+{
+    const std::vector<std::vector<QKeyCombination>> drukken = {
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus},     // Ctrl+Shift on a "=/+" key
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, Qt::CTRL | Qt::Key_Asterisk},  // Ctrl+Shift on a "+/*" key
+        {Qt::CTRL | Qt::Key_Plus},                                           // Ctrl on a "+/*" key, or the keypad
+        {Qt::CTRL | Qt::Key_Equal},                                          // Ctrl on a "=/+" key
+    };
+    auto v = Open();
+    const QList<QAction*> acties = v->findChildren<QAction*>();
+    for (const auto& lezingen : drukken) {
+        std::vector<QAction*> treffers;
+        for (QAction* a : acties)
+            for (const QKeySequence& k : a->shortcuts())
+                for (QKeyCombination l : lezingen)
+                    if (k == QKeySequence(l)) treffers.push_back(a);
+        ASSERT_EQ(treffers.size(), 1u) << QKeySequence(lezingen.front()).toString().toStdString();
+        EXPECT_EQ(treffers.front(), v->actie(Commando::ZoomIn));
+    }
+}
+
+TEST_F(Venster, ToolButtonHintsSurviveCommandStateChangesInBothLanguages)
+{
+    for (const char* taal : {"NLNL", "ENUK"}) {
+        ZetTaal(taal);
+        auto v = Open();
+        // Every command changes state on opening and closing; the colour
+        // buttons change their pictures.
+        OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
+        v->actie(Commando::Sluiten)->trigger();
+        ASSERT_EQ(v->toepassing().weergave.Modus, ModusGeenPuzzel);
+        int gezien = 0;
+        for (const VensterTekst& tekst : HoofdvensterTeksten()) {
+            const std::string doel(tekst.doel);
+            // The hints of the two tool bars' controls.
+            if (doel.rfind("hint:", 0) != 0 || tekst.id < 1200 || tekst.id > 1223) continue;
+            auto* knop = v->findChild<QWidget*>(QString::fromStdString(doel.substr(5)));
+            ASSERT_NE(knop, nullptr) << doel;
+            EXPECT_EQ(knop->toolTip().toStdString(), TekstOf(v->toepassing().teksten, tekst.id, tekst.standaard))
+                << taal << " " << doel;
+            ++gezien;
+        }
+        EXPECT_EQ(gezien, 12 + 7);  // the standard tool bar's buttons and box, the colour tool bar's buttons
+    }
+}
+
+TEST_F(Venster, TheCornerBetweenTheScrollBarsIsCoveredWhenBothShow)
+{
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "vuurtoren.trfe");
+    v->resize(500, 400);
+    QApplication::processEvents();
+    BordVlak* vlak = v->bordVlak();
+    ASSERT_TRUE(v->horizontaleBalk()->isVisible() && v->verticaleBalk()->isVisible());
+    const QRect hoek(vlak->width() - SchuifbalkDikte, vlak->height() - SchuifbalkDikte, SchuifbalkDikte,
+                     SchuifbalkDikte);
+    EXPECT_TRUE(vlak->Hoek()->isVisible());
+    EXPECT_EQ(vlak->Hoek()->geometry(), hoek);
+    const QImage beeld = vlak->grab().toImage();
+    const QColor achtergrond = vlak->palette().color(QPalette::Window);
+    for (QPoint p : {hoek.topLeft(), hoek.center(), hoek.bottomRight()})
+        EXPECT_EQ(beeld.pixelColor(p), achtergrond) << p.x() << "," << p.y();
+
+    v->resize(1600, 1400);
+    QApplication::processEvents();
+    EXPECT_FALSE(v->horizontaleBalk()->isVisible() && v->verticaleBalk()->isVisible());
+    EXPECT_FALSE(vlak->Hoek()->isVisible());
+}
+
+TEST_F(Venster, TheBoardScrolledUpDoesNotShowThroughTheToolBarStrip)
+{
+    auto v = Open();
+    v->resize(1400, 700);  // room on the strip beyond both tool bars
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "vuurtoren.trfe");
+    Toepassing& t = v->toepassing();
+    VakGrootteComboBoxChange(t.puzzel, t.weergave, *v, 3);
+    QApplication::processEvents();
+    ASSERT_TRUE(v->verticaleBalk()->isVisible());
+    v->verticaleBalk()->setValue(v->verticaleBalk()->maximum());
+    ASSERT_LT(v->bordVlak()->BordPlek().y(), 0);
+    // The strip's free end, right of the colour tool bar: under it lies the board.
+    const int strip = t.weergave.StripHoogte;
+    const int vrij = v->puzzelBalk()->geometry().right() + 1;
+    ASSERT_LT(vrij, v->bordVlak()->width());
+    const QImage beeld = v->bordVlak()->grab().toImage();
+    const QColor achtergrond = v->bordVlak()->palette().color(QPalette::Window);
+    for (int x = vrij; x < beeld.width(); x += 3)
+        for (int y = 0; y < strip; y += 3) ASSERT_EQ(beeld.pixelColor(x, y), achtergrond) << x << "," << y;
+}
+
+TEST_F(Venster, TheCellSizeBoxIsFortyPixelsWide)
+{
+    auto v = Open();
+    EXPECT_EQ(v->vakGrootteBox()->width(), 40);
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
+    QApplication::processEvents();
+    EXPECT_EQ(v->vakGrootteBox()->width(), 40);
+}
+
+// An icon that draws: some pixel of its 16 x 16 picture is not transparent.
+int ZichtbarePixels(const QIcon& icoon)
+{
+    const QImage beeld = icoon.pixmap(16, 16).toImage();
+    int n = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) n += qAlpha(beeld.pixel(x, y)) > 0;
+    return n;
+}
+
+TEST_F(Venster, EveryCommandAndTheWindowHaveTheProgramsOwnIcons)
+{
+    auto v = Open();
+    for (int i = 0; i < static_cast<int>(Commando::Aantal); ++i) {
+        const auto c = static_cast<Commando>(i);
+        if (c == Commando::VakGrootteComboBox) continue;
+        QAction* a = v->actie(c);
+        ASSERT_NE(a, nullptr) << i;
+        EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+        EXPECT_GT(ZichtbarePixels(a->icon()), 0) << a->objectName().toStdString();
+    }
+    EXPECT_GT(ZichtbarePixels(v->windowIcon()), 0);
+}
+
+TEST_F(Venster, QtsOwnTextsAreDutchWhenTheProgramIs)
+{
+    const QString map = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(map + "/qtbase_nl.qm")) GTEST_SKIP() << "Qt's Dutch texts are not installed";
+    const QString open = QCoreApplication::translate("QFileDialog", "&Open");
+    ASSERT_EQ(open, "&Open");
+    ZetTaal("NLNL");
+    {
+        auto nl = Open();
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "&Open"), "&Open");
+    }
+    ZetTaal("ENUK");
+    auto en = Open();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Open");
+}
+
+TEST_F(Venster, AMissingFileTypedInTheOpenDialogGetsTheProgramsMessage)
+{
+    auto v = Open();
+    Toepassing& t = v->toepassing();
+    t.instellingen.RecentPath = map.path().toStdString() + "/";
+
+    // What the user does, in turn: type a name that is not there and press
+    // Enter; read the message and press Ok; cancel the dialog shown again.
+    int stap = 0;
+    QFileDialog::FileMode modus = QFileDialog::ExistingFile;
+    std::string melding;
+    int help = 0;
+    int tikken = 0;
+    QTimer gebruiker;
+    QObject::connect(&gebruiker, &QTimer::timeout, [&] {
+        auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (++tikken > 500) {  // the dialogs went another way: close whatever is open, never hang the run
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        if (stap == 0 && dialoog) {
+            modus = dialoog->fileMode();
+            auto* naam = dialoog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(naam, nullptr);
+            QTest::keyClicks(naam, "bestaatniet.trfe");
+            stap = 1;
+            // Posted, so that this timer keeps ticking while the dialogs it opens run.
+            QTimer::singleShot(0, naam, [naam] { QTest::keyClick(naam, Qt::Key_Return); });
+        } else if (stap == 1 && v->berichtVenster()->isVisible()) {
+            melding = v->berichtVenster()->Label()->text().toStdString();
+            help = v->berichtVenster()->HelpContext();
+            stap = 2;
+            v->berichtVenster()->Knop(BerichtKnop::Ok)->click();
+        } else if (stap == 2 && dialoog) {
+            stap = 3;
+            dialoog->reject();
+        }
+    });
+    gebruiker.start(10);
+    v->actie(Commando::Openen)->trigger();
+    gebruiker.stop();
+
+    EXPECT_EQ(stap, 3);
+    EXPECT_EQ(modus, QFileDialog::AnyFile);
+    EXPECT_NE(melding.find("bestaatniet.trfe"), std::string::npos) << melding;
+    EXPECT_EQ(help, 218);
+    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+}
+
+TEST(VensterNaam, OnlyAnEmptyTitleOnX11IsWrittenByTheWindowItself)
+{
+    struct Geval {
+        const char* platform;
+        const char* titel;
+        bool zelf;
+    };
+    const Geval gevallen[] = {
+        {"xcb", "", true},
+        {"xcb", "Tegelraadsel - huis.trfe", false},
+        {"offscreen", "", false},
+        {"wayland", "", false},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(SchrijftLegeNaamZelf(g.platform, g.titel), g.zelf) << g.platform << " '" << g.titel << "'";
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The printed page: the board as the screen lays it out, scaled up by a whole
+// factor to fill the page between half-inch margins, under a title line.
+
+#include <functional>
+#include <string>
+
+#include "board/Doek.h"
+
+namespace tr {
+
+struct Puzzel;
+struct Weergave;
+
+// Message kind shown when the printer could not be started.
+inline constexpr int BerichtNietAfgedrukt = 941;
+
+// The page as the printer gives it: pixels per inch and the page in pixels.
+struct AfdrukPagina {
+    int dx = 600, dy = 600;
+    int breedte = 0, hoogte = 0;
+};
+
+struct AfdrukIndeling {
+    int L = 0;          // left and right margin
+    int boven = 0;      // top and bottom margin
+    int U = 0, V = 0;   // the usable width and height
+    int k = 1;          // printer pixels per screen pixel
+    // When even the smallest cells do not fit at k = 1, the page shows the
+    // board shrunk by this factor (1 otherwise); the printer applies it.
+    double verkleining = 1.0;
+};
+
+// A puzzle with fewer rows than columns prints across the page.
+bool AfdrukLiggend(const Puzzel& p);
+
+// Margins, usable area and scale for the board as laid out at cell size S.
+AfdrukIndeling BerekenAfdruk(const Puzzel& p, int S, const AfdrukPagina& pagina);
+
+// Paints the page: the title, the cells, the clue numbers (no box outlines;
+// a tick as a line), the blue block lines and the blue frame, from the cell
+// and box positions of `p` laid out at w's cell size. The board starts one
+// and a half title heights below the top margin.
+void TekenAfdruk(Doek& d, const Puzzel& p, const Weergave& w, const AfdrukIndeling& a, const std::string& titel);
+
+// Prepares copies of the puzzle and display state to print from: as shown,
+// or, when the board does not fit the page at the cell size shown, laid out
+// again at the smallest cell size; when even that does not fit, k is 1 and
+// verkleining shrinks the page's board to fit. Returns the indeling to use.
+// `titelHoogte` gives the height of "X" in the title font of a point size on
+// the printer: the whole board, title included, must stay on the page.
+AfdrukIndeling KiesAfdrukBord(Puzzel& p, Weergave& w, const AfdrukPagina& pagina,
+                              const std::function<int(int punten)>& titelHoogte = {});
+
+}  // namespace tr

@@ -1,0 +1,34 @@
+#pragma once
+// The board surface of the main window: the picture the board is painted on,
+// where it is shown, the two scroll bars and the cell-size box.
+
+namespace tr {
+
+class Doek;
+
+struct SchuifbalkStand {
+    bool zichtbaar = false;
+    int maximum = 0;
+    int pagina = 0;
+    int kleineStap = 1;
+    int groteStap = 1;
+    int positie = 0;
+};
+
+class BordScherm {
+public:
+    virtual ~BordScherm() = default;
+    // A fresh white picture of the given size.
+    virtual void NieuwBord(int breedte, int hoogte) = 0;
+    // The canvas of that picture.
+    virtual Doek& BordDoek() = 0;
+    // Its top-left corner in the client area.
+    virtual void PlaatsBord(int links, int boven) = 0;
+    // Show what was painted.
+    virtual void Herteken() = 0;
+    virtual void ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand) = 0;
+    // Selects the item of the cell-size box; runs no handler.
+    virtual void ZetZoomNiveau(int niveau) = 0;
+};
+
+}  // namespace tr

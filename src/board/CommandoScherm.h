@@ -1,0 +1,65 @@
+#pragma once
+// The commands of the menus and tool bars, the colour tool bar and the
+// titles, as the mode switch and the long-running commands set them.
+
+#include <string>
+
+namespace tr {
+
+// Commands of the menus and tool bars. A menu item and its tool button are
+// one command and are always enabled together.
+enum class Commando {
+    Invoeren,
+    Ontwerpen,
+    Openen,
+    Opslaan,
+    Opslaanals,
+    Voorbeeldopslaan,
+    Sluiten,
+    Afdrukken,
+    Afsluiten,
+    OngedaanMaken,
+    Opnieuw,
+    GegevensAanpassen,
+    OntwerpAanpassen,
+    ZoomIn,
+    ZoomUit,
+    ToonOplossing,
+    ToonHuidig,
+    VakGrootteComboBox,
+    ZoekFouten,
+    OplossenZonder,
+    TegelraadselHelp,
+    Info,
+    Aantal
+};
+
+// Buttons of the colour tool bar (PuzzelToolBar).
+enum class Knop {
+    KleurLinksTekst,
+    KleurLinks,
+    KleurRechtsTekst,
+    KleurRechts,
+    Selecteer,
+    KleurA,
+    KleurB,
+    KleurC,
+    Stip,
+    Wit,
+    Aantal
+};
+
+class CommandoScherm {
+public:
+    virtual ~CommandoScherm() = default;
+    virtual void ZetCommando(Commando c, bool aan) = 0;
+    virtual void ZetKnopZichtbaar(Knop k, bool zichtbaar) = 0;
+    // `afbeelding`: the picture number of a swatch (9..38 the palette colours
+    // in list order, 39 white, 40 the dot).
+    virtual void ZetKnopAfbeelding(Knop k, int afbeelding) = 0;
+    virtual void ZetPuzzelBalk(bool zichtbaar, int breedte) = 0;
+    virtual void ZetVensterTitel(const std::string& titel) = 0;
+    virtual void ZetToepassingsTitel(const std::string& titel) = 0;
+};
+
+}  // namespace tr

@@ -1,0 +1,22 @@
+#pragma once
+// Printing the board on a printer (or into a PDF file) through the board's
+// page painting (board/Afdruk.h), on a canvas over QPainter.
+
+#include <string>
+
+class QPrinter;
+
+namespace tr {
+
+struct Puzzel;
+struct Weergave;
+
+// Sets the orientation the puzzle prints in (across the page when it has
+// fewer rows than columns); before the print dialog, so it shows it.
+void ZetAfdrukRichting(QPrinter& printer, const Puzzel& p);
+
+// Prints one page with the board as laid out in `w`, titled `titel` (also
+// the print job's name). False when the printer could not be started.
+bool DrukAf(QPrinter& printer, const Puzzel& p, const Weergave& w, const std::string& titel);
+
+}  // namespace tr

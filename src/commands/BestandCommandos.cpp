@@ -1,0 +1,106 @@
+#include "commands/BestandCommandos.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "commands/ModusWissel.h"
+#include "commands/Opslaan.h"
+#include "commands/PuzzelLezen.h"
+#include "commands/Recent.h"
+#include "files/PuzzelBestand.h"
+#include "commands/VoorbeeldCommandos.h"
+#include "state/Toepassing.h"
+
+namespace tr {
+namespace {
+
+constexpr int TekstBestandType = 1402;
+constexpr int TekstOpenTitel = 1404;
+
+bool MapBestaat(const std::string& map)
+{
+    std::error_code ec;
+    return !map.empty() && std::filesystem::is_directory(map, ec);
+}
+
+std::string ThuisMap()
+{
+    const char* thuis = std::getenv("HOME");
+    return thuis ? thuis : "";
+}
+
+// Something the reader can be given; a folder is not a file.
+bool BestandBestaat(const std::string& pad)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(pad, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+// True when the command may replace or close the puzzle.
+bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Veranderd || VraagOpslaan(t) == OpslaanDoorgaan; }
+
+}  // namespace
+
+int VraagOpslaan(Toepassing& t)
+{
+    switch (Bericht(t, 5, 905, 3, 100)) {
+    case AntwoordAnnuleer: return OpslaanStop;
+    case AntwoordJa:
+        OpslaanClick(t);
+        // Nothing was saved (cancelled, refused or failed): the changes stay.
+        return t.puzzel.Gewijzigd == Veranderd ? OpslaanStop : OpslaanDoorgaan;
+    default: return OpslaanDoorgaan;
+    }
+}
+
+void OnthoudMap(Toepassing& t, const std::string& pad)
+{
+    const PadDelen delen = SplitsPad(pad);
+    t.puzzel.BestandPad = delen.map;
+    t.instellingen.RecentPath = delen.map;
+    std::string ext = delen.extensie;
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (ext == ".TRFE") t.instellingen.RecentEmpty = delen.map;
+    else t.instellingen.RecentModified = delen.map;
+}
+
+void OpenenClick(Toepassing& t)
+{
+    if (!MagDoorgaan(t)) return;
+
+    BestandDialoog d;
+    d.titel = t.teksten.Geef(TekstOpenTitel);
+    if (d.titel.empty()) d.titel = "Open een tegelraadsel";
+    d.typeNaam = t.teksten.Geef(TekstBestandType);
+    d.masker = "*.trfe; *.trfm";
+
+    for (;;) {
+        d.startMap = MapBestaat(t.instellingen.RecentPath) ? t.instellingen.RecentPath : ThuisMap();
+        const auto keuze = t.scherm.VraagBestandOpen(d);
+        if (!keuze) return;
+        const PadDelen delen = SplitsPad(*keuze);
+        if (!BestandBestaat(*keuze)) {
+            Bericht(t, 1, 904, 8, 218, delen.naam + delen.extensie);
+            continue;
+        }
+        if (LeesPuzzel(t, *keuze) != Gelukt) return;
+
+        const std::string pad = delen.Volledig();
+        BijwerkenRecent(t, pad, RecentToevoegen);
+        OnthoudMap(t, pad);
+        return;
+    }
+}
+
+void SluitenClick(Toepassing& t)
+{
+    if (!MagDoorgaan(t)) return;
+    ZetModus(t, VerzoekSluiten);
+    SluitVoorbeeldVenster(t);
+}
+
+}  // namespace tr

@@ -1,0 +1,42 @@
+#include "commands/Help.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "state/Toepassing.h"
+#include "text/Taal.h"
+
+namespace tr {
+
+int HelpContext(int modus)
+{
+    switch (modus) {
+    case ModusInvoeren: return 21;
+    case ModusOntwerpen: return 31;
+    case ModusOplossen: return 41;
+    default: return 0;
+    }
+}
+
+void TegelraadselHelpClick(Toepassing& t) { t.scherm.ToonHelp(HelpContext(t.weergave.Modus)); }
+
+void InfoClick(Toepassing& t) { Bericht(t, 2, 903, 6, 100); }
+
+std::string HelpPagina(Toepassing& t, int context)
+{
+    namespace fs = std::filesystem;
+    const std::string naam = TekstOf(t.teksten, 1101, "TegelraadselHelp.chm");
+    const fs::path map = fs::path(t.instellingen.ProgrammaMap) / naam;
+    std::error_code ec;
+    if (naam.empty() || !fs::is_directory(map, ec)) {
+        // Without its folder of pages (a help in another format included)
+        // there is nothing to show.
+        Bericht(t, 1, BerichtGeenHelp, 6, 100, naam);
+        return {};
+    }
+    const fs::path pagina = map / (std::to_string(context) + ".html");
+    if (context != 0 && fs::is_regular_file(pagina, ec)) return pagina.string();
+    return (map / "index.html").string();
+}
+
+}  // namespace tr

@@ -1,0 +1,168 @@
+#include "commands/ModusWissel.h"
+
+#include "board/Indeling.h"
+#include "editing/Ongedaan.h"
+#include "model/Palet.h"
+#include "commands/VoorbeeldCommandos.h"
+#include "state/Toepassing.h"
+
+namespace tr {
+namespace {
+
+// Zoom level for the whole board, a fresh picture, centred, from the top-left.
+void VerseIndeling(Toepassing& t)
+{
+    Weergave& w = t.weergave;
+    ZetVakGrootte(w, t.scherm, KiesVakGrootte(t.puzzel, w, true));
+    BerekenPuzzelGrootte(t.puzzel, w, t.scherm);
+    BerekenMarges(w);
+    // The bars and the picture, which ZetSchuifbalken places unscrolled, then agree.
+    w.Horizontaal.positie = 0;
+    w.Verticaal.positie = 0;
+    ZetSchuifbalken(w, t.scherm);
+}
+
+// What the old situation left behind and the new one must not see.
+void VergeetPuzzel(Toepassing& t)
+{
+    Puzzel& p = t.puzzel;
+    Weergave& w = t.weergave;
+    p.Kolommen = 1;
+    p.Rijen = 1;
+    t.teksten.BerichtAntwoord = AntwoordGeen;
+    w.HuidigVak = 0;
+    w.KolomVak = 0;
+    w.RijVak = 0;
+    p.KleurA = PaletZwart;
+    p.KleurB = PaletGeen;
+    p.KleurC = PaletGeen;
+    t.bewerking.LinksIngedrukt = false;
+    t.bewerking.RechtsIngedrukt = false;
+    p.BestandNaam = t.teksten.ProgrammaTitel + " 1";
+}
+
+// The colour buttons A, B and C show the puzzle's colours; absent ones are hidden.
+void ToonPuzzelKleuren(const Puzzel& p, CommandoScherm& s)
+{
+    const std::pair<Knop, std::uint8_t> knoppen[] = {{Knop::KleurA, p.KleurA}, {Knop::KleurB, p.KleurB},
+                                                     {Knop::KleurC, p.KleurC}};
+    const bool inGebruik[] = {p.KleurAInGebruik, p.KleurBInGebruik, p.KleurCInGebruik};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (inGebruik[i]) s.ZetKnopAfbeelding(knoppen[i].first, AfbeeldingVanKleur(knoppen[i].second));
+        s.ZetKnopZichtbaar(knoppen[i].first, inGebruik[i]);
+    }
+}
+
+void ZetKleurBalk(Toepassing& t, const VerzoekRegel& r)
+{
+    Puzzel& p = t.puzzel;
+    Scherm& s = t.scherm;
+    if (r.puzzelBalk == 0)
+        s.ZetPuzzelBalk(false, 0);
+    else
+        s.ZetPuzzelBalk(true, r.puzzelBalk);
+    if (r.kleurKnoppen) ToonPuzzelKleuren(p, s);
+    if (r.geenPuzzel) {
+        p.KleurLinks = p.KleurA;
+        p.KleurRechts = PaletStip;
+    } else if (r.kleurRechts != 0) {
+        p.KleurLinks = p.KleurA;
+        s.ZetKnopAfbeelding(Knop::KleurLinks, AfbeeldingVanKleur(p.KleurA));
+        p.KleurRechts = r.kleurRechts;
+        s.ZetKnopAfbeelding(Knop::KleurRechts, r.kleurRechts == PaletStip ? AfbeeldingStip : AfbeeldingWit);
+        s.ZetKnopZichtbaar(Knop::KleurRechtsTekst, true);
+        s.ZetKnopZichtbaar(Knop::KleurRechts, true);
+        s.ZetKnopZichtbaar(Knop::Stip, r.stipKnop);
+        s.ZetKnopZichtbaar(Knop::Wit, true);
+    }
+}
+
+void Stap(Toepassing& t, ModusStap stap)
+{
+    Puzzel& p = t.puzzel;
+    Weergave& w = t.weergave;
+    Scherm& s = t.scherm;
+    switch (stap) {
+    case ModusStap::Einde: break;
+    case ModusStap::VerseIndeling: VerseIndeling(t); break;
+    case ModusStap::GeenBord:
+        ZetVakGrootte(w, s, AantalZoomNiveaus - 1);
+        w.BordLinks = w.LinksMarge;
+        w.BordBoven = w.StripHoogte + w.BovenMarge;
+        s.PlaatsBord(w.BordLinks, w.BordBoven);
+        break;
+    case ModusStap::StippenWeg:
+        for (TVak& v : p.Vakken) {
+            if (v.PuzzelKleur == PaletStip) {
+                v.PuzzelKleur = PaletWit;
+                v.Kleur = KleurCodeWit;
+            }
+        }
+        break;
+    case ModusStap::WisVakken: WisVakken(p); break;
+    case ModusStap::MaakVakken: MaakVakken(p); break;
+    case ModusStap::WisGetalVakken: WisGetalVakken(p); break;
+    case ModusStap::MaakGetalVakken: MaakGetalVakken(p); break;
+    case ModusStap::NummerGetalVakken: NummerGetalVakken(p); break;
+    case ModusStap::WisVoorbeeld: WisVoorbeeld(p); break;
+    case ModusStap::VakPosities: BerekenVakPosities(p, w); break;
+    case ModusStap::GetalPosities: BerekenGetalPosities(p, w); break;
+    case ModusStap::PuzzelGrootte: BerekenPuzzelGrootte(p, w, s); break;
+    case ModusStap::Schuifbalken: ZetSchuifbalken(w, s); break;
+    case ModusStap::TekenVakken: TekenVakken(s.BordDoek(), p, w); break;
+    case ModusStap::TekenGetallen:
+        TekenGetallen(s.BordDoek(), p, w);
+        TekenBlokLijnen(s.BordDoek(), p, w);
+        TekenRand(s.BordDoek(), w);
+        break;
+    }
+}
+
+}  // namespace
+
+void ZetModus(Toepassing& t, int verzoek)
+{
+    const VerzoekRegel* regel = VerzoekRegelVan(verzoek);
+    if (!regel) return;
+    const VerzoekRegel& r = *regel;
+    Puzzel& p = t.puzzel;
+    Weergave& w = t.weergave;
+
+    // The history of gestures belongs to the old situation.
+    BordContext ctx = Context(t);
+    WisOngedaan(ctx);
+
+    if (r.eenGetalPerLijn) {
+        p.MaxKolom = 1;
+        p.MaxRij = 1;
+    }
+    if (r.geenPuzzel) VergeetPuzzel(t);
+    // Anchor and last cell name cells of the old board; a Shift-line or a
+    // hover on a board of another size must not start from them. Likewise
+    // the hover frames of the old board.
+    t.bewerking.LaatsteVak = 0;
+    t.bewerking.AnkerVak = 0;
+    w.MuisRij = 0;
+    w.MuisKolom = 0;
+
+    ZetCommandos(w, t.scherm, verzoek, p.VoorbeeldAanwezig);
+    ZetTitel(t.scherm, r.geenPuzzel ? t.teksten.ProgrammaTitel : PuzzelTitel(t.teksten, p));
+    ZetKleurBalk(t, r);
+    if (!r.voorbeeldLatenStaan) SluitVoorbeeldVenster(t);
+
+    if (r.voorbeeldWeg) p.VoorbeeldAanwezig = false;
+    if (r.geenBestand) p.BestandSoort = BestandGeen;
+    if (r.ongewijzigd) p.Gewijzigd = Ongewijzigd;
+    if (r.huidigVakWeg) w.HuidigVak = 0;
+    w.DialoogSoort = 4;
+    w.Modus = r.modus;
+    w.GetallenCompact = r.compact;
+
+    for (ModusStap stap : r.stappen) {
+        if (stap == ModusStap::Einde) break;
+        Stap(t, stap);
+    }
+    t.scherm.Herteken();
+}
+
+}  // namespace tr

@@ -1,0 +1,14 @@
+#pragma once
+// The mode switch: one request (a ModusVerzoek) sets the mode, the command
+// states, the titles and the colour tool bar, resets what belonged to the old
+// situation, rebuilds the lists, lays out and repaints. What each request
+// does is the table in board/Modus.h.
+
+namespace tr {
+
+struct Toepassing;
+
+// Requests 1..7; any other value does nothing.
+void ZetModus(Toepassing& t, int verzoek);
+
+}  // namespace tr

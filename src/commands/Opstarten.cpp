@@ -1,0 +1,76 @@
+#include "commands/Opstarten.h"
+
+#include <filesystem>
+
+#include "commands/BestandCommandos.h"
+#include "commands/ModusWissel.h"
+#include "commands/PuzzelLezen.h"
+#include "model/Palet.h"
+#include "commands/Recent.h"
+#include "files/PuzzelBestand.h"
+#include "state/Instellingenopslag.h"
+#include "state/Toepassing.h"
+#include "text/Taal.h"
+
+namespace tr {
+
+void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::string& programmaMap,
+                       const std::string& werkMap)
+{
+    t.puzzel.Vakken.clear();
+    t.puzzel.GetalVakken.clear();
+    t.puzzel.Voorbeeld.clear();
+    t.teksten.Taal = 2;
+    t.puzzel.BestandPad = werkMap.empty() || werkMap.back() == '/' ? werkMap : werkMap + "/";
+    t.weergave.BovenMarge = 5;
+    t.weergave.LinksMarge = 5;
+    ZetModus(t, VerzoekStart);
+    for (int n = 1; n <= AantalRecent; ++n) t.scherm.ZetRecentItem(n, false, "", "");
+    t.scherm.ZetRecentScheiding(false);
+    t.scherm.ZetKnopAfbeelding(Knop::Stip, AfbeeldingStip);
+    t.scherm.ZetKnopAfbeelding(Knop::Wit, AfbeeldingWit);
+
+    LaadRecent(t, opslag);
+    const auto taal = opslag.Lees("language", "language");
+    if (taal == "NLNL") t.teksten.Taal = 1;
+    else if (taal == "ENUK") t.teksten.Taal = 2;
+    t.instellingen.RecentPath = opslag.Lees("path", "RecentPath").value_or("");
+    t.instellingen.RecentEmpty = opslag.Lees("path", "RecentEmpty").value_or("");
+    t.instellingen.RecentModified = opslag.Lees("path", "RecentModified").value_or("");
+
+    t.instellingen.ProgrammaMap = programmaMap;
+    LaadTaal(t.teksten, t.teksten.Taal, programmaMap);
+    t.scherm.ZetVensterTitel(TekstOf(t.teksten, 1102, "Tegelraadsel"));
+    t.scherm.ZetToepassingsTitel(t.teksten.ProgrammaTitel);
+}
+
+void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
+{
+    std::error_code fout;
+    if (pad.empty() || !std::filesystem::is_regular_file(pad, fout)) return;
+    if (LeesPuzzel(t, pad) != Gelukt) return;
+    // The list keeps absolute paths, so they still work from another folder.
+    const std::string volledig = SplitsPad(pad).Volledig();
+    BijwerkenRecent(t, volledig, RecentToevoegen);
+    OnthoudMap(t, volledig);
+}
+
+void EscapeLosgelaten(Toepassing& t)
+{
+    t.weergave.KolomVak = 0;
+    t.weergave.RijVak = 0;
+    t.puzzel.Afbreken = true;
+}
+
+bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)
+{
+    if (t.bewerking.SolverBezig) return false;
+    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return false;
+    BewaarRecent(t, opslag);
+    opslag.Schrijf("path", "RecentPath", t.instellingen.RecentPath);
+    opslag.Schrijf("path", "RecentEmpty", t.instellingen.RecentEmpty);
+    opslag.Schrijf("path", "RecentModified", t.instellingen.RecentModified);
+    return true;
+}
+
+}  // namespace tr

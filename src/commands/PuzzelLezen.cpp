@@ -1,0 +1,59 @@
+#include "commands/PuzzelLezen.h"
+
+#include "commands/ModusWissel.h"
+#include "files/PuzzelBestand.h"
+#include "commands/VoorbeeldCommandos.h"
+#include "state/Toepassing.h"
+
+namespace tr {
+namespace {
+
+// The lists go; what the window shows is then always the no-puzzle state.
+int Mislukt(Toepassing& t, int fout)
+{
+    Puzzel& p = t.puzzel;
+    WisGetalVakken(p);
+    WisVakken(p);
+    WisVoorbeeld(p);
+    p.VoorbeeldAanwezig = false;
+    SluitVoorbeeldVenster(t);
+    ZetModus(t, VerzoekSluiten);
+    Bericht(t, 1, fout, 8, fout);
+    return Gestopt;
+}
+
+}  // namespace
+
+int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad)
+{
+    Puzzel& p = t.puzzel;
+    const bool ontwerpTest = t.weergave.Modus == ModusOntwerpTest;
+    SluitVoorbeeldVenster(t);
+
+    if (const int fout = LeesPuzzelInhoud(p, inhoud)) return Mislukt(t, fout);
+
+    ZetCommando(t, Commando::ZoekFouten, p.VoorbeeldAanwezig);
+    ZetCommando(t, Commando::ToonOplossing, p.VoorbeeldAanwezig);
+
+    // A design under test keeps its own name: the file read is a scratch copy.
+    if (!ontwerpTest) {
+        const PadDelen d = SplitsPad(pad);
+        p.BestandSoort = p.PuzzelLeeg ? BestandLeeg : BestandBezig;
+        p.BestandPad = d.map;
+        p.BestandNaam = d.naam;
+        p.BestandExtensie = d.extensie;
+    }
+
+    ZetModus(t, VerzoekOplossen);
+    if (ontwerpTest) t.weergave.Modus = ModusOntwerpTest;
+    return Gelukt;
+}
+
+int LeesPuzzel(Toepassing& t, const std::string& pad)
+{
+    std::string inhoud;
+    if (!LeesBestand(pad, inhoud)) return Mislukt(t, FoutVorm);
+    return LeesPuzzelTekst(t, inhoud, pad);
+}
+
+}  // namespace tr

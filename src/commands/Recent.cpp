@@ -1,0 +1,109 @@
+#include "commands/Recent.h"
+
+#include <filesystem>
+
+#include "commands/BestandCommandos.h"
+#include "commands/PuzzelLezen.h"
+#include "files/PuzzelBestand.h"
+#include "state/Instellingenopslag.h"
+#include "state/Toepassing.h"
+
+namespace tr {
+namespace {
+
+void ToonItem(Toepassing& t, int n)
+{
+    const RecentBestand& r = t.instellingen.RecenteBestanden[static_cast<std::size_t>(n)];
+    t.scherm.ZetRecentItem(n, true, r.Naam, r.Pad + r.Naam);
+}
+
+RecentBestand Splits(const std::string& pad)
+{
+    const PadDelen d = SplitsPad(pad);
+    return {d.map, d.naam + d.extensie};
+}
+
+// The separator above the items shows whenever the list has an entry.
+void ToonScheiding(Toepassing& t) { t.scherm.ZetRecentScheiding(!t.instellingen.RecenteBestanden[1].Naam.empty()); }
+
+}  // namespace
+
+std::string RecentPad(const Toepassing& t, int n)
+{
+    if (n < 1 || n > AantalRecent) return {};
+    const RecentBestand& r = t.instellingen.RecenteBestanden[static_cast<std::size_t>(n)];
+    return r.Naam.empty() ? std::string() : r.Pad + r.Naam;
+}
+
+void LaadRecent(Toepassing& t, Instellingenopslag& opslag)
+{
+    auto& lijst = t.instellingen.RecenteBestanden;
+    for (auto& r : lijst) r = {};
+    int geladen = 0;
+    for (int i = 1; i <= AantalRecent; ++i) {
+        auto waarde = opslag.Lees("mru", std::to_string(i));
+        if (!waarde) continue;
+        // The list keeps absolute paths; anything else was not written by the
+        // program and would depend on the folder it happens to start in.
+        if (waarde->empty() || waarde->front() != '/') continue;
+        RecentBestand r = Splits(*waarde);
+        if (r.Naam.empty()) continue;  // a value without a file name would show as a free entry
+        ++geladen;
+        lijst[static_cast<std::size_t>(geladen)] = r;
+        ToonItem(t, geladen);
+    }
+    ToonScheiding(t);
+}
+
+void BijwerkenRecent(Toepassing& t, const std::string& pad, int hoe)
+{
+    auto& lijst = t.instellingen.RecenteBestanden;
+    int gevonden = 0;
+    for (int i = 1; i <= AantalRecent && gevonden == 0; ++i)
+        if (!lijst[static_cast<std::size_t>(i)].Naam.empty() && RecentPad(t, i) == pad) gevonden = i;
+
+    if (hoe == RecentToevoegen) {
+        const int tot = gevonden == 0 ? AantalRecent : gevonden;
+        for (int n = tot; n > 1; --n) lijst[static_cast<std::size_t>(n)] = lijst[static_cast<std::size_t>(n - 1)];
+        lijst[1] = Splits(pad);
+    } else if (hoe == RecentVerwijderen && gevonden != 0) {
+        for (int n = gevonden; n < AantalRecent; ++n) {
+            lijst[static_cast<std::size_t>(n)] = lijst[static_cast<std::size_t>(n + 1)];
+            if (lijst[static_cast<std::size_t>(n)].Naam.empty()) t.scherm.ZetRecentItem(n, false, "", "");
+        }
+        lijst[AantalRecent] = {};
+        t.scherm.ZetRecentItem(AantalRecent, false, "", "");
+    }
+    for (int n = 1; n <= AantalRecent; ++n)
+        if (!lijst[static_cast<std::size_t>(n)].Naam.empty()) ToonItem(t, n);
+    ToonScheiding(t);
+}
+
+void BewaarRecent(const Toepassing& t, Instellingenopslag& opslag)
+{
+    int i = 1;
+    for (; i <= AantalRecent && !t.instellingen.RecenteBestanden[static_cast<std::size_t>(i)].Naam.empty(); ++i)
+        opslag.Schrijf("mru", std::to_string(i), RecentPad(t, i));
+    // Every value after the list goes, also beyond a gap in the old numbering:
+    // a stale entry would come back as a second copy at the next start.
+    for (; i <= AantalRecent; ++i)
+        if (opslag.Bestaat("mru", std::to_string(i))) opslag.Verwijder("mru", std::to_string(i));
+}
+
+void RecentBestandClick(Toepassing& t, int n)
+{
+    if (n < 1 || n > AantalRecent || t.bewerking.SolverBezig) return;
+    const std::string pad = RecentPad(t, n);
+    if (pad.empty()) return;
+    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return;
+    std::error_code fout;
+    if (std::filesystem::is_regular_file(pad, fout)) {
+        LeesPuzzel(t, pad);
+        if (n > 1) BijwerkenRecent(t, pad, RecentToevoegen);
+    } else {
+        Bericht(t, 1, 901, 6, 100);
+        BijwerkenRecent(t, pad, RecentVerwijderen);
+    }
+}
+
+}  // namespace tr

@@ -1,0 +1,60 @@
+#include "commands/Veilig.h"
+
+#include <exception>
+#include <string>
+
+#include "board/Indeling.h"
+#include "state/Toepassing.h"
+
+namespace tr {
+namespace {
+
+// Puts the screen in line with the state that was put back.
+void ToonHersteld(Toepassing& t, int modusBijFout)
+{
+    Weergave& w = t.weergave;
+    t.scherm.SluitBericht();  // a progress line the command had open
+    for (int c = 0; c < static_cast<int>(Commando::Aantal); ++c)
+        t.scherm.ZetCommando(static_cast<Commando>(c), w.CommandoAan[static_cast<std::size_t>(c)]);
+    if (modusBijFout != w.Modus)
+        ZetTitel(t.scherm, w.Modus == ModusGeenPuzzel ? t.teksten.ProgrammaTitel : PuzzelTitel(t.teksten, t.puzzel));
+    if (w.Modus == ModusGeenPuzzel) {
+        BerekenPuzzelGrootte(t.puzzel, w, t.scherm);
+        ZetSchuifbalken(w, t.scherm);
+        t.scherm.Herteken();
+    } else {
+        ZoomNaar(t.puzzel, w, t.scherm, w.ZoomNiveau);
+    }
+}
+
+}  // namespace
+
+bool VoerUit(Toepassing& t, const std::function<void()>& opdracht)
+{
+    // A few hundred small records at most: cheap next to any command.
+    const Puzzel puzzel = t.puzzel;
+    const Weergave weergave = t.weergave;
+    const Bewerking bewerking = t.bewerking;
+    std::string wat;
+    try {
+        opdracht();
+        return true;
+    } catch (const std::exception& e) {
+        wat = e.what();
+    } catch (...) {
+        wat = "unknown fault";
+    }
+    const int modusBijFout = t.weergave.Modus;
+    t.puzzel = puzzel;
+    t.weergave = weergave;
+    t.bewerking = bewerking;
+    try {
+        ToonHersteld(t, modusBijFout);
+    } catch (...) {
+        // The state is back; the picture follows at the next repaint.
+    }
+    Bericht(t, 1, BerichtInterneFout, 6, 100, wat);
+    return false;
+}
+
+}  // namespace tr

@@ -1,0 +1,64 @@
+#pragma once
+// What the editing rules work on: the pieces of the application state and
+// the roles of the screen they use. The commands build one from the
+// application object; tests from their own pieces.
+
+#include <string>
+
+namespace tr {
+
+struct Puzzel;
+struct Weergave;
+struct Bewerking;
+struct Teksten;
+class BordScherm;
+class CommandoScherm;
+class BerichtScherm;
+
+// Captions and hints of the two items of the clue popup menu.
+struct PopupTeksten {
+    std::string invoegen, invoegenHint;
+    std::string verwijderen, verwijderenHint;
+};
+
+// What the editing rules ask of the window beyond the board, the commands
+// and the messages.
+class BewerkScherm {
+public:
+    virtual ~BewerkScherm() = default;
+    // Repaint the preview window from the board as it stands. Called only
+    // while the preview shows the current board or the errors.
+    virtual void VernieuwVoorbeeld() = 0;
+    // Enable or disable the redo command (menu item, shortcut, tool button).
+    virtual void ZetOpnieuw(bool aan) = 0;
+    // Open the clue popup menu with these texts at a point of the window's
+    // client area; returns when the menu has closed (and its command has run).
+    virtual void OpenPopup(const PopupTeksten& teksten, int x, int y) = 0;
+    // Give the keyboard focus to the window itself, away from the scroll
+    // bars and the tool bar controls, so that keys reach the board.
+    virtual void FocusNaarVenster() = 0;
+};
+
+struct BordContext {
+    Puzzel& puzzel;
+    Weergave& weergave;
+    Bewerking& bewerking;
+    Teksten& teksten;
+    BordScherm& bord;
+    CommandoScherm& commandos;
+    BerichtScherm& berichten;
+    BewerkScherm& scherm;
+};
+
+}  // namespace tr
+
+namespace tr {
+
+// A full repaint of the board picture, shown at once.
+void TekenBord(BordContext& c);
+
+// The preview window follows the board while it shows the current board or
+// the errors; `alleenHuidig` limits that to the current board.
+void VernieuwVoorbeeld(BordContext& c, bool alleenHuidig = false);
+
+}  // namespace tr

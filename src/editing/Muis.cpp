@@ -1,0 +1,393 @@
+#include "editing/Muis.h"
+
+#include <algorithm>
+#include <span>
+
+#include "board/Geometrie.h"
+#include "board/Weergave.h"
+#include "editing/Bewerking.h"
+#include "editing/BordContext.h"
+#include "editing/Ongedaan.h"
+#include "editing/Raken.h"
+#include "model/Palet.h"
+#include "model/Puzzel.h"
+#include "text/Bericht.h"
+#include "text/Taal.h"
+
+namespace tr {
+namespace {
+
+// The colour code a button paints with; 0 when its colour is none of this puzzle's.
+int KleurVanKnop(const Puzzel& p, MuisKnop knop)
+{
+    return PuzzelKleurNaarKleur(p, knop == MuisKnop::Links ? p.KleurLinks : p.KleurRechts);
+}
+
+void ZetIngedrukt(Bewerking& b, MuisKnop knop, bool aan)
+{
+    (knop == MuisKnop::Links ? b.LinksIngedrukt : b.RechtsIngedrukt) = aan;
+}
+
+bool GeldigVak(const Puzzel& p, int k) { return k >= 1 && static_cast<std::size_t>(k) <= p.AantalVakken(); }
+bool GeldigGetalVak(const Puzzel& p, int n) { return n >= 1 && static_cast<std::size_t>(n) <= p.AantalGetalVakken(); }
+
+// A Shift-press: the straight line from the anchor to the pressed cell, in
+// the anchor's colour only. Rows and columns by truncating division, so an
+// anchor of 0 lies in the first row and, like the last column, in column 0.
+void ShiftLijn(BordContext& c, int vak, int d)
+{
+    Puzzel& p = c.puzzel;
+    Bewerking& b = c.bewerking;
+    if (d != b.AnkerKleur) return;
+    StartOngedaanStap(c, StapVakken);
+    b.GebaarStap = true;
+    const int C = p.Kolommen;
+    auto rij = [C](int k) { return (k - 1) / C; };
+    auto kolom = [C](int k) { return k % C; };
+    int& anker = b.AnkerVak;
+    if (!GeldigVak(p, anker)) anker = 0;
+    if (rij(vak) == rij(anker)) {
+        if (vak > anker)
+            for (int k = anker + 1; k <= vak; ++k) ZetVak(p, b, k, d);
+        else if (anker > vak)
+            for (int k = vak; k <= anker; ++k) ZetVak(p, b, k, d);
+        anker = vak;
+    }
+    if (kolom(vak) == kolom(anker)) {
+        if (vak > anker)
+            for (int i = 1; i <= (vak - anker) / C; ++i) ZetVak(p, b, anker + i * C, d);
+        else if (anker > vak)
+            for (int i = 0; i <= (anker - vak) / C; ++i) ZetVak(p, b, vak + i * C, d);
+        anker = vak;
+    }
+}
+
+void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
+{
+    Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    Bewerking& b = c.bewerking;
+    w.HuidigVak = 0;
+    const int d = KleurVanKnop(p, knop);
+    if (d < KleurCodeA || d > KleurCodeWit) return;
+    ZetIngedrukt(b, knop, true);
+    p.Gewijzigd = Veranderd;
+    b.LaatsteVak = vak;
+    b.StartVak = vak;
+    b.SleepSoort = SleepVakken;
+    b.GebaarStap = false;
+    b.LijnenBewaard = false;
+    if (shift) {
+        ShiftLijn(c, vak, d);
+    } else {
+        StartOngedaanStap(c, StapVakken);
+        b.GebaarStap = true;
+        if (w.Modus == ModusOplossen) {
+            // What a drag of this gesture puts back before it paints its run.
+            const int C = p.Kolommen, R = p.Rijen;
+            const int rij = (vak - 1) / C + 1, kolom = (vak - 1) % C + 1;
+            for (int r = 1; r <= R; ++r) b.BewaardeKolom[static_cast<std::size_t>(r)] = KleurVanVak(p, static_cast<std::size_t>((r - 1) * C + kolom));
+            for (int k = 1; k <= C; ++k) b.BewaardeRij[static_cast<std::size_t>(k)] = KleurVanVak(p, static_cast<std::size_t>((rij - 1) * C + k));
+            b.BewaardeRij[static_cast<std::size_t>(kolom)] = static_cast<std::uint8_t>(d);
+            b.LijnenBewaard = true;
+        }
+        if (KleurVanVak(p, static_cast<std::size_t>(vak)) != d) ZetVak(p, b, vak, d);
+        b.AnkerKleur = static_cast<std::uint8_t>(d);
+        b.AnkerVak = vak;
+    }
+    TekenBord(c);
+    VernieuwVoorbeeld(c);
+}
+
+// Entering clues: the left button puts the keyboard cursor on a box and gives
+// its number the left colour; the right button opens the popup of its line.
+void DrukOpGetalInvoeren(BordContext& c, MuisKnop knop, int nummer)
+{
+    Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    const int RS = p.Rijen * p.MaxRij;
+    w.HuidigVak = static_cast<std::uint16_t>(nummer);
+    if (knop == MuisKnop::Links) {
+        TGetalVak& g = p.GetalVak(static_cast<std::size_t>(nummer));
+        if (!g.Tekst.empty()) {
+            g.Kleur = PuzzelKleurNaarKleur(p, p.KleurLinks);
+            g.PuzzelKleur = p.KleurLinks;
+        }
+        w.SelectieSoort = nummer > RS ? 1 : 2;
+        c.scherm.FocusNaarVenster();
+        c.bewerking.CijferGetypt = false;
+    } else {
+        OpenInvoerPopup(c, nummer);
+    }
+    TekenBord(c);
+}
+
+// Designing: the strips are line headers; a press selects a line, the right
+// button opens the popup that inserts or deletes lines.
+void DrukOpLijnOntwerpen(BordContext& c, MuisKnop knop, int lijn)
+{
+    Weergave& w = c.weergave;
+    Bewerking& b = c.bewerking;
+    w.SelectieSoort = lijn > c.puzzel.Rijen ? 1 : 2;
+    const bool inSelectie = w.HuidigVak != 0 && w.SelectieBegin <= lijn && lijn <= w.SelectieEinde;
+    if (knop == MuisKnop::Rechts && inSelectie) {
+        OpenGetalPopup(c, w.SelectieSoort, w.SelectieBegin != w.SelectieEinde, lijn);
+    } else {
+        w.HuidigVak = static_cast<std::uint16_t>(lijn);
+        w.SelectieBegin = lijn;
+        w.SelectieEinde = lijn;
+        ZetIngedrukt(b, knop, true);
+        b.SleepSoort = SleepSelecteren;
+        if (knop == MuisKnop::Rechts) {
+            TekenBord(c);
+            OpenGetalPopup(c, w.SelectieSoort, false, lijn);
+        }
+    }
+    TekenBord(c);
+}
+
+// Solving: a press on a clue number ticks it, or unticks it when it was
+// ticked; a drag from there does the same to the numbers it passes.
+void DrukOpGetalOplossen(BordContext& c, MuisKnop knop, int nummer)
+{
+    Bewerking& b = c.bewerking;
+    c.puzzel.Gewijzigd = Veranderd;
+    ZetIngedrukt(b, knop, true);
+    b.LaatsteVak = nummer;
+    b.GebaarStap = false;
+    b.LijnenBewaard = false;
+    StartOngedaanStap(c, StapVinkjes);
+    TGetalVak& g = c.puzzel.GetalVak(static_cast<std::size_t>(nummer));
+    NoteerVinkje(b, nummer, g.Gevinkt ? OudGevinkt : OudNietGevinkt);
+    b.SleepSoort = g.Gevinkt ? SleepOntvinken : SleepVinken;
+    g.Gevinkt = !g.Gevinkt;
+    TekenBord(c);
+}
+
+// Solving, a drag that entered `vak`: the run from the start cell to it, in
+// the start cell's row or column; the lines are first put back as the press
+// left them, and the step keeps only what the press recorded.
+void SleepRun(BordContext& c, int vak, int d, int x, int y)
+{
+    Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    Bewerking& b = c.bewerking;
+    const int C = p.Kolommen, R = p.Rijen, start = b.StartVak;
+    b.LaatsteVak = vak;
+
+    auto zetTerug = [&p](int k, std::uint8_t code) {
+        TVak& v = p.Vak(static_cast<std::size_t>(k));
+        v.Kleur = code;
+        v.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
+    };
+    const int startRij = (start - 1) / C + 1, startKolom = (start - 1) % C + 1;
+    for (int r = 1; r <= R; ++r) zetTerug((r - 1) * C + startKolom, b.BewaardeKolom[static_cast<std::size_t>(r)]);
+    for (int k = 1; k <= C; ++k) zetTerug((startRij - 1) * C + k, b.BewaardeRij[static_cast<std::size_t>(k)]);
+
+    TOngedaanStap& stap = b.OngedaanStappen[0];
+    for (int i = 2; i <= MaxWijzigingen; ++i) stap.Entry(i) = {};
+    stap.AantalWijzigingen = std::min<std::uint8_t>(stap.AantalWijzigingen, 1);
+    b.OngedaanPositie = 2;
+
+    const Rooster rooster = RoosterVan(p, w);
+    if ((vak - 1) / C == (start - 1) / C) {
+        w.MuisRij = rooster.RijVanY(y);
+        w.MuisKolom = 0;
+        if (vak < start)
+            for (int k = start - 1; k >= vak; --k) ZetVak(p, b, k, d);
+        else
+            for (int k = start + 1; k <= vak; ++k) ZetVak(p, b, k, d);
+    }
+    if (vak % C == start % C) {
+        w.MuisRij = 0;
+        w.MuisKolom = rooster.KolomVanX(x);
+        if (vak < start)
+            for (int i = 1; i <= (start - vak) / C; ++i) ZetVak(p, b, vak + (i - 1) * C, d);
+        else
+            for (int i = 1; i <= (vak - start) / C; ++i) ZetVak(p, b, start + i * C, d);
+    }
+    TekenBord(c);
+    VernieuwVoorbeeld(c);
+}
+
+void SleepOverGetal(BordContext& c, int nummer)
+{
+    Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    Bewerking& b = c.bewerking;
+    if (w.Modus == ModusOntwerpen && b.SleepSoort == SleepSelecteren && b.LinksIngedrukt) {
+        const bool kolommen = nummer > p.Rijen;
+        if ((w.SelectieSoort == 1 && kolommen) || (w.SelectieSoort == 2 && !kolommen)) {
+            w.SelectieBegin = std::min<int>(nummer, w.HuidigVak);
+            w.SelectieEinde = std::max<int>(nummer, w.HuidigVak);
+        }
+    } else if (w.Modus == ModusOplossen && (b.SleepSoort == SleepVinken || b.SleepSoort == SleepOntvinken)) {
+        if (!GeldigGetalVak(p, nummer)) return;
+        TGetalVak& g = p.GetalVak(static_cast<std::size_t>(nummer));
+        const bool vinken = b.SleepSoort == SleepVinken;
+        if (g.Gevinkt != vinken) {
+            NoteerVinkje(b, nummer, g.Gevinkt ? OudGevinkt : OudNietGevinkt);
+            g.Gevinkt = vinken;
+        }
+    } else {
+        return;
+    }
+    b.LaatsteVak = nummer;
+    TekenBord(c);
+}
+
+void Zweef(BordContext& c, int x, int y)
+{
+    Bewerking& b = c.bewerking;
+    const int vak = VakOnderMuis(c.puzzel, c.weergave, x, y);
+    if (vak == 0 && b.LaatsteVak != 0) {
+        b.LaatsteVak = 0;
+        TekenBord(c);
+    } else if (vak != 0 && c.weergave.Modus == ModusOplossen && vak != b.LaatsteVak) {
+        b.LaatsteVak = vak;  // the hovered row and column get their frames
+        TekenBord(c);
+    }
+}
+
+}  // namespace
+
+void MuisNeer(BordContext& c, MuisKnop knop, bool shift, int x, int y)
+{
+    Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    if (knop == MuisKnop::Anders) {
+        c.scherm.FocusNaarVenster();
+        return;
+    }
+    w.KolomVak = 0;
+    w.RijVak = 0;
+    const bool metVakken = w.Modus != ModusInvoeren && w.Modus != ModusGeenPuzzel;
+    const int vak = metVakken ? VakOnderMuis(p, w, x, y) : 0;
+    if (GeldigVak(p, vak)) {
+        DrukOpVak(c, knop, shift, vak);
+        return;
+    }
+    const int nummer = GetalVakOnderMuis(p, w, x, y);
+    if (!GeldigGetalVak(p, nummer)) return;
+    switch (w.Modus) {
+    case ModusInvoeren: DrukOpGetalInvoeren(c, knop, nummer); break;
+    case ModusOntwerpen: DrukOpLijnOntwerpen(c, knop, nummer); break;
+    case ModusOplossen: DrukOpGetalOplossen(c, knop, nummer); break;
+    default: TekenBord(c); break;
+    }
+}
+
+void MuisNeerBuitenBord(BordContext& c) { c.scherm.FocusNaarVenster(); }
+
+void MuisBeweeg(BordContext& c, int x, int y)
+{
+    Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    Bewerking& b = c.bewerking;
+    if (!b.LinksIngedrukt && !b.RechtsIngedrukt) {
+        Zweef(c, x, y);
+        return;
+    }
+    const int d = KleurVanKnop(p, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
+    const int vak = VakOnderMuis(p, w, x, y);
+    if (GeldigVak(p, vak) && b.SleepSoort == SleepVakken && vak != b.LaatsteVak) {
+        if (w.Modus == ModusOntwerpen && b.GebaarStap) {
+            ZetVak(p, b, vak, d);  // free-hand: every cell entered is an entry, also a repeated one
+            b.LaatsteVak = vak;
+            TekenBord(c);
+            VernieuwVoorbeeld(c, true);
+        } else if (w.Modus == ModusOplossen && b.LijnenBewaard) {
+            SleepRun(c, vak, d, x, y);
+        }
+    }
+    const int nummer = GetalVakOnderMuis(p, w, x, y);
+    if (nummer != 0 && nummer != b.LaatsteVak) SleepOverGetal(c, nummer);
+}
+
+void MuisBeweegBuitenBord(BordContext& c)
+{
+    Bewerking& b = c.bewerking;
+    if (b.LinksIngedrukt || b.RechtsIngedrukt || b.LaatsteVak == 0) return;
+    b.LaatsteVak = 0;
+    c.weergave.MuisKolom = 0;
+    c.weergave.MuisRij = 0;
+    TekenBord(c);
+}
+
+void MuisOp(BordContext& c, MuisKnop knop)
+{
+    Puzzel& p = c.puzzel;
+    Bewerking& b = c.bewerking;
+    // The middle button takes no part in a gesture, so it cannot end one.
+    if (knop == MuisKnop::Anders) return;
+    ZetIngedrukt(b, knop, false);
+    if (b.StartVak != 0 && b.OngedaanPositie == 1 && b.GebaarStap) {
+        // A click that changed nothing: the cell had the button's colour.
+        ZetVak(p, b, b.StartVak, KleurCodeWit);
+        TekenBord(c);
+        VernieuwVoorbeeld(c);
+    }
+    b.LaatsteVak = 0;
+    if (c.weergave.Modus == ModusOplossen && p.VoorbeeldAanwezig && b.StartVak != 0 && PuzzelOpgelost(p))
+        Bericht(c.teksten, c.berichten, p.Afbreken, 2, 908, 6, 100);
+    b.StartVak = 0;
+}
+
+void OpenGetalPopup(BordContext& c, int soort, bool meer, int nummer)
+{
+    const Punt plek = PopupPlek(c.puzzel, c.weergave, nummer);
+    c.scherm.OpenPopup(ZetPopupTeksten(c.teksten, soort, meer), plek.x, plek.y);
+}
+
+void OpenInvoerPopup(BordContext& c, int nummer)
+{
+    const Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    const int RS = p.Rijen * p.MaxRij;
+    if (nummer > RS) {
+        w.KolomVak = static_cast<std::uint16_t>(p.MaxKolom * ((nummer - RS - 1) / p.MaxKolom) + RS + 1);
+        w.SelectieSoort = 1;
+    } else {
+        w.RijVak = static_cast<std::uint16_t>(p.MaxRij * ((nummer - 1) / p.MaxRij) + 1);
+        w.SelectieSoort = 2;
+    }
+    TekenBord(c);  // the whole line is highlighted while its menu is open
+    OpenGetalPopup(c, w.SelectieSoort, false, nummer);
+    w.KolomVak = 0;
+    w.RijVak = 0;
+}
+
+bool PuzzelOpgelost(const Puzzel& p)
+{
+    if (p.Voorbeeld.size() != p.Vakken.size()) return false;
+    for (std::size_t i = 0; i < p.Vakken.size(); ++i) {
+        const int voorbeeld = p.Voorbeeld[i].PuzzelKleur, vak = p.Vakken[i].PuzzelKleur;
+        const bool fout = voorbeeld == PaletWit ? (vak == p.KleurA || vak == p.KleurB || vak == p.KleurC) : voorbeeld != vak;
+        if (fout) return false;
+    }
+    return true;
+}
+
+Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer)
+{
+    const TGetalVak& g = p.GetalVak(static_cast<std::size_t>(nummer));
+    const int S = w.VakGrootte;
+    Punt punt{g.Links + S + w.LinksMarge, g.Boven + S + w.BovenMarge + w.StripHoogte};
+    if (w.Horizontaal.zichtbaar) punt.x -= w.Horizontaal.positie;
+    if (w.Verticaal.zichtbaar) punt.y -= w.Verticaal.positie;
+    return punt;
+}
+
+PopupTeksten ZetPopupTeksten(const Teksten& t, int soort, bool meer)
+{
+    // Ids of the caption and hint of "insert", then those of "delete".
+    const int eerste = (meer ? 1521 : 1501) + (soort == 1 ? 0 : 4);
+    auto tekst = [&t](int id) {
+        const std::span<const VensterTekst> tabel = HoofdvensterTeksten();
+        const auto it = std::find_if(tabel.begin(), tabel.end(), [id](const VensterTekst& v) { return v.id == id; });
+        return TekstOf(t, id, it == tabel.end() ? std::string_view{} : it->standaard);
+    };
+    return {tekst(eerste), tekst(eerste + 1), tekst(eerste + 2), tekst(eerste + 3)};
+}
+
+}  // namespace tr

@@ -1,0 +1,52 @@
+#pragma once
+// The mouse on the board. The window turns its events into these calls:
+// presses, moves and releases on the board picture in picture coordinates
+// (the moves and the release of a drag that began on the picture arrive in
+// picture coordinates even when the pointer has left it), and the window's
+// own presses and moves outside the picture. The wheel is MuisWiel
+// (board/Indeling.h).
+
+namespace tr {
+
+struct BordContext;
+struct Puzzel;
+struct PopupTeksten;
+struct Teksten;
+struct Weergave;
+
+enum class MuisKnop { Links, Rechts, Anders };
+
+// A press on the board picture.
+void MuisNeer(BordContext& c, MuisKnop knop, bool shift, int x, int y);
+// A press on the window outside the board picture.
+void MuisNeerBuitenBord(BordContext& c);
+// A move over the board picture, or of a drag that began on it.
+void MuisBeweeg(BordContext& c, int x, int y);
+// A move over the window outside the board picture, no button held.
+void MuisBeweegBuitenBord(BordContext& c);
+// A button went up.
+void MuisOp(BordContext& c, MuisKnop knop);
+
+// Every cell agrees with the example picture; a white or dotted cell agrees
+// with a white example cell.
+bool PuzzelOpgelost(const Puzzel& p);
+
+// The point of the window's client area at which the popup menu of clue box
+// `nummer` opens: the lower right corner of the box as shown.
+struct Punt {
+    int x = 0;
+    int y = 0;
+};
+Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer);
+
+// The popup texts for columns (soort 1) or rows (2), one line or several.
+PopupTeksten ZetPopupTeksten(const Teksten& t, int soort, bool meer);
+
+// Opens the clue popup for columns (soort 1) or rows (2) at clue box `nummer`.
+void OpenGetalPopup(BordContext& c, int soort, bool meer, int nummer);
+
+// Entering clues: the popup of the row or column of slot `nummer`, with the
+// whole line highlighted while it is open.
+void OpenInvoerPopup(BordContext& c, int nummer);
+
+}  // namespace tr

@@ -1,0 +1,30 @@
+#include "editing/Raken.h"
+
+#include "board/Geometrie.h"
+#include "board/Indeling.h"
+#include "board/Weergave.h"
+#include "model/Puzzel.h"
+
+namespace tr {
+
+Rooster RoosterVan(const Puzzel& p, const Weergave& w) { return Rooster::Van(p, w.VakGrootte); }
+
+int VakOnderMuis(const Puzzel& p, Weergave& w, int x, int y)
+{
+    const Rooster r = RoosterVan(p, w);
+    w.MuisKolom = r.KolomVanX(x);
+    w.MuisRij = r.RijVanY(y);
+    const int vak = r.VakOnder(x, y);
+    if (vak == 0) {
+        w.MuisKolom = 0;
+        w.MuisRij = 0;
+    }
+    return vak;
+}
+
+int GetalVakOnderMuis(const Puzzel& p, const Weergave& w, int x, int y)
+{
+    return GetalVakOnder(RoosterVan(p, w), p, !GetallenCompact(w), x, y);
+}
+
+}  // namespace tr

@@ -1,0 +1,82 @@
+#pragma once
+// The screen: everything the core asks of the windows, as one interface made
+// of its roles. The main window implements it; tests use a scripted fake
+// (tests/support/NepScherm.h). Each routine takes only the role it needs:
+// messages (text/BerichtScherm.h), command states and the colour tool bar
+// (board/CommandoScherm.h), the board surface (board/BordScherm.h), what the
+// editing rules ask beyond those (editing/BordContext.h), and the roles below.
+
+#include <optional>
+#include <string>
+
+#include "board/BordScherm.h"
+#include "board/CommandoScherm.h"
+#include "editing/BordContext.h"
+#include "text/BerichtScherm.h"
+
+namespace tr {
+
+struct BestandDialoog {
+    std::string titel;
+    std::string typeNaam;   // display name of the one file type
+    std::string masker;     // e.g. "*.trfe; *.trfm"
+    std::string extensie;   // default extension without dot, may be empty
+    std::string startMap;
+    std::string bestandsNaam;  // proposed file name, may be empty
+};
+
+// File dialogs; nullopt when the user cancels.
+class DialoogScherm {
+public:
+    virtual ~DialoogScherm() = default;
+    virtual std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) = 0;
+    virtual std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) = 0;
+};
+
+// The recent-file items of the Bestand menu (nummer 1..9) and their
+// separator. The window makes the caption ("&1. name") itself.
+class RecentScherm {
+public:
+    virtual ~RecentScherm() = default;
+    virtual void ZetRecentItem(int nummer, bool zichtbaar, const std::string& naam, const std::string& hint) = 0;
+    virtual void ZetRecentScheiding(bool zichtbaar) = 0;
+};
+
+// The preview window. It paints the view weergave.VoorbeeldWeergave names.
+class VoorbeeldScherm {
+public:
+    virtual ~VoorbeeldScherm() = default;
+    virtual bool VoorbeeldGetoond() = 0;
+    // Shows the window (sized and placed as it opens) or, when it shows
+    // already, paints its view again.
+    virtual void ToonVoorbeeld() = 0;
+    virtual void SluitVoorbeeld() = 0;
+    // The board changed: an open current or errors view follows it.
+    virtual void VernieuwVoorbeeld() = 0;
+    // ToonOplossingToolButton is down exactly while the solution view is open.
+    virtual void ZetOplossingKnop(bool ingedrukt) = 0;
+};
+
+// Pending window events, which the solver lets run between its steps, and help.
+class GebeurtenisScherm {
+public:
+    virtual ~GebeurtenisScherm() = default;
+    virtual void VerwerkGebeurtenissen() = 0;
+    // A help topic by context number, or the table of contents (0).
+    virtual void ToonHelp(int context) = 0;
+};
+
+class Scherm : public BerichtScherm,
+               public CommandoScherm,
+               public BordScherm,
+               public DialoogScherm,
+               public RecentScherm,
+               public VoorbeeldScherm,
+               public BewerkScherm,
+               public GebeurtenisScherm {
+public:
+    // The preview and the editing rules ask for the same repaint.
+    void VernieuwVoorbeeld() override = 0;
+};
+
+}  // namespace tr

@@ -1,0 +1,57 @@
+#pragma once
+// The application object: owns the puzzle and every other piece of state,
+// and the screen through which the core talks to the user. Each piece is a
+// struct owned by its folder; routines take the pieces they work on, and
+// only the commands take the whole object.
+
+#include <string>
+
+#include "board/Modus.h"
+#include "board/Tekenen.h"
+#include "board/Weergave.h"
+#include "editing/BordContext.h"
+#include "editing/Bewerking.h"
+#include "model/Puzzel.h"
+#include "state/Instellingen.h"
+#include "state/Scherm.h"
+#include "text/Bericht.h"
+#include "text/Teksten.h"
+
+namespace tr {
+
+struct Toepassing {
+    explicit Toepassing(Scherm& s) : scherm(s) {}
+
+    Puzzel puzzel;
+    Weergave weergave;
+    Bewerking bewerking;
+    Teksten teksten;
+    Instellingen instellingen;
+    Scherm& scherm;
+};
+
+// The routines below as the commands call them, on the application's own state.
+
+inline int Bericht(Toepassing& t, int titel, int soort, int knoppen, int help, const std::string& t1 = {},
+                   const std::string& t2 = {}, const std::string& t3 = {}, bool modaal = true)
+{
+    return Bericht(t.teksten, t.scherm, t.puzzel.Afbreken, titel, soort, knoppen, help, t1, t2, t3, modaal);
+}
+
+inline void BerichtBijwerken(Toepassing& t, int soort, const std::string& t1 = {}, const std::string& t2 = {},
+                             const std::string& t3 = {})
+{
+    BerichtBijwerken(t.teksten, t.scherm, soort, t1, t2, t3);
+}
+
+inline void ZetCommando(Toepassing& t, Commando c, bool aan) { ZetCommando(t.weergave, t.scherm, c, aan); }
+
+inline void TekenBord(Toepassing& t) { TekenBord(t.puzzel, t.weergave, t.scherm); }
+
+// What the editing rules work on, from the application.
+inline BordContext Context(Toepassing& t)
+{
+    return {t.puzzel, t.weergave, t.bewerking, t.teksten, t.scherm, t.scherm, t.scherm, t.scherm};
+}
+
+}  // namespace tr

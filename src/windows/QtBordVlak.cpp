@@ -1,0 +1,131 @@
+#include "windows/QtBordVlak.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "board/Weergave.h"
+
+namespace tr {
+
+BordVlak::BordVlak(QWidget* ouder) : QWidget(ouder)
+{
+    setObjectName("BordVlak");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);  // the row and column under the mouse are framed
+
+    hBalk_ = new QScrollBar(Qt::Horizontal, this);
+    hBalk_->setObjectName("HorizontalScrollBar");
+    vBalk_ = new QScrollBar(Qt::Vertical, this);
+    vBalk_->setObjectName("VerticalScrollBar");
+    for (QScrollBar* b : {hBalk_, vBalk_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->hide();
+        const bool verticaal = b == vBalk_;
+        connect(b, &QScrollBar::valueChanged, this, [this, verticaal](int positie) {
+            if (bijScrollen) bijScrollen(verticaal, positie);
+        });
+        // The large step of a bar is its own, not the page size.
+        connect(b, &QScrollBar::actionTriggered, this, [this, b, verticaal](int actie) {
+            const SchuifbalkStand& s = verticaal ? vStand_ : hStand_;
+            if (actie == QAbstractSlider::SliderPageStepAdd) b->setSliderPosition(b->value() + s.groteStap);
+            if (actie == QAbstractSlider::SliderPageStepSub) b->setSliderPosition(b->value() - s.groteStap);
+        });
+    }
+
+    hoek_ = new QWidget(this);
+    hoek_->setObjectName("SchuifbalkHoek");
+    hoek_->setAutoFillBackground(true);
+    hoek_->setBackgroundRole(QPalette::Window);
+    hoek_->hide();
+}
+
+void BordVlak::ZetBordPlek(QPoint plek)
+{
+    bordPlek_ = plek;
+    update();
+}
+
+void BordVlak::ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand)
+{
+    QScrollBar* b = Balk(verticaal);
+    (verticaal ? vStand_ : hStand_) = stand;
+    const QSignalBlocker blok(b);
+    // The layout lets the position run up to maximum - page + 1; Qt's bar
+    // stops at its maximum, so that is where its range ends.
+    b->setRange(0, std::max(0, stand.maximum - stand.pagina + 1));
+    b->setPageStep(std::max(1, stand.pagina));
+    b->setSingleStep(std::max(1, stand.kleineStap));
+    b->setValue(stand.positie);
+    b->setVisible(stand.zichtbaar);
+    PlaatsBalken(stripHoogte_);
+}
+
+void BordVlak::PlaatsBalken(int stripHoogte)
+{
+    stripHoogte_ = stripHoogte;
+    const int b = width();
+    const int h = height();
+    const bool hZicht = hBalk_->isVisibleTo(this);
+    const bool vZicht = vBalk_->isVisibleTo(this);
+    hBalk_->setGeometry(0, h - SchuifbalkDikte, b - (vZicht ? SchuifbalkDikte : 0), SchuifbalkDikte);
+    vBalk_->setGeometry(b - SchuifbalkDikte, stripHoogte, SchuifbalkDikte,
+                        h - stripHoogte - (hZicht ? SchuifbalkDikte : 0));
+    hoek_->setGeometry(b - SchuifbalkDikte, h - SchuifbalkDikte, SchuifbalkDikte, SchuifbalkDikte);
+    hoek_->setVisible(hZicht && vZicht);
+}
+
+void BordVlak::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.fillRect(e->rect(), palette().window());
+    const QImage* b = beeld ? beeld() : nullptr;
+    if (b && !b->isNull()) p.drawImage(bordPlek_, *b);
+}
+
+void BordVlak::resizeEvent(QResizeEvent*)
+{
+    if (bijGrootte) bijGrootte();
+}
+
+void BordVlak::wheelEvent(QWheelEvent* e)
+{
+    if (e->angleDelta().y() == 0) return;
+    if (bijWiel) bijWiel(e->angleDelta().y() > 0, e->modifiers(), e->buttons());
+    e->accept();
+}
+
+void BordVlak::mousePressEvent(QMouseEvent* e)
+{
+    if (bijMuisNeer) bijMuisNeer(e->button(), e->modifiers(), e->position().toPoint());
+    e->accept();
+}
+
+void BordVlak::mouseMoveEvent(QMouseEvent* e)
+{
+    if (bijMuisBeweeg) bijMuisBeweeg(e->position().toPoint(), e->buttons());
+    e->accept();
+}
+
+void BordVlak::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (bijMuisOp) bijMuisOp(e->button());
+    e->accept();
+}
+
+void BordVlak::keyPressEvent(QKeyEvent* e)
+{
+    if (bijToets && bijToets(*e)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+}  // namespace tr

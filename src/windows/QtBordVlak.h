@@ -1,0 +1,70 @@
+#pragma once
+// The client area of the main window: the board picture at the place the
+// layout gives it, the two scroll bars along its edges and the tool bar strip
+// on top (placed by the window). Its events go to the window through the
+// callbacks; it decides nothing itself.
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+#include "board/BordScherm.h"
+
+class QImage;
+class QScrollBar;
+
+namespace tr {
+
+class BordVlak : public QWidget {
+public:
+    explicit BordVlak(QWidget* ouder);
+
+    // The picture to show, or nullptr when there is none (no puzzle).
+    std::function<const QImage*()> beeld;
+    // The area changed size.
+    std::function<void()> bijGrootte;
+    // A bar moved to a new position by the user.
+    std::function<void(bool verticaal, int positie)> bijScrollen;
+    // The wheel turned one notch up or down.
+    std::function<void(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen)> bijWiel;
+    // Mouse buttons and moves, at a point of this widget.
+    std::function<void(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt)> bijMuisNeer;
+    std::function<void(QPoint punt, Qt::MouseButtons knoppen)> bijMuisBeweeg;
+    std::function<void(Qt::MouseButton knop)> bijMuisOp;
+    // A key went down while the board has the keyboard; true when it was used.
+    std::function<bool(const QKeyEvent& e)> bijToets;
+
+    // Top-left corner of the board picture in this widget.
+    void ZetBordPlek(QPoint plek);
+    QPoint BordPlek() const { return bordPlek_; }
+
+    // Range, page, steps, position and visibility of one bar, as the layout
+    // set them up.
+    void ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand);
+    // Puts the bars below a strip of this height, the corner between them
+    // covered when both show.
+    void PlaatsBalken(int stripHoogte);
+
+    QScrollBar* Balk(bool verticaal) const { return verticaal ? vBalk_ : hBalk_; }
+    QWidget* Hoek() const { return hoek_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QPoint bordPlek_;
+    QScrollBar* hBalk_ = nullptr;
+    QScrollBar* vBalk_ = nullptr;
+    // The square between the two bars, which would otherwise show the board.
+    QWidget* hoek_ = nullptr;
+    SchuifbalkStand hStand_, vStand_;
+    int stripHoogte_ = 0;
+};
+
+}  // namespace tr

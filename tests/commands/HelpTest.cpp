@@ -1,0 +1,58 @@
+// Help topics by mode, where a topic's page is found, and the information.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "commands/Help.h"
+#include "files/Hulp.h"
+
+namespace tr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Help, OnderwerpPerModus)
+{
+    const struct {
+        int modus, context;
+    } gevallen[] = {{ModusInvoeren, 21}, {ModusOntwerpen, 31}, {ModusOplossen, 41},
+                    {ModusGeenPuzzel, 0}, {ModusOntwerpTest, 0}};
+    for (const auto& g : gevallen) EXPECT_EQ(HelpContext(g.modus), g.context) << g.modus;
+}
+
+class HelpPaginaTest : public BestandTest {};
+
+TEST_F(HelpPaginaTest, EenPaginaDeInhoudOfEenBericht)
+{
+    t.instellingen.ProgrammaMap = map.string();
+    t.teksten.Tekst[1101] = "tegelraadsel-help-en";
+
+    // No help beside the program: message 939 names what was looked for.
+    EXPECT_EQ(HelpPagina(t, 41), "");
+    ASSERT_EQ(scherm.LaatsteSoort(), BerichtGeenHelp);
+
+    const fs::path help = map / "tegelraadsel-help-en";
+    fs::create_directories(help);
+    for (const char* naam : {"index.html", "41.html"}) std::ofstream(help / naam) << "<p>help</p>";
+    EXPECT_EQ(HelpPagina(t, 41), (help / "41.html").string());
+    EXPECT_EQ(HelpPagina(t, 35), (help / "index.html").string()) << "a topic without a page opens the contents";
+    EXPECT_EQ(HelpPagina(t, 0), (help / "index.html").string());
+    EXPECT_EQ(scherm.berichten.size(), 1u);
+
+    // Without a language library the name is the old compiled help's, which
+    // is no folder of pages.
+    t.teksten.Tekst.erase(1101);
+    EXPECT_EQ(HelpPagina(t, 41), "");
+    EXPECT_EQ(scherm.LaatsteSoort(), BerichtGeenHelp);
+}
+
+TEST_F(HelpPaginaTest, InformatieIsBericht903)
+{
+    InfoClick(t);
+    ASSERT_EQ(scherm.LaatsteSoort(), 903);
+    EXPECT_EQ(scherm.berichten.back().knoppen, 6);
+}
+
+}  // namespace
+}  // namespace tr::test

@@ -1,0 +1,179 @@
+// Saving a puzzle being solved, storing its example, and the unsaved-changes
+// question, driven through the scripted dialogs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "commands/BestandCommandos.h"
+#include "commands/Opslaan.h"
+#include "commands/Recent.h"
+#include "files/Hulp.h"
+#include "files/PuzzelBestand.h"
+
+namespace tr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpslaanTest : public BestandTest {
+protected:
+    // Opens an example copied into the test folder, as the user opens it.
+    void Open(const std::string& voorbeeld)
+    {
+        const fs::path pad = map / voorbeeld;
+        fs::copy_file(fs::path(TR_SOURCE_DIR) / "examples" / voorbeeld, pad);
+        ASSERT_EQ(LeesPuzzel(t, pad.string()), Gelukt);
+    }
+    // Reads a written file into a puzzle of its own.
+    Puzzel LeesTerug(const fs::path& pad)
+    {
+        Puzzel q;
+        EXPECT_EQ(LeesPuzzelInhoud(q, LeesBestandInhoud(pad)), 0) << pad;
+        return q;
+    }
+    void Kleur(int vak, std::uint8_t code)
+    {
+        p.Vak(static_cast<std::size_t>(vak)).Kleur = code;
+        p.Vak(static_cast<std::size_t>(vak)).PuzzelKleur = KleurNaarPuzzelKleur(p, code);
+        p.Gewijzigd = Veranderd;
+    }
+};
+
+TEST_F(OpslaanTest, EenLeegBestandMetVoortgangWordtEenBestandInBewerking)
+{
+    Open("huis.trfe");
+    Kleur(1, KleurCodeStip);
+    Kleur(12, KleurCodeA);
+    const fs::path doel = map / "huis.trfm";
+    scherm.opslaan = {doel.string()};
+    OpslaanClick(t);
+
+    ASSERT_EQ(scherm.dialogen.size(), 1u);
+    EXPECT_EQ(scherm.dialogen[0].masker, "*.trfm");
+    EXPECT_EQ(scherm.dialogen[0].extensie, "trfm");
+    EXPECT_EQ(scherm.dialogen[0].bestandsNaam, "huis");
+    const Puzzel terug = LeesTerug(doel);
+    EXPECT_FALSE(terug.PuzzelLeeg);
+    EXPECT_TRUE(ZelfdePuzzel(terug, p));
+    EXPECT_EQ(p.BestandSoort, BestandBezig);
+    EXPECT_EQ(p.BestandExtensie, ".trfm");
+    EXPECT_EQ(p.Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(t.instellingen.RecentModified, map.string() + "/");
+    EXPECT_EQ(RecentPad(t, 1), doel.string());
+    EXPECT_EQ(scherm.vensterTitel, "Tegelraadsel - huis.trfm");
+
+    // From now on Opslaan writes that file without asking.
+    Kleur(2, KleurCodeA);
+    OpslaanClick(t);
+    EXPECT_EQ(scherm.dialogen.size(), 1u);
+    EXPECT_EQ(LeesTerug(doel).Vak(2).Kleur, KleurCodeA);
+    EXPECT_EQ(p.Gewijzigd, Ongewijzigd);
+}
+
+TEST_F(OpslaanTest, AlleenVinkjesIsGeenVoortgang)
+{
+    Open("huis.trfe");
+    p.GetalVakken[0].Gevinkt = true;
+    p.Gewijzigd = Veranderd;
+    const fs::path doel = map / "kopie.trfe";
+    scherm.opslaan = {doel.string()};
+    OpslaanAlsClick(t);
+
+    ASSERT_EQ(scherm.dialogen.size(), 1u);
+    EXPECT_EQ(scherm.dialogen[0].masker, "*.trfe");
+    EXPECT_EQ(scherm.dialogen[0].bestandsNaam, "huis.trfe");
+    const Puzzel terug = LeesTerug(doel);
+    EXPECT_TRUE(terug.PuzzelLeeg);
+    EXPECT_FALSE(terug.GetalVakken[0].Gevinkt) << "ticks are not stored in an empty puzzle";
+    EXPECT_EQ(p.BestandSoort, BestandLeeg);
+    EXPECT_EQ(p.BestandNaam, "kopie");
+}
+
+TEST_F(OpslaanTest, EenMisluktOpslaanLaatAllesStaan)
+{
+    Open("vis.trfm");
+    const std::string oud = LeesBestandInhoud(map / "vis.trfm");
+    Kleur(1, KleurCodeA);
+    // The folder is gone, then the file itself is a folder: both refused.
+    for (const fs::path doel : {map / "weg" / "vis.trfm", map / "map.trfm"}) {
+        fs::create_directory(map / "map.trfm");
+        scherm.opslaan = {doel.string()};
+        const std::size_t berichten = scherm.berichten.size();
+        OpslaanAlsClick(t);
+        ASSERT_EQ(scherm.berichten.size(), berichten + 1) << doel;
+        EXPECT_EQ(scherm.berichten.back().soort, BerichtNietOpgeslagen);
+        EXPECT_EQ(p.Gewijzigd, Veranderd);
+        EXPECT_EQ(p.BestandNaam, "vis");
+        EXPECT_EQ(p.BestandExtensie, ".trfm");
+    }
+    EXPECT_EQ(LeesBestandInhoud(map / "vis.trfm"), oud);
+    EXPECT_FALSE(fs::exists(map / "weg"));
+}
+
+TEST_F(OpslaanTest, DeVraagVoorHetSluiten)
+{
+    // The answer to 905, and what the save dialog answers after Ja.
+    const struct {
+        const char* naam;
+        int antwoord;
+        bool opslaan;  // the save dialog confirms
+        bool gesloten;
+        bool geschreven;
+    } gevallen[] = {
+        {"Annuleer", AntwoordAnnuleer, false, false, false},
+        {"Nee", AntwoordNee, false, true, false},
+        {"Ja", AntwoordJa, true, true, true},
+        {"Ja, dialog cancelled", AntwoordJa, false, false, false},
+    };
+    int n = 0;
+    for (const auto& g : gevallen) {
+        NepScherm s;
+        Toepassing a{s};
+        const fs::path bron = map / "huis.trfe";
+        if (!fs::exists(bron)) fs::copy_file(fs::path(TR_SOURCE_DIR) / "examples/huis.trfe", bron);
+        ASSERT_EQ(LeesPuzzel(a, bron.string()), Gelukt);
+        a.puzzel.Vak(1).Kleur = KleurCodeA;
+        a.puzzel.Vak(1).PuzzelKleur = a.puzzel.KleurA;
+        a.puzzel.Gewijzigd = Veranderd;
+        const fs::path doel = map / ("gesloten-" + std::to_string(++n) + ".trfm");
+        s.antwoorden = {g.antwoord};
+        if (g.opslaan) s.opslaan = {doel.string()};
+        SluitenClick(a);
+        ASSERT_FALSE(s.berichten.empty()) << g.naam;
+        EXPECT_EQ(s.berichten[0].soort, 905) << g.naam;
+        EXPECT_EQ(s.berichten[0].knoppen, 3) << g.naam;
+        EXPECT_EQ(a.weergave.Modus, g.gesloten ? ModusGeenPuzzel : ModusOplossen) << g.naam;
+        EXPECT_EQ(fs::exists(doel), g.geschreven) << g.naam;
+    }
+}
+
+TEST_F(OpslaanTest, VoorbeeldOpslaanSchrijftHetLegeBestandEnLaatHetHuidige)
+{
+    Open("vis.trfm");
+    // The empty puzzle of the same name lies beside the file in progress.
+    const fs::path leeg = map / "vis.trfe";
+    p.PuzzelLeeg = true;
+    ASSERT_TRUE(SchrijfPuzzelBestand(t, leeg.string()));
+    p.PuzzelLeeg = false;
+    ZetCommando(t, Commando::ToonOplossing, false);
+
+    scherm.antwoorden = {AntwoordJa};
+    VoorbeeldOpslaanClick(t);
+
+    ASSERT_FALSE(scherm.berichten.empty());
+    EXPECT_EQ(scherm.berichten[0].soort, 911);
+    EXPECT_TRUE(scherm.dialogen.empty()) << "found beside the current file";
+    const Puzzel terug = LeesTerug(leeg);
+    EXPECT_TRUE(terug.PuzzelLeeg);
+    ASSERT_TRUE(terug.VoorbeeldAanwezig);
+    for (std::size_t k = 1; k <= p.AantalVakken(); ++k) {
+        const std::uint8_t bord = p.Vak(k).Kleur;
+        EXPECT_EQ(terug.VoorbeeldVak(k).Kleur, bord == KleurCodeStip ? KleurCodeWit : bord) << k;
+    }
+    EXPECT_EQ(p.BestandExtensie, ".trfm") << "the current file stays the puzzle in progress";
+    EXPECT_FALSE(p.PuzzelLeeg);
+    EXPECT_EQ(scherm.Commando(Commando::ToonOplossing), true);
+}
+
+}  // namespace
+}  // namespace tr::test

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "state/Instellingenopslag.h"
+#include "commands/Opstarten.h"
+#include "commands/Recent.h"
+#include "state/Toepassing.h"
+#include "support/NepScherm.h"
+
+namespace tr {
+namespace {
+
+struct RecentTest : ::testing::Test {
+    test::NepScherm scherm;
+    Toepassing t{scherm};
+    GeheugenOpslag opslag;
+
+    std::vector<std::string> Lijst() const
+    {
+        std::vector<std::string> uit;
+        for (int n = 1; n <= AantalRecent; ++n)
+            if (!RecentPad(t, n).empty()) uit.push_back(RecentPad(t, n));
+        return uit;
+    }
+    void Vul(int aantal)
+    {
+        for (int i = aantal; i >= 1; --i) BijwerkenRecent(t, "/p/" + std::to_string(i) + ".trfe", RecentToevoegen);
+    }
+};
+
+TEST_F(RecentTest, AddingMovesToTopAndDropsTheOldest)
+{
+    Vul(9);
+    BijwerkenRecent(t, "/p/10.trfe", RecentToevoegen);
+    auto l = Lijst();
+    ASSERT_EQ(l.size(), 9u);
+    EXPECT_EQ(l.front(), "/p/10.trfe");
+    EXPECT_EQ(l.back(), "/p/8.trfe");  // entry 9 was dropped
+
+    BijwerkenRecent(t, "/p/4.trfe", RecentToevoegen);  // entry 5 moves to the top
+    l = Lijst();
+    EXPECT_EQ(l, (std::vector<std::string>{"/p/4.trfe", "/p/10.trfe", "/p/1.trfe", "/p/2.trfe", "/p/3.trfe",
+                                           "/p/5.trfe", "/p/6.trfe", "/p/7.trfe", "/p/8.trfe"}));
+    EXPECT_EQ(scherm.recentItems[1].second, "4.trfe");
+    EXPECT_EQ(scherm.recentHints[1], "/p/4.trfe");
+}
+
+TEST_F(RecentTest, PathsDifferingInCaseAreDifferentFiles)
+{
+    BijwerkenRecent(t, "/p/A.trfe", RecentToevoegen);
+    BijwerkenRecent(t, "/p/a.trfe", RecentToevoegen);
+    EXPECT_EQ(Lijst().size(), 2u);
+}
+
+TEST_F(RecentTest, RemovingTheLastEntryHidesItsItemButNotTheSeparator)
+{
+    Vul(3);
+    scherm.recentScheiding = true;
+    BijwerkenRecent(t, "/p/3.trfe", RecentVerwijderen);
+    EXPECT_EQ(Lijst(), (std::vector<std::string>{"/p/1.trfe", "/p/2.trfe"}));
+    EXPECT_FALSE(scherm.recentItems[3].first);
+    EXPECT_TRUE(scherm.recentScheiding);
+
+    BijwerkenRecent(t, "/p/1.trfe", RecentVerwijderen);
+    EXPECT_EQ(Lijst(), (std::vector<std::string>{"/p/2.trfe"}));
+    EXPECT_FALSE(scherm.recentItems[2].first);
+    EXPECT_TRUE(scherm.recentItems[1].first);
+}
+
+TEST_F(RecentTest, LoadPacksGapsAndSaveRemovesEveryStaleValue)
+{
+    opslag.Schrijf("mru", "1", "/a/een.trfe");
+    opslag.Schrijf("mru", "3", "/a/drie.trfm");
+    opslag.Schrijf("mru", "5", "/a/vijf.trfe");
+    opslag.Schrijf("mru", "9", "/a/negen.trfe");
+    LaadRecent(t, opslag);
+    EXPECT_EQ(Lijst(), (std::vector<std::string>{"/a/een.trfe", "/a/drie.trfm", "/a/vijf.trfe", "/a/negen.trfe"}));
+    EXPECT_TRUE(scherm.recentScheiding);
+    EXPECT_EQ(scherm.recentItems[2].second, "drie.trfm");
+
+    BewaarRecent(t, opslag);
+    EXPECT_EQ(opslag.Lees("mru", "2"), "/a/drie.trfm");
+    EXPECT_EQ(opslag.Lees("mru", "3"), "/a/vijf.trfe");
+    EXPECT_EQ(opslag.Lees("mru", "4"), "/a/negen.trfe");
+    // Nothing of the old numbering stays behind to come back twice at the next start.
+    for (int i = 5; i <= AantalRecent; ++i) EXPECT_FALSE(opslag.Bestaat("mru", std::to_string(i))) << i;
+}
+
+TEST_F(RecentTest, TheSeparatorShowsWhenTheListHasAnEntry)
+{
+    // Empty at the start, so hidden; the first file opened shows it, and
+    // removing the last one hides it again.
+    LaadRecent(t, opslag);
+    EXPECT_FALSE(scherm.recentScheiding);
+    BijwerkenRecent(t, "/p/een.trfe", RecentToevoegen);
+    EXPECT_TRUE(scherm.recentScheiding);
+    BijwerkenRecent(t, "/p/een.trfe", RecentVerwijderen);
+    EXPECT_FALSE(scherm.recentScheiding);
+}
+
+TEST_F(RecentTest, SaveDeletesStaleValuesUpToTheFirstMissingOne)
+{
+    for (int i = 1; i <= 5; ++i) opslag.Schrijf("mru", std::to_string(i), "/x/" + std::to_string(i));
+    BijwerkenRecent(t, "/n/nieuw.trfe", RecentToevoegen);
+    BewaarRecent(t, opslag);
+    EXPECT_EQ(opslag.Lees("mru", "1"), "/n/nieuw.trfe");
+    for (int i = 2; i <= 5; ++i) EXPECT_FALSE(opslag.Bestaat("mru", std::to_string(i))) << i;
+}
+
+TEST_F(RecentTest, AMissingRecentFileIsReportedAndRemoved)
+{
+    Vul(2);
+    RecentBestandClick(t, 2);
+    EXPECT_EQ(scherm.LaatsteSoort(), 901);
+    EXPECT_EQ(Lijst(), (std::vector<std::string>{"/p/1.trfe"}));
+}
+
+TEST_F(RecentTest, NothingOpensWhileTheSolverRuns)
+{
+    Vul(1);
+    t.bewerking.SolverBezig = true;
+    RecentBestandClick(t, 1);
+    EXPECT_TRUE(scherm.berichten.empty());
+    EXPECT_EQ(Lijst().size(), 1u);
+}
+
+struct StartTest : ::testing::Test {
+    test::NepScherm scherm;
+    Toepassing t{scherm};
+    GeheugenOpslag opslag;
+    std::string bin = TR_BIN_DIR;
+};
+
+TEST_F(StartTest, LanguageSettingChoosesTheLibrary)
+{
+    const struct {
+        const char* waarde;
+        int taal;
+    } gevallen[] = {{"NLNL", 1}, {"ENUK", 2}, {"nlnl", 2}, {"", 2}, {nullptr, 2}};
+    for (auto g : gevallen) {
+        test::NepScherm s;
+        Toepassing a{s};
+        GeheugenOpslag o;
+        if (g.waarde) o.Schrijf("language", "language", g.waarde);
+        StartHoofdvenster(a, o, bin, "/tmp");
+        EXPECT_EQ(a.teksten.Taal, g.taal) << (g.waarde ? g.waarde : "(none)");
+        EXPECT_FALSE(a.teksten.ProgrammaTitel.empty());
+    }
+}
+
+TEST_F(StartTest, StartsWithoutSettingsInTheNoPuzzleMode)
+{
+    StartHoofdvenster(t, opslag, bin, "/home/iemand");
+    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_FALSE(scherm.recentScheiding);
+    for (int n = 1; n <= AantalRecent; ++n) EXPECT_FALSE(scherm.recentItems[n].first);
+    EXPECT_EQ(t.instellingen.RecentPath, "");
+    EXPECT_EQ(t.puzzel.BestandPad, "/home/iemand/");
+    EXPECT_EQ(scherm.Afbeelding(Knop::Stip), 40);
+    EXPECT_EQ(scherm.Afbeelding(Knop::Wit), 39);
+    EXPECT_FALSE(scherm.vensterTitel.empty());
+}
+
+TEST_F(StartTest, GarbageSettingsDoNotStopTheStart)
+{
+    opslag.Schrijf("mru", "1", std::string(100000, 'x'));
+    opslag.Schrijf("mru", "2", "/");
+    opslag.Schrijf("mru", "3", "/bestaat/niet/meer/puzzel.trfe");
+    opslag.Schrijf("path", "RecentPath", "/bestaat/niet/meer/");
+    opslag.Schrijf("language", "language", std::string(5000, '\xff'));
+    StartHoofdvenster(t, opslag, bin, "/tmp");
+    EXPECT_EQ(t.teksten.Taal, 2);
+    // A value that is no absolute path and "/", which has no file name, are skipped.
+    EXPECT_EQ(RecentPad(t, 1), "/bestaat/niet/meer/puzzel.trfe");
+    EXPECT_EQ(RecentPad(t, 2), "");
+    EXPECT_EQ(t.instellingen.RecentPath, "/bestaat/niet/meer/");
+}
+
+TEST_F(StartTest, WithoutLanguageLibraryTextsStayEmpty)
+{
+    StartHoofdvenster(t, opslag, "/bestaat/niet", "/tmp");
+    EXPECT_EQ(t.teksten.ProgrammaTitel, "");
+    EXPECT_EQ(scherm.vensterTitel, "Tegelraadsel");  // the window's own caption
+}
+
+TEST_F(StartTest, APuzzleOnTheCommandLineOpensForSolving)
+{
+    const std::string map = std::string(TR_SOURCE_DIR) + "/examples/";
+    StartHoofdvenster(t, opslag, bin, "/tmp");
+    OpenOpdrachtregel(t, map + "huis.trfe");
+    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(RecentPad(t, 1), map + "huis.trfe");
+    EXPECT_EQ(t.instellingen.RecentEmpty, map);
+    EXPECT_EQ(t.instellingen.RecentPath, map);
+    EXPECT_EQ(t.instellingen.RecentModified, "");
+
+    OpenOpdrachtregel(t, map + "bestaat-niet.trfe");  // ignored without a message
+    EXPECT_TRUE(scherm.berichten.empty());
+    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+
+    OpenOpdrachtregel(t, std::string(TR_SOURCE_DIR) + "/README.md");  // not a puzzle
+    EXPECT_EQ(scherm.LaatsteSoort(), 201);
+    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(RecentPad(t, 1), map + "huis.trfe");
+}
+
+TEST_F(StartTest, EscapeAsksToStopAndClearsTheHighlightedLines)
+{
+    t.weergave.RijVak = 4;
+    t.weergave.KolomVak = 9;
+    EscapeLosgelaten(t);
+    EXPECT_TRUE(t.puzzel.Afbreken);
+    EXPECT_EQ(t.weergave.RijVak, 0);
+    EXPECT_EQ(t.weergave.KolomVak, 0);
+}
+
+TEST_F(StartTest, ClosingWritesTheSettingsBack)
+{
+    StartHoofdvenster(t, opslag, bin, "/tmp");
+    BijwerkenRecent(t, "/m/een.trfm", RecentToevoegen);
+    t.instellingen.RecentPath = "/m/";
+    t.instellingen.RecentModified = "/m/";
+    ASSERT_TRUE(SluitHoofdvenster(t, opslag));
+    EXPECT_EQ(opslag.Lees("mru", "1"), "/m/een.trfm");
+    EXPECT_EQ(opslag.Lees("path", "RecentPath"), "/m/");
+    EXPECT_EQ(opslag.Lees("path", "RecentEmpty"), "");
+    EXPECT_EQ(opslag.Lees("path", "RecentModified"), "/m/");
+    EXPECT_FALSE(opslag.Bestaat("language", "language"));  // never written
+}
+
+TEST_F(StartTest, TheWindowStaysOpenWhileTheSolverRuns)
+{
+    t.bewerking.SolverBezig = true;
+    EXPECT_FALSE(SluitHoofdvenster(t, opslag));
+    EXPECT_FALSE(opslag.Bestaat("path", "RecentPath"));
+}
+
+}  // namespace
+}  // namespace tr

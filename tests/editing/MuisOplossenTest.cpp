@@ -1,0 +1,229 @@
+// The mouse on the board while solving.
+
+#include <gtest/gtest.h>
+
+#include "editing/Ongedaan.h"
+#include "BewerkOpzet.h"
+
+namespace tr::test {
+namespace {
+
+TEST(MuisOplossen, ClickPaintsOrWhitensTheCell)
+{
+    struct Geval {
+        const char* voor;
+        MuisKnop knop;
+        const char* na;
+    } gevallen[] = {
+        {"...", MuisKnop::Links, ".A."},
+        {".A.", MuisKnop::Links, "..."},   // it had the button's colour: white at the release
+        {".B.", MuisKnop::Links, ".A."},
+        {"...", MuisKnop::Rechts, ".X."},
+        {".X.", MuisKnop::Rechts, "..."},
+    };
+    for (const auto& g : gevallen) {
+        BewerkOpzet o;
+        o.Maak(ModusOplossen, 3, 1);
+        o.ZetBeeld(g.voor);
+        o.Neer(1, 2, g.knop);
+        o.Op(g.knop);
+        EXPECT_EQ(o.Beeld(), g.na) << g.voor;
+        EXPECT_EQ(o.Stap().AantalWijzigingen, 1) << g.voor;
+        EXPECT_EQ(o.Stap().Entry(1).Nummer, 2) << g.voor;
+        EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd) << g.voor;
+        EXPECT_EQ(o.Ongedaan(), true) << g.voor;
+        EXPECT_FALSE(o.t.bewerking.LinksIngedrukt || o.t.bewerking.RechtsIngedrukt);
+    }
+}
+
+TEST(MuisOplossen, DragPaintsAStraightRunAndRetreats)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 7, 4);
+    o.ZetBeeld("......./......./.....B./.......");
+    o.Neer(3, 2);
+    o.Naar(3, 6);
+    EXPECT_EQ(o.Beeld(), "......./......./.AAAAA./.......");
+    o.Naar(3, 4);
+    EXPECT_EQ(o.Beeld(), "......./......./.AAA.B./.......");
+    o.Op();
+    EXPECT_EQ(o.Stap().AantalWijzigingen, 3);  // the start cell and two more
+    // Out of the start cell's lines the run shrinks to the start cell; back in, it grows again.
+    o.Neer(1, 1);
+    o.Naar(1, 3);
+    o.Naar(2, 3);
+    EXPECT_EQ(o.Beeld().substr(0, 7), "A......");
+    o.Naar(4, 1);
+    EXPECT_EQ(o.Beeld(), "A....../A....../AAAA.B./A......");
+    o.Op();
+    OngedaanMakenClick(o.c);
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.Beeld(), "......./......./.....B./.......");
+}
+
+TEST(MuisOplossen, ColumnRunsStepByTheRowLength)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 10, 6);
+    o.Neer(3, 3);  // cell 23
+    o.Naar(6, 3);  // cell 53
+    o.Op();
+    for (int k : {23, 33, 43, 53}) EXPECT_EQ(o.t.puzzel.Vak(static_cast<std::size_t>(k)).Kleur, KleurCodeA) << k;
+    EXPECT_EQ(o.Stap().AantalWijzigingen, 4);
+    // Upwards, from the cell reached down to the one above the start.
+    o.Neer(6, 8);
+    o.Naar(4, 8);
+    o.Op();
+    for (int k : {38, 48, 58}) EXPECT_EQ(o.t.puzzel.Vak(static_cast<std::size_t>(k)).Kleur, KleurCodeA) << k;
+    EXPECT_EQ(o.t.puzzel.Vak(28).Kleur, KleurCodeWit);
+    EXPECT_EQ(o.Stap().AantalWijzigingen, 3);
+}
+
+TEST(MuisOplossen, ShiftLinesFromTheAnchor)
+{
+    struct Geval {
+        const char* naam;
+        int rij, kolom;
+        const char* na;
+        int entries;
+    } gevallen[] = {
+        {"right of the anchor", 2, 5, "...../.AAAA/.....", 3},
+        {"left of the anchor", 2, 1, "...../AA.../.....", 2},
+        {"below the anchor", 3, 2, "...../.A.../.A...", 1},
+        {"elsewhere: the cell turns white at the release", 3, 4, "...../.A.../.....", 1},
+    };
+    for (const auto& g : gevallen) {
+        BewerkOpzet o;
+        o.Maak(ModusOplossen, 5, 3);
+        o.Klik(2, 2);  // the anchor
+        o.ZetBeeld(".....");  // row 1 only: the rest as painted
+        o.Klik(g.rij, g.kolom, MuisKnop::Links, true);
+        EXPECT_EQ(o.Beeld(), g.na) << g.naam;
+        EXPECT_EQ(o.Stap().AantalWijzigingen, g.entries) << g.naam;
+    }
+}
+
+TEST(MuisOplossen, ShiftWithAnotherColourOnlyMarksChanged)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 5, 1);
+    o.Klik(1, 1);
+    o.t.puzzel.Gewijzigd = Ongewijzigd;
+    o.Klik(1, 4, MuisKnop::Rechts, true);  // the dot is not the anchor's colour
+    EXPECT_EQ(o.Beeld(), "A....");
+    EXPECT_EQ(o.Stap().Entry(1).Nummer, 1);  // no new step
+    EXPECT_EQ(o.Stap(1).Soort, StapLeeg);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd);
+    // Nor does a drag from such a press paint, or add to the older step.
+    o.Neer(1, 4, MuisKnop::Rechts, true);
+    o.Naar(1, 2);
+    o.Op(MuisKnop::Rechts);
+    EXPECT_EQ(o.Beeld(), "A....");
+    EXPECT_EQ(o.Stap().AantalWijzigingen, 1);
+}
+
+TEST(MuisOplossen, SolvedMessageOnEveryReleaseOnACell)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 3, 1);
+    Puzzel& p = o.t.puzzel;
+    MaakVoorbeeld(p);
+    p.VoorbeeldVak(1) = {PaletZwart, KleurCodeA};
+    p.VoorbeeldVak(3) = {PaletZwart, KleurCodeA};
+    p.VoorbeeldAanwezig = true;
+    o.Klik(1, 1);
+    o.Klik(1, 2, MuisKnop::Rechts);  // a dot agrees with a white example cell
+    EXPECT_TRUE(o.scherm.berichten.empty());
+    o.Klik(1, 3);
+    ASSERT_EQ(o.scherm.berichten.size(), 1u);
+    EXPECT_EQ(o.scherm.berichten[0].soort, 908);
+    EXPECT_EQ(o.scherm.berichten[0].knoppen, 6);
+    o.Klik(1, 1, MuisKnop::Rechts, true);  // changes nothing, but ends on a cell
+    EXPECT_EQ(o.scherm.berichten.size(), 2u);
+    // A release after a press on a clue number does not ask.
+    MuisNeer(o.c, MuisKnop::Links, false, o.RijGetal(1, 1).first, o.RijGetal(1, 1).second);
+    o.Op();
+    EXPECT_EQ(o.scherm.berichten.size(), 2u);
+}
+
+TEST(MuisOplossen, PuzzelOpgelostCompares)
+{
+    struct Geval {
+        std::uint8_t voorbeeld, vak;
+        bool goed;
+    } gevallen[] = {
+        {PaletWit, PaletWit, true},   {PaletWit, PaletStip, true},  {PaletWit, PaletZwart, false},
+        {PaletZwart, PaletZwart, true}, {PaletZwart, PaletStip, false}, {PaletZwart, PaletGeel, false},
+    };
+    for (const auto& g : gevallen) {
+        Puzzel p;
+        p.KleurA = PaletZwart;
+        p.KleurB = PaletGeel;
+        MaakVakken(p);
+        MaakVoorbeeld(p);
+        p.Vak(1).PuzzelKleur = g.vak;
+        p.VoorbeeldVak(1).PuzzelKleur = g.voorbeeld;
+        EXPECT_EQ(PuzzelOpgelost(p), g.goed) << int{g.voorbeeld} << " " << int{g.vak};
+    }
+}
+
+TEST(MuisOplossen, HoverFramesFollowTheMouse)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 5, 5);
+    const Weergave& w = o.t.weergave;
+    const int voor = o.scherm.hertekend;
+    o.Naar(2, 3);
+    EXPECT_EQ(w.MuisRij, 2);
+    EXPECT_EQ(w.MuisKolom, 3);
+    EXPECT_EQ(o.scherm.hertekend, voor + 1);
+    o.Naar(2, 3);  // the same cell: no repaint
+    EXPECT_EQ(o.scherm.hertekend, voor + 1);
+    MuisBeweeg(o.c, 1, 1);  // the picture's corner, outside the grid
+    EXPECT_EQ(w.MuisRij, 0);
+    EXPECT_EQ(w.MuisKolom, 0);
+    EXPECT_EQ(o.scherm.hertekend, voor + 2);
+    o.Naar(4, 4);
+    MuisBeweegBuitenBord(o.c);
+    EXPECT_EQ(w.MuisRij, 0);
+    EXPECT_EQ(o.t.bewerking.LaatsteVak, 0);
+}
+
+TEST(MuisOplossen, StrayInputChangesNothing)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 4, 2);
+    // Middle button; a press on the picture's corner; a release without a press.
+    MuisNeer(o.c, MuisKnop::Anders, false, o.X(1), o.Y(1));
+    MuisNeer(o.c, MuisKnop::Links, false, 1, 1);
+    o.Op();
+    o.Op(MuisKnop::Rechts);
+    EXPECT_EQ(o.Beeld(), "..../....");
+    EXPECT_EQ(o.Ongedaan(), std::nullopt);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(o.scherm.focus, 1);  // the middle button only takes the focus to the window
+    // The middle button's release does not end a left drag.
+    o.Neer(1, 1);
+    o.Op(MuisKnop::Anders);
+    o.Naar(1, 3);
+    o.Op();
+    EXPECT_EQ(o.Beeld(), "AAA./....");
+}
+
+TEST(MuisOplossen, PreviewFollowsWhenItShowsTheBoard)
+{
+    struct Geval {
+        int weergave, verversingen;
+    } gevallen[] = {{0, 0}, {1, 2}, {2, 2}};
+    for (const auto& g : gevallen) {
+        BewerkOpzet o;
+        o.Maak(ModusOplossen, 4, 2);
+        o.t.weergave.VoorbeeldWeergave = g.weergave;
+        o.Klik(1, 1);
+        OngedaanMakenClick(o.c);
+        EXPECT_EQ(o.scherm.voorbeeldVernieuwd, g.verversingen) << g.weergave;
+    }
+}
+
+}  // namespace
+}  // namespace tr::test

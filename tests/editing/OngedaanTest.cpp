@@ -1,0 +1,229 @@
+// The undo history of gestures, and redo.
+
+#include <gtest/gtest.h>
+
+#include "editing/Ongedaan.h"
+#include "BewerkOpzet.h"
+
+namespace tr::test {
+namespace {
+
+TEST(Ongedaan, TwentyOfTwentyOneClicksCanBeUndone)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 7, 3);
+    for (int i = 0; i < 21; ++i) o.Klik(i / 7 + 1, i % 7 + 1);
+    EXPECT_EQ(o.Beeld(), "AAAAAAA/AAAAAAA/AAAAAAA");
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(o.Ongedaan(), true) << "undo " << i + 1;
+        OngedaanMakenClick(o.c);
+    }
+    EXPECT_EQ(o.Ongedaan(), false);
+    EXPECT_EQ(o.Beeld(), "A....../......./.......");
+    OngedaanMakenClick(o.c);  // nothing left: the first click stays
+    EXPECT_EQ(o.Beeld(), "A....../......./.......");
+}
+
+TEST(Ongedaan, OneUndoTakesBackAWholeGesture)
+{
+    struct Geval {
+        const char* naam;
+        int modus;
+        std::vector<std::pair<int, int>> sleep;
+        const char* na;
+    } gevallen[] = {
+        {"a run of six after the start cell", ModusOplossen, {{1, 1}, {1, 4}, {1, 7}}, "AAAAAAA/B....../......."},
+        {"a free-hand drag crossing a cell twice", ModusOntwerpen, {{1, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 2}, {2, 2}},
+         "BAA..../BAA..../......."},
+    };
+    for (const auto& g : gevallen) {
+        BewerkOpzet o;
+        o.Maak(g.modus, 7, 3);
+        o.ZetBeeld("BB...../B....../.......");
+        o.Sleep(g.sleep);
+        EXPECT_EQ(o.Beeld(), g.na) << g.naam;
+        OngedaanMakenClick(o.c);
+        EXPECT_EQ(o.Beeld(), "BB...../B....../.......") << g.naam;
+        EXPECT_EQ(o.Ongedaan(), false) << g.naam;
+    }
+}
+
+TEST(Ongedaan, TickDragIsOneStep)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 3, 3, 4, 1);  // row 1 holds boxes 1..4
+    auto neer = [&](int plaats) { MuisNeer(o.c, MuisKnop::Links, false, o.RijGetal(1, plaats).first, o.RijGetal(1, plaats).second); };
+    auto naar = [&](int plaats) { MuisBeweeg(o.c, o.RijGetal(1, plaats).first, o.RijGetal(1, plaats).second); };
+    neer(1);  // an earlier gesture: ticks box 1
+    o.Op();
+    neer(2);
+    for (int plaats = 3; plaats <= 4; ++plaats) naar(plaats);
+    naar(1);  // already ticked: stays, no entry
+    o.Op();
+    const Puzzel& p = o.t.puzzel;
+    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(p.GetalVak(static_cast<std::size_t>(n)).Gevinkt) << n;
+    EXPECT_EQ(o.Stap().Soort, StapVinkjes);
+    EXPECT_EQ(o.Stap().AantalWijzigingen, 3);
+    OngedaanMakenClick(o.c);
+    EXPECT_TRUE(p.GetalVak(1).Gevinkt);
+    for (int n = 2; n <= 4; ++n) EXPECT_FALSE(p.GetalVak(static_cast<std::size_t>(n)).Gevinkt) << n;
+    OngedaanMakenClick(o.c);
+    EXPECT_FALSE(p.GetalVak(1).Gevinkt);
+}
+
+TEST(Ongedaan, EmptiedHistoryUndoesNothingAndKeepsTheChangedState)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 4, 4);
+    o.Klik(1, 1);
+    o.Klik(2, 2);
+    o.t.puzzel.Gewijzigd = Ongewijzigd;  // as after saving
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Ongewijzigd);  // an undo is not a save
+    o.t.puzzel.Gewijzigd = Veranderd;
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd);
+
+    o.Klik(3, 3);
+    WisOngedaan(o.c);
+    EXPECT_EQ(o.Ongedaan(), false);
+    EXPECT_EQ(o.scherm.opnieuw, false);
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.Beeld(), "..../..../..A./....");
+}
+
+TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 4, 2);
+    o.Klik(1, 1);
+    OngedaanMakenClick(o.c);
+    ASSERT_EQ(o.t.bewerking.OngedaanPositie, 0);
+    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 4), KleurCodeB);  // painted, not recorded
+    EXPECT_EQ(o.Beeld(), "..../...B");
+    for (const TOngedaanStap& s : o.t.bewerking.OngedaanStappen) {
+        EXPECT_EQ(s.Soort, StapLeeg);
+        EXPECT_EQ(s.AantalWijzigingen, 0);
+    }
+    // After a mode switch, too.
+    o.Klik(1, 2);
+    WisOngedaan(o.c);
+    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 1), KleurCodeB);
+    EXPECT_EQ(o.Stap().AantalWijzigingen, 0);
+}
+
+TEST(Ongedaan, AFullStepStopsRecordingButTheDragPaintsOn)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOntwerpen, 10, 10);
+    o.Klik(10, 10);  // an older gesture that must stay intact
+    const TOngedaanStap ouder = o.Stap();
+    // Back and forth over row 1: 1 press entry + 299 moves, more than a step holds.
+    o.Neer(1, 1);
+    for (int i = 1; i < 300; ++i) o.Naar(1, 1 + (i % 2));
+    o.Naar(2, 5);  // beyond the limit, still painted
+    o.Op();
+    EXPECT_EQ(o.Stap().AantalWijzigingen, MaxWijzigingen);
+    EXPECT_EQ(o.Stap().Soort, StapVakken);
+    EXPECT_EQ(o.Stap(1).AantalWijzigingen, ouder.AantalWijzigingen);
+    EXPECT_EQ(o.Stap(1).Entry(1).Nummer, ouder.Entry(1).Nummer);
+    EXPECT_EQ(o.Beeld().substr(0, 21), "AA......../....A.....");
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.Beeld().substr(0, 21), "........../....A.....");  // the unrecorded cell stays painted
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.Beeld().back(), '.');
+}
+
+TEST(Ongedaan, UndoOfAnEmptyStepDropsIt)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 3, 1);
+    o.Klik(1, 1);
+    StartOngedaanStap(o.c, StapVakken);  // a gesture that recorded nothing
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.Beeld(), "A..");
+    EXPECT_EQ(o.Ongedaan(), true);
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.Beeld(), "...");
+}
+
+TEST(Opnieuw, RedoAppliesUndoneGesturesAgainInOrder)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOntwerpen, 5, 2);
+    o.Klik(1, 1);
+    o.Sleep({{2, 1}, {2, 2}, {2, 3}, {2, 2}});  // cell (2,2) twice
+    o.Klik(1, 5, MuisKnop::Rechts);  // the right button: a dot
+    const std::string na = o.Beeld();
+    OngedaanMakenClick(o.c);
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.Beeld(), "A..../.....");
+    EXPECT_EQ(o.scherm.opnieuw, true);
+    OpnieuwClick(o.c);
+    EXPECT_EQ(o.Beeld(), "A..../AAA..");
+    EXPECT_EQ(o.Ongedaan(), true);
+    OpnieuwClick(o.c);
+    EXPECT_EQ(o.Beeld(), na);
+    EXPECT_EQ(o.scherm.opnieuw, false);
+    OpnieuwClick(o.c);  // nothing left to redo
+    EXPECT_EQ(o.Beeld(), na);
+    // A redone gesture can be undone again.
+    OngedaanMakenClick(o.c);
+    OngedaanMakenClick(o.c);
+    EXPECT_EQ(o.Beeld(), "A..../.....");
+}
+
+TEST(Opnieuw, RedoOfTicks)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 3, 3, 2, 1);
+    const auto [x, y] = o.RijGetal(2, 1);
+    MuisNeer(o.c, MuisKnop::Links, false, x, y);
+    MuisBeweeg(o.c, o.RijGetal(2, 2).first, y);
+    o.Op();
+    OngedaanMakenClick(o.c);
+    EXPECT_FALSE(o.t.puzzel.GetalVak(3).Gevinkt);
+    OpnieuwClick(o.c);
+    EXPECT_TRUE(o.t.puzzel.GetalVak(3).Gevinkt);
+    EXPECT_TRUE(o.t.puzzel.GetalVak(4).Gevinkt);
+}
+
+TEST(Opnieuw, ClearedByANewGestureAModeSwitchOrASolverRun)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(BewerkOpzet&)> doe;
+    } gevallen[] = {
+        {"a new gesture", [](BewerkOpzet& o) { o.Klik(2, 2); }},
+        {"a mode switch", [](BewerkOpzet& o) { WisOngedaan(o.c); }},
+        {"a solver run", [](BewerkOpzet& o) { WisOpnieuw(o.c); }},
+    };
+    for (const auto& g : gevallen) {
+        BewerkOpzet o;
+        o.Maak(ModusOplossen, 3, 3);
+        o.Klik(1, 1);
+        OngedaanMakenClick(o.c);
+        ASSERT_EQ(o.scherm.opnieuw, true);
+        g.doe(o);
+        EXPECT_EQ(o.scherm.opnieuw, false) << g.naam;
+        OpnieuwClick(o.c);
+        EXPECT_EQ(o.t.puzzel.Vak(1).Kleur, KleurCodeWit) << g.naam;
+    }
+}
+
+TEST(Opnieuw, AnUndoDuringADragEndsItsRecording)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 6, 2);
+    o.Klik(2, 6);
+    o.Neer(1, 1);
+    o.Naar(1, 3);
+    OngedaanMakenClick(o.c);  // Ctrl+Z with the button still down
+    o.Naar(1, 5);             // paints nothing more, and touches no other step
+    o.Op();
+    EXPECT_EQ(o.Beeld(), "....../.....A");
+    EXPECT_EQ(o.Stap().Entry(1).Nummer, o.Vak(2, 6));
+}
+
+}  // namespace
+}  // namespace tr::test

@@ -1,0 +1,218 @@
+// Solving by hand in the real window: real mouse, wheel and key events on the
+// board, then the model and the painted pixels.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "app/QtInstellingen.h"
+#include "commands/Opstarten.h"
+#include "model/Palet.h"
+#include "windows/QtBerichtVenster.h"
+#include "windows/QtBordVlak.h"
+#include "windows/QtHelpVenster.h"
+#include "windows/QtHoofdVenster.h"
+
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
+
+namespace tr {
+namespace {
+
+const std::string kVoorbeelden = std::string(TR_SOURCE_DIR) + "/examples/";
+
+struct Spelen : ::testing::Test {
+    QTemporaryDir map;
+    std::unique_ptr<THoofdForm> v;
+
+    void Open(const std::string& voorbeeld)
+    {
+        v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
+        v->resize(1000, 800);
+        v->show();
+        QApplication::processEvents();
+        OpenOpdrachtregel(v->toepassing(), kVoorbeelden + voorbeeld);
+        QApplication::processEvents();
+    }
+    Toepassing& t() { return v->toepassing(); }
+    QWidget* vlak() { return v->bordVlak(); }
+    // The centre of cell (rij, kolom) in the board area's coordinates.
+    QPoint Vak(int rij, int kolom)
+    {
+        const TVak& c = t().puzzel.Vak(rij, kolom);
+        const int h = t().weergave.VakGrootte / 2;
+        return v->bordVlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h);
+    }
+    std::uint8_t Kleur(int rij, int kolom) { return t().puzzel.Vak(rij, kolom).Kleur; }
+    QRgb Pixel(int rij, int kolom)
+    {
+        const TVak& c = t().puzzel.Vak(rij, kolom);
+        const int h = t().weergave.VakGrootte / 2;
+        return v->bordBeeld().pixel(c.Links + h, c.Boven + h) & 0xFFFFFFu;
+    }
+    void Klik(Qt::MouseButton knop, QPoint p, Qt::KeyboardModifiers toetsen = {})
+    {
+        QTest::mouseClick(vlak(), knop, toetsen, p);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(Spelen, KlikkenMetBeideKnoppenEnOngedaanMakenEnOpnieuw)
+{
+    Open("tulp.trfe");
+    Klik(Qt::LeftButton, Vak(1, 1));
+    EXPECT_EQ(Kleur(1, 1), KleurCodeA);
+    EXPECT_EQ(Pixel(1, 1), PuzzelKleurRGB(t().puzzel.KleurA) & 0xFFFFFFu);
+    Klik(Qt::RightButton, Vak(2, 1));
+    EXPECT_EQ(Kleur(2, 1), KleurCodeStip);
+    EXPECT_TRUE(v->actie(Commando::OngedaanMaken)->isEnabled());
+
+    QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Kleur(2, 1), KleurCodeWit);
+    EXPECT_EQ(Kleur(1, 1), KleurCodeA);
+    EXPECT_TRUE(v->actie(Commando::Opnieuw)->isEnabled());
+    QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Kleur(1, 1), KleurCodeWit);
+    EXPECT_EQ(Pixel(1, 1), 0xFFFFFFu);
+
+    QTest::keyClick(v.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Kleur(1, 1), KleurCodeA);
+    QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Kleur(2, 1), KleurCodeStip) << "Ctrl+Shift+Z redoes too";
+}
+
+TEST_F(Spelen, SlepenMetTerugtrekkenEnEenShiftLijn)
+{
+    Open("tulp.trfe");
+    QTest::mousePress(vlak(), Qt::LeftButton, {}, Vak(3, 2));
+    QTest::mouseMove(vlak(), Vak(3, 6));
+    QTest::mouseMove(vlak(), Vak(3, 4));  // back: cells 5 and 6 return to white
+    QTest::mouseRelease(vlak(), Qt::LeftButton, {}, Vak(3, 4));
+    QApplication::processEvents();
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(Kleur(3, k), KleurCodeA) << k;
+    for (int k : {1, 5, 6}) EXPECT_EQ(Kleur(3, k), KleurCodeWit) << k;
+
+    // One gesture, one undo.
+    QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(Kleur(3, k), KleurCodeWit) << k;
+
+    // A Shift-press paints the line from the anchor (the last cell pressed).
+    Klik(Qt::LeftButton, Vak(5, 1));
+    Klik(Qt::LeftButton, Vak(5, 5), Qt::ShiftModifier);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(Kleur(5, k), KleurCodeA) << k;
+    QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(Kleur(5, k), KleurCodeWit) << "the Shift-line is one gesture: " << k;
+    EXPECT_EQ(Kleur(5, 1), KleurCodeA) << "the anchor's own press is the gesture before";
+}
+
+TEST_F(Spelen, DeMuisKaderRijEnKolomEnCtrlWielZoomt)
+{
+    Open("tulp.trfe");
+    QTest::mouseMove(vlak(), Vak(4, 7));
+    QApplication::processEvents();
+    EXPECT_EQ(t().weergave.MuisRij, 4);
+    EXPECT_EQ(t().weergave.MuisKolom, 7);
+
+    const int niveau = t().weergave.ZoomNiveau;
+    ASSERT_GT(niveau, 0);
+    QWheelEvent wiel(QPointF(Vak(4, 7)), QPointF(vlak()->mapToGlobal(Vak(4, 7))), {}, QPoint(0, -120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vlak(), &wiel);
+    EXPECT_EQ(t().weergave.ZoomNiveau, niveau - 1);
+}
+
+TEST_F(Spelen, LettertoetsenKiezenDeKleurVanDeLinkerknop)
+{
+    Open("tulp.trfe");
+    vlak()->setFocus();
+    QTest::keyClick(vlak(), Qt::Key_B);
+    EXPECT_EQ(t().puzzel.KleurLinks, t().puzzel.KleurB);
+    Klik(Qt::LeftButton, Vak(1, 1));
+    EXPECT_EQ(Kleur(1, 1), KleurCodeB);
+    QTest::keyClick(vlak(), Qt::Key_A);
+    EXPECT_EQ(t().puzzel.KleurLinks, t().puzzel.KleurA);
+}
+
+TEST_F(Spelen, GetallenAfvinkenDoorKlikkenEnSlepen)
+{
+    Open("tulp.trfe");
+    const auto& g = t().puzzel.GetalVakken;
+    const int h = t().weergave.VakGrootte / 2;
+    auto box = [&](std::size_t i) { return v->bordVlak()->BordPlek() + QPoint(g[i].Links + h, g[i].Boven + h); };
+    // The numbers of the first row with several stand side by side: drag over all of them.
+    std::size_t eerste = 0;
+    int n = 0;
+    for (int r = 1; r <= t().puzzel.Rijen && n < 2; ++r) {
+        n = t().puzzel.RijInfo[static_cast<std::size_t>(r)].Aantal;
+        if (n < 2) eerste += static_cast<std::size_t>(n);
+    }
+    ASSERT_GE(n, 2);
+    const std::size_t laatste = eerste + static_cast<std::size_t>(n) - 1;
+    QTest::mousePress(vlak(), Qt::LeftButton, {}, box(eerste));
+    for (std::size_t i = eerste + 1; i <= laatste; ++i) QTest::mouseMove(vlak(), box(i));  // over each box
+    QTest::mouseRelease(vlak(), Qt::LeftButton, {}, box(laatste));
+    QApplication::processEvents();
+    for (std::size_t i = eerste; i <= laatste; ++i) EXPECT_TRUE(g[i].Gevinkt) << i;
+    QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
+    for (std::size_t i = eerste; i <= laatste; ++i) EXPECT_FALSE(g[i].Gevinkt) << i;
+}
+
+TEST_F(Spelen, DeLaatsteKlikMeldtDatDePuzzelOpgelostIs)
+{
+    Open("huis.trfe");
+    Puzzel& p = t().puzzel;
+    // Everything but one cell of the solution, set as a solver would.
+    int rij = 0, kolom = 0;
+    for (int r = 1; r <= p.Rijen; ++r)
+        for (int k = 1; k <= p.Kolommen; ++k) {
+            const std::uint8_t oplossing = p.VoorbeeldVak(static_cast<std::size_t>((r - 1) * p.Kolommen + k)).Kleur;
+            if (oplossing == KleurCodeA && rij == 0) {
+                rij = r;
+                kolom = k;
+                continue;
+            }
+            p.Vak(r, k).Kleur = oplossing;
+            p.Vak(r, k).PuzzelKleur = KleurNaarPuzzelKleur(p, oplossing);
+        }
+    ASSERT_NE(rij, 0);
+    std::string gezien;
+    QTimer::singleShot(0, v.get(), [&] {
+        gezien = v->berichtVenster()->Label()->text().toStdString();
+        if (QPushButton* b = v->berichtVenster()->Knop(BerichtKnop::Ok)) b->click();
+    });
+    Klik(Qt::LeftButton, Vak(rij, kolom));
+    EXPECT_EQ(gezien, t().teksten.Geef(5101));
+}
+
+// F1 opens the help at the page of the situation: solving here.
+TEST(Help, F1OpentDeHelpBijHetOplossen)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir map;
+    const fs::path programma = map.filePath("programma").toStdString();
+    fs::create_directories(programma / "tegelraadsel-help-en");
+    fs::copy_file(fs::path(TR_BIN_DIR) / "tren_uk.dll", programma / "tren_uk.dll");
+    std::ofstream(programma / "tegelraadsel-help-en" / "index.html") << "<title>Contents</title><p>contents</p>";
+    std::ofstream(programma / "tegelraadsel-help-en" / "41.html") << "<title>Solving</title><p>solving</p>";
+
+    THoofdForm v(std::make_unique<QtInstellingen>(map.filePath("i.conf")), programma.string());
+    v.show();
+    QApplication::processEvents();
+    OpenOpdrachtregel(v.toepassing(), kVoorbeelden + "huis.trfe");
+    QTest::keyClick(&v, Qt::Key_F1);
+    ASSERT_NE(v.helpVenster(), nullptr);
+    EXPECT_TRUE(v.helpVenster()->isVisible());
+    EXPECT_TRUE(v.helpVenster()->browser()->source().toLocalFile().endsWith("/41.html"));
+    EXPECT_EQ(v.helpVenster()->windowTitle(), "Solving");
+}
+
+}  // namespace
+}  // namespace tr

@@ -1,0 +1,182 @@
+#include "SolveProgramma.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "commands/PuzzelLezen.h"
+#include "commands/Veilig.h"
+#include "files/Letters.h"
+#include "files/Opslag.h"
+#include "files/PuzzelBestand.h"
+#include "solver/Oplosser.h"
+#include "state/StilScherm.h"
+#include "state/Toepassing.h"
+#include "text/Taal.h"
+
+namespace {
+
+using namespace tr;
+
+constexpr const char* Gebruik =
+    "Usage: tegelraadsel-solve [-o OUTPUT] [-v] PUZZLE\n"
+    "\n"
+    "Solves the puzzle file PUZZLE (.trfe or .trfm) with the solver of the\n"
+    "Tegelraadsel program, starting from the board as the file holds it, and\n"
+    "prints the board: one line per row, one letter per cell (A, B, C a colour,\n"
+    "X a dot, W a cell still blank).\n"
+    "\n"
+    "Every message of the solver is printed to standard error, one line each,\n"
+    "in English (from tren_uk.dll beside this program).\n"
+    "\n"
+    "Options:\n"
+    "  -o OUTPUT  also save the result as a puzzle in progress (.trfm), as the\n"
+    "             program saves a puzzle being solved. An existing OUTPUT is\n"
+    "             replaced only once the new file is completely written; it\n"
+    "             keeps its permissions, and a symbolic link stays a link to\n"
+    "             the file that gets the result. A read-only file, a folder,\n"
+    "             a FIFO or a device is refused.\n"
+    "  -v         also print the solver's progress line to standard error\n"
+    "  -h, --help show this text\n"
+    "\n"
+    "Exit status: 0 the puzzle is solved, 1 it is not solved (the solver got\n"
+    "stuck or found a contradiction), 2 the file could not be read, the puzzle\n"
+    "was refused, the board or OUTPUT could not be written (standard output\n"
+    "included, as on a full disk) or the arguments are wrong.\n";
+
+// The screen of a terminal: messages go to standard error, nothing is drawn.
+class TerminalScherm : public StilScherm {
+public:
+    TerminalScherm(bool uitgebreid, std::function<void()> bijGebeurtenis)
+        : uitgebreid_(uitgebreid), bijGebeurtenis_(std::move(bijGebeurtenis))
+    {
+    }
+
+    void VerwerkGebeurtenissen() override
+    {
+        if (bijGebeurtenis_) bijGebeurtenis_();
+    }
+
+    int ToonBericht(const BerichtVerzoek& v) override
+    {
+        if (!v.modaal && !uitgebreid_) return AntwoordGeen;
+        Schrijf(v.tekst ? *v.tekst : "message " + std::to_string(v.soort));
+        return v.modaal ? AntwoordOk : AntwoordGeen;
+    }
+    void WerkBerichtBij(const std::string& tekst) override
+    {
+        if (uitgebreid_) Schrijf(tekst);
+    }
+
+private:
+    static void Schrijf(std::string tekst)
+    {
+        for (char& c : tekst)
+            if (c == '\n' || c == '\r') c = ' ';
+        std::cerr << tekst << '\n';
+    }
+    bool uitgebreid_;
+    std::function<void()> bijGebeurtenis_;
+};
+
+std::string ProgrammaMap(const char* argv0)
+{
+    std::error_code fout;
+    auto pad = std::filesystem::read_symlink("/proc/self/exe", fout);
+    if (fout) pad = std::filesystem::absolute(argv0, fout);
+    return pad.parent_path().string();
+}
+
+// Standard output is checked too: a board lost on a full disk is a failure.
+bool UitvoerGeschreven()
+{
+    errno = 0;
+    std::cout.flush();
+    if (std::cout) return true;
+    std::cerr << "tegelraadsel-solve: cannot write to standard output"
+              << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << "\n";
+    return false;
+}
+
+}  // namespace
+
+namespace tr {
+
+int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeurtenis)
+{
+    std::string uitvoer;
+    std::string puzzel;
+    bool uitgebreid = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help") {
+            std::cout << Gebruik;
+            return UitvoerGeschreven() ? 0 : 2;
+        }
+        if (a == "-v") {
+            uitgebreid = true;
+        } else if (a == "-o") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::cerr << "tegelraadsel-solve: -o needs a file name\n" << Gebruik;
+                return 2;
+            }
+            uitvoer = argv[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            std::cerr << "tegelraadsel-solve: unknown option " << a << "\n" << Gebruik;
+            return 2;
+        } else if (puzzel.empty()) {
+            puzzel = a;
+        } else {
+            std::cerr << "tegelraadsel-solve: only one puzzle file can be given\n" << Gebruik;
+            return 2;
+        }
+    }
+    if (puzzel.empty()) {
+        std::cerr << Gebruik;
+        return 2;
+    }
+
+    TerminalScherm scherm(uitgebreid, bijGebeurtenis);
+    Toepassing t(scherm);
+    if (!LaadTaal(t.teksten, 2, ProgrammaMap(argv[0])))
+        std::cerr << "tegelraadsel-solve: the English texts (tren_uk.dll) were not found; messages show their numbers\n";
+
+    // A fault inside the program is reported (message 937) like any other
+    // failure, instead of ending the process.
+    int r = OplossenGeweigerd;
+    const bool zonderFout = VoerUit(t, [&] {
+        if (LeesPuzzel(t, puzzel) != Gelukt) return;
+        OplosOpties opties;
+        opties.tekenen = false;
+        opties.gebeurtenisIntervalMs = 0;
+        r = PuzzelOplossen(t, opties);
+    });
+    if (!zonderFout || r == OplossenGeweigerd) return 2;
+    Bericht(t, 2, r == OplossenOpgelost ? 908 : 909, 6, 100);
+
+    const Puzzel& p = t.puzzel;
+    std::string bord;
+    for (int rij = 0; rij < p.Rijen; ++rij) {
+        for (int kolom = 0; kolom < p.Kolommen; ++kolom)
+            bord += LetterVanKleur(p.Vakken[static_cast<std::size_t>(rij * p.Kolommen + kolom)].Kleur);
+        bord += '\n';
+    }
+    std::cout << bord;
+    // The file is still saved when the board could not be shown.
+    bool geschreven = UitvoerGeschreven();
+
+    if (!uitvoer.empty()) {
+        t.puzzel.PuzzelLeeg = false;
+        const OpslagUitkomst u = SlaBestandOp(uitvoer, SchrijfPuzzel(p, ModusOplossen));
+        if (!u.Gelukt()) {
+            std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << u.reden << "\n";
+            geschreven = false;
+        }
+    }
+    if (!geschreven) return 2;
+    return r == OplossenOpgelost ? 0 : 1;
+}
+
+}  // namespace tr
