@@ -21,7 +21,7 @@ namespace {
 using namespace tr;
 
 constexpr const char* Gebruik =
-    "Usage: tegelraadsel-solve [-o OUTPUT] [-v] PUZZLE\n"
+    "Usage: tegelraadsel-solve [-o OUTPUT] [-v] [--strict] PUZZLE\n"
     "\n"
     "Solves the puzzle file PUZZLE (.trfe or .trfm) with the solver of the\n"
     "Tegelraadsel program, starting from the board as the file holds it, and\n"
@@ -39,6 +39,9 @@ constexpr const char* Gebruik =
     "             the file that gets the result. A read-only file, a folder,\n"
     "             a FIFO or a device is refused.\n"
     "  -v         also print the solver's progress line to standard error\n"
+    "  --strict   solve with the solver's steps alone, without its final phase\n"
+    "             of complete line logic, which otherwise decides every cell\n"
+    "             the lines decide together (for comparison)\n"
     "  -h, --help show this text\n"
     "\n"
     "Exit status: 0 the puzzle is solved, 1 it is not solved (the solver got\n"
@@ -109,6 +112,7 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
     std::string uitvoer;
     std::string puzzel;
     bool uitgebreid = false;
+    bool strikt = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") {
@@ -117,6 +121,8 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
         }
         if (a == "-v") {
             uitgebreid = true;
+        } else if (a == "--strict") {
+            strikt = true;
         } else if (a == "-o") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::cerr << "tegelraadsel-solve: -o needs a file name\n" << Gebruik;
@@ -151,6 +157,7 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
         OplosOpties opties;
         opties.tekenen = false;
         opties.gebeurtenisIntervalMs = 0;
+        opties.strict = strikt;
         r = PuzzelOplossen(t, opties);
     });
     if (!zonderFout || r == OplossenGeweigerd) return 2;

@@ -70,6 +70,21 @@ TEST_F(SolveProgramma, LostOpEnDruktHetBordAf)
     EXPECT_EQ(u.fout, "The puzzle is solved!\n");
 }
 
+// Row 2 is B1 and column 3 is A1: only line logic over both lines empties
+// their common cell; --strict leaves it to the steps alone.
+TEST_F(SolveProgramma, StriktZonderLijnlogica)
+{
+    struct Geval {
+        std::string argumenten;
+        std::string bord;
+    };
+    for (const Geval& g : {Geval{"", "WWWXWW\nWWXXWX\nWWWXWW\n"}, Geval{"--strict ", "WWWXWW\nWWWXWX\nWWWXWW\n"}}) {
+        const Uitvoer u = Start(g.argumenten + Fixture("lijnlogica.trfe"));
+        EXPECT_EQ(u.status, 1) << g.argumenten;
+        EXPECT_EQ(u.uit, g.bord) << g.argumenten;
+    }
+}
+
 TEST_F(SolveProgramma, Uitkomsten)
 {
     struct Geval {
@@ -180,7 +195,7 @@ TEST_F(SolveProgramma, HulpEnVerkeerdeArgumenten)
 {
     const Uitvoer hulp = Start("--help");
     EXPECT_EQ(hulp.status, 0);
-    EXPECT_EQ(hulp.uit.rfind("Usage: tegelraadsel-solve [-o OUTPUT]", 0), 0u);
+    EXPECT_EQ(hulp.uit.rfind("Usage: tegelraadsel-solve [-o OUTPUT] [-v] [--strict] PUZZLE", 0), 0u);
     const std::string puzzel = Fixture("twee_kleuren.trfe");
     for (const std::string& a :
          {std::string(), "-x " + puzzel, puzzel + " -o", "-o '' " + puzzel, puzzel + " " + puzzel}) {
