@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "commands/PuzzelLezen.h"
-#include "state/Toepassing.h"
+#include "files/Letters.h"
 #include "model/Palet.h"
 #include "solver/Oplosser.h"
+#include "state/Toepassing.h"
 #include "support/NepScherm.h"
 
 namespace tr::test {
@@ -23,27 +24,15 @@ struct Getal {
 };
 using Getallen = std::vector<Getal>;
 
+// The colour codes of the file letters; here anything else ('.' in a
+// picture) is white.
 inline int KleurCode(char c)
 {
-    switch (c) {
-    case 'A': return KleurCodeA;
-    case 'B': return KleurCodeB;
-    case 'C': return KleurCodeC;
-    case 'X': return KleurCodeStip;
-    default: return KleurCodeWit;
-    }
+    const int code = KleurVanLetter(c);
+    return code == 0 ? int{KleurCodeWit} : code;
 }
 
-inline char KleurLetter(int code)
-{
-    switch (code) {
-    case KleurCodeA: return 'A';
-    case KleurCodeB: return 'B';
-    case KleurCodeC: return 'C';
-    case KleurCodeStip: return 'X';
-    default: return 'W';
-    }
-}
+inline char KleurLetter(int code) { return LetterVanKleur(code); }
 
 // The runs of a line of letters (A, B, C colours; anything else empty).
 inline Getallen Runs(const std::string& lijn)
