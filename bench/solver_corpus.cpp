@@ -120,7 +120,7 @@ void WillekeurigePuzzels(int herhalingen)
         ++i;
         StilScherm scherm;
         Toepassing t(scherm);
-        if (LeesPuzzelTekst(t, bestand, "willekeurig.trfe") != 7) {
+        if (LeesPuzzelTekst(t, bestand, "willekeurig.trfe") != Gelukt) {
             std::printf("puzzle %d could not be read\n", i);
             continue;
         }

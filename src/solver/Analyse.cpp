@@ -118,7 +118,7 @@ int Oplosser::AnalyseerRK(int richting, int lijn, int volgorde)
         WisReeksen();
         if (Aantal == 0) {
             res = AnalyseGeenGetallen;
-        } else if (SplitsLijn(richting, lijn) == LijnTeVeelReeksen) {
+        } else if (SplitsLijn(richting, lijn) == Gestopt) {
             res = AnalyseTegenspraak;
         } else {
             geheugen = Geheugen(richting, lijn);

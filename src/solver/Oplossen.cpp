@@ -162,7 +162,7 @@ struct OplosRun {
         o.LaadLijn(richting, e, VolgordeVooruit);
         o.WisReeksen();
         o.WisDelen();
-        if (o.SplitsLijn(richting, e) == LijnTeVeelReeksen) {
+        if (o.SplitsLijn(richting, e) == Gestopt) {
             // The tables cannot hold this line (message shown): stop.
             doorgaan = false;
         } else if (o.ControleerPosities(richting, e) == PositieTegenspraak) {
@@ -454,7 +454,7 @@ int ControleerOplosbaar(Toepassing& t)
     const Puzzel& p = t.puzzel;
     if (p.Kolommen < 1 || p.Rijen < 1 || p.Kolommen > MaxLijnen || p.Rijen > MaxLijnen ||
         p.Vakken.size() != static_cast<std::size_t>(p.Kolommen) * p.Rijen)
-        return PuzzelGeweigerd;
+        return Gestopt;
     std::size_t boxen = 0;
     for (int richting : {RichtingRij, RichtingKolom}) {
         const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
@@ -463,25 +463,25 @@ int ControleerOplosbaar(Toepassing& t)
                                                           : p.KolomInfo.at(static_cast<std::size_t>(e));
             if (info.Aantal > MaxGetallen) {
                 Bericht(t, 1, 936, 6, 100, LijnNaam(t.teksten, richting, e));
-                return PuzzelGeweigerd;
+                return Gestopt;
             }
             boxen += info.Aantal;
         }
     }
-    if (boxen != p.GetalVakken.size()) return PuzzelGeweigerd;
+    if (boxen != p.GetalVakken.size()) return Gestopt;
     // Every number needs a colour of the puzzle to be placed with.
     for (const TGetalVak& box : p.GetalVakken) {
         if (!Gekleurd(box.Kleur)) {
             Bericht(t, 1, 201, 8, 201);
-            return PuzzelGeweigerd;
+            return Gestopt;
         }
     }
-    return PuzzelOplosbaar;
+    return Gelukt;
 }
 
 int PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
 {
-    if (ControleerOplosbaar(t) != PuzzelOplosbaar) return OplossenGeweigerd;
+    if (ControleerOplosbaar(t) != Gelukt) return OplossenGeweigerd;
     SolverBezig bezig(t);
     Oplosser oplosser(t, opties);
     return oplosser.PuzzelOplossen();

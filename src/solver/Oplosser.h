@@ -84,12 +84,6 @@ enum : int {
     OplossenGeweigerd = 2,
     OplossenNietOpgelost = 4,
     OplossenOpgelost = 9,
-    // SplitsLijn
-    LijnGesplitst = 7,
-    LijnTeVeelReeksen = 2,
-    // ControleerOplosbaar
-    PuzzelOplosbaar = 7,
-    PuzzelGeweigerd = 2,
 };
 
 // A cell or number of colour A, B or C (not a dot, not blank).
@@ -215,7 +209,7 @@ public:
     void SchrijfLijn(int richting, int lijn, int volgorde);
     void WisReeksen();
     void WisDelen();
-    int SplitsLijn(int richting, int lijn);
+    int SplitsLijn(int richting, int lijn);  // Gelukt, or Gestopt when the tables cannot hold the line
     bool VrijVoor(int pos, int k) const;
     bool VrijNa(int pos, int k) const;
 
@@ -374,7 +368,7 @@ int PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
 // The name of a line in messages: the word for a row or column and its index.
 std::string LijnNaam(const Teksten& teksten, int richting, int lijn);
 // Checks that the solver's tables can hold every line; shows message 936 for
-// the first line with more than 20 numbers. PuzzelOplosbaar or PuzzelGeweigerd.
+// the first line with more than 20 numbers. Gelukt or Gestopt.
 int ControleerOplosbaar(Toepassing& t);
 
 }  // namespace tr

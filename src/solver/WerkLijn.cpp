@@ -312,9 +312,9 @@ int Oplosser::SplitsLijn(int richting, int lijn)
     // contradiction rather than work on part of it.
     if (runs > MaxReeksen || delen > MaxDelen) {
         Melding(915, LijnNaam(richting, lijn));
-        return LijnTeVeelReeksen;
+        return Gestopt;
     }
-    return LijnGesplitst;
+    return Gelukt;
 }
 
 bool Oplosser::VrijVoor(int pos, int k) const

@@ -36,7 +36,7 @@ TEST(PuzzelOplossen, RijZonderGetallenWordtStippen)
     EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenOpgelost);
     EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{"XXX", "ABA"}));
     EXPECT_TRUE(o.t.puzzel.RijInfo[1].Opgelost);
-    EXPECT_EQ(o.t.puzzel.Gewijzigd, 2);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd);
     for (const auto& b : o.t.puzzel.GetalVakken) EXPECT_TRUE(b.Gevinkt);
 }
 
