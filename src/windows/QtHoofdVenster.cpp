@@ -169,7 +169,7 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
 {
     setObjectName("HoofdForm");
     setWindowIcon(ProgrammaIcoon());
-    resize(900, 700);
+    resize(1040, 740);  // room for both tool bars side by side
     MaakBordVlak();
     MaakMenus();
     MaakWerkbalken();
