@@ -76,6 +76,14 @@ bool DrukAf(QPrinter& printer, const Puzzel& p, const Weergave& w, const std::st
 {
     printer.setDocName(QString::fromStdString(titel));
     printer.setFullPage(true);  // the page's own pixels: the margins are ours
+    QPainter schilder;
+    if (!schilder.begin(&printer)) return false;
+    TekenPagina(schilder, printer, p, w, titel);
+    return schilder.end();
+}
+
+void TekenPagina(QPainter& schilder, QPrinter& printer, const Puzzel& p, const Weergave& w, const std::string& titel)
+{
     const QRect pagina = printer.pageLayout().fullRectPixels(printer.resolution());
     AfdrukPagina maten;
     maten.dx = printer.logicalDpiX();
@@ -93,8 +101,7 @@ bool DrukAf(QPrinter& printer, const Puzzel& p, const Weergave& w, const std::st
         return QFontMetrics(f, &printer).height();
     });
 
-    QPainter schilder;
-    if (!schilder.begin(&printer)) return false;
+    schilder.save();
     if (a.verkleining < 1.0) {
         schilder.translate(a.L, a.boven);
         schilder.scale(a.verkleining, a.verkleining);
@@ -102,7 +109,7 @@ bool DrukAf(QPrinter& printer, const Puzzel& p, const Weergave& w, const std::st
     }
     SchilderDoek doek(schilder);
     TekenAfdruk(doek, afdruk, weergave, a, titel);
-    return schilder.end();
+    schilder.restore();
 }
 
 }  // namespace tr

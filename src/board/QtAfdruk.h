@@ -4,6 +4,7 @@
 
 #include <string>
 
+class QPainter;
 class QPrinter;
 
 namespace tr {
@@ -18,5 +19,9 @@ void ZetAfdrukRichting(QPrinter& printer, const Puzzel& p);
 // Prints one page with the board as laid out in `w`, titled `titel` (also
 // the print job's name). False when the printer could not be started.
 bool DrukAf(QPrinter& printer, const Puzzel& p, const Weergave& w, const std::string& titel);
+
+// Paints one page on a printer whose painting has begun (several pages of
+// one job: the caller moves to the next page between them).
+void TekenPagina(QPainter& schilder, QPrinter& printer, const Puzzel& p, const Weergave& w, const std::string& titel);
 
 }  // namespace tr
