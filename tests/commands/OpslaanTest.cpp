@@ -168,7 +168,8 @@ TEST_F(OpslaanTest, VoorbeeldOpslaanSchrijftHetLegeBestandEnLaatHetHuidige)
     ASSERT_TRUE(terug.VoorbeeldAanwezig);
     for (std::size_t k = 1; k <= p.AantalVakken(); ++k) {
         const std::uint8_t bord = p.Vak(k).Kleur;
-        EXPECT_EQ(terug.VoorbeeldVak(k).Kleur, bord == KleurCodeStip ? KleurCodeWit : bord) << k;
+        const std::uint8_t verwacht = bord == KleurCodeStip ? std::uint8_t{KleurCodeWit} : bord;
+        EXPECT_EQ(terug.VoorbeeldVak(k).Kleur, verwacht) << k;
     }
     EXPECT_EQ(p.BestandExtensie, ".trfm") << "the current file stays the puzzle in progress";
     EXPECT_FALSE(p.PuzzelLeeg);
