@@ -95,7 +95,7 @@ TEST_F(OpslaanTest, EenMisluktOpslaanLaatAllesStaan)
     const std::string oud = LeesBestandInhoud(map / "vis.trfm");
     Kleur(1, KleurCodeA);
     // The folder is gone, then the file itself is a folder: both refused.
-    for (const fs::path doel : {map / "weg" / "vis.trfm", map / "map.trfm"}) {
+    for (const fs::path& doel : {map / "weg" / "vis.trfm", map / "map.trfm"}) {
         fs::create_directory(map / "map.trfm");
         scherm.opslaan = {doel.string()};
         const std::size_t berichten = scherm.berichten.size();
