@@ -12,6 +12,16 @@
 namespace tr {
 namespace {
 
+// The printed page's face at a point size; the toolkit's sans-serif face
+// stands in for Arial.
+QFont AfdrukLetter(int punten)
+{
+    QFont f("Arial");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(std::max(1, punten));
+    return f;
+}
+
 // A canvas over a QPainter on any device, with the device's own resolution
 // for fonts. Printing needs no pixel-exact outlines: pens are Qt's, square,
 // centred on the path.
@@ -37,11 +47,7 @@ public:
     }
     void ZetLetter(int punten, Rgb kleur) override
     {
-        // The toolkit's sans-serif face stands in for Arial.
-        QFont f("Arial");
-        f.setStyleHint(QFont::SansSerif);
-        f.setPointSize(std::max(1, punten));
-        p_.setFont(f);
+        p_.setFont(AfdrukLetter(punten));
         letterKleur_ = QColor::fromRgb(kleur);
     }
     void Rechthoek(int x1, int y1, int x2, int y2) override { p_.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2))); }
@@ -94,12 +100,8 @@ void TekenPagina(QPainter& schilder, QPrinter& printer, const Puzzel& p, const W
     // Work on copies: a board too large for the page is laid out anew.
     Puzzel afdruk = p;
     Weergave weergave = w;
-    const AfdrukIndeling a = KiesAfdrukBord(afdruk, weergave, maten, [&printer](int punten) {
-        QFont f("Arial");
-        f.setStyleHint(QFont::SansSerif);
-        f.setPointSize(std::max(1, punten));
-        return QFontMetrics(f, &printer).height();
-    });
+    const AfdrukIndeling a = KiesAfdrukBord(
+        afdruk, weergave, maten, [&printer](int punten) { return QFontMetrics(AfdrukLetter(punten), &printer).height(); });
 
     schilder.save();
     if (a.verkleining < 1.0) {

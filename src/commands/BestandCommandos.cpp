@@ -20,18 +20,6 @@ namespace {
 constexpr int TekstBestandType = 1402;
 constexpr int TekstOpenTitel = 1404;
 
-bool MapBestaat(const std::string& map)
-{
-    std::error_code ec;
-    return !map.empty() && std::filesystem::is_directory(map, ec);
-}
-
-std::string ThuisMap()
-{
-    const char* thuis = std::getenv("HOME");
-    return thuis ? thuis : "";
-}
-
 // Something the reader can be given; a folder is not a file.
 bool BestandBestaat(const std::string& pad)
 {
@@ -57,6 +45,15 @@ int VraagOpslaan(Toepassing& t)
     }
 }
 
+std::string StartMap(std::initializer_list<const std::string*> mappen)
+{
+    std::error_code ec;
+    for (const std::string* m : mappen)
+        if (!m->empty() && std::filesystem::is_directory(*m, ec)) return *m;
+    const char* thuis = std::getenv("HOME");
+    return thuis ? thuis : "";
+}
+
 void OnthoudMap(Toepassing& t, const std::string& pad)
 {
     const PadDelen delen = SplitsPad(pad);
@@ -79,7 +76,7 @@ void OpenenClick(Toepassing& t)
     d.masker = "*.trfe; *.trfm";
 
     for (;;) {
-        d.startMap = MapBestaat(t.instellingen.RecentPath) ? t.instellingen.RecentPath : ThuisMap();
+        d.startMap = StartMap({&t.instellingen.RecentPath});
         const auto keuze = t.scherm.VraagBestandOpen(d);
         if (!keuze) return;
         const PadDelen delen = SplitsPad(*keuze);

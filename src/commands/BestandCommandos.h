@@ -1,6 +1,7 @@
 #pragma once
 // The file commands of the Bestand menu.
 
+#include <initializer_list>
 #include <string>
 
 namespace tr {
@@ -13,6 +14,10 @@ enum : int { OpslaanStop = 1, OpslaanDoorgaan = 7 };
 // The unsaved-changes question before the puzzle is replaced or closed:
 // OpslaanStop stops the command, OpslaanDoorgaan lets it go on.
 int VraagOpslaan(Toepassing& t);
+
+// The folder a file dialog starts in: the first of `mappen` that is set and
+// exists, else the home folder.
+std::string StartMap(std::initializer_list<const std::string*> mappen);
 
 // After a file was opened: its folder becomes BestandPad and RecentPath, and
 // RecentEmpty or RecentModified by its extension.

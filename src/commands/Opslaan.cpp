@@ -1,7 +1,6 @@
 #include "commands/Opslaan.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <optional>
 #include <filesystem>
 #include <system_error>
@@ -18,21 +17,6 @@ namespace {
 constexpr int TekstLegePuzzels = 1400;
 constexpr int TekstPuzzelsBezig = 1401;
 constexpr int TekstOpslaanTitel = 1403;
-
-bool MapBestaat(const std::string& map)
-{
-    std::error_code ec;
-    return !map.empty() && std::filesystem::is_directory(map, ec);
-}
-
-// The first of the folders that exists, else the home folder.
-std::string StartMap(std::initializer_list<const std::string*> mappen)
-{
-    for (const std::string* m : mappen)
-        if (MapBestaat(*m)) return *m;
-    const char* thuis = std::getenv("HOME");
-    return thuis ? thuis : "";
-}
 
 // The save dialog for an empty puzzle (.trfe) or one in progress (.trfm).
 std::optional<std::string> VraagOpslagNaam(Toepassing& t, bool leeg, const std::string& naam,
@@ -137,8 +121,8 @@ void VoorbeeldOpslaanClick(Toepassing& t)
     for (std::size_t k = 0; k < p.Vakken.size() && k < p.Voorbeeld.size(); ++k) {
         const TVak& v = p.Vakken[k];
         const bool stip = v.PuzzelKleur == PaletStip;
-        p.Voorbeeld[k].PuzzelKleur = stip ? PaletWit : v.PuzzelKleur;
-        p.Voorbeeld[k].Kleur = stip ? KleurCodeWit : v.Kleur;
+        p.Voorbeeld[k].PuzzelKleur = stip ? std::uint8_t{PaletWit} : v.PuzzelKleur;
+        p.Voorbeeld[k].Kleur = stip ? std::uint8_t{KleurCodeWit} : v.Kleur;
     }
 
     std::string pad;

@@ -253,6 +253,7 @@ void Zweef(BordContext& c, int x, int y)
 
 void MuisNeer(BordContext& c, MuisKnop knop, bool shift, int x, int y)
 {
+    if (c.bewerking.SolverBezig) return;  // the board is the solver's while it runs
     Puzzel& p = c.puzzel;
     Weergave& w = c.weergave;
     if (knop == MuisKnop::Anders) {
@@ -281,6 +282,7 @@ void MuisNeerBuitenBord(BordContext& c) { c.scherm.FocusNaarVenster(); }
 
 void MuisBeweeg(BordContext& c, int x, int y)
 {
+    if (c.bewerking.SolverBezig) return;  // the board is the solver's while it runs
     Puzzel& p = c.puzzel;
     Weergave& w = c.weergave;
     Bewerking& b = c.bewerking;
@@ -306,6 +308,7 @@ void MuisBeweeg(BordContext& c, int x, int y)
 
 void MuisBeweegBuitenBord(BordContext& c)
 {
+    if (c.bewerking.SolverBezig) return;  // the board is the solver's while it runs
     Bewerking& b = c.bewerking;
     if (b.LinksIngedrukt || b.RechtsIngedrukt || b.LaatsteVak == 0) return;
     b.LaatsteVak = 0;
@@ -316,6 +319,7 @@ void MuisBeweegBuitenBord(BordContext& c)
 
 void MuisOp(BordContext& c, MuisKnop knop)
 {
+    if (c.bewerking.SolverBezig) return;  // the board is the solver's while it runs
     Puzzel& p = c.puzzel;
     Bewerking& b = c.bewerking;
     // The middle button takes no part in a gesture, so it cannot end one.

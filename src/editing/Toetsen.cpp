@@ -153,6 +153,7 @@ void Schuif(BordScherm& s, Weergave& w, bool verticaal, int d)
 
 void ToetsNeer(BordContext& c, int toets, bool alt)
 {
+    if (c.bewerking.SolverBezig) return;  // the board is the solver's while it runs
     switch (c.weergave.Modus) {
     case ModusInvoeren:
         ToetsInvoeren(c, toets);

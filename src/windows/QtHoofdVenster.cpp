@@ -269,8 +269,6 @@ bool THoofdForm::OpBordBeeld(QPoint bord) const
 
 void THoofdForm::MuisNeerOpVlak(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt)
 {
-    // The board is the solver's while it runs.
-    if (t_.bewerking.SolverBezig) return;
     const QPoint bord = punt - vlak_->BordPlek();
     sleepOpBord_ = OpBordBeeld(bord);
     VoerUit(t_, [&] {
@@ -284,7 +282,6 @@ void THoofdForm::MuisNeerOpVlak(Qt::MouseButton knop, Qt::KeyboardModifiers toet
 
 void THoofdForm::MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen)
 {
-    if (t_.bewerking.SolverBezig) return;
     const QPoint bord = punt - vlak_->BordPlek();
     // A drag that began on the picture goes on in its coordinates wherever
     // the pointer goes.
@@ -301,7 +298,6 @@ void THoofdForm::MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen)
 
 void THoofdForm::MuisOpVlak(Qt::MouseButton knop)
 {
-    if (t_.bewerking.SolverBezig) return;
     VoerUit(t_, [&] {
         BordContext c = Context(t_);
         MuisOp(c, KnopVan(knop));
@@ -312,7 +308,7 @@ void THoofdForm::MuisOpVlak(Qt::MouseButton knop)
 bool THoofdForm::ToetsOpVlak(const QKeyEvent& e)
 {
     const int toets = ToetsVan(e);
-    if (toets == 0 || t_.bewerking.SolverBezig) return false;
+    if (toets == 0) return false;
     VoerUit(t_, [&] {
         BordContext c = Context(t_);
         ToetsNeer(c, toets, (e.modifiers() & Qt::AltModifier) != 0);
@@ -454,7 +450,6 @@ std::span<const std::pair<Knop, KleurKnop>> THoofdForm::KleurKnoppen()
 
 void THoofdForm::KiesKleurKnop(KleurKnop kleur, bool rechts)
 {
-    if (t_.bewerking.SolverBezig) return;
     VoerUit(t_, [&] { KiesKleur(t_.puzzel, *this, kleur, rechts); });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/Ongedaan.h"
+#include "editing/Toetsen.h"
 #include "BewerkOpzet.h"
 
 namespace tr::test {
@@ -223,6 +224,22 @@ TEST(MuisOplossen, PreviewFollowsWhenItShowsTheBoard)
         OngedaanMakenClick(o.c);
         EXPECT_EQ(o.scherm.voorbeeldVernieuwd, g.verversingen) << g.weergave;
     }
+}
+
+TEST(MuisOplossen, WhileTheSolverRunsMouseAndKeysLeaveTheBoardAlone)
+{
+    BewerkOpzet o;
+    o.Maak(ModusOplossen, 5, 5);
+    o.t.bewerking.SolverBezig = true;
+    o.Klik(2, 2);
+    o.Sleep({{3, 1}, {3, 4}});
+    ToetsNeer(o.c, 'B', false);
+    for (const TVak& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, KleurCodeWit);
+    EXPECT_EQ(o.t.puzzel.KleurLinks, o.t.puzzel.KleurA);
+
+    o.t.bewerking.SolverBezig = false;
+    o.Klik(2, 2);
+    EXPECT_EQ(o.t.puzzel.Vak(2, 2).Kleur, KleurCodeA);
 }
 
 }  // namespace
