@@ -12,6 +12,7 @@
 #include "board/BordScherm.h"
 #include "board/CommandoScherm.h"
 #include "editing/BordContext.h"
+#include "state/EigenschappenScherm.h"
 #include "text/BerichtScherm.h"
 
 namespace tr {
@@ -73,7 +74,8 @@ class Scherm : public BerichtScherm,
                public RecentScherm,
                public VoorbeeldScherm,
                public BewerkScherm,
-               public GebeurtenisScherm {
+               public GebeurtenisScherm,
+               public EigenschappenScherm {
 public:
     // The preview and the editing rules ask for the same repaint.
     void VernieuwVoorbeeld() override = 0;

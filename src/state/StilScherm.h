@@ -48,6 +48,12 @@ public:
     void OpenPopup(const PopupTeksten&, int, int) override {}
     void FocusNaarVenster() override {}
     void VernieuwVoorbeeld() override {}
+    int ToonEigenschappen(const EigenschappenVraag& v, const std::function<int(const EigenschappenVelden&)>&,
+                          EigenschappenVelden& velden) override
+    {
+        velden = v.velden;
+        return DialoogAnnuleer;
+    }
     void VerwerkGebeurtenissen() override {}
     void ToonHelp(int) override {}
 

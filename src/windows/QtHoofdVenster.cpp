@@ -763,4 +763,11 @@ void THoofdForm::ToonHelp(int context)
     helpVenster_->Toon(QString::fromStdString(pagina), map + "/index.html");
 }
 
+int THoofdForm::ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>&,
+                                  EigenschappenVelden& velden)
+{
+    velden = vraag.velden;
+    return DialoogAnnuleer;
+}
+
 }  // namespace tr

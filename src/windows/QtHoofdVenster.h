@@ -90,6 +90,8 @@ public:
     void FocusNaarVenster() override;
     void VerwerkGebeurtenissen() override;
     void ToonHelp(int context) override;
+    int ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>& ok,
+                          EigenschappenVelden& velden) override;
 
 protected:
     bool event(QEvent* e) override;

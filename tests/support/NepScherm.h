@@ -157,6 +157,28 @@ public:
         if (bijGebeurtenissen) bijGebeurtenissen();
     }
     void ToonHelp(int context) override { help.push_back(context); }
+
+    // The properties dialog. Each showing takes the next step of the script:
+    // the controls as the user leaves them and whether Ok is pressed (the
+    // core's check then decides the result) or the dialog is cancelled.
+    // Without a step left the dialog is cancelled.
+    struct EigenschappenStap {
+        std::function<void(EigenschappenVelden&)> invullen;  // changes the controls as shown; may be empty
+        bool ok = true;
+    };
+    std::deque<EigenschappenStap> eigenschappen;
+    std::vector<EigenschappenVraag> eigenschapVragen;  // every showing, as asked
+    int ToonEigenschappen(const EigenschappenVraag& v, const std::function<int(const EigenschappenVelden&)>& ok,
+                          EigenschappenVelden& velden) override
+    {
+        eigenschapVragen.push_back(v);
+        velden = v.velden;
+        if (eigenschappen.empty()) return DialoogAnnuleer;
+        EigenschappenStap stap = eigenschappen.front();
+        eigenschappen.pop_front();
+        if (stap.invullen) stap.invullen(velden);
+        return stap.ok ? ok(velden) : DialoogAnnuleer;
+    }
 };
 
 }  // namespace tr::test
