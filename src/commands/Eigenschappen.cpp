@@ -80,15 +80,15 @@ void LeesVeld(const std::string& tekst, int hoogste, int& doel, const Fout& geen
     }
 }
 
-void ZetKnop(CommandoScherm& s, Knop knop, std::uint8_t kleur)
+}  // namespace
+
+void ZetKleurKnop(CommandoScherm& s, Knop knop, std::uint8_t kleur)
 {
     const bool aanwezig = kleur != PaletGeen;
     if (aanwezig) s.ZetKnopAfbeelding(knop, AfbeeldingVanKleur(kleur));
     s.ZetKnopZichtbaar(knop, aanwezig);
 }
 
-// Shows the dialog until the user gives valid entries or cancels; a refused
-// entry brings it back as `opnieuw` (6 or 7). False after cancel.
 bool VraagEigenschappen(Toepassing& t, int opnieuw)
 {
     for (;;) {
@@ -101,8 +101,6 @@ bool VraagEigenschappen(Toepassing& t, int opnieuw)
         if (resultaat == DialoogOpnieuw) t.weergave.DialoogSoort = opnieuw;
     }
 }
-
-}  // namespace
 
 void EigenschappenMaken(Toepassing& t)
 {
@@ -254,8 +252,8 @@ void InvoerenClick(Toepassing& t)
         p.KleurC = PaletGeen;
     }
     if (p.KleurC != PaletGeen && (p.KleurC == p.KleurA || p.KleurC == p.KleurB)) p.KleurC = PaletGeen;
-    ZetKnop(s, Knop::KleurB, p.KleurB);
-    ZetKnop(s, Knop::KleurC, p.KleurC);
+    ZetKleurKnop(s, Knop::KleurB, p.KleurB);
+    ZetKleurKnop(s, Knop::KleurC, p.KleurC);
 
     ZetModus(t, VerzoekInvoeren);
 
@@ -286,8 +284,8 @@ void OntwerpenClick(Toepassing& t)
     if (p.KleurC != PaletGeen && (p.KleurC == p.KleurA || p.KleurC == p.KleurB)) p.KleurC = PaletGeen;
     s.ZetKnopAfbeelding(Knop::KleurA, AfbeeldingVanKleur(p.KleurA));
     s.ZetKnopZichtbaar(Knop::KleurA, true);
-    ZetKnop(s, Knop::KleurB, p.KleurB);
-    ZetKnop(s, Knop::KleurC, p.KleurC);
+    ZetKleurKnop(s, Knop::KleurB, p.KleurB);
+    ZetKleurKnop(s, Knop::KleurC, p.KleurC);
 
     ZetModus(t, VerzoekOntwerpen);
 }
