@@ -223,14 +223,25 @@ int ToonEigenschappenDialoog(Toepassing& t)
     return resultaat;
 }
 
+// Unsaved changes first, then the dialog for a new puzzle (`nieuw` 3) or
+// design (5). False when the command stops.
+namespace {
+
+bool VraagNieuwePuzzel(Toepassing& t, int nieuw, int opnieuw)
+{
+    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return false;
+    if (t.weergave.DialoogSoort == 4) t.weergave.DialoogSoort = nieuw;
+    return VraagEigenschappen(t, opnieuw);
+}
+
+}  // namespace
+
 void InvoerenClick(Toepassing& t)
 {
     Puzzel& p = t.puzzel;
     Weergave& w = t.weergave;
     Scherm& s = t.scherm;
-    if (p.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return;
-    if (w.DialoogSoort == 4) w.DialoogSoort = 3;
-    if (!VraagEigenschappen(t, 6)) return;
+    if (!VraagNieuwePuzzel(t, 3, 6)) return;
 
     SluitVoorbeeldVenster(t);
     w.HuidigVak = p.MaxRij;
@@ -269,11 +280,8 @@ void InvoerenClick(Toepassing& t)
 void OntwerpenClick(Toepassing& t)
 {
     Puzzel& p = t.puzzel;
-    Weergave& w = t.weergave;
     Scherm& s = t.scherm;
-    if (p.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return;
-    if (w.DialoogSoort == 4) w.DialoogSoort = 5;
-    if (!VraagEigenschappen(t, 7)) return;
+    if (!VraagNieuwePuzzel(t, 5, 7)) return;
 
     // A design may use A and C without B; only repeats go.
     if (p.KleurB == p.KleurA) {
