@@ -132,6 +132,18 @@ void HernummerKleuren(Puzzel& p, bool aGebruikt, bool bGebruikt, bool cGebruikt)
     p.KleurCInGebruik = n >= 3;
 }
 
+void VoorbeeldUitVakken(Puzzel& p)
+{
+    WisVoorbeeld(p);
+    MaakVoorbeeld(p);
+    for (std::size_t k = 0; k < p.Vakken.size() && k < p.Voorbeeld.size(); ++k) {
+        const TVak& v = p.Vakken[k];
+        const bool stip = v.PuzzelKleur == PaletStip;
+        p.Voorbeeld[k].PuzzelKleur = stip ? std::uint8_t{PaletWit} : v.PuzzelKleur;
+        p.Voorbeeld[k].Kleur = stip ? std::uint8_t{KleurCodeWit} : v.Kleur;
+    }
+}
+
 bool VindLegeRanden(Puzzel& p)
 {
     bool leeg = false;

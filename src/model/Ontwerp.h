@@ -31,6 +31,10 @@ Afleiding GetallenUitVakken(Puzzel& p);
 // Sets the KleurXInGebruik flags to the new set.
 void HernummerKleuren(Puzzel& p, bool aGebruikt, bool bGebruikt, bool cGebruikt);
 
+// The example becomes a copy of the cells, a dot becoming white: the
+// example holds only the picture.
+void VoorbeeldUitVakken(Puzzel& p);
+
 // Empty border lines: sets EersteRij/LaatsteRij/EersteKolom/LaatsteKolom;
 // true when there are any.
 bool VindLegeRanden(Puzzel& p);
