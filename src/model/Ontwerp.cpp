@@ -59,19 +59,21 @@ Afleiding GetallenUitVakken(Puzzel& p)
     p.MaxRij = 0;
     p.MaxKolom = 0;
 
+    // A line's count; a new maximum above 20 is the line to report.
+    auto tel = [&](TRKInfo& info, int n, std::uint8_t& max, int lijn, int soort) {
+        info.Reset();
+        info.Aantal = static_cast<std::uint8_t>(n);
+        if (n <= max) return;
+        max = static_cast<std::uint8_t>(n);
+        if (n > MaxGetallenPerLijn) {
+            a.overloopLijn = lijn;
+            a.overloopSoort = soort;
+        }
+    };
     std::array<bool, 4> gebruikt{};
     for (int r = 1; r <= p.Rijen; ++r) {
-        TRKInfo& info = p.RijInfo[static_cast<std::size_t>(r)];
-        info.Reset();
         const int n = ScanLijn(p, p.Kolommen, [&](int i) -> const TVak& { return p.Vak(r, i + 1); }, &gebruikt);
-        info.Aantal = static_cast<std::uint8_t>(n);
-        if (n > p.MaxRij) {
-            p.MaxRij = static_cast<std::uint8_t>(n);
-            if (n > MaxGetallenPerLijn) {
-                a.overloopLijn = r;
-                a.overloopSoort = LijnSoortRij;
-            }
-        }
+        tel(p.RijInfo[static_cast<std::size_t>(r)], n, p.MaxRij, r, LijnSoortRij);
     }
     if (!gebruikt[KleurCodeA] && !gebruikt[KleurCodeB] && !gebruikt[KleurCodeC]) {
         a.geenKleur = true;
@@ -80,17 +82,8 @@ Afleiding GetallenUitVakken(Puzzel& p)
     }
 
     for (int c = 1; c <= p.Kolommen; ++c) {
-        TRKInfo& info = p.KolomInfo[static_cast<std::size_t>(c)];
-        info.Reset();
         const int n = ScanLijn(p, p.Rijen, [&](int i) -> const TVak& { return p.Vak(i + 1, c); }, nullptr);
-        info.Aantal = static_cast<std::uint8_t>(n);
-        if (n > p.MaxKolom) {
-            p.MaxKolom = static_cast<std::uint8_t>(n);
-            if (n > MaxGetallenPerLijn) {
-                a.overloopLijn = c;
-                a.overloopSoort = LijnSoortKolom;
-            }
-        }
+        tel(p.KolomInfo[static_cast<std::size_t>(c)], n, p.MaxKolom, c, LijnSoortKolom);
     }
     if (a.overloopLijn > 0) {
         a.uitkomst = Gestopt;
