@@ -261,7 +261,9 @@ TEST_F(MakenTest, EveryWayOfNotSavingADesignLeavesItAsItWas)
         EXPECT_EQ(t.weergave.Modus, ModusOntwerpen);
         EXPECT_TRUE(Zelfde(p, voor));
         EXPECT_EQ(Bestanden(), bestanden);
-        if (!g.opslaanAls) EXPECT_EQ(LeesBestandInhoud(alleenLezen), "old");
+        if (!g.opslaanAls) {
+            EXPECT_EQ(LeesBestandInhoud(alleenLezen), "old");
+        }
         EXPECT_TRUE(fs::is_empty(temp));
     }
 }
