@@ -1,21 +1,107 @@
 #include "commands/OplosCommando.h"
 
+#include <string>
+
+#include "commands/ModusWissel.h"
+#include "commands/Opslaan.h"
+#include "commands/PuzzelLezen.h"
+#include "commands/PuzzelMaken.h"
 #include "editing/Ongedaan.h"
+#include "files/PuzzelBestand.h"
+#include "files/TijdelijkBestand.h"
+#include "model/Ontwerp.h"
 #include "solver/Oplosser.h"
 #include "state/Toepassing.h"
 
 namespace tr {
+namespace {
+
+int Oplossen(Toepassing& t)
+{
+    OplosOpties opties;
+    // The endgame step's cell goes into the undo history.
+    opties.zetVak = [](Toepassing& a, int vak, int kleur) { ZetVak(a.puzzel, a.bewerking, vak, kleur); };
+    return PuzzelOplossen(t, opties);
+}
+
+// The design as it was drawn, in design mode again.
+void TerugNaarOntwerp(Toepassing& t, const Puzzel& ontwerp)
+{
+    t.puzzel = ontwerp;
+    ZetModus(t, VerzoekOntwerpAanpassen);
+    ToonOntwerpKleuren(t);
+}
+
+// The design test: the derived clues are written to a private scratch file
+// and read back as an empty puzzle with the picture as its example (in the
+// test mode the file does not become the current file), and the solver tries
+// them. The scratch file goes whatever the outcome.
+void TestOntwerp(Toepassing& t)
+{
+    const Puzzel ontwerp = t.puzzel;
+    Puzzel& p = t.puzzel;
+    t.weergave.Modus = ModusOntwerpTest;
+    p.OntwerpKleurA = p.KleurA;
+    p.OntwerpKleurB = p.KleurB;
+    p.OntwerpKleurC = p.KleurC;
+    if (GetallenUitOntwerp(t) != Gelukt) {
+        t.weergave.Modus = ModusOntwerpen;
+        return;
+    }
+    p.PuzzelLeeg = true;
+    p.VoorbeeldAanwezig = true;
+    VoorbeeldUitVakken(p);
+
+    TijdelijkBestand test;
+    std::string reden;
+    if (!test.Schrijf(SchrijfPuzzel(p, ModusOntwerpTest), reden)) {
+        Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), reden);
+        t.puzzel = ontwerp;
+        t.weergave.Modus = ModusOntwerpen;
+        TekenBord(t);
+        return;
+    }
+    if (LeesPuzzel(t, test.Pad()) != Gelukt) {
+        // The reader has said why; the design is not lost with the copy.
+        TerugNaarOntwerp(t, ontwerp);
+        return;
+    }
+    test.Verwijder();
+
+    if (Oplossen(t) != OplossenOpgelost) {
+        if (Bericht(t, 4, 932, 5, 35) == AntwoordJa) TerugNaarOntwerp(t, ontwerp);
+        else t.weergave.Modus = ModusOplossen;  // solved by hand from where the solver stopped
+        return;
+    }
+
+    bool opslaan = true;
+    const int antwoord = Bericht(t, 4, 931, 5, 35);
+    if (antwoord == AntwoordJa) {
+        p.Bijsnijden = false;
+        const int randen = ZoekLegeRanden(t);
+        if (randen == RandenGestopt) opslaan = false;
+        else if (randen == RandenWeg) p.Bijsnijden = true;
+    } else if (antwoord == AntwoordNee) {
+        opslaan = false;
+    }
+    if (opslaan) OpslaanClick(t);
+    // Not saved (declined, cancelled or failed): back to the design.
+    if (t.weergave.Modus == ModusOntwerpTest) TerugNaarOntwerp(t, ontwerp);
+}
+
+}  // namespace
 
 void OplossenZonderClick(Toepassing& t)
 {
+    if (t.weergave.Modus == ModusOntwerpen) {
+        TestOntwerp(t);
+        return;
+    }
     if (t.weergave.Modus != ModusOplossen) return;
     // What the solver changes is not one gesture: nothing can be redone after it.
     BordContext ctx = Context(t);
     WisOpnieuw(ctx);
-    OplosOpties opties;
-    // The endgame step's cell goes into the undo history.
-    opties.zetVak = [](Toepassing& a, int vak, int kleur) { ZetVak(a.puzzel, a.bewerking, vak, kleur); };
-    const int r = PuzzelOplossen(t, opties);
+    const int r = Oplossen(t);
     if (r == OplossenOpgelost) Bericht(t, 2, 908, 6, 100);
     else if (r == OplossenNietOpgelost) Bericht(t, 2, 909, 6, 100);
 }

@@ -3,12 +3,17 @@
 #include <cstdlib>
 #include <optional>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "commands/BestandCommandos.h"
+#include "commands/PuzzelLezen.h"
+#include "commands/PuzzelMaken.h"
 #include "commands/Recent.h"
 #include "files/Opslag.h"
 #include "files/PuzzelBestand.h"
+#include "files/TijdelijkBestand.h"
+#include "model/Ontwerp.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -73,14 +78,106 @@ void OpslaanAlsOplossen(Toepassing& t)
     if (!leeg) TekenBord(t);
 }
 
+bool SchrijfInhoud(Toepassing& t, const std::string& pad, std::string_view inhoud)
+{
+    const OpslagUitkomst u = SlaBestandOp(pad, inhoud);
+    if (u.Gelukt()) return true;
+    Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, pad, u.reden);
+    return false;
+}
+
+std::string HuidigBestand(const Puzzel& p) { return p.BestandPad + p.BestandNaam + p.BestandExtensie; }
+
+std::optional<std::string> VraagLegeNaam(Toepassing& t, const std::string& naam)
+{
+    const Instellingen& i = t.instellingen;
+    return VraagOpslagNaam(t, true, naam, StartMap({&i.RecentEmpty, &i.RecentPath}));
+}
+
+// Typed clues: checked, written to a scratch file, and that file's contents
+// saved in place, so an old file stays whole until the new one is complete.
+// Whatever stops the save leaves the clues as they were.
+void SlaInvoerOp(Toepassing& t, bool vraagNaam)
+{
+    t.bewerking.CijferGetypt = false;
+    const Puzzel bewaard = t.puzzel;
+    TijdelijkBestand tijdelijk;
+    std::optional<std::string> pad;
+    if (ControleerInvoer(t, tijdelijk) == Gelukt)
+        pad = vraagNaam ? VraagLegeNaam(t, t.puzzel.BestandNaam) : HuidigBestand(t.puzzel);
+    std::string inhoud;
+    bool gelukt = false;
+    if (pad) {
+        if (tijdelijk.Lees(inhoud)) gelukt = SchrijfInhoud(t, *pad, inhoud);
+        else Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, tijdelijk.Pad(), "cannot read the temporary file");
+    }
+    tijdelijk.Verwijder();
+    if (gelukt) {
+        Puzzel& p = t.puzzel;
+        NeemBestand(t, *pad);
+        p.BestandSoort = BestandLeeg;
+        p.Gewijzigd = Ongewijzigd;
+        ZetTitel(t.scherm, PuzzelTitel(t.teksten, p));
+        LeesPuzzel(t, *pad);
+    } else {
+        t.puzzel = bewaard;
+        TekenBord(t);
+    }
+    if (vraagNaam) t.scherm.FocusNaarVenster();
+}
+
+// A design: its clues derived, the picture as the example, empty borders
+// kept or cut, then written and read back to be solved. Every way out before
+// the file is written puts the design back exactly: cells, codes, colours.
+void SlaOntwerpOp(Toepassing& t, bool vraagNaam)
+{
+    const Puzzel ontwerp = t.puzzel;
+    if (GetallenUitOntwerp(t) != Gelukt) return;
+    Puzzel& p = t.puzzel;
+    p.VoorbeeldAanwezig = true;
+    p.PuzzelLeeg = true;
+    VoorbeeldUitVakken(p);
+    const int randen = ZoekLegeRanden(t);
+    std::optional<std::string> pad;
+    if (randen != RandenGestopt) {
+        if (randen == RandenWeg) SnijRandenAf(p);
+        pad = vraagNaam ? VraagLegeNaam(t, p.BestandNaam) : HuidigBestand(p);
+    }
+    if (!pad || !SchrijfPuzzelBestand(t, *pad)) {
+        t.puzzel = ontwerp;
+        TekenBord(t);
+        return;
+    }
+    NeemBestand(t, *pad);
+    LeesPuzzel(t, *pad);
+}
+
+// A design that passed its test: written with its example and read back to
+// be solved. When nothing is written the mode stays the test's, and the
+// test puts the design back.
+void SlaGetestOntwerpOp(Toepassing& t, bool vraagNaam)
+{
+    Puzzel& p = t.puzzel;
+    p.PuzzelLeeg = true;
+    const auto pad = vraagNaam ? VraagLegeNaam(t, p.BestandNaam + p.BestandExtensie) : HuidigBestand(p);
+    if (!pad) return;
+    const Puzzel getest = p;
+    if (p.Bijsnijden) SnijRandenAf(p);
+    p.VoorbeeldAanwezig = true;
+    if (!SchrijfPuzzelBestand(t, *pad)) {
+        t.puzzel = getest;
+        return;
+    }
+    NeemBestand(t, *pad);
+    t.weergave.Modus = ModusOplossen;
+    LeesPuzzel(t, *pad);
+}
+
 }  // namespace
 
 bool SchrijfPuzzelBestand(Toepassing& t, const std::string& pad)
 {
-    const OpslagUitkomst u = SlaBestandOp(pad, SchrijfPuzzel(t.puzzel, t.weergave.Modus));
-    if (u.Gelukt()) return true;
-    Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, pad, u.reden);
-    return false;
+    return SchrijfInhoud(t, pad, SchrijfPuzzel(t.puzzel, t.weergave.Modus));
 }
 
 void OpslaanClick(Toepassing& t)
@@ -93,18 +190,33 @@ void OpslaanClick(Toepassing& t)
             return;
         }
         p.PuzzelLeeg = false;
-        if (SchrijfPuzzelBestand(t, p.BestandPad + p.BestandNaam + p.BestandExtensie)) p.Gewijzigd = Ongewijzigd;
+        if (SchrijfPuzzelBestand(t, HuidigBestand(p))) p.Gewijzigd = Ongewijzigd;
+        return;
+    case ModusInvoeren:
+    case ModusOntwerpen:
+    case ModusOntwerpTest:
+        if (p.BestandSoort != BestandLeeg) {
+            OpslaanAlsClick(t);
+            return;
+        }
+        if (t.weergave.Modus == ModusInvoeren) SlaInvoerOp(t, false);
+        else if (t.weergave.Modus == ModusOntwerpen) SlaOntwerpOp(t, false);
+        else SlaGetestOntwerpOp(t, false);
         return;
     default:
-        // Entering clues and designing save through the checks that come
-        // with those modes; without a puzzle there is nothing to save.
-        return;
+        return;  // without a puzzle there is nothing to save
     }
 }
 
 void OpslaanAlsClick(Toepassing& t)
 {
-    if (t.weergave.Modus == ModusOplossen) OpslaanAlsOplossen(t);
+    switch (t.weergave.Modus) {
+    case ModusOplossen: OpslaanAlsOplossen(t); return;
+    case ModusInvoeren: SlaInvoerOp(t, true); return;
+    case ModusOntwerpen: SlaOntwerpOp(t, true); return;
+    case ModusOntwerpTest: SlaGetestOntwerpOp(t, true); return;
+    default: return;
+    }
 }
 
 void VoorbeeldOpslaanClick(Toepassing& t)
@@ -116,14 +228,7 @@ void VoorbeeldOpslaanClick(Toepassing& t)
     if (Bericht(t, 4, 911, 2, 100, naam) != AntwoordJa) return;
 
     // The board is the example; a dot is an empty cell there.
-    WisVoorbeeld(p);
-    MaakVoorbeeld(p);
-    for (std::size_t k = 0; k < p.Vakken.size() && k < p.Voorbeeld.size(); ++k) {
-        const TVak& v = p.Vakken[k];
-        const bool stip = v.PuzzelKleur == PaletStip;
-        p.Voorbeeld[k].PuzzelKleur = stip ? std::uint8_t{PaletWit} : v.PuzzelKleur;
-        p.Voorbeeld[k].Kleur = stip ? std::uint8_t{KleurCodeWit} : v.Kleur;
-    }
+    VoorbeeldUitVakken(p);
 
     std::string pad;
     bool gekozen = false;

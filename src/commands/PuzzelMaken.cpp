@@ -1,0 +1,165 @@
+#include "commands/PuzzelMaken.h"
+
+#include <array>
+#include <string>
+
+#include "board/Indeling.h"
+#include "commands/Opslaan.h"
+#include "files/PuzzelBestand.h"
+#include "files/TijdelijkBestand.h"
+#include "model/Ontwerp.h"
+#include "model/Palet.h"
+#include "state/Toepassing.h"
+
+namespace tr {
+namespace {
+
+constexpr int TekstKleurNaam = 5000;  // 5000..5002: colour A, B, C
+constexpr int TekstSomRijen = 5003;
+constexpr int TekstSomKolommen = 5004;
+
+// A refused check gives the scroll bars back their state, so that a
+// keyboard focus left on them by the message is let go.
+void HerstelSchuifbalken(Toepassing& t) { ZetSchuifbalken(t.weergave, t.scherm); }
+
+struct Telling {
+    std::array<int, 4> totaal{};      // per colour code 1..3
+    std::array<bool, 4> gebruikt{};
+};
+
+// One line of typed clues in slot layout, from box `eerste` on: counts,
+// sums and the cells its numbers need at the least.
+int TelLijn(Puzzel& p, TRKInfo& info, std::size_t eerste, int sloten, Telling& telling)
+{
+    info.Reset();
+    int nodig = 0;
+    int vorige = PaletGeen;
+    for (int s = 0; s < sloten; ++s) {
+        const TGetalVak& box = p.GetalVakken.at(eerste + static_cast<std::size_t>(s));
+        if (box.Tekst.empty()) continue;
+        ++info.Aantal;
+        const int x = box.Kleur;
+        if (x < KleurCodeA || x > KleurCodeC) continue;
+        const int getal = std::stoi(box.Tekst);
+        const int palet = KleurNaarPuzzelKleur(p, x);
+        nodig += getal;
+        // Two numbers of one colour need a white cell between them.
+        if (vorige == palet) ++nodig;
+        else vorige = palet;
+        telling.totaal[static_cast<std::size_t>(x)] += getal;
+        telling.gebruikt[static_cast<std::size_t>(x)] = true;
+        std::uint8_t& som = x == KleurCodeA ? info.SomA : x == KleurCodeB ? info.SomB : info.SomC;
+        som = static_cast<std::uint8_t>(som + getal);
+    }
+    return nodig;
+}
+
+std::string TotalenVerslag(const Toepassing& t, const Telling& rijen, const Telling& kolommen)
+{
+    std::string verslag;
+    for (int x = KleurCodeA; x <= KleurCodeC; ++x) {
+        const auto i = static_cast<std::size_t>(x);
+        if (rijen.totaal[i] == kolommen.totaal[i]) continue;
+        verslag += t.teksten.Geef(TekstKleurNaam + x - 1) + ": " + t.teksten.Geef(TekstSomRijen) +
+                   std::to_string(rijen.totaal[i]) + "\n" + t.teksten.Geef(TekstSomKolommen) +
+                   std::to_string(kolommen.totaal[i]);
+        if (x != KleurCodeC) verslag += "\n";
+    }
+    return verslag;
+}
+
+}  // namespace
+
+int GetallenUitOntwerp(Toepassing& t)
+{
+    const Puzzel ontwerp = t.puzzel;
+    const Afleiding a = GetallenUitVakken(t.puzzel);
+    if (a.geenKleur) Bericht(t, 1, 913, 6, 100);
+    if (a.overloopLijn > 0) Bericht(t, 1, 929, 8, 222, std::to_string(a.overloopSoort), std::to_string(a.overloopLijn));
+    if (a.uitkomst == Gelukt) return Gelukt;
+    // The design keeps its one box per line, its colours and its codes.
+    t.puzzel = ontwerp;
+    TekenBord(t);
+    return Gestopt;
+}
+
+int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
+{
+    Puzzel& p = t.puzzel;
+    p.KleurAInGebruik = p.KleurBInGebruik = p.KleurCInGebruik = false;
+    Telling rijen, kolommen;
+    int overloopLijn = 0;
+    int overloopSoort = 0;
+
+    for (int r = 1; r <= p.Rijen; ++r) {
+        const int nodig = TelLijn(p, p.RijInfo[static_cast<std::size_t>(r)], EersteBoxVanRij(p, r, false), p.MaxRij, rijen);
+        if (nodig > p.Kolommen) {
+            overloopLijn = r;
+            overloopSoort = LijnSoortRij;
+        }
+    }
+    if (rijen.totaal[1] + rijen.totaal[2] + rijen.totaal[3] == 0) {
+        Bericht(t, 5, 913, 6, 100);
+        HerstelSchuifbalken(t);
+        return Gestopt;
+    }
+    for (int c = 1; c <= p.Kolommen; ++c) {
+        const int nodig =
+            TelLijn(p, p.KolomInfo[static_cast<std::size_t>(c)], EersteBoxVanKolom(p, c, false), p.MaxKolom, kolommen);
+        if (nodig > p.Rijen) {
+            overloopLijn = c;
+            overloopSoort = LijnSoortKolom;
+        }
+    }
+
+    if (overloopLijn > 0) {
+        const int soort = overloopSoort == LijnSoortKolom ? 933 : 934;
+        if (Bericht(t, 5, soort, 5, 216, std::to_string(overloopLijn)) == AntwoordNee) {
+            HerstelSchuifbalken(t);
+            return Gestopt;
+        }
+    } else if (rijen.totaal != kolommen.totaal) {
+        if (Bericht(t, 5, 914, 5, 217, TotalenVerslag(t, rijen, kolommen)) == AntwoordNee) {
+            HerstelSchuifbalken(t);
+            return Gestopt;
+        }
+    }
+
+    p.PuzzelLeeg = true;
+    p.VoorbeeldAanwezig = false;
+    // A colour typed only in the columns still needs its place in the set,
+    // or the file would hold a letter its header does not define.
+    HernummerKleuren(p, rijen.gebruikt[1] || kolommen.gebruikt[1], rijen.gebruikt[2] || kolommen.gebruikt[2],
+                     rijen.gebruikt[3] || kolommen.gebruikt[3]);
+
+    std::string reden;
+    if (!bestand.Schrijf(SchrijfPuzzel(p, ModusInvoeren), reden)) {
+        Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), reden);
+        return Gestopt;
+    }
+    return Gelukt;
+}
+
+int ZoekLegeRanden(Toepassing& t)
+{
+    if (!VindLegeRanden(t.puzzel)) return RandenHouden;
+    switch (Bericht(t, 4, 930, 4, 33)) {
+    case AntwoordAnnuleer: return RandenGestopt;
+    case AntwoordJa: return RandenHouden;
+    default: return RandenWeg;
+    }
+}
+
+void ToonOntwerpKleuren(Toepassing& t)
+{
+    const Puzzel& p = t.puzzel;
+    t.scherm.ZetKnopAfbeelding(Knop::KleurA, AfbeeldingVanKleur(p.KleurA));
+    const std::pair<Knop, std::uint8_t> andere[] = {{Knop::KleurB, p.KleurB}, {Knop::KleurC, p.KleurC}};
+    for (const auto& [knop, kleur] : andere) {
+        const bool aanwezig = kleur != PaletGeen;
+        if (aanwezig) t.scherm.ZetKnopAfbeelding(knop, AfbeeldingVanKleur(kleur));
+        t.scherm.ZetKnopZichtbaar(knop, aanwezig);
+    }
+}
+
+}  // namespace tr

@@ -1,0 +1,34 @@
+#pragma once
+// Making a puzzle ready to be saved: the clues of a drawn picture, the check
+// of typed clues and the question about empty border lines. Each shows its
+// own messages; the caller only stops on a refusal.
+
+namespace tr {
+
+struct Toepassing;
+class TijdelijkBestand;
+
+// ZoekLegeRanden's answers.
+enum : int { RandenGestopt = 1, RandenWeg = 3, RandenHouden = 5 };
+
+// Derives the clues from the picture (compact list, colours renumbered from
+// A). Gestopt after message 913 (no colour) or 929 (a line of more than 20
+// numbers); the design is then put back as it was.
+int GetallenUitOntwerp(Toepassing& t);
+
+// Checks the typed clues: 913 without any number, 933/934 for a line whose
+// numbers need more cells than it has, 914 when the colour totals of rows and
+// columns differ (Ja saves anyway). Accepted clues are written, as an empty
+// puzzle file, to `bestand`, which the caller holds and so always removes.
+// Gestopt on a refusal; the model may then be changed and is for the caller
+// to put back.
+int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand);
+
+// Empty border lines after a derivation: none, or message 930 asks.
+// RandenHouden (none, or Ja), RandenWeg (Nee), RandenGestopt (Annuleer).
+int ZoekLegeRanden(Toepassing& t);
+
+// The colour buttons show the colour set: A always, B and C only when present.
+void ToonOntwerpKleuren(Toepassing& t);
+
+}  // namespace tr
