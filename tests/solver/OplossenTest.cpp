@@ -88,10 +88,10 @@ TEST(OplossenZonderClick, MeldtOpgelostOfNiet)
         EXPECT_FALSE(o.scherm.bijgewerkt.empty());
         EXPECT_GE(o.scherm.berichtGesloten, 1);
     }
-    // Only in solving mode for now.
+    // Entering clues has nothing to solve.
     Omgeving o;
     MaakPuzzelUitPlaatje(o.t.puzzel, {"AB", "B."});
-    o.t.weergave.Modus = ModusOntwerpen;
+    o.t.weergave.Modus = ModusInvoeren;
     OplossenZonderClick(o.t);
     EXPECT_TRUE(o.scherm.berichten.empty());
     EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{"WW", "WW"}));
