@@ -50,40 +50,36 @@ void SchuifGetallen(Toepassing& t, bool invoegen)
     TekenBord(t);
 }
 
-}  // namespace
-
-void InvoegenClick(Toepassing& t)
+// Both popup commands: the numbers of clue entry move, or the design gains
+// or loses the selected lines unless that passes a limit.
+void LijnenAanpassen(Toepassing& t, bool invoegen)
 {
     if (t.weergave.Modus == ModusInvoeren) {
-        SchuifGetallen(t, true);
+        SchuifGetallen(t, invoegen);
         return;
     }
     int soort = 0, a = 0, n = 0;
     if (t.weergave.Modus != ModusOntwerpen || !Selectie(t, soort, a, n)) return;
-    const Puzzel& p = t.puzzel;
-    if ((soort == LijnRijen ? p.Rijen : p.Kolommen) + n > MaxLijnen) {
+    const int lijnen = soort == LijnRijen ? t.puzzel.Rijen : t.puzzel.Kolommen;
+    if (invoegen && lijnen + n > MaxLijnen) {
         Bericht(t, 1, soort == LijnRijen ? BerichtTeVeelRijen : BerichtTeVeelKolommen, 8, 221,
                 std::to_string(MaxLijnen));
         return;
     }
-    if (VoegLijnenIn(t.puzzel, soort, a, n)) OntwerpVeranderd(t);
-}
-
-void VerwijderenClick(Toepassing& t)
-{
-    if (t.weergave.Modus == ModusInvoeren) {
-        SchuifGetallen(t, false);
-        return;
-    }
-    int soort = 0, a = 0, n = 0;
-    if (t.weergave.Modus != ModusOntwerpen || !Selectie(t, soort, a, n)) return;
     // A design keeps at least one row and one column: there would be nothing
     // left to draw on, show or save.
-    if (n >= (soort == LijnRijen ? t.puzzel.Rijen : t.puzzel.Kolommen)) {
+    if (!invoegen && n >= lijnen) {
         Bericht(t, 1, BerichtAlleLijnenWeg, 8, 31);
         return;
     }
-    if (VerwijderLijnen(t.puzzel, soort, a, n)) OntwerpVeranderd(t);
+    if (invoegen ? VoegLijnenIn(t.puzzel, soort, a, n) : VerwijderLijnen(t.puzzel, soort, a, n))
+        OntwerpVeranderd(t);
 }
+
+}  // namespace
+
+void InvoegenClick(Toepassing& t) { LijnenAanpassen(t, true); }
+
+void VerwijderenClick(Toepassing& t) { LijnenAanpassen(t, false); }
 
 }  // namespace tr
