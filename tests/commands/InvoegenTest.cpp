@@ -52,7 +52,7 @@ void MaakInvoer(BordOpzet& o)
         }
 }
 
-// Which original line each line of a strip holds now (0: empty), checking
+// Which starting line each line of a strip holds now (0: empty), checking
 // that every slot moved with its line and kept its colour; -1 when a line
 // holds anything else.
 std::vector<int> Strook(const Puzzel& p, int soort)
