@@ -31,6 +31,7 @@
 #include "commands/BestandCommandos.h"
 #include "commands/OplosCommando.h"
 #include "commands/Help.h"
+#include "commands/Invoegen.h"
 #include "commands/Opslaan.h"
 #include "commands/VoorbeeldCommandos.h"
 #include "editing/KleurKeuze.h"
@@ -722,17 +723,21 @@ void THoofdForm::ZetOpnieuw(bool aan) { tr::ZetCommando(t_.weergave, *this, Comm
 
 void THoofdForm::OpenPopup(const PopupTeksten& teksten, int x, int y)
 {
-    // Inserting and deleting lines of clues arrive with the commands that
-    // make puzzles; until then the menu shows what they will be.
     QMenu menu(this);
     menu.setObjectName("PopupMenu");
-    for (const auto& [tekst, hint] : {std::pair{teksten.invoegen, teksten.invoegenHint},
-                                      std::pair{teksten.verwijderen, teksten.verwijderenHint}}) {
-        QAction* a = menu.addAction(QString::fromStdString(tekst));
-        a->setStatusTip(QString::fromStdString(hint));
-        a->setEnabled(false);
-    }
-    menu.exec(vlak_->mapToGlobal(QPoint(x, y)));
+    QAction* invoegen = menu.addAction(QString::fromStdString(teksten.invoegen));
+    invoegen->setObjectName("Invoegen");
+    invoegen->setStatusTip(QString::fromStdString(teksten.invoegenHint));
+    QAction* verwijderen = menu.addAction(QString::fromStdString(teksten.verwijderen));
+    verwijderen->setObjectName("Verwijderen");
+    verwijderen->setStatusTip(QString::fromStdString(teksten.verwijderenHint));
+    // The chosen command runs once the menu is gone, so that a refusal's
+    // message does not open over it.
+    QAction* gekozen = menu.exec(vlak_->mapToGlobal(QPoint(x, y)));
+    if (gekozen == invoegen)
+        VoerUit(t_, [&] { InvoegenClick(t_); });
+    else if (gekozen == verwijderen)
+        VoerUit(t_, [&] { VerwijderenClick(t_); });
 }
 
 void THoofdForm::FocusNaarVenster() { vlak_->setFocus(); }

@@ -52,12 +52,13 @@ TEST(BerichtTekst, CatalogusSteltDeStukkenSamen)
         {934, "4", "", "", "[5006] 4[5048]\n[5028]"},
         {935, "Kolom 1", "", "", "Kolom 1[5031]"},
         {936, "Rij 3", "", "", "Rij 3[5049]"},
+        {942, "", "", "", "[5064]"},
         {1000, "vrij", "x", "y", "vrij"},
     };
     const Teksten t = Merktekst();
     for (const auto& g : gevallen)
         EXPECT_EQ(BerichtTekst(t, g.soort, g.t1, g.t2, g.t3), g.verwacht) << g.soort << " " << g.t1;
-    for (int onbekend : {0, 200, 910, 942, 999, 1001})
+    for (int onbekend : {0, 200, 910, 950, 999, 1001})
         EXPECT_EQ(BerichtTekst(t, onbekend, "x"), std::nullopt) << onbekend;
 }
 
