@@ -12,6 +12,7 @@
 #include "editing/BordContext.h"
 #include "editing/Bewerking.h"
 #include "model/Puzzel.h"
+#include "state/Dialoog.h"
 #include "state/Instellingen.h"
 #include "state/Scherm.h"
 #include "text/Bericht.h"
@@ -27,6 +28,7 @@ struct Toepassing {
     Bewerking bewerking;
     Teksten teksten;
     Instellingen instellingen;
+    DialoogWaarden dialoog;
     Scherm& scherm;
 };
 

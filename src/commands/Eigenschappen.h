@@ -1,0 +1,44 @@
+#pragma once
+// The properties dialog as the commands drive it, and the two commands that
+// start a new puzzle with it: Invoeren (clues typed in) and Ontwerpen (a
+// picture to draw).
+
+#include <cstdint>
+
+#include "board/CommandoScherm.h"
+#include "state/EigenschappenScherm.h"
+
+namespace tr {
+
+struct Toepassing;
+
+// Once, after the language texts are loaded: the default name and the
+// starting entries. Showing the dialog does it itself when it was not done.
+void EigenschappenMaken(Toepassing& t);
+
+// What the dialog shows now, by weergave.DialoogSoort.
+EigenschappenVraag EigenschappenTonen(Toepassing& t);
+
+// The Ok button: checks the entries; a refused one is reported (only the last
+// of one press) and gives DialoogOpnieuw, else the puzzle takes the sizes,
+// name and colours and the result is DialoogOk.
+int EigenschappenOk(Toepassing& t, const EigenschappenVelden& v);
+
+// One modal showing of the dialog; returns its modal result.
+int ToonEigenschappenDialoog(Toepassing& t);
+
+// Shows the dialog until the user gives valid entries (true) or cancels
+// (false, DialoogSoort back to 4); a refused entry brings it back as
+// DialoogSoort `opnieuw` (6 for a clue puzzle, 7 for a design).
+bool VraagEigenschappen(Toepassing& t, int opnieuw);
+
+// A colour button shows the colour's picture, or is hidden when it is absent.
+void ZetKleurKnop(CommandoScherm& s, Knop knop, std::uint8_t kleur);
+
+// Invoeren: a new puzzle whose clues the user types in (Modus 1).
+void InvoerenClick(Toepassing& t);
+
+// Ontwerpen: a new, all white design (Modus 4).
+void OntwerpenClick(Toepassing& t);
+
+}  // namespace tr
