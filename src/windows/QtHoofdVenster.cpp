@@ -28,7 +28,9 @@
 
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
+#include "commands/Aanpassen.h"
 #include "commands/BestandCommandos.h"
+#include "commands/Eigenschappen.h"
 #include "commands/OplosCommando.h"
 #include "commands/Help.h"
 #include "commands/Opslaan.h"
@@ -498,6 +500,10 @@ void THoofdForm::Opdracht(Commando c)
     }
     VoerUit(t_, [&] {
         switch (c) {
+        case Commando::Invoeren: InvoerenClick(t_); break;
+        case Commando::Ontwerpen: OntwerpenClick(t_); break;
+        case Commando::GegevensAanpassen: GegevensAanpassenClick(t_); break;
+        case Commando::OntwerpAanpassen: OntwerpAanpassenClick(t_); break;
         case Commando::Openen: OpenenClick(t_); break;
         case Commando::Sluiten: SluitenClick(t_); break;
         case Commando::Opslaan: OpslaanClick(t_); break;
