@@ -34,7 +34,7 @@ constexpr int LabelHoogte = 16;
 constexpr int NummerBreedte = 60;
 constexpr int UpDownBreedte = 16;
 
-// The range of the maxima' up-downs; the core refuses maxima above 20 on Ok.
+// The up-downs of the maxima reach 50; the core refuses a maximum above 20 on Ok.
 constexpr int GetallenBereik = 50;
 
 // Help topics of the fields, for F1 on them.
@@ -335,11 +335,10 @@ int TKolomRijForm::Toon(const EigenschappenVraag& vraag, const std::function<int
     for (const auto& [lijst, item] : keuzes) lijst->setCurrentIndex(item >= 0 && item < lijst->count() ? item : -1);
     ZetMaximaZichtbaar(vraag.maxima);
     helpContext_ = vraag.helpContext;
-    focus_ = vraag.focus;
     ok_ = ok;
     fout_ = nullptr;
 
-    QWidget* veld = FocusVeld(focus_);
+    QWidget* veld = FocusVeld(vraag.focus);
     veld->setFocus(Qt::OtherFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(veld)) e->selectAll();
     if (auto* ouder = parentWidget()) move(ouder->window()->frameGeometry().center() - rect().center());

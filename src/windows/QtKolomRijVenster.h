@@ -116,7 +116,6 @@ private:
     TKleurLijst* kleurC_ = nullptr;
     QPushButton* okKnop_ = nullptr;
     int helpContext_ = 21;
-    EigenschapVeld focus_ = EigenschapVeld::Naam;
     std::function<int(const EigenschappenVelden&)> ok_;
     std::exception_ptr fout_;  // thrown by `ok`; passed on once the dialog has closed
 };
