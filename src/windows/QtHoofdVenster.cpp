@@ -28,7 +28,9 @@
 
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
+#include "commands/Aanpassen.h"
 #include "commands/BestandCommandos.h"
+#include "commands/Eigenschappen.h"
 #include "commands/OplosCommando.h"
 #include "commands/Help.h"
 #include "commands/Invoegen.h"
@@ -52,6 +54,7 @@
 #include "windows/QtBerichtVenster.h"
 #include "windows/QtBordVlak.h"
 #include "windows/QtIconen.h"
+#include "windows/QtKolomRijVenster.h"
 #include "windows/QtVensterNaam.h"
 
 namespace tr {
@@ -138,22 +141,8 @@ static_assert(std::size(Knoppen) == static_cast<std::size_t>(Knop::Aantal), "one
 // The width of the cell-size box on the tool bar.
 constexpr int VakGrootteBreedte = 40;
 
-// A colour swatch of the tool bar: images 9..38 are the palette colours in
-// list order, 39 white and 40 the dot.
-QIcon Staal(int afbeelding)
-{
-    QPixmap pm(16, 16);
-    QColor kleur = Qt::white;
-    if (afbeelding >= 9 && afbeelding < 9 + AantalPaletKleuren) {
-        if (auto index = PositieNaarPuzzelKleur(afbeelding - 9)) kleur = QColor::fromRgb(PuzzelKleurRGB(*index));
-    }
-    pm.fill(kleur);
-    QPainter p(&pm);
-    p.setPen(QColor(64, 64, 64));
-    p.drawRect(0, 0, 15, 15);
-    if (afbeelding == 40) p.fillRect(7, 7, 2, 2, Qt::black);
-    return QIcon(pm);
-}
+// A colour swatch of the tool bar.
+QIcon Staal(int afbeelding) { return QIcon(KleurStaal(afbeelding)); }
 
 QString Filter(const BestandDialoog& d)
 {
@@ -512,6 +501,10 @@ void THoofdForm::Opdracht(Commando c)
     }
     VoerUit(t_, [&] {
         switch (c) {
+        case Commando::Invoeren: InvoerenClick(t_); break;
+        case Commando::Ontwerpen: OntwerpenClick(t_); break;
+        case Commando::GegevensAanpassen: GegevensAanpassenClick(t_); break;
+        case Commando::OntwerpAanpassen: OntwerpAanpassenClick(t_); break;
         case Commando::Openen: OpenenClick(t_); break;
         case Commando::Sluiten: SluitenClick(t_); break;
         case Commando::Opslaan: OpslaanClick(t_); break;
@@ -758,21 +751,33 @@ void THoofdForm::AfdrukkenClick()
     if (!DrukAf(printer, t_.puzzel, t_.weergave, titel)) Bericht(t_, 1, BerichtNietAfgedrukt, 6, 4, titel);
 }
 
-void THoofdForm::ToonHelp(int context)
+void THoofdForm::ToonHelp(int context) { ToonHelp(context, context); }
+
+void THoofdForm::ToonHelp(int context, int terugval)
 {
     std::string pagina;
-    VoerUit(t_, [&] { pagina = HelpPagina(t_, context); });
+    VoerUit(t_, [&] {
+        pagina = HelpPagina(t_, context);
+        // A topic without a page of its own gives the contents; the caller's
+        // own topic is nearer.
+        if (!pagina.empty() && context != terugval &&
+            QFileInfo(QString::fromStdString(pagina)).fileName() != QString("%1.html").arg(context))
+            pagina = HelpPagina(t_, terugval);
+    });
     if (pagina.empty()) return;
     if (!helpVenster_) helpVenster_ = new THelpForm(this);
     const QString map = QFileInfo(QString::fromStdString(pagina)).absolutePath();
     helpVenster_->Toon(QString::fromStdString(pagina), map + "/index.html");
 }
 
-int THoofdForm::ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>&,
+int THoofdForm::ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>& ok,
                                   EigenschappenVelden& velden)
 {
-    velden = vraag.velden;
-    return DialoogAnnuleer;
+    if (!kolomRij_) {
+        kolomRij_ = std::make_unique<TKolomRijForm>(t_.teksten, this);
+        kolomRij_->bijHelp = [this](int context, int terugval) { ToonHelp(context, terugval); };
+    }
+    return kolomRij_->Toon(vraag, ok, velden);
 }
 
 }  // namespace tr

@@ -29,6 +29,7 @@ namespace tr {
 class Instellingenopslag;
 class QtDoek;
 class TBerichtForm;
+class TKolomRijForm;
 class TVoorbeeldForm;
 class THelpForm;
 
@@ -58,6 +59,7 @@ public:
     TBerichtForm* berichtVenster() const { return bericht_.get(); }
     TVoorbeeldForm* voorbeeldVenster() const { return voorbeeld_; }
     THelpForm* helpVenster() const { return helpVenster_; }
+    TKolomRijForm* eigenschappenVenster() const { return kolomRij_.get(); }
     const std::string& toepassingsTitel() const { return toepassingsTitel_; }
 
     // Scherm
@@ -99,6 +101,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Shows the help topic `context`, or `terugval` when the help has no
+    // page of its own for it.
+    void ToonHelp(int context, int terugval);
+
     // Afdrukken: the print dialog, then the page.
     void AfdrukkenClick();
 
@@ -128,6 +134,7 @@ private:
     std::unique_ptr<TBerichtForm> bericht_;
     TVoorbeeldForm* voorbeeld_ = nullptr;  // a child window, owned by this one
     THelpForm* helpVenster_ = nullptr;     // made when help is first asked for
+    std::unique_ptr<TKolomRijForm> kolomRij_;  // made when first shown, then kept
     bool sleepOpBord_ = false;  // the mouse button went down on the board picture
     std::unique_ptr<QTranslator> qtVertaling_;
     std::array<QAction*, static_cast<int>(Commando::Aantal)> acties_{};

@@ -4,6 +4,7 @@
 // theme.
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace tr {
 
@@ -12,5 +13,9 @@ QIcon Icoon(const char* naam);
 
 // The program's picture, for its windows and the application.
 QIcon ProgrammaIcoon();
+
+// A 16 x 16 colour swatch by its tool bar image: 9..38 the palette colours in
+// list order, 39 white, 40 the dot; anything else is white.
+QPixmap KleurStaal(int afbeelding);
 
 }  // namespace tr

@@ -1,0 +1,342 @@
+// The properties dialog on its own: real widgets on the offscreen platform,
+// filled in and closed with real key and mouse events while it runs modally.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "model/Palet.h"
+#include "text/Taal.h"
+#include "windows/QtKolomRijVenster.h"
+
+namespace tr {
+namespace {
+
+Teksten LaadTeksten(int taal, const std::string& map = TR_BIN_DIR)
+{
+    Teksten t;
+    t.Taal = static_cast<std::uint8_t>(taal);
+    LaadTaal(t, taal, map);
+    return t;
+}
+
+template <class W>
+W* Deel(const QWidget& d, const char* naam)
+{
+    W* w = d.findChild<W*>(naam);
+    EXPECT_NE(w, nullptr) << naam;
+    return w;
+}
+
+struct Showing {
+    int antwoord = 0;
+    EigenschappenVelden velden;
+    std::vector<EigenschappenVelden> okMet;  // what each Ok press handed to the check
+};
+
+// Shows the dialog modally and runs `handelingen` as soon as it is open; the
+// check answers `okAntwoord` to every Ok press.
+Showing Toon(TKolomRijForm& d, const EigenschappenVraag& vraag, const std::function<void()>& handelingen,
+             int okAntwoord = DialoogOk)
+{
+    Showing s;
+    bool open = false;
+    QTimer::singleShot(0, &d, [&] {
+        open = QApplication::activeModalWidget() == &d && d.isVisible();
+        handelingen();
+        // Whatever the steps left open is cancelled, so a failing test ends.
+        if (d.isVisible()) d.reject();
+    });
+    s.antwoord = d.Toon(
+        vraag,
+        [&](const EigenschappenVelden& v) {
+            s.okMet.push_back(v);
+            return okAntwoord;
+        },
+        s.velden);
+    EXPECT_TRUE(open);
+    EXPECT_FALSE(d.isVisible());
+    return s;
+}
+
+EigenschappenVraag Vraag(bool maxima, int help, EigenschapVeld focus = EigenschapVeld::Naam)
+{
+    EigenschappenVraag v;
+    v.velden.naam = "Huis";
+    v.velden.kolommen = "10";
+    v.velden.rijen = "12";
+    v.velden.maxKolom = "3";
+    v.velden.maxRij = "4";
+    v.velden.kleurA = 6;
+    v.velden.kleurB = 0;
+    v.velden.kleurC = 2;
+    v.maxima = maxima;
+    v.helpContext = help;
+    v.focus = focus;
+    return v;
+}
+
+TEST(KolomRijVenster, TextsComeFromTheLanguageOfTheProgram)
+{
+    for (int taal : {1, 2}) {
+        SCOPED_TRACE(taal);
+        const Teksten t = LaadTeksten(taal);
+        ASSERT_FALSE(t.Geef(3000).empty());
+        TKolomRijForm d(t, nullptr);
+        EXPECT_EQ(d.windowTitle().toStdString(), t.Geef(3000));
+        const std::pair<const char*, int> captions[] = {
+            {"NaamLabel", 3001},   {"KolomLabel", 3004},  {"RijLabel", 3006},       {"MaxKolomLabel", 3008},
+            {"MaxRijLabel", 3010}, {"KleurALabel", 3015}, {"KleurBLabel", 3016},    {"KleurCLabel", 3017},
+        };
+        for (const auto& [naam, id] : captions) EXPECT_EQ(Deel<QLabel>(d, naam)->text().toStdString(), t.Geef(id)) << naam;
+        const std::pair<const char*, int> knoppen[] = {{"OkButton", 3018}, {"AnnuleerButton", 3019}, {"HelpButton", 3020}};
+        for (const auto& [naam, id] : knoppen) EXPECT_EQ(Deel<QPushButton>(d, naam)->text().toStdString(), t.Geef(id));
+        const std::pair<const char*, int> hints[] = {{"NaamEdit", 3003},     {"KolomEdit", 3005}, {"RijEdit", 3007},
+                                                     {"MaxKolomEdit", 3009}, {"MaxRijEdit", 3011}, {"ComboBoxA", 3012},
+                                                     {"ComboBoxB", 3013},    {"ComboBoxC", 3014}};
+        for (const auto& [naam, id] : hints) EXPECT_EQ(Deel<QWidget>(d, naam)->toolTip().toStdString(), t.Geef(id)) << naam;
+
+        // Labels with a mnemonic lead to their field.
+        EXPECT_EQ(Deel<QLabel>(d, "RijLabel")->buddy(), Deel<QLineEdit>(d, "RijEdit"));
+        EXPECT_EQ(Deel<QLabel>(d, "KleurCLabel")->buddy(), Deel<QComboBox>(d, "ComboBoxC"));
+
+        // A: the thirty colours in list order; B and C: "no colour" first.
+        auto* a = Deel<QComboBox>(d, "ComboBoxA");
+        auto* c = Deel<QComboBox>(d, "ComboBoxC");
+        ASSERT_EQ(a->count(), 30);
+        ASSERT_EQ(c->count(), 31);
+        EXPECT_EQ(a->itemText(6).toStdString(), t.Geef(3056));
+        EXPECT_EQ(c->itemText(0).toStdString(), t.Geef(3080));
+        EXPECT_EQ(c->itemText(7).toStdString(), t.Geef(3056));
+    }
+}
+
+TEST(KolomRijVenster, WithoutALibraryItKeepsItsDutchTextsAndHasNoColours)
+{
+    const Teksten t = LaadTeksten(1, "/bestaat/niet");
+    TKolomRijForm d(t, nullptr);
+    EXPECT_EQ(d.windowTitle(), "Tegelraadsel eigenschappen");
+    EXPECT_EQ(Deel<QLabel>(d, "MaxRijLabel")->text(), "Ma&ximum aantal in rij");
+    EXPECT_EQ(Deel<QPushButton>(d, "AnnuleerButton")->text(), "Annu&leer");
+    for (const char* lijst : {"ComboBoxA", "ComboBoxB", "ComboBoxC"}) EXPECT_EQ(Deel<QComboBox>(d, lijst)->count(), 0);
+
+    // Ok then hands back no selected colour.
+    const Showing s = Toon(d, Vraag(true, 21), [&] { Deel<QPushButton>(d, "OkButton")->click(); });
+    ASSERT_EQ(s.okMet.size(), 1u);
+    EXPECT_EQ(s.okMet[0].kleurA, -1);
+    EXPECT_EQ(s.okMet[0].kleurC, -1);
+}
+
+TEST(KolomRijVenster, ShowsWhatItIsAskedAndHidesTheMaximaForADesign)
+{
+    const Teksten t = LaadTeksten(2);
+    TKolomRijForm d(t, nullptr);
+    EXPECT_EQ(d.size(), QSize(382, 300));
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+
+    for (bool maxima : {true, false}) {
+        SCOPED_TRACE(maxima);
+        EigenschappenVelden gezien;
+        std::vector<bool> zichtbaar;
+        QWidget* focus = nullptr;
+        const Showing s = Toon(d, Vraag(maxima, maxima ? 21 : 31, EigenschapVeld::Kolommen), [&] {
+            gezien = d.Velden();
+            for (const char* naam : {"KolomEdit", "KolomUpDown", "MaxKolomLabel", "MaxKolomEdit", "MaxKolomUpDown",
+                                     "MaxRijLabel", "MaxRijEdit", "MaxRijUpDown"})
+                zichtbaar.push_back(Deel<QWidget>(d, naam)->isVisible());
+            focus = d.focusWidget();
+            QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        });
+        EXPECT_EQ(s.antwoord, DialoogAnnuleer);
+        EXPECT_TRUE(s.okMet.empty());
+        EXPECT_EQ(gezien.naam, "Huis");
+        EXPECT_EQ(gezien.kolommen, "10");
+        EXPECT_EQ(gezien.maxRij, "4");
+        EXPECT_EQ(gezien.kleurA, 6);
+        EXPECT_EQ(gezien.kleurB, 0);
+        EXPECT_EQ(gezien.kleurC, 2);
+        EXPECT_EQ(zichtbaar, (std::vector<bool>{true, true, maxima, maxima, maxima, maxima, maxima, maxima}));
+        EXPECT_EQ(focus, Deel<QWidget>(d, "KolomEdit"));
+        EXPECT_EQ(d.HelpContext(), maxima ? 21 : 31);
+        EXPECT_EQ(s.velden.kolommen, "10");  // the controls on closing, also after cancel
+    }
+}
+
+TEST(KolomRijVenster, TheArrowsStepTheNumberWithinTheirRange)
+{
+    const Teksten t = LaadTeksten(2);
+    TKolomRijForm d(t, nullptr);
+    struct Geval {
+        const char* veld;
+        const char* updown;
+        const char* begin;
+        bool muis;  // the up-down's buttons, else the arrow keys in the field
+        int stappen;
+        const char* eind;
+    } gevallen[] = {
+        {"KolomEdit", "KolomUpDown", "10", true, 2, "12"},     {"RijEdit", "RijUpDown", "12", false, -3, "9"},
+        {"RijEdit", "RijUpDown", "79", true, 3, "80"},         {"KolomEdit", "KolomUpDown", "2", false, -4, "1"},
+        {"MaxRijEdit", "MaxRijUpDown", "49", false, 4, "50"},  {"MaxKolomEdit", "MaxKolomUpDown", "81", true, -1, "50"},
+        {"KolomEdit", "KolomUpDown", "", true, 1, "1"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.veld) + " " + g.begin);
+        const Showing s = Toon(d, Vraag(true, 21), [&] {
+            auto* veld = Deel<QLineEdit>(d, g.veld);
+            auto* updown = Deel<TUpDown>(d, g.updown);
+            veld->setText(g.begin);
+            for (int i = 0; i < std::abs(g.stappen); ++i) {
+                if (g.muis) QTest::mouseClick(g.stappen > 0 ? updown->Omhoog() : updown->Omlaag(), Qt::LeftButton);
+                else QTest::keyClick(veld, g.stappen > 0 ? Qt::Key_Up : Qt::Key_Down);
+            }
+            QTest::keyClick(veld, Qt::Key_Return);
+        });
+        EXPECT_EQ(s.antwoord, DialoogOk);
+        ASSERT_EQ(s.okMet.size(), 1u);
+        const EigenschappenVelden& v = s.okMet[0];
+        const std::string waarde = std::string(g.veld) == "KolomEdit" ? v.kolommen
+                                   : std::string(g.veld) == "RijEdit" ? v.rijen
+                                   : std::string(g.veld) == "MaxRijEdit" ? v.maxRij : v.maxKolom;
+        EXPECT_EQ(waarde, g.eind);
+    }
+}
+
+TEST(KolomRijVenster, TypedNumbersReachTheCheckUnclampedAndOnlyDigitsAreTaken)
+{
+    const Teksten t = LaadTeksten(2);
+    TKolomRijForm d(t, nullptr);
+    // The check refuses once (the dialog closes for another showing), then accepts.
+    for (int antwoord : {DialoogOpnieuw, DialoogOk}) {
+        const Showing s = Toon(
+            d, Vraag(true, 21, EigenschapVeld::Naam),
+            [&] {
+                QTest::keyClicks(Deel<QLineEdit>(d, "NaamEdit"), "Molen");
+                auto* rij = Deel<QLineEdit>(d, "RijEdit");
+                rij->selectAll();
+                QTest::keyClicks(rij, "8x1");
+                auto* max = Deel<QLineEdit>(d, "MaxRijEdit");
+                max->selectAll();
+                QTest::keyClicks(max, "25");
+                auto* kolom = Deel<QLineEdit>(d, "KolomEdit");
+                kolom->selectAll();
+                QTest::keyClicks(kolom, "0");
+                QTest::keyClick(kolom, Qt::Key_Enter);
+            },
+            antwoord);
+        EXPECT_EQ(s.antwoord, antwoord);
+        ASSERT_EQ(s.okMet.size(), 1u);
+        EXPECT_EQ(s.okMet[0].naam, "Molen");  // the proposed name was selected, so typing replaced it
+        EXPECT_EQ(s.okMet[0].rijen, "81");
+        EXPECT_EQ(s.okMet[0].maxRij, "25");
+        EXPECT_EQ(s.okMet[0].kolommen, "0");
+        EXPECT_EQ(s.velden.rijen, "81");
+    }
+}
+
+TEST(KolomRijVenster, ColoursAreChosenWithTheKeyboard)
+{
+    const Teksten t = LaadTeksten(2);
+    TKolomRijForm d(t, nullptr);
+    const Showing s = Toon(d, Vraag(true, 21), [&] {
+        auto* a = Deel<QComboBox>(d, "ComboBoxA");
+        QTest::keyClick(a, Qt::Key_Down);  // 6 -> 7
+        auto* b = Deel<QComboBox>(d, "ComboBoxB");
+        QTest::keyClick(b, Qt::Key_End);
+        auto* c = Deel<QComboBox>(d, "ComboBoxC");
+        QTest::keyClick(c, Qt::Key_Home);
+        QTest::keyClick(c, Qt::Key_Return);
+    });
+    EXPECT_EQ(s.antwoord, DialoogOk);
+    ASSERT_EQ(s.okMet.size(), 1u);
+    EXPECT_EQ(s.okMet[0].kleurA, 7);
+    EXPECT_EQ(s.okMet[0].kleurB, 30);
+    EXPECT_EQ(s.okMet[0].kleurC, 0);
+}
+
+TEST(KolomRijVenster, HelpShowsTheDialogsTopicAndF1TheFieldsOwn)
+{
+    const Teksten t = LaadTeksten(2);
+    TKolomRijForm d(t, nullptr);
+    std::vector<std::pair<int, int>> gevraagd;
+    d.bijHelp = [&](int context, int terugval) { gevraagd.emplace_back(context, terugval); };
+    bool open = false;
+    for (int help : {21, 31}) {
+        Toon(d, Vraag(help == 21, help), [&] {
+            QTest::mouseClick(Deel<QPushButton>(d, "HelpButton"), Qt::LeftButton);
+            for (const char* naam : {"RijEdit", "ComboBoxB"}) {
+                QWidget* w = Deel<QWidget>(d, naam);
+                w->setFocus();
+                QTest::keyClick(w, Qt::Key_F1);
+            }
+            open = d.isVisible();
+        });
+        EXPECT_TRUE(open);
+    }
+    EXPECT_EQ(gevraagd, (std::vector<std::pair<int, int>>{{21, 21}, {10, 21}, {21, 21}, {31, 31}, {10, 31}, {31, 31}}));
+}
+
+// The colour of `punt` in an image of one item drawn by `lijst`.
+QColor ItemPixel(const TKleurLijst& lijst, int item, bool geselecteerd, QPoint punt)
+{
+    QImage beeld(120, KleurItemHoogte, QImage::Format_RGB32);
+    beeld.fill(Qt::gray);
+    QPainter p(&beeld);
+    lijst.TekenItem(p, beeld.rect(), item, geselecteerd);
+    p.end();
+    return beeld.pixelColor(punt);
+}
+
+TEST(KolomRijVenster, ListItemsShowTheirSwatchAndTheSelectionColour)
+{
+    const Teksten t = LaadTeksten(2);
+    TKolomRijForm d(t, nullptr);
+    const auto* a = Deel<TKleurLijst>(d, "ComboBoxA");
+    const auto* b = Deel<TKleurLijst>(d, "ComboBoxB");
+    auto rgb = [](int positie) { return QColor::fromRgb(PuzzelKleurRGB(*PositieNaarPuzzelKleur(positie))); };
+    struct Geval {
+        const TKleurLijst* lijst;
+        int item;
+        QColor staal;  // inside the swatch at the item's top-left
+    } gevallen[] = {
+        {a, 0, rgb(0)},   {a, 6, rgb(6)},   {a, 29, rgb(29)},
+        {b, 1, rgb(0)},   {b, 7, rgb(6)},   {b, 30, rgb(29)},
+        {b, 0, QColor(Qt::white)},  // no colour: a white swatch (crossed out)
+    };
+    for (const Geval& g : gevallen) {
+        for (bool gekozen : {false, true}) {
+            SCOPED_TRACE(std::to_string(g.item) + (gekozen ? " selected" : ""));
+            EXPECT_EQ(ItemPixel(*g.lijst, g.item, gekozen, {4, 4}), g.staal);
+            // Between the swatch and the name lies the item's own background.
+            const QColor achter =
+                g.lijst->palette().color(gekozen ? QPalette::Highlight : QPalette::Base);
+            EXPECT_EQ(ItemPixel(*g.lijst, g.item, gekozen, {KleurTekstLinks - 2, KleurItemHoogte - 1}), achter);
+        }
+    }
+    EXPECT_NE(ItemPixel(*b, 0, false, {8, 7}), QColor(Qt::white));  // the cross of "no colour"
+
+    // The list and its closed box draw the same swatch.
+    EXPECT_EQ(a->view()->sizeHintForRow(0), KleurItemHoogte);
+    auto* lijst = Deel<QComboBox>(d, "ComboBoxA");
+    lijst->setCurrentIndex(6);
+    const QImage gesloten = lijst->grab().toImage();
+    int rood = 0;
+    for (int y = 0; y < gesloten.height(); ++y)
+        for (int x = 0; x < gesloten.width(); ++x) rood += gesloten.pixelColor(x, y) == rgb(6);
+    EXPECT_GE(rood, 14 * 14);
+}
+
+}  // namespace
+}  // namespace tr
