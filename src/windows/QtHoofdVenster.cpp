@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -765,9 +766,36 @@ void THoofdForm::ToonHelp(int context, int terugval)
             pagina = HelpPagina(t_, terugval);
     });
     if (pagina.empty()) return;
-    if (!helpVenster_) helpVenster_ = new THelpForm(this);
+    PlaatsHelpVenster();
     const QString map = QFileInfo(QString::fromStdString(pagina)).absolutePath();
     helpVenster_->Toon(QString::fromStdString(pagina), map + "/index.html");
+}
+
+void THoofdForm::PlaatsHelpVenster()
+{
+    // A modal dialog blocks every window but its own: help asked for from a
+    // dialog belongs to that dialog while it is open, so that it can be read,
+    // scrolled and followed, and comes back to the main window when the
+    // dialog closes (a dialog made for one use would take it along).
+    QWidget* eigenaar = QApplication::activeModalWidget();
+    if (!eigenaar) eigenaar = this;
+    if (!helpVenster_) {
+        helpVenster_ = new THelpForm(eigenaar);
+    } else if (helpVenster_->parentWidget() != eigenaar) {
+        const QRect plek = helpVenster_->geometry();
+        helpVenster_->setParent(eigenaar, Qt::Window);
+        helpVenster_->setGeometry(plek);
+    }
+    if (auto* dialoog = qobject_cast<QDialog*>(eigenaar)) {
+        connect(dialoog, &QDialog::finished, helpVenster_, [this] {
+            if (!helpVenster_ || helpVenster_->parentWidget() == this) return;
+            const bool zichtbaar = helpVenster_->isVisible();
+            const QRect plek = helpVenster_->geometry();
+            helpVenster_->setParent(this, Qt::Window);
+            helpVenster_->setGeometry(plek);
+            if (zichtbaar) helpVenster_->show();
+        }, Qt::SingleShotConnection);
+    }
 }
 
 int THoofdForm::ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>& ok,

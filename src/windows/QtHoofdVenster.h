@@ -14,6 +14,7 @@
 #include "state/Scherm.h"
 #include "state/Toepassing.h"
 #include "windows/QtBordVlak.h"
+#include "windows/QtHelpVenster.h"
 
 class QAction;
 class QKeyEvent;
@@ -31,7 +32,6 @@ class QtDoek;
 class TBerichtForm;
 class TKolomRijForm;
 class TVoorbeeldForm;
-class THelpForm;
 
 class THoofdForm : public QMainWindow, public Scherm {
     Q_OBJECT
@@ -58,7 +58,7 @@ public:
     QToolBar* puzzelBalk() const { return puzzelBalk_; }
     TBerichtForm* berichtVenster() const { return bericht_.get(); }
     TVoorbeeldForm* voorbeeldVenster() const { return voorbeeld_; }
-    THelpForm* helpVenster() const { return helpVenster_; }
+    THelpForm* helpVenster() const { return helpVenster_.data(); }
     TKolomRijForm* eigenschappenVenster() const { return kolomRij_.get(); }
     const std::string& toepassingsTitel() const { return toepassingsTitel_; }
 
@@ -104,6 +104,7 @@ private:
     // Shows the help topic `context`, or `terugval` when the help has no
     // page of its own for it.
     void ToonHelp(int context, int terugval);
+    void PlaatsHelpVenster();
 
     // Afdrukken: the print dialog, then the page.
     void AfdrukkenClick();
@@ -133,7 +134,7 @@ private:
     std::unique_ptr<QtDoek> bord_;
     std::unique_ptr<TBerichtForm> bericht_;
     TVoorbeeldForm* voorbeeld_ = nullptr;  // a child window, owned by this one
-    THelpForm* helpVenster_ = nullptr;     // made when help is first asked for
+    QPointer<THelpForm> helpVenster_;      // made when help is first asked for
     std::unique_ptr<TKolomRijForm> kolomRij_;  // made when first shown, then kept
     bool sleepOpBord_ = false;  // the mouse button went down on the board picture
     std::unique_ptr<QTranslator> qtVertaling_;

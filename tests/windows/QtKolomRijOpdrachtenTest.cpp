@@ -185,6 +185,7 @@ TEST_F(KolomRijOpdrachten, CtrlDMakesADesignAndItsDialogHelpsWithDesignTopics)
 {
     std::vector<QString> paginas;
     bool maximaVerborgen = false;
+    bool helpBijDialoog = false;
     BijModaal<TKolomRijForm>(v.get(), [&](TKolomRijForm& d) {
         maximaVerborgen = !d.findChild<QWidget*>("MaxRijEdit")->isVisible();
         auto pagina = [&] {
@@ -198,9 +199,16 @@ TEST_F(KolomRijOpdrachten, CtrlDMakesADesignAndItsDialogHelpsWithDesignTopics)
         Typ(d, "6");
         QTest::mouseClick(d.findChild<QPushButton*>("HelpButton"), Qt::LeftButton);
         pagina();
+        // The help belongs to the dialog while it is open, or the dialog
+        // would block it: it could be seen but not scrolled or followed.
+        helpBijDialoog = v->helpVenster() && v->helpVenster()->parentWidget() == &d;
         QTest::mouseClick(d.findChild<QPushButton*>("OkButton"), Qt::LeftButton);
     });
     Sneltoets(Qt::Key_D);
+    EXPECT_TRUE(helpBijDialoog);
+    ASSERT_NE(v->helpVenster(), nullptr);
+    EXPECT_EQ(v->helpVenster()->parentWidget(), v.get()) << "back with the main window when the dialog closes";
+    EXPECT_TRUE(v->helpVenster()->isVisible());
 
     EXPECT_TRUE(maximaVerborgen);
     EXPECT_EQ(paginas, (std::vector<QString>{"9.html", "31.html"}));
