@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "state/Toepassing.h"
+#include "text/Mappen.h"
 #include "text/Taal.h"
 
 namespace tr {
@@ -26,9 +27,17 @@ std::string HelpPagina(Toepassing& t, int context)
 {
     namespace fs = std::filesystem;
     const std::string naam = TekstOf(t.teksten, 1101, "TegelraadselHelp.chm");
-    const fs::path map = fs::path(t.instellingen.ProgrammaMap) / naam;
     std::error_code ec;
-    if (naam.empty() || !fs::is_directory(map, ec)) {
+    fs::path map;
+    if (!naam.empty()) {
+        for (const std::string& m : DataMappen(t.instellingen.ProgrammaMap)) {
+            if (fs::is_directory(fs::path(m) / naam, ec)) {
+                map = fs::path(m) / naam;
+                break;
+            }
+        }
+    }
+    if (map.empty()) {
         // Without its folder of pages (a help in another format included)
         // there is nothing to show.
         Bericht(t, 1, BerichtGeenHelp, 6, 100, naam);

@@ -11,6 +11,9 @@ struct Toepassing;
 // Message kind shown when the help cannot be found.
 inline constexpr int BerichtGeenHelp = 939;
 
+// The help topic on printing.
+inline constexpr int HelpAfdrukken = 4;
+
 // The topic of the help command in a mode: entering clues 21, designing 31,
 // solving 41; anything else the table of contents (0).
 int HelpContext(int modus);
@@ -23,7 +26,7 @@ void InfoClick(Toepassing& t);
 
 // The page of a topic: the help of the language in use is a folder of
 // pages named by their context number, beside the program, named by
-// language text 1101. A topic without a page, and 0, give the contents
+// language text 1101, in one of the data folders (DataMappen). A topic without a page, and 0, give the contents
 // (index.html). Empty when the help is not there; message 939 has then
 // been shown.
 std::string HelpPagina(Toepassing& t, int context);

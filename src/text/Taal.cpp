@@ -1,5 +1,7 @@
 #include "text/Taal.h"
 
+#include "text/Mappen.h"
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -353,8 +355,8 @@ bool TaalBibliotheek::LaadBestand(const std::string& pad)
 
 bool TaalBibliotheek::Laad(const std::string& bestandsNaam, const std::string& programmaMap)
 {
-    if (!programmaMap.empty() && LaadBestand((std::filesystem::path(programmaMap) / bestandsNaam).string()))
-        return true;
+    for (const std::string& map : DataMappen(programmaMap))
+        if (LaadBestand((std::filesystem::path(map) / bestandsNaam).string())) return true;
     return LaadBestand(bestandsNaam);
 }
 

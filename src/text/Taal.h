@@ -47,8 +47,8 @@ bool SchrijfTaalBibliotheek(const std::string& pad, const std::map<int, std::str
 
 class TaalBibliotheek {
 public:
-    // Looks for `bestandsNaam` in `programmaMap` first (when not empty), then
-    // in the current directory. False when neither holds a valid library;
+    // Looks for `bestandsNaam` in the data folders of `programmaMap` (see
+    // DataMappen), then in the current directory. False when neither holds a valid library;
     // every lookup then fails.
     bool Laad(const std::string& bestandsNaam, const std::string& programmaMap = {});
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -747,9 +750,18 @@ void THoofdForm::AfdrukkenClick()
     ZetAfdrukRichting(printer, t_.puzzel);
     QPrintDialog dialoog(&printer, this);
     dialoog.setObjectName("PrintDialog");
+    // Qt's print dialog has no Help of its own: a Help button beside Ok and
+    // Cancel, and F1, show the page on printing while the dialog stays open.
+    if (auto* knoppen = dialoog.findChild<QDialogButtonBox*>()) {
+        QPushButton* help = knoppen->addButton(QDialogButtonBox::Help);
+        help->setObjectName("PrintHelpButton");
+        connect(knoppen, &QDialogButtonBox::helpRequested, this, [this] { ToonHelp(HelpAfdrukken); });
+    }
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialoog);
+    connect(f1, &QShortcut::activated, this, [this] { ToonHelp(HelpAfdrukken); });
     if (dialoog.exec() != QDialog::Accepted) return;
     const std::string titel = t_.puzzel.BestandNaam + t_.puzzel.BestandExtensie;
-    if (!DrukAf(printer, t_.puzzel, t_.weergave, titel)) Bericht(t_, 1, BerichtNietAfgedrukt, 6, 4, titel);
+    if (!DrukAf(printer, t_.puzzel, t_.weergave, titel)) Bericht(t_, 1, BerichtNietAfgedrukt, 6, HelpAfdrukken, titel);
 }
 
 void THoofdForm::ToonHelp(int context) { ToonHelp(context, context); }

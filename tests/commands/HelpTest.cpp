@@ -47,6 +47,25 @@ TEST_F(HelpPaginaTest, EenPaginaDeInhoudOfEenBericht)
     EXPECT_EQ(scherm.LaatsteSoort(), BerichtGeenHelp);
 }
 
+TEST_F(HelpPaginaTest, InstalleerdeHelpNaastDeProgrammaMap)
+{
+    // Installed: the program in bin, its pages in share/tegelraadsel. A
+    // folder beside the program still comes first (a build folder).
+    const fs::path bin = map / "bin";
+    const fs::path gedeeld = map / "share" / "tegelraadsel" / "tegelraadsel-help-en";
+    fs::create_directories(bin);
+    fs::create_directories(gedeeld);
+    std::ofstream(gedeeld / "41.html") << "<p>help</p>";
+    t.instellingen.ProgrammaMap = bin.string();
+    t.teksten.Tekst[1101] = "tegelraadsel-help-en";
+    EXPECT_EQ(fs::path(HelpPagina(t, 41)), fs::weakly_canonical(gedeeld / "41.html"));
+
+    fs::create_directories(bin / "tegelraadsel-help-en");
+    std::ofstream(bin / "tegelraadsel-help-en" / "41.html") << "<p>help</p>";
+    EXPECT_EQ(fs::path(HelpPagina(t, 41)), fs::weakly_canonical(bin / "tegelraadsel-help-en" / "41.html"));
+    EXPECT_TRUE(scherm.berichten.empty());
+}
+
 TEST_F(HelpPaginaTest, InformatieIsBericht903)
 {
     InfoClick(t);

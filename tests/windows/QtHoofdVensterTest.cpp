@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -30,6 +32,7 @@
 #include "text/Taal.h"
 #include "windows/QtBerichtVenster.h"
 #include "windows/QtBordVlak.h"
+#include "windows/QtHelpVenster.h"
 #include "windows/QtHoofdVenster.h"
 #include "windows/QtVensterNaam.h"
 
@@ -427,6 +430,52 @@ TEST_F(Venster, AMissingFileTypedInTheOpenDialogGetsTheProgramsMessage)
     EXPECT_NE(melding.find("bestaatniet.trfe"), std::string::npos) << melding;
     EXPECT_EQ(help, 218);
     EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+}
+
+TEST_F(Venster, ThePrintDialogHasHelpOnPrintingByButtonAndF1)
+{
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
+    QApplication::processEvents();
+
+    // In the print dialog: press Help, then (with the help closed) F1; each
+    // must show the page on printing while the dialog stays; then cancel.
+    int stap = 0;
+    int tikken = 0;
+    std::vector<QString> paginas;
+    QTimer gebruiker;
+    QObject::connect(&gebruiker, &QTimer::timeout, [&] {
+        QWidget* dialoog = QApplication::activeModalWidget();
+        if (++tikken > 500) {
+            if (dialoog) dialoog->close();
+            return;
+        }
+        if (!dialoog || dialoog->objectName() != "PrintDialog") return;
+        THelpForm* help = v->helpVenster();
+        if (stap == 0) {
+            auto* knop = dialoog->findChild<QPushButton*>("PrintHelpButton");
+            ASSERT_NE(knop, nullptr);
+            stap = 1;
+            QTest::mouseClick(knop, Qt::LeftButton);
+        } else if (stap == 1 && help && help->isVisible()) {
+            paginas.push_back(help->browser()->source().fileName());
+            help->close();
+            stap = 2;
+            dialoog->activateWindow();
+            QApplication::processEvents();
+            QTest::keyClick(dialoog, Qt::Key_F1);
+        } else if (stap == 2 && help && help->isVisible()) {
+            paginas.push_back(help->browser()->source().fileName());
+            stap = 3;
+            qobject_cast<QDialog*>(dialoog)->reject();
+        }
+    });
+    gebruiker.start(10);
+    QTest::keyClick(v.get(), Qt::Key_P, Qt::ControlModifier);
+    gebruiker.stop();
+
+    EXPECT_EQ(stap, 3);
+    EXPECT_EQ(paginas, (std::vector<QString>{"4.html", "4.html"}));
 }
 
 TEST(VensterNaam, OnlyAnEmptyTitleOnX11IsWrittenByTheWindowItself)
