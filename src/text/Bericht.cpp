@@ -93,6 +93,7 @@ const std::map<int, std::vector<Stuk>>& Catalogus()
         {938, {I(5060), T1, L(": "), T2, NL, I(5061)}},  // title 1, set 6: T1 the file, T2 why it could not be saved
         {939, {I(5062), T1}},  // title 1, set 6: the help (T1 its name) is not there
         {941, {I(5063), T1}},  // title 1, set 6: printing T1 could not start
+        {943, {I(5065), T1, NL, I(5066)}},  // title 1, set 6: the image T1 cannot be read
         {1000, {T1}},
     };
     return catalogus;
