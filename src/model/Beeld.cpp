@@ -17,21 +17,24 @@ int Blauw(Rgb c) { return static_cast<int>(c & 0xFF); }
 
 bool BlokkenEen(const Beeld& b, int k)
 {
-    for (int by = 0; by < b.hoogte; by += k) {
-        for (int bx = 0; bx < b.breedte; bx += k) {
+    // Lossy formats smear colour across the edges of a block (chroma is
+    // stored at half size), so only its inner part is held to one colour.
+    const int rand = k / 4, binnen = k - 2 * rand;
+    for (int by = rand; by < b.hoogte; by += k) {
+        for (int bx = rand; bx < b.breedte; bx += k) {
             long som[3] = {0, 0, 0};
-            for (int y = by; y < by + k; ++y)
-                for (int x = bx; x < bx + k; ++x) {
+            for (int y = by; y < by + binnen; ++y)
+                for (int x = bx; x < bx + binnen; ++x) {
                     const Rgb c = b.Pixel(x, y);
                     som[0] += Rood(c);
                     som[1] += Groen(c);
                     som[2] += Blauw(c);
                 }
-            const long n = static_cast<long>(k) * k;
+            const long n = static_cast<long>(binnen) * binnen;
             const int gem[3] = {static_cast<int>(som[0] / n), static_cast<int>(som[1] / n),
                                 static_cast<int>(som[2] / n)};
-            for (int y = by; y < by + k; ++y)
-                for (int x = bx; x < bx + k; ++x) {
+            for (int y = by; y < by + binnen; ++y)
+                for (int x = bx; x < bx + binnen; ++x) {
                     const Rgb c = b.Pixel(x, y);
                     if (std::abs(Rood(c) - gem[0]) > BlokTolerantie || std::abs(Groen(c) - gem[1]) > BlokTolerantie ||
                         std::abs(Blauw(c) - gem[2]) > BlokTolerantie)

@@ -21,11 +21,13 @@ struct Beeld {
 };
 
 // How far one colour channel of a block may stray from the block's average
-// and still count as one cell: lossy formats smear the edges of flat blocks.
+// and still count as one cell: lossy formats add noise to flat blocks.
 inline constexpr int BlokTolerantie = 40;
 
 // The largest k > 1 that divides both sides such that every k x k block is
-// one colour (within BlokTolerantie); 1 when there is none.
+// one colour (within BlokTolerantie); 1 when there is none. A margin of k / 4
+// pixels round each block is left out of the test, where lossy formats smear
+// the neighbouring colours in.
 int BlokGrootte(const Beeld& b);
 
 // The size that fits a breedte x hoogte picture inside maxBreedte x maxHoogte

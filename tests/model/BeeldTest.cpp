@@ -83,7 +83,9 @@ TEST(Beeld, BlockSizeIsTheLargestThatHolds)
     // 2 x 2 cells of 14 pixels whose halves differ: blocks of 7 hold, of 14 not.
     Beeld b = Teken({"Z.Z.", "..ZZ"}, 7);
     EXPECT_EQ(BlokGrootte(b), 7);
-    b.rgb[3] = Wit;  // one pixel off inside a black block
+    b.rgb[0] = Wit;  // the corner of a block, where lossy formats smear: left out
+    EXPECT_EQ(BlokGrootte(b), 7);
+    b.rgb[3 * 28 + 3] = Wit;  // one pixel off inside a black block
     EXPECT_EQ(BlokGrootte(b), 1);
     EXPECT_EQ(BlokGrootte(Teken({"Z."}, 1)), 1);
 }

@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -445,6 +446,7 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
 
     auto v = Open();
     Toepassing& t = v->toepassing();
+    t.instellingen.RecentPath = map.path().toStdString() + "/";
     // The user types the image's name in the open dialog and presses Enter.
     bool getypt = false;
     int tikken = 0;
@@ -458,20 +460,30 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
         if (getypt || !dialoog) return;
         auto* naam = dialoog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(naam, nullptr);
-        QTest::keyClicks(naam, pad);
+        QTest::keyClicks(naam, "vos.png");
         getypt = true;
         QTimer::singleShot(0, naam, [naam] { QTest::keyClick(naam, Qt::Key_Return); });
     });
     gebruiker.start(10);
-    // Bestand, Nieuw, Van afbeelding by their underlined letters.
-    QTest::keyClick(v.get(), Qt::Key_B, Qt::AltModifier);
+    // The Bestand menu opened on the menu bar, then Nieuw and Van afbeelding
+    // by their underlined letters (Alt and a letter does not reach the menu
+    // bar on the offscreen platform).
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    QAction* bestandMenu = v->menuBar()->actions().value(0);
+    ASSERT_NE(bestandMenu, nullptr);
+    v->menuBar()->setActiveAction(bestandMenu);
+    QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
     QWidget* bestand = QApplication::activePopupWidget();
-    ASSERT_NE(bestand, nullptr);
-    QTest::keyClick(bestand, Qt::Key_N);
+    ASSERT_EQ(bestand, bestandMenu->menu());
+    QTest::keyClick(bestand, Qt::Key_N);  // "&Nieuw", "&New"
+    QTest::qWaitFor([bestand] { return QApplication::activePopupWidget() != bestand; });
     QWidget* nieuw = QApplication::activePopupWidget();
     ASSERT_NE(nieuw, nullptr);
     ASSERT_NE(nieuw, bestand);
-    QTest::keyClick(nieuw, Qt::Key_A);
+    const QKeySequence letter = QKeySequence::mnemonic(v->actie(Commando::VanAfbeelding)->text());
+    ASSERT_FALSE(letter.isEmpty());
+    QTest::keyClick(nieuw, letter[0].key());
     QApplication::processEvents();
     gebruiker.stop();
 
