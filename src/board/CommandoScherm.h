@@ -11,6 +11,7 @@ namespace tr {
 enum class Commando {
     Invoeren,
     Ontwerpen,
+    VanAfbeelding,  // a new design from an image file
     Openen,
     Opslaan,
     Opslaanals,

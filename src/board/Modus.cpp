@@ -15,9 +15,10 @@ struct CommandoRegel {
     std::array<char, 6> stand;
 };
 
-constexpr std::array<CommandoRegel, 18> kCommandoTabel{{
+constexpr std::array<CommandoRegel, 19> kCommandoTabel{{
     {Commando::Invoeren, {'-', '-', '+', '+', '+', '+'}},
     {Commando::Ontwerpen, {'+', '+', '+', '-', '-', '+'}},
+    {Commando::VanAfbeelding, {'+', '+', '+', '-', '-', '+'}},
     {Commando::Opslaan, {'+', '+', '-', '+', '+', '+'}},
     {Commando::Opslaanals, {'+', '+', '-', '+', '+', '+'}},
     {Commando::Voorbeeldopslaan, {'-', '-', '-', '-', '-', '+'}},

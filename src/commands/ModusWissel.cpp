@@ -41,18 +41,6 @@ void VergeetPuzzel(Toepassing& t)
     p.BestandNaam = t.teksten.ProgrammaTitel + " 1";
 }
 
-// The colour buttons A, B and C show the puzzle's colours; absent ones are hidden.
-void ToonPuzzelKleuren(const Puzzel& p, CommandoScherm& s)
-{
-    const std::pair<Knop, std::uint8_t> knoppen[] = {{Knop::KleurA, p.KleurA}, {Knop::KleurB, p.KleurB},
-                                                     {Knop::KleurC, p.KleurC}};
-    const bool inGebruik[] = {p.KleurAInGebruik, p.KleurBInGebruik, p.KleurCInGebruik};
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (inGebruik[i]) s.ZetKnopAfbeelding(knoppen[i].first, AfbeeldingVanKleur(knoppen[i].second));
-        s.ZetKnopZichtbaar(knoppen[i].first, inGebruik[i]);
-    }
-}
-
 void ZetKleurBalk(Toepassing& t, const VerzoekRegel& r)
 {
     Puzzel& p = t.puzzel;
@@ -119,6 +107,17 @@ void Stap(Toepassing& t, ModusStap stap)
 }
 
 }  // namespace
+
+void ToonPuzzelKleuren(const Puzzel& p, CommandoScherm& s)
+{
+    const std::pair<Knop, std::uint8_t> knoppen[] = {{Knop::KleurA, p.KleurA}, {Knop::KleurB, p.KleurB},
+                                                     {Knop::KleurC, p.KleurC}};
+    const bool inGebruik[] = {p.KleurAInGebruik, p.KleurBInGebruik, p.KleurCInGebruik};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (inGebruik[i]) s.ZetKnopAfbeelding(knoppen[i].first, AfbeeldingVanKleur(knoppen[i].second));
+        s.ZetKnopZichtbaar(knoppen[i].first, inGebruik[i]);
+    }
+}
 
 void ZetModus(Toepassing& t, int verzoek)
 {

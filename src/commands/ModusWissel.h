@@ -6,7 +6,12 @@
 
 namespace tr {
 
+class CommandoScherm;
+struct Puzzel;
 struct Toepassing;
+
+// The colour buttons A, B and C show the puzzle's colours; absent ones are hidden.
+void ToonPuzzelKleuren(const Puzzel& p, CommandoScherm& s);
 
 // Requests 1..7; any other value does nothing.
 void ZetModus(Toepassing& t, int verzoek);

@@ -14,7 +14,7 @@ namespace {
 // The commands that could change or replace the puzzle under a running
 // solver; they are off for the run and put back however it ends.
 constexpr Commando GeblokkeerdeCommandos[] = {
-    Commando::Invoeren,         Commando::Ontwerpen,         Commando::Openen,
+    Commando::Invoeren,         Commando::Ontwerpen,         Commando::VanAfbeelding,     Commando::Openen,
     Commando::Opslaan,          Commando::Opslaanals,        Commando::Voorbeeldopslaan,
     Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,     Commando::Opnieuw,
     Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,

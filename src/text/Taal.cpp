@@ -40,6 +40,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1001, "Nieuw", "&Nieuw"},
     {1002, "Invoeren", "&Gegevens invoeren"},
     {1003, "Ontwerpen", "&Puzzel ontwerpen"},
+    {1030, "VanAfbeelding", "Van &afbeelding…"},
     {1004, "Openen", "&Openen ..."},
     {1005, "Opslaan", "Op&slaan"},
     {1006, "Opslaanals", "Opslaan a&ls ..."},
@@ -68,6 +69,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1103, "ProgrammaTitel", ""},
     {1200, "hint:InvoerenToolButton", "Voer een nieuwe puzzel in"},
     {1201, "hint:OntwerpenToolButton", "Ontwerp een nieuwe puzzel"},
+    {1230, "hint:VanAfbeelding", "Maak een nieuw ontwerp van een afbeelding"},
     {1202, "hint:OpenenToolButton", "Open een puzzel"},
     {1203, "hint:OpslaanToolButton", "Sla de puzzel op"},
     {1204, "hint:AfdrukkenToolButton", "Druk de puzzel af"},
@@ -98,6 +100,8 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1402, "Bestandstype:Openen", ""},
     {1403, "OpslaanDialoogTitel", ""},
     {1404, "OpenenDialoogTitel", "Open een tegelraadsel"},
+    {1405, "Bestandstype:VanAfbeelding", "Afbeeldingen"},
+    {1406, "AfbeeldingDialoogTitel", "Open een afbeelding"},
     {1501, "Invoegen:kolom", PopupInvoegen},
     {1502, "hint:Invoegen:kolom", PopupInvoegenHint},
     {1503, "Verwijderen:kolom", PopupVerwijderen},
@@ -176,7 +180,7 @@ std::vector<int> MaakAlleIds()
                        std::span<const VensterTekst>(Eigenschappen), std::span<const VensterTekst>(Voorbeeldvenster)})
         for (const auto& v : tabel) ids.push_back(v.id);
     for (int id = 5000; id <= 5051; ++id) ids.push_back(id);  // 5051: the solver's final phase, in its progress line
-    for (int id = 5060; id <= 5064; ++id) ids.push_back(id);
+    for (int id = 5060; id <= 5066; ++id) ids.push_back(id);  // 5065-5066: an image that cannot be read
     for (int id = 5101; id <= 5104; ++id) ids.push_back(id);
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);

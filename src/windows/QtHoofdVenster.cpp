@@ -52,6 +52,8 @@
 #include "commands/Opstarten.h"
 #include "commands/Recent.h"
 #include "commands/Veilig.h"
+#include "commands/VanAfbeelding.h"
+#include "files/QtAfbeelding.h"
 #include "model/Palet.h"
 #include "state/Instellingenopslag.h"
 #include "text/Taal.h"
@@ -86,6 +88,7 @@ constexpr QKeyCombination Ctrl(Qt::Key k) { return Qt::CTRL | k; }
 const CommandoRegel Commandos[] = {
     {Commando::Invoeren, "Invoeren", MenuPlek::Nieuw, false, {Ctrl(Qt::Key_N)}, "InvoerenToolButton", 1, "invoeren"},
     {Commando::Ontwerpen, "Ontwerpen", MenuPlek::Nieuw, false, {Ctrl(Qt::Key_D)}, "OntwerpenToolButton", 2, "ontwerpen"},
+    {Commando::VanAfbeelding, "VanAfbeelding", MenuPlek::Nieuw, false, {}, nullptr, 0, "vanafbeelding"},
     {Commando::Openen, "Openen", MenuPlek::Bestand, false, {Ctrl(Qt::Key_O)}, "OpenenToolButton", 3, "openen"},
     {Commando::Opslaan, "Opslaan", MenuPlek::Bestand, false, {Ctrl(Qt::Key_S)}, "OpslaanToolButton", 4, "opslaan"},
     {Commando::Opslaanals, "Opslaanals", MenuPlek::Bestand, false, {}, nullptr, 0, "opslaanals"},
@@ -510,6 +513,7 @@ void THoofdForm::Opdracht(Commando c)
         case Commando::GegevensAanpassen: GegevensAanpassenClick(t_); break;
         case Commando::OntwerpAanpassen: OntwerpAanpassenClick(t_); break;
         case Commando::Openen: OpenenClick(t_); break;
+        case Commando::VanAfbeelding: VanAfbeeldingClick(t_); break;
         case Commando::Sluiten: SluitenClick(t_); break;
         case Commando::Opslaan: OpslaanClick(t_); break;
         case Commando::Opslaanals: OpslaanAlsClick(t_); break;
@@ -701,6 +705,8 @@ std::optional<std::string> THoofdForm::VraagBestand(const BestandDialoog& d, boo
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().first().toStdString();
 }
+
+std::optional<Beeld> THoofdForm::LeesAfbeelding(const std::string& pad) { return LeesAfbeeldingBestand(pad); }
 
 bool THoofdForm::VoorbeeldGetoond() { return voorbeeld_->isVisible(); }
 

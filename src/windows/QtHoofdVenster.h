@@ -82,6 +82,7 @@ public:
     void ZetZoomNiveau(int niveau) override;
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override;
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override;
+    std::optional<Beeld> LeesAfbeelding(const std::string& pad) override;
     bool VoorbeeldGetoond() override;
     void ToonVoorbeeld() override;
     void SluitVoorbeeld() override;

@@ -39,6 +39,7 @@ public:
     std::deque<std::optional<std::string>> opslaan;    // answers of the save dialog; default cancel
     std::function<void()> bijGebeurtenissen;          // run by VerwerkGebeurtenissen
     bool voorbeeldGetoond = false;
+    std::map<std::string, Beeld> afbeeldingen;        // the images that can be read, by path
 
     // Record
     std::vector<BerichtVerzoek> berichten;
@@ -134,6 +135,12 @@ public:
         auto a = opslaan.front();
         opslaan.pop_front();
         return a;
+    }
+    std::optional<Beeld> LeesAfbeelding(const std::string& pad) override
+    {
+        const auto it = afbeeldingen.find(pad);
+        if (it == afbeeldingen.end()) return std::nullopt;
+        return it->second;
     }
     bool VoorbeeldGetoond() override { return voorbeeldGetoond; }
     void ToonVoorbeeld() override

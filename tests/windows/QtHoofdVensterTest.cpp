@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -476,6 +478,78 @@ TEST_F(Venster, ThePrintDialogHasHelpOnPrintingByButtonAndF1)
 
     EXPECT_EQ(stap, 3);
     EXPECT_EQ(paginas, (std::vector<QString>{"4.html", "4.html"}));
+
+TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
+{
+    // Eight by six cells of 7 x 7 pixels in navy and orange.
+    const char* rijen[] = {"..AAAA..", ".AABBAA.", "AABBBBAA", "..BBBB..", "..B..B..", ".AA..AA."};
+    QImage beeld(56, 42, QImage::Format_RGB32);
+    for (int y = 0; y < 42; ++y)
+        for (int x = 0; x < 56; ++x) {
+            const char c = rijen[y / 7][x / 7];
+            beeld.setPixel(x, y, c == 'A' ? 0x000080 : c == 'B' ? 0xFFA500 : 0xFFFFFF);
+        }
+    const QString pad = map.filePath("vos.png");
+    ASSERT_TRUE(beeld.save(pad));
+
+    auto v = Open();
+    Toepassing& t = v->toepassing();
+    t.instellingen.RecentPath = map.path().toStdString() + "/";
+    // The user types the image's name in the open dialog and presses Enter.
+    bool getypt = false;
+    int tikken = 0;
+    QTimer gebruiker;
+    QObject::connect(&gebruiker, &QTimer::timeout, [&] {
+        auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (++tikken > 500) {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        if (getypt || !dialoog) return;
+        auto* naam = dialoog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(naam, nullptr);
+        QTest::keyClicks(naam, "vos.png");
+        getypt = true;
+        QTimer::singleShot(0, naam, [naam] { QTest::keyClick(naam, Qt::Key_Return); });
+    });
+    gebruiker.start(10);
+    // The Bestand menu opened on the menu bar, then Nieuw and Van afbeelding
+    // by their underlined letters (Alt and a letter does not reach the menu
+    // bar on the offscreen platform).
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    QAction* bestandMenu = v->menuBar()->actions().value(0);
+    ASSERT_NE(bestandMenu, nullptr);
+    v->menuBar()->setActiveAction(bestandMenu);
+    QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    QWidget* bestand = QApplication::activePopupWidget();
+    ASSERT_EQ(bestand, bestandMenu->menu());
+    QTest::keyClick(bestand, Qt::Key_N);  // "&Nieuw", "&New"
+    QTest::qWaitFor([bestand] { return QApplication::activePopupWidget() != bestand; });
+    QWidget* nieuw = QApplication::activePopupWidget();
+    ASSERT_NE(nieuw, nullptr);
+    ASSERT_NE(nieuw, bestand);
+    const QKeySequence letter = QKeySequence::mnemonic(v->actie(Commando::VanAfbeelding)->text());
+    ASSERT_FALSE(letter.isEmpty());
+    QTest::keyClick(nieuw, letter[0].key());
+    QApplication::processEvents();
+    gebruiker.stop();
+
+    EXPECT_TRUE(getypt);
+    const Puzzel& p = t.puzzel;
+    ASSERT_EQ(t.weergave.Modus, ModusOntwerpen);
+    EXPECT_EQ(p.Kolommen, 8);
+    EXPECT_EQ(p.Rijen, 6);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 8; ++c) {
+            const char letter = rijen[r][c];
+            const std::uint8_t verwacht = letter == 'A' ? KleurCodeA : letter == 'B' ? KleurCodeB : KleurCodeWit;
+            EXPECT_EQ(p.Vakken[static_cast<std::size_t>(r * 8 + c)].Kleur, verwacht) << r << "," << c;
+        }
+    EXPECT_EQ(p.Gewijzigd, Veranderd);
+    EXPECT_EQ(v->windowTitle().toStdString(), t.teksten.ProgrammaTitel + " - vos");
+    EXPECT_TRUE(v->puzzelBalk()->isVisible());
+    EXPECT_EQ(v->actie(Commando::VanAfbeelding)->text().toStdString(), t.teksten.Geef(1030));
 }
 
 TEST(VensterNaam, OnlyAnEmptyTitleOnX11IsWrittenByTheWindowItself)

@@ -1,0 +1,69 @@
+#include "commands/VanAfbeelding.h"
+
+#include "commands/BestandCommandos.h"
+#include "commands/ModusWissel.h"
+#include "files/PuzzelBestand.h"
+#include "model/Beeld.h"
+#include "state/Toepassing.h"
+#include "text/Taal.h"
+
+namespace tr {
+namespace {
+
+constexpr int TekstAfbeeldingType = 1405;
+constexpr int TekstAfbeeldingTitel = 1406;
+
+}  // namespace
+
+void VanAfbeeldingClick(Toepassing& t)
+{
+    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) != OpslaanDoorgaan) return;
+
+    BestandDialoog d;
+    d.titel = TekstOf(t.teksten, TekstAfbeeldingTitel, "Open een afbeelding");
+    d.typeNaam = TekstOf(t.teksten, TekstAfbeeldingType, "Afbeeldingen");
+    d.masker = "*.png; *.jpg; *.jpeg; *.bmp; *.gif";
+    d.startMap = StartMap({&t.instellingen.RecentPath});
+    const auto keuze = t.scherm.VraagBestandOpen(d);
+    if (!keuze) return;
+    const PadDelen delen = SplitsPad(*keuze);
+    const std::optional<Beeld> beeld = t.scherm.LeesAfbeelding(*keuze);
+    if (!beeld) {
+        Bericht(t, 1, BerichtGeenAfbeelding, 6, 100, delen.naam + delen.extensie);
+        return;
+    }
+
+    // 0 colours: the program's own choice.
+    Puzzel ontwerp = BeeldNaarOntwerp(*beeld, {MaxLijnen, MaxLijnen, 0});
+    if (ontwerp.AantalKleuren == 0) {
+        // A picture without colour still gives its size, to draw on in black.
+        ontwerp.KleurA = PaletZwart;
+        ontwerp.KleurAInGebruik = true;
+        ontwerp.AantalKleuren = 1;
+    }
+    Puzzel& p = t.puzzel;
+    p.Kolommen = ontwerp.Kolommen;
+    p.Rijen = ontwerp.Rijen;
+    p.KleurA = ontwerp.KleurA;
+    p.KleurB = ontwerp.KleurB;
+    p.KleurC = ontwerp.KleurC;
+    p.KleurAInGebruik = ontwerp.KleurAInGebruik;
+    p.KleurBInGebruik = ontwerp.KleurBInGebruik;
+    p.KleurCInGebruik = ontwerp.KleurCInGebruik;
+    p.AantalKleuren = ontwerp.AantalKleuren;
+    p.BestandNaam = delen.naam;
+    p.BestandExtensie.clear();
+    ZetModus(t, VerzoekOntwerpen);
+
+    // The cells keep the places the mode switch gave them.
+    for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
+        p.Vakken[k].PuzzelKleur = ontwerp.Vakken[k].PuzzelKleur;
+        p.Vakken[k].Kleur = ontwerp.Vakken[k].Kleur;
+    }
+    ToonPuzzelKleuren(p, t.scherm);
+    // Not saved anywhere yet: closing asks first.
+    p.Gewijzigd = Veranderd;
+    TekenBord(t);
+}
+
+}  // namespace tr

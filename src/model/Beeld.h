@@ -1,0 +1,78 @@
+#pragma once
+// A picture from outside the program (a photograph, a drawing, a picture of a
+// puzzle drawn a few pixels per cell) and its reduction to a design: a board
+// of at most 80 x 80 cells in white and up to three palette colours.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/Palet.h"
+#include "model/Puzzel.h"
+
+namespace tr {
+
+// Pixels row by row as 0xRRGGBB; transparency is already laid on white.
+struct Beeld {
+    int breedte = 0;
+    int hoogte = 0;
+    std::vector<std::uint32_t> rgb;
+
+    std::uint32_t Pixel(int x, int y) const { return rgb[static_cast<std::size_t>(y) * breedte + x]; }
+};
+
+// How far one colour channel of a block may stray from the block's average
+// and still count as one cell: lossy formats add noise to flat blocks.
+inline constexpr int BlokTolerantie = 40;
+
+// The largest k > 1 that divides both sides such that every k x k block is
+// one colour (within BlokTolerantie); 1 when there is none. A margin of k / 4
+// pixels round each block is left out of the test, where lossy formats smear
+// the neighbouring colours in.
+int BlokGrootte(const Beeld& b);
+
+// The size that fits a breedte x hoogte picture inside maxBreedte x maxHoogte
+// keeping its aspect; a picture that fits already keeps its size.
+struct Maat {
+    int breedte = 0;
+    int hoogte = 0;
+};
+Maat PasIn(int breedte, int hoogte, int maxBreedte, int maxHoogte);
+
+// Scales by area averaging: each new pixel is the average of the part of the
+// picture it covers.
+Beeld Schaal(const Beeld& b, int breedte, int hoogte);
+
+// A distance between colours that follows the eye well enough to choose
+// palette colours: weighted RGB, red and blue weighed by the mean red.
+int KleurAfstand(Rgb a, Rgb b);
+
+// The main colours of the picture as palette indices, most used first: each
+// pixel that is not light counts for its nearest palette colour. At most
+// `aantal`; ties go to the earlier colour of the palette list.
+std::vector<std::uint8_t> HoofdKleuren(const Beeld& b, int aantal);
+
+// The program's own choice of the number of colours for a picture: each main
+// colour that covers at least AandeelHoofdkleur percent of the coloured
+// pixels, at most 3, and at least 1.
+inline constexpr int AandeelHoofdkleur = 5;
+int GekozenAantalKleuren(const Beeld& b);
+
+struct OntwerpMaat {
+    int kolommen = MaxLijnen;
+    int rijen = MaxLijnen;
+    int kleuren = 1;  // 1..3; 0: GekozenAantalKleuren
+};
+
+// The picture one pixel per cell: the blocks of pixel art taken as cells,
+// then scaled to fit kolommen x rijen.
+Beeld CellenBeeld(const Beeld& b, int kolommen, int rijen);
+
+// The design a picture gives: blocks of pixel art become cells; the result is
+// scaled to fit the given size, its colours reduced to the chosen palette
+// colours and white (each cell the nearest of them). Sets Kolommen, Rijen,
+// KleurA..C with their flags and count, and the cells; the clue lists are
+// left for the caller. A picture without any coloured cell gives a design
+// without colours (AantalKleuren 0).
+Puzzel BeeldNaarOntwerp(const Beeld& b, const OntwerpMaat& maat);
+
+}  // namespace tr

@@ -1,0 +1,161 @@
+// Reducing a picture to a design: pixel art, fitting, area averaging, colours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/Beeld.h"
+
+namespace tr {
+namespace {
+
+constexpr Rgb Zwart = 0x000000, Rood = 0xFF0000, Wit = 0xFFFFFF;
+
+// A picture from rows of letters: Z black, R red, . white; `k` pixels per
+// letter, and every channel of every pixel moved by up to `ruis` (lossy
+// formats) in a fixed pattern.
+Beeld Teken(const std::vector<std::string>& rijen, int k, int ruis = 0)
+{
+    Beeld b{static_cast<int>(rijen[0].size()) * k, static_cast<int>(rijen.size()) * k, {}};
+    for (int y = 0; y < b.hoogte; ++y)
+        for (int x = 0; x < b.breedte; ++x) {
+            const char c = rijen[static_cast<std::size_t>(y / k)][static_cast<std::size_t>(x / k)];
+            Rgb kleur = c == 'Z' ? Zwart : c == 'R' ? Rood : Wit;
+            if (ruis > 0) {
+                const int d = (x * 7 + y * 13) % (2 * ruis + 1) - ruis;
+                Rgb uit = 0;
+                for (int s = 16; s >= 0; s -= 8)
+                    uit |= static_cast<Rgb>(std::clamp(static_cast<int>((kleur >> s) & 0xFF) + d, 0, 255)) << s;
+                kleur = uit;
+            }
+            b.rgb.push_back(kleur);
+        }
+    return b;
+}
+
+std::vector<std::string> Letters(const Puzzel& p)
+{
+    std::vector<std::string> rijen(p.Rijen, std::string(p.Kolommen, '?'));
+    for (int r = 0; r < p.Rijen; ++r)
+        for (int c = 0; c < p.Kolommen; ++c) {
+            const TVak& v = p.Vakken[static_cast<std::size_t>(r * p.Kolommen + c)];
+            rijen[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                v.PuzzelKleur == PaletWit ? '.' : v.PuzzelKleur == PaletZwart ? 'Z' : v.PuzzelKleur == 25 ? 'R' : '?';
+        }
+    return rijen;
+}
+
+const std::vector<std::string> kHuisje = {
+    "..Z..",
+    ".ZZZ.",
+    "ZZZZZ",
+    ".R.R.",
+    ".RRR.",
+    "ZZZZZ",
+};
+
+TEST(Beeld, PixelArtComesBackCellForCell)
+{
+    struct Geval {
+        int ruis;
+        const char* wat;
+    } gevallen[] = {{0, "exact"}, {18, "with the noise of a lossy format"}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const Beeld b = Teken(kHuisje, 7, g.ruis);
+        EXPECT_EQ(BlokGrootte(b), 7);
+        const Puzzel p = BeeldNaarOntwerp(b, {80, 80, 2});
+        EXPECT_EQ(Letters(p), kHuisje);
+        EXPECT_EQ(p.KleurA, PaletZwart);  // the more used colour first
+        EXPECT_EQ(p.KleurB, 25);
+        EXPECT_EQ(p.KleurC, PaletGeen);
+        EXPECT_EQ(p.AantalKleuren, 2);
+        EXPECT_TRUE(p.KleurBInGebruik);
+        EXPECT_FALSE(p.KleurCInGebruik);
+        EXPECT_EQ(p.Vakken[2].Kleur, KleurCodeA);
+        EXPECT_EQ(p.Vakken[16].Kleur, KleurCodeB);
+        EXPECT_EQ(p.Vakken[0].Kleur, KleurCodeWit);
+    }
+}
+
+TEST(Beeld, BlockSizeIsTheLargestThatHolds)
+{
+    // 2 x 2 cells of 14 pixels whose halves differ: blocks of 7 hold, of 14 not.
+    Beeld b = Teken({"Z.Z.", "..ZZ"}, 7);
+    EXPECT_EQ(BlokGrootte(b), 7);
+    b.rgb[0] = Wit;  // the corner of a block, where lossy formats smear: left out
+    EXPECT_EQ(BlokGrootte(b), 7);
+    b.rgb[3 * 28 + 3] = Wit;  // one pixel off inside a black block
+    EXPECT_EQ(BlokGrootte(b), 1);
+    EXPECT_EQ(BlokGrootte(Teken({"Z."}, 1)), 1);
+}
+
+TEST(Beeld, FittingKeepsTheAspectAndNeverEnlarges)
+{
+    struct Geval {
+        int b, h, maxB, maxH, verwachtB, verwachtH;
+    } gevallen[] = {
+        {160, 80, 80, 80, 80, 40},  {100, 300, 80, 80, 27, 80}, {40, 30, 80, 80, 40, 30},
+        {200, 100, 30, 20, 30, 15}, {1000, 3, 80, 80, 80, 1},   {80, 80, 80, 80, 80, 80},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.b) + "x" + std::to_string(g.h));
+        const Maat m = PasIn(g.b, g.h, g.maxB, g.maxH);
+        EXPECT_EQ(m.breedte, g.verwachtB);
+        EXPECT_EQ(m.hoogte, g.verwachtH);
+    }
+}
+
+TEST(Beeld, ScalingAveragesTheAreaEachPixelCovers)
+{
+    const Beeld b{3, 1, {0x000000, 0xFFFFFF, 0x000000}};
+    // 3 -> 2: each new pixel covers one and a half old ones.
+    const Beeld s = Schaal(b, 2, 1);
+    EXPECT_EQ(s.rgb, (std::vector<std::uint32_t>{0x555555, 0x555555}));
+    // A checkerboard of single pixels is no pixel art: it fits 80 x 80 as grey.
+    std::vector<std::string> schaak(100, std::string(160, '.'));
+    for (int y = 0; y < 100; ++y)
+        for (int x = y % 2; x < 160; x += 2) schaak[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = 'Z';
+    const Beeld cellen = CellenBeeld(Teken(schaak, 1), 80, 80);
+    EXPECT_EQ(cellen.breedte, 80);
+    EXPECT_EQ(cellen.hoogte, 50);
+    EXPECT_EQ(cellen.rgb, std::vector<std::uint32_t>(80 * 50, 0x808080));
+}
+
+TEST(Beeld, ColoursAreTheNearestPaletteColoursOfTheMainOnes)
+{
+    // Mostly a dull red, then a dark blue, a little green, and a light grey.
+    Beeld b{10, 1, {0xF01008, 0xF01008, 0xF01008, 0xF01008, 0x10107A, 0x10107A, 0x10107A, 0x007F00, 0xF0F0F0, 0xF4F4F4}};
+    EXPECT_EQ(HoofdKleuren(b, 3), (std::vector<std::uint8_t>{25, 6, 12}));  // red, navy, green
+    EXPECT_EQ(HoofdKleuren(b, 2), (std::vector<std::uint8_t>{25, 6}));
+    EXPECT_EQ(GekozenAantalKleuren(b), 3);
+    const Puzzel p = BeeldNaarOntwerp(b, {80, 80, 2});
+    const std::uint8_t verwacht[] = {25, 25, 25, 25, 6, 6, 6, 6, PaletWit, PaletWit};
+    for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(p.Vakken[k].PuzzelKleur, verwacht[k]) << k;
+    // The same picture always gives the same design.
+    const Puzzel q = BeeldNaarOntwerp(b, {80, 80, 2});
+    for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(q.Vakken[k].PuzzelKleur, p.Vakken[k].PuzzelKleur);
+}
+
+TEST(Beeld, EqualSharesGoToTheEarlierPaletteColour)
+{
+    const Beeld b{2, 1, {Rood, Zwart}};
+    EXPECT_EQ(HoofdKleuren(b, 1), (std::vector<std::uint8_t>{PaletZwart}));
+}
+
+TEST(Beeld, TheProgramsChoiceCountsColoursWithANoticeableShare)
+{
+    // 60 black, 38 red, 2 green (2% of the coloured pixels): two colours.
+    Beeld b{100, 1, std::vector<std::uint32_t>(60, Zwart)};
+    b.rgb.insert(b.rgb.end(), 38, Rood);
+    b.rgb.insert(b.rgb.end(), 2, 0x008000);
+    EXPECT_EQ(GekozenAantalKleuren(b), 2);
+    const Beeld leeg{2, 1, {Wit, 0xFAFAFA}};
+    EXPECT_EQ(GekozenAantalKleuren(leeg), 1);
+    const Puzzel p = BeeldNaarOntwerp(leeg, {80, 80, 0});
+    EXPECT_EQ(p.AantalKleuren, 0);
+    EXPECT_EQ(p.KleurA, PaletGeen);
+}
+
+}  // namespace
+}  // namespace tr

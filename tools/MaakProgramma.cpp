@@ -1,0 +1,277 @@
+#include "MaakProgramma.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "commands/PuzzelLezen.h"
+#include "commands/Veilig.h"
+#include "files/Opslag.h"
+#include "files/PuzzelBestand.h"
+#include "files/QtAfbeelding.h"
+#include "model/Beeld.h"
+#include "model/Ontwerp.h"
+#include "model/Palet.h"
+#include "solver/Oplosser.h"
+#include "state/StilScherm.h"
+#include "state/Toepassing.h"
+#include "text/Taal.h"
+
+namespace {
+
+using namespace tr;
+
+constexpr const char* Gebruik =
+    "Usage: tegelraadsel-make [-o OUT.trfe] [--trim] [--size CxR] [--colours N] SOURCE\n"
+    "\n"
+    "Makes a puzzle of the Tegelraadsel program from a picture. SOURCE is an\n"
+    "image (PNG, JPEG, BMP, GIF) or a puzzle file (.trfe or .trfm), whose\n"
+    "example picture, or else its board, is the picture; a puzzle file keeps\n"
+    "its colours.\n"
+    "\n"
+    "An image drawn a few pixels per cell (every block of k x k pixels one\n"
+    "colour) is taken cell for cell; then it is scaled down to fit 80 cells a\n"
+    "side, or the given size, keeping its aspect (a smaller picture is never\n"
+    "enlarged). Its colours become white and up to N colours of the palette:\n"
+    "the nearest palette colours to the picture's main colours, each cell the\n"
+    "nearest of those or white.\n"
+    "\n"
+    "The clues are derived from the picture and the solver of the program\n"
+    "tries to solve them, as the program's design test does. The puzzle is\n"
+    "written as an empty puzzle with the picture as its example, and one line\n"
+    "tells whether it was solved: then it has exactly one solution.\n"
+    "\n"
+    "Options:\n"
+    "  -o OUT.trfe  the puzzle file to write; without it the name of SOURCE\n"
+    "               with the extension .trfe, or NAME-made.trfe when SOURCE\n"
+    "               is a .trfe file itself. SOURCE is never written over. An\n"
+    "               existing file is replaced only once the new one is\n"
+    "               complete.\n"
+    "  --trim       leave out the empty rows and columns at the border\n"
+    "  --size CxR   fit an image into C columns and R rows (1..80); default\n"
+    "               80x80\n"
+    "  --colours N  the number of colours of an image, 1..3; default 1\n"
+    "  -h, --help   show this text\n"
+    "\n"
+    "--size and --colours apply to images; a puzzle file keeps its size and\n"
+    "colours.\n"
+    "\n"
+    "Exit status: 0 the puzzle is solved (exactly one solution), 1 it is not\n"
+    "solved (the file is written all the same, to be edited in the program;\n"
+    "the line tells how many cells line logic leaves open), 2 SOURCE could\n"
+    "not be read or gives no puzzle (no colour at all, or a line with more\n"
+    "than 20 numbers), OUT.trfe could not be written, or the arguments are\n"
+    "wrong.\n";
+
+constexpr const char* Naam = "tegelraadsel-make";
+
+int Fout(const std::string& tekst)
+{
+    std::cerr << Naam << ": " << tekst << "\n";
+    return 2;
+}
+
+// A wrong command line: what is wrong, then how it is used.
+int FoutMetGebruik(const std::string& tekst)
+{
+    Fout(tekst);
+    std::cerr << Gebruik;
+    return 2;
+}
+
+// Messages of the reader and the solver to standard error, on one line each.
+class TerminalScherm : public StilScherm {
+public:
+    std::string bestand;
+    int ToonBericht(const BerichtVerzoek& v) override
+    {
+        if (!v.modaal) return AntwoordGeen;
+        std::string tekst = v.tekst && !v.tekst->empty() ? *v.tekst : "message " + std::to_string(v.soort);
+        for (char& c : tekst)
+            if (c == '\n' || c == '\r') c = ' ';
+        std::cerr << Naam << ": " << bestand << ": " << tekst << "\n";
+        return AntwoordOk;
+    }
+};
+
+std::string Klein(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+bool IsPuzzelBestand(const std::string& pad)
+{
+    const std::string ext = Klein(std::filesystem::path(pad).extension().string());
+    return ext == ".trfe" || ext == ".trfm";
+}
+
+std::string StandaardUitvoer(const std::string& bron)
+{
+    std::filesystem::path pad(bron);
+    const bool leeg = Klein(pad.extension().string()) == ".trfe";
+    return (pad.parent_path() / (pad.stem().string() + (leeg ? "-made.trfe" : ".trfe"))).string();
+}
+
+// "CxR" with both in 1..80.
+bool LeesMaat(const std::string& tekst, OntwerpMaat& maat)
+{
+    const auto x = tekst.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const auto getal = [](const std::string& s, int& n) {
+        if (s.empty() || s.size() > 2 || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }))
+            return false;
+        n = std::stoi(s);
+        return n >= 1 && n <= MaxLijnen;
+    };
+    return getal(tekst.substr(0, x), maat.kolommen) && getal(tekst.substr(x + 1), maat.rijen);
+}
+
+// The picture of a puzzle as read: its example when it has one, else its
+// board, in its own colours.
+Puzzel OntwerpVan(const Puzzel& gelezen)
+{
+    Puzzel p;
+    p.Kolommen = gelezen.Kolommen;
+    p.Rijen = gelezen.Rijen;
+    p.KleurA = gelezen.KleurA;
+    p.KleurB = gelezen.KleurB;
+    p.KleurC = gelezen.KleurC;
+    MaakVakken(p);
+    for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
+        std::uint8_t code = gelezen.VoorbeeldAanwezig ? gelezen.Voorbeeld[k].Kleur : gelezen.Vakken[k].Kleur;
+        if (code < KleurCodeA || code > KleurCodeC) code = KleurCodeWit;
+        p.Vakken[k].Kleur = code;
+        p.Vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, code);
+    }
+    return p;
+}
+
+struct Oordeel {
+    bool opgelost = false;
+    int open = 0;  // cells line logic leaves open
+    int vakken = 0;
+};
+
+// The design test: the puzzle as written is read back and the whole solver
+// tries it, as in the program, on a screen that shows nothing.
+std::optional<Oordeel> Test(const std::string& inhoud, const Teksten& teksten, const std::string& uit)
+{
+    TerminalScherm scherm;
+    scherm.bestand = uit;
+    Toepassing t(scherm);
+    t.teksten = teksten;
+    int r = OplossenGeweigerd;
+    const bool zonderFout = VoerUit(t, [&] {
+        if (LeesPuzzelTekst(t, inhoud, uit) != Gelukt) return;
+        OplosOpties opties;
+        opties.tekenen = false;
+        opties.gebeurtenisIntervalMs = 0;
+        r = PuzzelOplossen(t, opties);
+    });
+    if (!zonderFout) return std::nullopt;
+    Oordeel o;
+    o.opgelost = r == OplossenOpgelost;
+    o.vakken = static_cast<int>(t.puzzel.Vakken.size());
+    o.open = static_cast<int>(std::count_if(t.puzzel.Vakken.begin(), t.puzzel.Vakken.end(),
+                                            [](const TVak& v) { return v.Kleur == KleurCodeWit; }));
+    return o;
+}
+
+}  // namespace
+
+namespace tr {
+
+int MaakProgramma(int argc, char** argv)
+{
+    std::string uit, bron;
+    bool bijsnijden = false;
+    OntwerpMaat maat;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool waarde = i + 1 < argc && argv[i + 1][0] != '\0';
+        if (a == "-h" || a == "--help") {
+            std::cout << Gebruik << std::flush;
+            return std::cout ? 0 : 2;
+        }
+        if (a == "--trim") {
+            bijsnijden = true;
+        } else if (a == "-o") {
+            if (!waarde) return FoutMetGebruik("-o needs a file name");
+            uit = argv[++i];
+        } else if (a == "--size") {
+            if (!waarde || !LeesMaat(argv[i + 1], maat))
+                return FoutMetGebruik("--size needs columns x rows, each 1 to 80, as in 40x30");
+            ++i;
+        } else if (a == "--colours") {
+            const std::string n = waarde ? argv[i + 1] : "";
+            if (n != "1" && n != "2" && n != "3") return FoutMetGebruik("--colours needs 1, 2 or 3");
+            maat.kleuren = n[0] - '0';
+            ++i;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return FoutMetGebruik("unknown option " + a);
+        } else if (bron.empty()) {
+            bron = a;
+        } else {
+            return FoutMetGebruik("only one SOURCE can be given");
+        }
+    }
+    if (bron.empty()) {
+        std::cerr << Gebruik;
+        return 2;
+    }
+    if (uit.empty()) uit = StandaardUitvoer(bron);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(bron, ec)) return Fout(bron + ": no such file");
+    if (std::filesystem::equivalent(bron, uit, ec)) return Fout(uit + " is SOURCE itself; it is not written over");
+
+    // Image plug-ins are found through the application; no display is needed.
+    QCoreApplication app(argc, argv);
+    Teksten teksten;
+    LaadTaal(teksten, 2, QCoreApplication::applicationDirPath().toStdString());
+
+    Puzzel p;
+    if (IsPuzzelBestand(bron)) {
+        TerminalScherm scherm;
+        scherm.bestand = bron;
+        Toepassing t(scherm);
+        t.teksten = teksten;
+        if (!VoerUit(t, [&] { LeesPuzzel(t, bron); }) || t.weergave.Modus != ModusOplossen) return 2;
+        p = OntwerpVan(t.puzzel);
+    } else {
+        const std::optional<Beeld> beeld = LeesAfbeeldingBestand(bron);
+        if (!beeld) return Fout(bron + ": not a puzzle file nor an image that can be read");
+        p = BeeldNaarOntwerp(*beeld, maat);
+    }
+
+    MaakVoorbeeld(p);
+    for (std::size_t k = 0; k < p.Vakken.size(); ++k) p.Voorbeeld[k] = {p.Vakken[k].PuzzelKleur, p.Vakken[k].Kleur};
+    const Afleiding a = GetallenUitVakken(p);
+    if (a.geenKleur) return Fout(bron + ": the picture has no coloured cell, so there is no puzzle to make");
+    if (a.overloopLijn > 0)
+        return Fout(bron + ": " + (a.overloopSoort == LijnSoortRij ? "row " : "column ") +
+                    std::to_string(a.overloopLijn) + " has more than 20 numbers; the solver takes at most 20 a line");
+    if (bijsnijden && VindLegeRanden(p)) SnijRandenAf(p);
+    p.PuzzelLeeg = true;
+    p.VoorbeeldAanwezig = true;
+    const std::string inhoud = SchrijfPuzzel(p, ModusOntwerpen);
+
+    const std::optional<Oordeel> o = Test(inhoud, teksten, uit);
+    if (!o) return 2;
+    const OpslagUitkomst u = SlaBestandOp(uit, inhoud);
+    if (!u.Gelukt()) return Fout("cannot write " + uit + ": " + u.reden);
+
+    const int kleuren = p.KleurAInGebruik + p.KleurBInGebruik + p.KleurCInGebruik;
+    std::cout << uit << ": " << static_cast<int>(p.Kolommen) << "x" << static_cast<int>(p.Rijen) << ", " << kleuren
+              << (kleuren == 1 ? " colour, " : " colours, ");
+    if (o->opgelost) std::cout << "solved: exactly one solution\n";
+    else std::cout << "not solved: line logic leaves " << o->open << " of " << o->vakken << " cells open\n";
+    std::cout.flush();
+    if (!std::cout) return Fout("cannot write to standard output");
+    return o->opgelost ? 0 : 1;
+}
+
+}  // namespace tr
