@@ -478,6 +478,7 @@ TEST_F(Venster, ThePrintDialogHasHelpOnPrintingByButtonAndF1)
 
     EXPECT_EQ(stap, 3);
     EXPECT_EQ(paginas, (std::vector<QString>{"4.html", "4.html"}));
+}
 
 TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
 {
@@ -521,11 +522,11 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
     QAction* bestandMenu = v->menuBar()->actions().value(0);
     ASSERT_NE(bestandMenu, nullptr);
     v->menuBar()->setActiveAction(bestandMenu);
-    QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     QWidget* bestand = QApplication::activePopupWidget();
     ASSERT_EQ(bestand, bestandMenu->menu());
     QTest::keyClick(bestand, Qt::Key_N);  // "&Nieuw", "&New"
-    QTest::qWaitFor([bestand] { return QApplication::activePopupWidget() != bestand; });
+    ASSERT_TRUE(QTest::qWaitFor([bestand] { return QApplication::activePopupWidget() != bestand; }));
     QWidget* nieuw = QApplication::activePopupWidget();
     ASSERT_NE(nieuw, nullptr);
     ASSERT_NE(nieuw, bestand);
