@@ -10,7 +10,7 @@ if(NOT uitkomst EQUAL 0)
 endif()
 
 set(nodig
-  bin/tegelraadsel bin/tegelraadsel-solve bin/tegelraadsel-print
+  bin/tegelraadsel bin/tegelraadsel-solve bin/tegelraadsel-print bin/tegelraadsel-make
   share/tegelraadsel/trnl_nl.dll share/tegelraadsel/tren_uk.dll share/tegelraadsel/stijl.css
   share/tegelraadsel/tegelraadsel-help-nl/index.html share/tegelraadsel/tegelraadsel-help-en/41.html
   share/tegelraadsel/examples/tulp.trfe
