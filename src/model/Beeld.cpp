@@ -45,6 +45,46 @@ bool BlokkenEen(const Beeld& b, int k)
     return true;
 }
 
+int Verschil(Rgb a, Rgb b)
+{
+    return std::abs(Rood(a) - Rood(b)) + std::abs(Groen(a) - Groen(b)) + std::abs(Blauw(a) - Blauw(b));
+}
+
+// Pixel art changes colour at the edges of its blocks and hardly inside
+// them; a smooth picture (a gradient, a photograph) changes as much across
+// the edges of any grid as inside its blocks, however small each step is.
+// Compares the mean change between neighbours across block edges with the
+// mean change between neighbours inside the blocks' inner parts.
+bool RandenOpRaster(const Beeld& b, int k)
+{
+    const int rand = k / 4;
+    auto binnen = [&](int i) { return i % k >= rand && i % k < k - rand; };
+    long long over = 0, overAantal = 0, in = 0, inAantal = 0;
+    for (int y = 0; y < b.hoogte; ++y)
+        for (int x = 0; x + 1 < b.breedte; ++x) {
+            if ((x + 1) % k == 0) {
+                over += Verschil(b.Pixel(x, y), b.Pixel(x + 1, y));
+                ++overAantal;
+            } else if (binnen(x) && binnen(x + 1) && binnen(y)) {
+                in += Verschil(b.Pixel(x, y), b.Pixel(x + 1, y));
+                ++inAantal;
+            }
+        }
+    for (int y = 0; y + 1 < b.hoogte; ++y)
+        for (int x = 0; x < b.breedte; ++x) {
+            if ((y + 1) % k == 0) {
+                over += Verschil(b.Pixel(x, y), b.Pixel(x, y + 1));
+                ++overAantal;
+            } else if (binnen(y) && binnen(y + 1) && binnen(x)) {
+                in += Verschil(b.Pixel(x, y), b.Pixel(x, y + 1));
+                ++inAantal;
+            }
+        }
+    if (overAantal == 0 || inAantal == 0) return true;
+    // over / overAantal >= RasterVerhouding * in / inAantal, in whole numbers
+    return over * inAantal >= RasterVerhouding * in * overAantal;
+}
+
 // For one axis: which source pixels each new pixel covers, and how much of each.
 struct Deel {
     int bron;
@@ -111,7 +151,7 @@ int BlokGrootte(const Beeld& b)
 {
     const int g = std::gcd(b.breedte, b.hoogte);
     for (int k = g; k > 1; --k)
-        if (g % k == 0 && BlokkenEen(b, k)) return k;
+        if (g % k == 0 && BlokkenEen(b, k) && RandenOpRaster(b, k)) return k;
     return 1;
 }
 

@@ -24,10 +24,17 @@ struct Beeld {
 // and still count as one cell: lossy formats add noise to flat blocks.
 inline constexpr int BlokTolerantie = 40;
 
+// Pixel art changes colour across the edges of its blocks at least this many
+// times as much, on average between neighbours, as inside them. A smooth
+// picture, whose blocks may each look like one colour, has about 1.
+inline constexpr long long RasterVerhouding = 3;
+
 // The largest k > 1 that divides both sides such that every k x k block is
 // one colour (within BlokTolerantie); 1 when there is none. A margin of k / 4
 // pixels round each block is left out of the test, where lossy formats smear
-// the neighbouring colours in.
+// the neighbouring colours in; and the colour must change at the blocks'
+// edges rather than across them (RasterVerhouding), so that a gradient or a
+// photograph is not taken for large blocks.
 int BlokGrootte(const Beeld& b);
 
 // The size that fits a breedte x hoogte picture inside maxBreedte x maxHoogte

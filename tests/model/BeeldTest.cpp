@@ -90,6 +90,22 @@ TEST(Beeld, BlockSizeIsTheLargestThatHolds)
     EXPECT_EQ(BlokGrootte(Teken({"Z."}, 1)), 1);
 }
 
+TEST(Beeld, ASmoothPictureIsNoPixelArt)
+{
+    // Gradients change by less than the tolerance within any block, but as
+    // much across the edges of a block as inside it: one cell per pixel.
+    for (int richting = 0; richting < 2; ++richting) {
+        Beeld b{200, 200, {}};
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const int v = std::min(255, (richting == 0 ? x : (x + y) / 2) * 255 / 199);
+                b.rgb.push_back(static_cast<Rgb>(0xFF0000 | (v << 8) | v));
+            }
+        EXPECT_EQ(BlokGrootte(b), 1) << richting;
+        EXPECT_EQ(BeeldNaarOntwerp(b, {80, 80, 1}).Kolommen, 80) << "scaled down, not read as 5 x 5 blocks";
+    }
+}
+
 TEST(Beeld, FittingKeepsTheAspectAndNeverEnlarges)
 {
     struct Geval {
