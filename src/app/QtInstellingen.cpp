@@ -40,4 +40,6 @@ void QtInstellingen::Verwijder(const std::string& sleutel, const std::string& na
 
 void QtInstellingen::Bewaar() { settings_->sync(); }
 
+std::string QtInstellingen::Plek() const { return settings_->fileName().toStdString(); }
+
 }  // namespace tr

@@ -18,6 +18,7 @@ public:
     std::optional<std::string> Lees(const std::string& sleutel, const std::string& naam) override;
     void Schrijf(const std::string& sleutel, const std::string& naam, const std::string& waarde) override;
     void Verwijder(const std::string& sleutel, const std::string& naam) override;
+    std::string Plek() const override;
     void Bewaar();
 
 private:

@@ -21,7 +21,21 @@ int HelpContext(int modus)
 
 void TegelraadselHelpClick(Toepassing& t) { t.scherm.ToonHelp(HelpContext(t.weergave.Modus)); }
 
-void InfoClick(Toepassing& t) { Bericht(t, 2, 903, 6, 100); }
+void InfoClick(Toepassing& t)
+{
+    // Where the texts and help were found: the first data folder with the
+    // language file in use.
+    namespace fs = std::filesystem;
+    std::string data;
+    std::error_code ec;
+    for (const std::string& m : DataMappen(t.instellingen.ProgrammaMap)) {
+        if (fs::is_regular_file(fs::path(m) / TaalBestand(t.teksten.Taal), ec)) {
+            data = m;
+            break;
+        }
+    }
+    Bericht(t, 2, 903, 6, 100, t.instellingen.InstellingenPlek, data);
+}
 
 std::string HelpPagina(Toepassing& t, int context)
 {

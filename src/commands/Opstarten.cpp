@@ -39,6 +39,7 @@ void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::str
     t.instellingen.RecentModified = opslag.Lees("path", "RecentModified").value_or("");
 
     t.instellingen.ProgrammaMap = programmaMap;
+    t.instellingen.InstellingenPlek = opslag.Plek();
     LaadTaal(t.teksten, t.teksten.Taal, programmaMap);
     t.scherm.ZetVensterTitel(TekstOf(t.teksten, 1102, "Tegelraadsel"));
     t.scherm.ZetToepassingsTitel(t.teksten.ProgrammaTitel);

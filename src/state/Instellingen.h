@@ -18,6 +18,7 @@ struct Instellingen {
     std::string RecentModified;
     std::string TempMap;
     std::string ProgrammaMap;  // the program's own folder: language files and help
+    std::string InstellingenPlek;  // where the settings are kept (shown by the information message)
     std::array<RecentBestand, 10> RecenteBestanden{};  // entries 1..9; 0 unused
 };
 

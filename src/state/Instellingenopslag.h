@@ -16,6 +16,8 @@ public:
     virtual void Schrijf(const std::string& sleutel, const std::string& naam, const std::string& waarde) = 0;
     virtual void Verwijder(const std::string& sleutel, const std::string& naam) = 0;
     bool Bestaat(const std::string& sleutel, const std::string& naam) { return Lees(sleutel, naam).has_value(); }
+    // Where the settings are kept, to tell the user; empty when nowhere on disk.
+    virtual std::string Plek() const { return {}; }
 };
 
 // An in-memory store, for tests and for runs that must not touch the user's settings.

@@ -180,7 +180,7 @@ std::vector<int> MaakAlleIds()
                        std::span<const VensterTekst>(Eigenschappen), std::span<const VensterTekst>(Voorbeeldvenster)})
         for (const auto& v : tabel) ids.push_back(v.id);
     for (int id = 5000; id <= 5051; ++id) ids.push_back(id);  // 5051: the solver's final phase, in its progress line
-    for (int id = 5060; id <= 5066; ++id) ids.push_back(id);  // 5065-5066: an image that cannot be read
+    for (int id = 5060; id <= 5068; ++id) ids.push_back(id);  // 5065-5066: an image that cannot be read
     for (int id = 5101; id <= 5104; ++id) ids.push_back(id);
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);

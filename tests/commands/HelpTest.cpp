@@ -6,6 +6,7 @@
 
 #include "commands/Help.h"
 #include "files/Hulp.h"
+#include "text/Taal.h"
 
 namespace tr::test {
 namespace {
@@ -66,11 +67,25 @@ TEST_F(HelpPaginaTest, InstalleerdeHelpNaastDeProgrammaMap)
     EXPECT_TRUE(scherm.berichten.empty());
 }
 
-TEST_F(HelpPaginaTest, InformatieIsBericht903)
+TEST_F(HelpPaginaTest, InformatieNoemtWaarInstellingenEnTekstenStaan)
 {
+    // Installed: the language file in share/tegelraadsel beside bin.
+    const fs::path bin = map / "bin";
+    const fs::path data = map / "share" / "tegelraadsel";
+    fs::create_directories(bin);
+    fs::create_directories(data);
+    std::ofstream(data / TaalBestand(t.teksten.Taal)) << "x";
+    t.instellingen.ProgrammaMap = bin.string();
+    t.instellingen.InstellingenPlek = "/home/u/.config/Tile Riddle/Tegelraadsel.conf";
+    t.teksten.Tekst[5067] = "Settings: ";
+    t.teksten.Tekst[5068] = "Texts and help: ";
+
     InfoClick(t);
     ASSERT_EQ(scherm.LaatsteSoort(), 903);
     EXPECT_EQ(scherm.berichten.back().knoppen, 6);
+    const std::string tekst = scherm.berichten.back().tekst.value_or("");
+    EXPECT_NE(tekst.find("Settings: /home/u/.config/Tile Riddle/Tegelraadsel.conf\n"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Texts and help: " + fs::weakly_canonical(data).string() + "\n"), std::string::npos) << tekst;
 }
 
 }  // namespace
