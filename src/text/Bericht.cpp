@@ -56,7 +56,7 @@ const std::map<int, std::vector<Stuk>>& Catalogus()
         {902, {I(5011)}},  // title 2, set 6: no errors found
         // title 2, set 6: the information text in three blocks
         // T1 the settings file, T2 the folder of the texts and help.
-        {903, {I(5012), NL, I(5013), NL, NL, I(5014), NL, I(5015), NL, NL, I(5016), NL, I(5017), NL, I(5067), T1, NL,
+        {903, {I(5012), NL, I(5013), NL, NL, I(5014), NL, I(5015), NL, NL, I(5016), NL, I(5017), NL, NL, I(5067), T1, NL,
                I(5068), T2, NL, NL, I(5018)}},
         {904, {T1, NL, I(5019)}},  // title 1, set 8, help 218: T1 the missing file
         {905, {I(5020)}},          // title 5, set 3: save the changes first?

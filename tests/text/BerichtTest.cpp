@@ -31,7 +31,7 @@ TEST(BerichtTekst, CatalogusSteltDeStukkenSamen)
         {2142, "80", "", "", "[6013]80"},
         {2212, "80", "", "", "[6222]80"},
         {903, "/h/.config/t.conf", "/usr/share/t", "",
-         "[5012]\n[5013]\n\n[5014]\n[5015]\n\n[5016]\n[5017]\n[5067]/h/.config/t.conf\n[5068]/usr/share/t\n\n[5018]"},
+         "[5012]\n[5013]\n\n[5014]\n[5015]\n\n[5016]\n[5017]\n\n[5067]/h/.config/t.conf\n[5068]/usr/share/t\n\n[5018]"},
         {904, "a.trfe", "", "", "a.trfe\n[5019]"},
         {907, "", "", "", "[5009] 1"},
         {911, "a.trfe", "", "", "[5022]\na.trfe?"},
