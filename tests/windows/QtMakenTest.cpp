@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +108,7 @@ public:
         stappen_.push_back({"the save dialog", &Gebruiker::Bestandsdialoog, [this, naam](QWidget* w) {
                                 auto* d = static_cast<QFileDialog*>(w);
                                 mappen.push_back(d->directory().absolutePath());
+                                if (bijBestandsdialoog) bijBestandsdialoog();
                                 auto* veld = d->findChild<QLineEdit*>("fileNameEdit");
                                 ASSERT_NE(veld, nullptr);
                                 veld->setFocus();
@@ -119,7 +121,8 @@ public:
     // Clicks Cancel in the save dialog.
     void AnnuleerOpslaan()
     {
-        stappen_.push_back({"the save dialog", &Gebruiker::Bestandsdialoog, [](QWidget* w) {
+        stappen_.push_back({"the save dialog", &Gebruiker::Bestandsdialoog, [this](QWidget* w) {
+                                if (bijBestandsdialoog) bijBestandsdialoog();
                                 auto* knoppen = w->findChild<QDialogButtonBox*>("buttonBox");
                                 ASSERT_NE(knoppen, nullptr);
                                 QTest::mouseClick(knoppen->button(QDialogButtonBox::Cancel), Qt::LeftButton);
@@ -131,6 +134,7 @@ public:
     void Doe(const std::function<void()>& begin)
     {
         tikken_ = 0;
+        getoond_.clear();
         timer_.start();
         begin();
         QApplication::processEvents();
@@ -143,6 +147,8 @@ public:
     std::vector<std::string> berichten;
     // The folder each save dialog opened in.
     std::vector<QString> mappen;
+    // Looks around while a save dialog is open, before it is answered.
+    std::function<void()> bijBestandsdialoog;
 
 private:
     struct Stap {
@@ -249,6 +255,27 @@ struct Maken : ::testing::Test {
             QWidget* w = QApplication::focusWidget();
             QTest::keyClick(w ? w : v.get(), toets, mod);
         });
+    }
+
+    // Chooses the menu item of `c` with the keyboard: Alt and the menu's
+    // underlined letter, then the item's.
+    void KiesMetToetsen(Commando c)
+    {
+        auto letter = [](const QString& tekst) {
+            const qsizetype i = tekst.indexOf('&');
+            return static_cast<Qt::Key>(i >= 0 && i + 1 < tekst.size() ? tekst.at(i + 1).toUpper().unicode() : 0);
+        };
+        QAction* a = v->actie(c);
+        ASSERT_TRUE(a->isEnabled());
+        QMenu* menu = nullptr;
+        for (QObject* o : a->associatedObjects())
+            if ((menu = qobject_cast<QMenu*>(o))) break;
+        ASSERT_NE(menu, nullptr);
+        v->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return v->isActiveWindow(); }));
+        QTest::keyClick(v.get(), letter(menu->title()), Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        gebruiker->Doe([&] { QTest::keyClick(menu, letter(a->text())); });
     }
 
     // Keys on the board as a user types them: a digit is its key, > < ^ v
@@ -404,6 +431,8 @@ struct Maken : ::testing::Test {
 
 TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
 {
+    QStringList kladTijdensOpslaan;
+    gebruiker->bijBestandsdialoog = [&] { kladTijdensOpslaan = Bestanden(temp.path()); };
     NieuwePuzzel();
     // The letter A:   . # # # .     rows 3, 1 1, 5, 1 1, 1 1
     //                 # . . . #     columns 4, 1 1, 1 1, 1 1, 4
@@ -425,6 +454,9 @@ TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
                                    // columns
                                    "A4", "R", "A1", "A1", "R", "A1", "A1", "R", "A1", "A1", "R", "A4", "R"}));
     EXPECT_EQ(gebruiker->berichten, std::vector<std::string>{}) << "the clues pass every check";
+    // The checked clues waited in the scratch folder, under a name of their own.
+    ASSERT_EQ(kladTijdensOpslaan.size(), 1);
+    EXPECT_TRUE(kladTijdensOpslaan[0].startsWith("tegelraadsel-")) << kladTijdensOpslaan[0].toStdString();
     EXPECT_EQ(gebruiker->mappen, (std::vector<QString>{puzzels}));
     EXPECT_EQ(Bestanden(puzzels), QStringList{"letter.trfe"});
 
@@ -435,6 +467,24 @@ TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
     EXPECT_EQ(p().Rijen, 5);
     EXPECT_EQ(p().AantalGetalVakken(), 16u) << "the compact clue list of the file";
     EXPECT_TRUE(v->windowTitle().endsWith(" - letter.trfe")) << v->windowTitle().toStdString();
+
+    // Back to the clues from the Edit menu, two changed, and Ctrl+S writes
+    // them over the same file without asking for a name.
+    gebruiker->Eigenschappen([](TKolomRijForm& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); });
+    KiesMetToetsen(Commando::GegevensAanpassen);
+    ASSERT_EQ(t().weergave.Modus, ModusInvoeren);
+    Typ("1<1X3");  // row 1 becomes 1 1, column 1 becomes 3
+    Sneltoets(Qt::Key_S);
+    EXPECT_EQ(Inhoud(pad), Regels({"Version=01", "PuzzleEmpty=true", "Example=false", "ColourA=249", "ColourB=-1",
+                                   "ColourC=-1", "Row=5", "Column=5", "[Numbers]",
+                                   // rows
+                                   "A1", "A1", "R", "A1", "A1", "R", "A5", "R", "A1", "A1", "R", "A1", "A1", "R",
+                                   // columns
+                                   "A3", "R", "A1", "A1", "R", "A1", "A1", "R", "A1", "A1", "R", "A4", "R"}));
+    EXPECT_EQ(gebruiker->mappen.size(), 1u) << "no second save dialog";
+    EXPECT_EQ(Bestanden(puzzels), QStringList{"letter.trfe"});
+    EXPECT_EQ(t().weergave.Modus, ModusOplossen);
+    EXPECT_EQ(p().AantalGetalVakken(), 17u);
 }
 
 TEST_F(Maken, ADrawnDesignIsTestedTrimmedSavedAndSolved)
@@ -520,7 +570,7 @@ TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
     EXPECT_EQ(p().Vak(1, 1).Kleur, KleurCodeA);
 }
 
-TEST_F(Maken, CluesThatNeedMoreCellsThanTheirRowAreTypedButNotSavedWhenTheUserSaysNo)
+TEST_F(Maken, CluesThatNeedMoreCellsThanTheirRowAreTypedButNotSavedWhenTheUserStops)
 {
     NieuwePuzzel();
     // 3 and 2 of one colour need 3 + 1 + 2 = 6 cells; the row has 5.
@@ -529,18 +579,32 @@ TEST_F(Maken, CluesThatNeedMoreCellsThanTheirRowAreTypedButNotSavedWhenTheUserSa
     ASSERT_EQ(getypt[0].Tekst, "3");
     ASSERT_EQ(getypt[1].Tekst, "2");
 
-    gebruiker->Antwoord(934, BerichtKnop::Nee, "1");
-    Sneltoets(Qt::Key_S);
+    struct Geval {
+        const char* wat;
+        BerichtKnop antwoord;  // to message 934
+        bool dialoog;          // the save dialog comes, and is cancelled
+    };
+    const Geval gevallen[] = {
+        {"Nee to the message", BerichtKnop::Nee, false},
+        {"Ja, then the save dialog cancelled", BerichtKnop::Ja, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        gebruiker->berichten.clear();
+        gebruiker->Antwoord(934, g.antwoord, "1");
+        if (g.dialoog) gebruiker->AnnuleerOpslaan();
+        Sneltoets(Qt::Key_S);
 
-    EXPECT_EQ(gebruiker->berichten.size(), 1u);
-    EXPECT_EQ(t().weergave.Modus, ModusInvoeren);
-    ASSERT_EQ(p().AantalGetalVakken(), getypt.size());
-    for (std::size_t i = 0; i < getypt.size(); ++i) {
-        EXPECT_EQ(p().GetalVakken[i].Tekst, getypt[i].Tekst) << i;
-        EXPECT_EQ(p().GetalVakken[i].Kleur, getypt[i].Kleur) << i;
+        EXPECT_EQ(gebruiker->berichten.size(), 1u);
+        EXPECT_EQ(t().weergave.Modus, ModusInvoeren);
+        ASSERT_EQ(p().AantalGetalVakken(), getypt.size());
+        for (std::size_t i = 0; i < getypt.size(); ++i) {
+            EXPECT_EQ(p().GetalVakken[i].Tekst, getypt[i].Tekst) << i;
+            EXPECT_EQ(p().GetalVakken[i].Kleur, getypt[i].Kleur) << i;
+        }
+        EXPECT_EQ(p().Gewijzigd, Veranderd);
+        EXPECT_EQ(Bestanden(puzzels), QStringList());
     }
-    EXPECT_EQ(p().Gewijzigd, Veranderd);
-    EXPECT_EQ(Bestanden(puzzels), QStringList());
     // The typing goes on where it was.
     Typ("-1");
     EXPECT_EQ(p().GetalVakken[1].Tekst, "1");
