@@ -570,6 +570,42 @@ TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
     EXPECT_EQ(p().Vak(1, 1).Kleur, KleurCodeA);
 }
 
+// Two cells on a diagonal have two solutions, which line logic cannot choose
+// between: Ja goes back to the drawing, Nee leaves the puzzle to solve by hand.
+TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
+{
+    struct Geval {
+        BerichtKnop antwoord;
+        int modus;
+        std::string plaatje;
+    };
+    // Solving mode first: a new design is not offered while designing.
+    for (const Geval& g : {Geval{BerichtKnop::Nee, ModusOplossen, "../.."}, Geval{BerichtKnop::Ja, ModusOntwerpen, "A./.A"}}) {
+        SCOPED_TRACE(g.modus);
+        if (p().Gewijzigd == Veranderd) gebruiker->Antwoord(905, BerichtKnop::Nee);  // the last one is not kept
+        gebruiker->Eigenschappen([](TKolomRijForm& d) {
+            for (const char* getal : {"2", "2"}) {
+                QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+                QTest::keyClicks(d.focusWidget(), getal);
+            }
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        });
+        Sneltoets(Qt::Key_D);
+        ASSERT_EQ(t().weergave.Modus, ModusOntwerpen);
+        Teken({{1, 1}});
+        Teken({{2, 2}});
+        const std::vector<int> knoppen = KleurKnoppen();
+
+        gebruiker->Antwoord(932, g.antwoord);
+        Sneltoets(Qt::Key_F9, Qt::NoModifier);
+        EXPECT_EQ(t().weergave.Modus, g.modus);
+        EXPECT_EQ(Plaatje(), g.plaatje);
+        EXPECT_EQ(KleurKnoppen(), knoppen);
+        EXPECT_EQ(Bestanden(puzzels), QStringList());
+        EXPECT_EQ(Bestanden(temp.path()), QStringList()) << "the test's file went";
+    }
+}
+
 TEST_F(Maken, CluesThatNeedMoreCellsThanTheirRowAreTypedButNotSavedWhenTheUserStops)
 {
     NieuwePuzzel();
