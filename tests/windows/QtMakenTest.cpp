@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -267,9 +268,10 @@ struct Maken : ::testing::Test {
         };
         QAction* a = v->actie(c);
         ASSERT_TRUE(a->isEnabled());
+        // The menu of the menu bar that holds the item: Alt opens only those.
         QMenu* menu = nullptr;
-        for (QObject* o : a->associatedObjects())
-            if ((menu = qobject_cast<QMenu*>(o))) break;
+        for (QAction* titel : v->menuBar()->actions())
+            if (titel->menu() && titel->menu()->actions().contains(a)) menu = titel->menu();
         ASSERT_NE(menu, nullptr);
         v->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return v->isActiveWindow(); }));
@@ -580,7 +582,11 @@ TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
         std::string plaatje;
     };
     // Solving mode first: a new design is not offered while designing.
-    for (const Geval& g : {Geval{BerichtKnop::Nee, ModusOplossen, "../.."}, Geval{BerichtKnop::Ja, ModusOntwerpen, "A./.A"}}) {
+    const Geval gevallen[] = {
+        {BerichtKnop::Nee, ModusOplossen, "../.."},
+        {BerichtKnop::Ja, ModusOntwerpen, "A./.A"},
+    };
+    for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.modus);
         if (p().Gewijzigd == Veranderd) gebruiker->Antwoord(905, BerichtKnop::Nee);  // the last one is not kept
         gebruiker->Eigenschappen([](TKolomRijForm& d) {
