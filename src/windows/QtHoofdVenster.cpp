@@ -702,6 +702,10 @@ std::optional<std::string> THoofdForm::VraagBestand(const BestandDialoog& d, boo
     }
     if (!d.extensie.empty()) dlg.setDefaultSuffix(QString::fromStdString(d.extensie));
     if (!d.bestandsNaam.empty()) dlg.selectFile(QString::fromStdString(d.bestandsNaam));
+    // The file dialogs have no topic of their own: F1 there asks for the
+    // help of the window they belong to, as F1 on the main window does.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dlg);
+    connect(f1, &QShortcut::activated, this, [this] { ToonHelp(HelpContext(t_.weergave.Modus)); });
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().first().toStdString();
 }

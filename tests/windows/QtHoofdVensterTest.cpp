@@ -480,6 +480,42 @@ TEST_F(Venster, ThePrintDialogHasHelpOnPrintingByButtonAndF1)
     EXPECT_EQ(paginas, (std::vector<QString>{"4.html", "4.html"}));
 }
 
+TEST_F(Venster, F1InAFileDialogShowsTheHelpOfTheWindowItBelongsTo)
+{
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
+    QApplication::processEvents();
+
+    QString pagina;
+    bool bijDialoog = false;
+    int tikken = 0;
+    QTimer gebruiker;
+    QObject::connect(&gebruiker, &QTimer::timeout, [&] {
+        auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (++tikken > 500) {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        if (!dialoog) return;
+        THelpForm* help = v->helpVenster();
+        if (pagina.isEmpty() && !(help && help->isVisible())) {
+            dialoog->activateWindow();
+            QApplication::processEvents();
+            QTest::keyClick(dialoog, Qt::Key_F1);
+        } else if (help && help->isVisible()) {
+            pagina = help->browser()->source().fileName();
+            bijDialoog = help->parentWidget() == dialoog;
+            dialoog->reject();
+        }
+    });
+    gebruiker.start(10);
+    QTest::keyClick(v.get(), Qt::Key_O, Qt::ControlModifier);
+    gebruiker.stop();
+
+    EXPECT_EQ(pagina, "41.html") << "solving: the topic of the main window's F1";
+    EXPECT_TRUE(bijDialoog) << "readable while the dialog is open";
+}
+
 TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
 {
     // Eight by six cells of 7 x 7 pixels in navy and orange.
