@@ -35,6 +35,7 @@
 #include "windows/QtBerichtVenster.h"
 #include "windows/QtBordVlak.h"
 #include "windows/QtHelpVenster.h"
+#include "windows/QtVoorbeeldVenster.h"
 #include "windows/QtHoofdVenster.h"
 #include "windows/QtVensterNaam.h"
 
@@ -514,6 +515,24 @@ TEST_F(Venster, F1InAFileDialogShowsTheHelpOfTheWindowItBelongsTo)
 
     EXPECT_EQ(pagina, "41.html") << "solving: the topic of the main window's F1";
     EXPECT_TRUE(bijDialoog) << "readable while the dialog is open";
+}
+
+TEST_F(Venster, F1InThePreviewWindowIsTheMainWindowsF1)
+{
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
+    QApplication::processEvents();
+    auto* knop = v->findChild<QToolButton*>("ToonOplossingToolButton");
+    ASSERT_NE(knop, nullptr);
+    QTest::mouseClick(knop, Qt::LeftButton);
+    QWidget* voorbeeld = v->voorbeeldVenster();
+    ASSERT_TRUE(voorbeeld->isVisible());
+    voorbeeld->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(voorbeeld));
+    QTest::keyClick(voorbeeld, Qt::Key_F1);
+    ASSERT_NE(v->helpVenster(), nullptr);
+    EXPECT_TRUE(v->helpVenster()->isVisible());
+    EXPECT_EQ(v->helpVenster()->browser()->source().fileName(), "41.html");
 }
 
 TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
