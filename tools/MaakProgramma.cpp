@@ -247,13 +247,13 @@ int MaakProgramma(int argc, char** argv)
         p = BeeldNaarOntwerp(*beeld, maat);
     }
 
-    MaakVoorbeeld(p);
-    for (std::size_t k = 0; k < p.Vakken.size(); ++k) p.Voorbeeld[k] = {p.Vakken[k].PuzzelKleur, p.Vakken[k].Kleur};
+    VoorbeeldUitVakken(p);
     const Afleiding a = GetallenUitVakken(p);
     if (a.geenKleur) return Fout(bron + ": the picture has no coloured cell, so there is no puzzle to make");
     if (a.overloopLijn > 0)
-        return Fout(bron + ": " + (a.overloopSoort == LijnSoortRij ? "row " : "column ") +
-                    std::to_string(a.overloopLijn) + " has more than 20 numbers; the solver takes at most 20 a line");
+        return Fout(bron + ": " + (a.overloopSoort == LijnRijen ? "row " : "column ") +
+                    std::to_string(a.overloopLijn) + " has more than " + std::to_string(MaxGetallenPerLijn) +
+                    " numbers; the solver takes at most " + std::to_string(MaxGetallenPerLijn) + " a line");
     if (bijsnijden && VindLegeRanden(p)) SnijRandenAf(p);
     p.PuzzelLeeg = true;
     p.VoorbeeldAanwezig = true;

@@ -17,8 +17,6 @@ namespace {
 // Text id of the default name of a new puzzle.
 constexpr int TekstStandaardNaam = 3100;
 
-constexpr int MaxLijnenInDialoog = 80;
-constexpr int MaxGetallenPerLijn = 20;
 
 bool VoorPuzzel(int soort) { return soort == 1 || soort == 3 || soort == 6; }
 
@@ -81,13 +79,6 @@ void LeesVeld(const std::string& tekst, int hoogste, int& doel, const Fout& geen
 }
 
 }  // namespace
-
-void ZetKleurKnop(CommandoScherm& s, Knop knop, std::uint8_t kleur)
-{
-    const bool aanwezig = kleur != PaletGeen;
-    if (aanwezig) s.ZetKnopAfbeelding(knop, AfbeeldingVanKleur(kleur));
-    s.ZetKnopZichtbaar(knop, aanwezig);
-}
 
 bool VraagEigenschappen(Toepassing& t, int opnieuw)
 {
@@ -179,8 +170,8 @@ int EigenschappenOk(Toepassing& t, const EigenschappenVelden& v)
     } else {
         d.DialoogNaam = v.naam;
     }
-    LeesVeld(v.kolommen, MaxLijnenInDialoog, d.DialoogKolommen, kolommenGeen, kolommenGroot, fout);
-    LeesVeld(v.rijen, MaxLijnenInDialoog, d.DialoogRijen, rijenGeen, rijenGroot, fout);
+    LeesVeld(v.kolommen, MaxLijnen, d.DialoogKolommen, kolommenGeen, kolommenGroot, fout);
+    LeesVeld(v.rijen, MaxLijnen, d.DialoogRijen, rijenGeen, rijenGroot, fout);
     if (VoorPuzzel(soort)) {
         LeesVeld(v.maxKolom, MaxGetallenPerLijn, d.DialoogMaxKolom, maxKolomGeen, maxKolomGroot, fout);
         LeesVeld(v.maxRij, MaxGetallenPerLijn, d.DialoogMaxRij, maxRijGeen, maxRijGroot, fout);
@@ -280,7 +271,6 @@ void InvoerenClick(Toepassing& t)
 void OntwerpenClick(Toepassing& t)
 {
     Puzzel& p = t.puzzel;
-    Scherm& s = t.scherm;
     if (!VraagNieuwePuzzel(t, 5, 7)) return;
 
     // A design may use A and C without B; only repeats go.
@@ -290,10 +280,7 @@ void OntwerpenClick(Toepassing& t)
         if (p.KleurB == PaletGeen || p.KleurB == p.KleurA) p.KleurB = PaletGeen;
     }
     if (p.KleurC != PaletGeen && (p.KleurC == p.KleurA || p.KleurC == p.KleurB)) p.KleurC = PaletGeen;
-    s.ZetKnopAfbeelding(Knop::KleurA, AfbeeldingVanKleur(p.KleurA));
-    s.ZetKnopZichtbaar(Knop::KleurA, true);
-    ZetKleurKnop(s, Knop::KleurB, p.KleurB);
-    ZetKleurKnop(s, Knop::KleurC, p.KleurC);
+    ToonOntwerpKleuren(p, t.scherm);
 
     ZetModus(t, VerzoekOntwerpen);
 }

@@ -3,9 +3,6 @@
 // start a new puzzle with it: Invoeren (clues typed in) and Ontwerpen (a
 // picture to draw).
 
-#include <cstdint>
-
-#include "board/CommandoScherm.h"
 #include "state/EigenschappenScherm.h"
 
 namespace tr {
@@ -31,9 +28,6 @@ int ToonEigenschappenDialoog(Toepassing& t);
 // (false, DialoogSoort back to 4); a refused entry brings it back as
 // DialoogSoort `opnieuw` (6 for a clue puzzle, 7 for a design).
 bool VraagEigenschappen(Toepassing& t, int opnieuw);
-
-// A colour button shows the colour's picture, or is hidden when it is absent.
-void ZetKleurKnop(CommandoScherm& s, Knop knop, std::uint8_t kleur);
 
 // Invoeren: a new puzzle whose clues the user types in (Modus 1).
 void InvoerenClick(Toepassing& t);

@@ -119,6 +119,21 @@ void ToonPuzzelKleuren(const Puzzel& p, CommandoScherm& s)
     }
 }
 
+void ZetKleurKnop(CommandoScherm& s, Knop knop, std::uint8_t kleur)
+{
+    const bool aanwezig = kleur != PaletGeen;
+    if (aanwezig) s.ZetKnopAfbeelding(knop, AfbeeldingVanKleur(kleur));
+    s.ZetKnopZichtbaar(knop, aanwezig);
+}
+
+void ToonOntwerpKleuren(const Puzzel& p, CommandoScherm& s)
+{
+    s.ZetKnopAfbeelding(Knop::KleurA, AfbeeldingVanKleur(p.KleurA));
+    s.ZetKnopZichtbaar(Knop::KleurA, true);
+    ZetKleurKnop(s, Knop::KleurB, p.KleurB);
+    ZetKleurKnop(s, Knop::KleurC, p.KleurC);
+}
+
 void ZetModus(Toepassing& t, int verzoek)
 {
     const VerzoekRegel* regel = VerzoekRegelVan(verzoek);

@@ -4,14 +4,24 @@
 // situation, rebuilds the lists, lays out and repaints. What each request
 // does is the table in board/Modus.h.
 
+#include <cstdint>
+
+#include "board/CommandoScherm.h"
+
 namespace tr {
 
-class CommandoScherm;
 struct Puzzel;
 struct Toepassing;
 
-// The colour buttons A, B and C show the puzzle's colours; absent ones are hidden.
+// The colour buttons A, B and C show the puzzle's colours in use; the others are hidden.
 void ToonPuzzelKleuren(const Puzzel& p, CommandoScherm& s);
+
+// A colour button shows the colour's picture, or is hidden when it is absent.
+void ZetKleurKnop(CommandoScherm& s, Knop knop, std::uint8_t kleur);
+
+// The colour buttons of a design show its colour set: A always, B and C
+// only when present.
+void ToonOntwerpKleuren(const Puzzel& p, CommandoScherm& s);
 
 // Requests 1..7; any other value does nothing.
 void ZetModus(Toepassing& t, int verzoek);

@@ -29,7 +29,7 @@ void TerugNaarOntwerp(Toepassing& t, const Puzzel& ontwerp)
 {
     t.puzzel = ontwerp;
     ZetModus(t, VerzoekOntwerpAanpassen);
-    ToonOntwerpKleuren(t);
+    ToonOntwerpKleuren(t.puzzel, t.scherm);
 }
 
 // The design test: the derived clues are written to a private scratch file

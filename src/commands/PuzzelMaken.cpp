@@ -95,7 +95,7 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
         const int nodig = TelLijn(p, p.RijInfo[static_cast<std::size_t>(r)], EersteBoxVanRij(p, r, false), p.MaxRij, rijen);
         if (nodig > p.Kolommen) {
             overloopLijn = r;
-            overloopSoort = LijnSoortRij;
+            overloopSoort = LijnRijen;
         }
     }
     if (rijen.totaal[1] + rijen.totaal[2] + rijen.totaal[3] == 0) {
@@ -108,12 +108,12 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
             TelLijn(p, p.KolomInfo[static_cast<std::size_t>(c)], EersteBoxVanKolom(p, c, false), p.MaxKolom, kolommen);
         if (nodig > p.Rijen) {
             overloopLijn = c;
-            overloopSoort = LijnSoortKolom;
+            overloopSoort = LijnKolommen;
         }
     }
 
     if (overloopLijn > 0) {
-        const int soort = overloopSoort == LijnSoortKolom ? 933 : 934;
+        const int soort = overloopSoort == LijnKolommen ? 933 : 934;
         if (Bericht(t, 5, soort, 5, 216, std::to_string(overloopLijn)) == AntwoordNee) {
             HerstelSchuifbalken(t);
             return Gestopt;
@@ -147,18 +147,6 @@ int ZoekLegeRanden(Toepassing& t)
     case AntwoordAnnuleer: return RandenGestopt;
     case AntwoordJa: return RandenHouden;
     default: return RandenWeg;
-    }
-}
-
-void ToonOntwerpKleuren(Toepassing& t)
-{
-    const Puzzel& p = t.puzzel;
-    t.scherm.ZetKnopAfbeelding(Knop::KleurA, AfbeeldingVanKleur(p.KleurA));
-    const std::pair<Knop, std::uint8_t> andere[] = {{Knop::KleurB, p.KleurB}, {Knop::KleurC, p.KleurC}};
-    for (const auto& [knop, kleur] : andere) {
-        const bool aanwezig = kleur != PaletGeen;
-        if (aanwezig) t.scherm.ZetKnopAfbeelding(knop, AfbeeldingVanKleur(kleur));
-        t.scherm.ZetKnopZichtbaar(knop, aanwezig);
     }
 }
 

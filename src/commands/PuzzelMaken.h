@@ -28,7 +28,4 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand);
 // RandenHouden (none, or Ja), RandenWeg (Nee), RandenGestopt (Annuleer).
 int ZoekLegeRanden(Toepassing& t);
 
-// The colour buttons show the colour set: A always, B and C only when present.
-void ToonOntwerpKleuren(Toepassing& t);
-
 }  // namespace tr

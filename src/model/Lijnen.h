@@ -7,9 +7,6 @@
 
 namespace tr {
 
-// Which lines: the same values as SelectieSoort.
-enum : int { LijnKolommen = 1, LijnRijen = 2 };
-
 // Inserts `n` blank (white) lines of cells in front of line `a` (1-based
 // column or row). False, and nothing changed, when a is not a line or the
 // result would pass the 80-line limit.

@@ -73,7 +73,7 @@ Afleiding GetallenUitVakken(Puzzel& p)
     std::array<bool, 4> gebruikt{};
     for (int r = 1; r <= p.Rijen; ++r) {
         const int n = ScanLijn(p, p.Kolommen, [&](int i) -> const TVak& { return p.Vak(r, i + 1); }, &gebruikt);
-        tel(p.RijInfo[static_cast<std::size_t>(r)], n, p.MaxRij, r, LijnSoortRij);
+        tel(p.RijInfo[static_cast<std::size_t>(r)], n, p.MaxRij, r, LijnRijen);
     }
     if (!gebruikt[KleurCodeA] && !gebruikt[KleurCodeB] && !gebruikt[KleurCodeC]) {
         a.geenKleur = true;
@@ -83,7 +83,7 @@ Afleiding GetallenUitVakken(Puzzel& p)
 
     for (int c = 1; c <= p.Kolommen; ++c) {
         const int n = ScanLijn(p, p.Rijen, [&](int i) -> const TVak& { return p.Vak(i + 1, c); }, nullptr);
-        tel(p.KolomInfo[static_cast<std::size_t>(c)], n, p.MaxKolom, c, LijnSoortKolom);
+        tel(p.KolomInfo[static_cast<std::size_t>(c)], n, p.MaxKolom, c, LijnKolommen);
     }
     if (a.overloopLijn > 0) {
         a.uitkomst = Gestopt;
@@ -170,14 +170,14 @@ void SnijRandenAf(Puzzel& p)
             VerwijderVoorbeeldLijnen(p, soort, vanaf, aantal);
         }
     };
-    snij(LijnSoortRij, p.EersteRij, p.LaatsteRij, p.OntwerpRijen);
-    snij(LijnSoortKolom, p.EersteKolom, p.LaatsteKolom, p.OntwerpKolommen);
+    snij(LijnRijen, p.EersteRij, p.LaatsteRij, p.OntwerpRijen);
+    snij(LijnKolommen, p.EersteKolom, p.LaatsteKolom, p.OntwerpKolommen);
 }
 
 void VerwijderRKInfo(Puzzel& p, int soort, int eerste, int aantal)
 {
-    auto& info = soort == LijnSoortKolom ? p.KolomInfo : p.RijInfo;
-    const int k = soort == LijnSoortKolom ? p.Kolommen : p.Rijen;
+    auto& info = soort == LijnKolommen ? p.KolomInfo : p.RijInfo;
+    const int k = soort == LijnKolommen ? p.Kolommen : p.Rijen;
     if (aantal <= 0 || eerste < 1) return;
     for (int i = eerste; i <= k - aantal; ++i)
         info[static_cast<std::size_t>(i)] = info[static_cast<std::size_t>(i + aantal)];
@@ -189,7 +189,7 @@ void VerwijderVoorbeeldLijnen(Puzzel& p, int soort, int eerste, int aantal)
     if (aantal <= 0 || eerste < 1) return;
     const std::size_t kol = p.Kolommen;
     const bool heeftVoorbeeld = p.Voorbeeld.size() == kol * p.Rijen;
-    if (soort == LijnSoortKolom) {
+    if (soort == LijnKolommen) {
         if (heeftVoorbeeld) {
             std::vector<TVoorbeeldVak> rest;
             rest.reserve(p.Voorbeeld.size());

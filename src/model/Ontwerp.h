@@ -14,10 +14,6 @@ struct Afleiding {
     int overloopSoort = 0;   // 1 column, 2 row
 };
 
-inline constexpr int LijnSoortKolom = 1;
-inline constexpr int LijnSoortRij = 2;
-inline constexpr int MaxGetallenPerLijn = 20;
-
 // Builds the compact clue list and the line counts from the cells, sets
 // MaxRij/MaxKolom and keeps the design's size and colours in Ontwerp*.
 // On success the colour set is reduced to the used colours and renumbered

@@ -89,6 +89,11 @@ struct TRKInfo {
 };
 
 inline constexpr int MaxLijnen = 80;
+// The most clue numbers one line may have.
+inline constexpr int MaxGetallenPerLijn = 20;
+
+// Kinds of line, as a selection, a line record and a message name them.
+enum : int { LijnKolommen = 1, LijnRijen = 2 };
 
 struct Puzzel {
     // Dimensions

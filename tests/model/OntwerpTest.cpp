@@ -34,7 +34,7 @@ Puzzel Ontwerp(const std::vector<std::string>& rijen, std::uint8_t a = PaletZwar
 // The clues of a line as "2A 1A".
 std::string Getallen(const Puzzel& p, int soort, int lijn)
 {
-    const bool kolom = soort == LijnSoortKolom;
+    const bool kolom = soort == LijnKolommen;
     const std::size_t eerste = kolom ? EersteBoxVanKolom(p, lijn, true) : EersteBoxVanRij(p, lijn, true);
     const int n = (kolom ? p.KolomInfo : p.RijInfo)[static_cast<std::size_t>(lijn)].Aantal;
     std::string s;
@@ -64,7 +64,7 @@ TEST(Ontwerp, RunsOfARow)
         Puzzel p = Ontwerp({g.rij});
         const Afleiding a = GetallenUitVakken(p);
         ASSERT_EQ(a.uitkomst, Gelukt);
-        EXPECT_EQ(Getallen(p, LijnSoortRij, 1), g.getallen);
+        EXPECT_EQ(Getallen(p, LijnRijen, 1), g.getallen);
     }
 }
 
@@ -74,9 +74,9 @@ TEST(Ontwerp, ColumnsAndMaximaOfASmallPicture)
     ASSERT_EQ(GetallenUitVakken(p).uitkomst, Gelukt);
     EXPECT_EQ(p.MaxRij, 2);
     EXPECT_EQ(p.MaxKolom, 2);
-    EXPECT_EQ(Getallen(p, LijnSoortKolom, 1), "2A");
-    EXPECT_EQ(Getallen(p, LijnSoortKolom, 2), "1A");
-    EXPECT_EQ(Getallen(p, LijnSoortKolom, 3), "1A 2B");
+    EXPECT_EQ(Getallen(p, LijnKolommen, 1), "2A");
+    EXPECT_EQ(Getallen(p, LijnKolommen, 2), "1A");
+    EXPECT_EQ(Getallen(p, LijnKolommen, 3), "1A 2B");
     EXPECT_EQ(p.OntwerpKolommen, 3);
     EXPECT_EQ(p.OntwerpRijen, 3);
     EXPECT_EQ(p.OntwerpKleurA, PaletZwart);
@@ -103,7 +103,7 @@ TEST(Ontwerp, RefusedPictures)
     EXPECT_EQ(r.uitkomst, Gestopt);
     EXPECT_FALSE(r.geenKleur);
     EXPECT_EQ(r.overloopLijn, 2);
-    EXPECT_EQ(r.overloopSoort, LijnSoortRij);
+    EXPECT_EQ(r.overloopSoort, LijnRijen);
 
     // 20 runs is still allowed.
     Puzzel twintig = Ontwerp({afwisselend.substr(0, 20)});
@@ -116,7 +116,7 @@ TEST(Ontwerp, RefusedPictures)
     const Afleiding ka = GetallenUitVakken(k);
     EXPECT_EQ(ka.uitkomst, Gestopt);
     EXPECT_EQ(ka.overloopLijn, 1);
-    EXPECT_EQ(ka.overloopSoort, LijnSoortKolom);
+    EXPECT_EQ(ka.overloopSoort, LijnKolommen);
 }
 
 TEST(Ontwerp, UsedColoursAreRenumberedFromA)
@@ -137,7 +137,7 @@ TEST(Ontwerp, UsedColoursAreRenumberedFromA)
         SCOPED_TRACE(g.rij);
         Puzzel p = Ontwerp({g.rij});
         ASSERT_EQ(GetallenUitVakken(p).uitkomst, Gelukt);
-        EXPECT_EQ(Getallen(p, LijnSoortRij, 1), g.getallen);
+        EXPECT_EQ(Getallen(p, LijnRijen, 1), g.getallen);
         EXPECT_EQ(p.KleurA, g.a);
         EXPECT_EQ(p.KleurB, g.b);
         EXPECT_EQ(p.KleurC, g.c);
@@ -192,7 +192,7 @@ TEST(Ontwerp, RemovingLineRecordsShiftsTheRest)
         p.RijInfo[static_cast<std::size_t>(r)].SomA = static_cast<std::uint8_t>(r);
         p.RijInfo[static_cast<std::size_t>(r)].ReeksenA = 7;
     }
-    VerwijderRKInfo(p, LijnSoortRij, 1, 2);
+    VerwijderRKInfo(p, LijnRijen, 1, 2);
     EXPECT_EQ(p.Rijen, 5);
     for (int r = 1; r <= 3; ++r) {
         EXPECT_EQ(p.RijInfo[static_cast<std::size_t>(r)].Aantal, (r + 2) * 10);
