@@ -754,8 +754,7 @@ void THoofdForm::VerwerkGebeurtenissen() { QCoreApplication::processEvents(QEven
 void THoofdForm::AfdrukkenClick()
 {
     // Printing is for a board with cells: designing and solving.
-    const int modus = t_.weergave.Modus;
-    if (modus != ModusOntwerpen && modus != ModusOplossen && modus != ModusOntwerpTest) return;
+    if (!ToontVakken(t_.weergave.Modus)) return;
     QPrinter printer(QPrinter::HighResolution);
     ZetAfdrukRichting(printer, t_.puzzel);
     QPrintDialog dialoog(&printer, this);
