@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "app/QtInstellingen.h"
@@ -43,6 +44,31 @@ namespace tr {
 namespace {
 
 const std::string kVoorbeelden = std::string(TR_SOURCE_DIR) + "/examples/";
+
+// Plays the user while modal dialogs run: every 10 ms `stap` gets the active
+// modal widget (or null). After five seconds whatever is open is closed, so
+// a test whose dialogs went another way never hangs the run.
+class Gebruiker {
+public:
+    explicit Gebruiker(std::function<void(QWidget*)> stap) : stap_(std::move(stap))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modaal = QApplication::activeModalWidget();
+            if (++tikken_ > 500) {
+                if (modaal) modaal->close();
+                return;
+            }
+            stap_(modaal);
+        });
+        timer_.start(10);
+    }
+    void Stop() { timer_.stop(); }
+
+private:
+    std::function<void(QWidget*)> stap_;
+    QTimer timer_;
+    int tikken_ = 0;
+};
 
 struct Venster : ::testing::Test {
     QTemporaryDir map;
@@ -398,14 +424,8 @@ TEST_F(Venster, AMissingFileTypedInTheOpenDialogGetsTheProgramsMessage)
     QFileDialog::FileMode modus = QFileDialog::ExistingFile;
     std::string melding;
     int help = 0;
-    int tikken = 0;
-    QTimer gebruiker;
-    QObject::connect(&gebruiker, &QTimer::timeout, [&] {
-        auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (++tikken > 500) {  // the dialogs went another way: close whatever is open, never hang the run
-            if (QWidget* w = QApplication::activeModalWidget()) w->close();
-            return;
-        }
+    Gebruiker gebruiker([&](QWidget* modaal) {
+        auto* dialoog = qobject_cast<QFileDialog*>(modaal);
         if (stap == 0 && dialoog) {
             modus = dialoog->fileMode();
             auto* naam = dialoog->findChild<QLineEdit*>("fileNameEdit");
@@ -424,9 +444,8 @@ TEST_F(Venster, AMissingFileTypedInTheOpenDialogGetsTheProgramsMessage)
             dialoog->reject();
         }
     });
-    gebruiker.start(10);
     v->actie(Commando::Openen)->trigger();
-    gebruiker.stop();
+    gebruiker.Stop();
 
     EXPECT_EQ(stap, 3);
     EXPECT_EQ(modus, QFileDialog::AnyFile);
@@ -444,15 +463,8 @@ TEST_F(Venster, ThePrintDialogHasHelpOnPrintingByButtonAndF1)
     // In the print dialog: press Help, then (with the help closed) F1; each
     // must show the page on printing while the dialog stays; then cancel.
     int stap = 0;
-    int tikken = 0;
     std::vector<QString> paginas;
-    QTimer gebruiker;
-    QObject::connect(&gebruiker, &QTimer::timeout, [&] {
-        QWidget* dialoog = QApplication::activeModalWidget();
-        if (++tikken > 500) {
-            if (dialoog) dialoog->close();
-            return;
-        }
+    Gebruiker gebruiker([&](QWidget* dialoog) {
         if (!dialoog || dialoog->objectName() != "PrintDialog") return;
         THelpForm* help = v->helpVenster();
         if (stap == 0) {
@@ -473,9 +485,8 @@ TEST_F(Venster, ThePrintDialogHasHelpOnPrintingByButtonAndF1)
             qobject_cast<QDialog*>(dialoog)->reject();
         }
     });
-    gebruiker.start(10);
     QTest::keyClick(v.get(), Qt::Key_P, Qt::ControlModifier);
-    gebruiker.stop();
+    gebruiker.Stop();
 
     EXPECT_EQ(stap, 3);
     EXPECT_EQ(paginas, (std::vector<QString>{"4.html", "4.html"}));
@@ -489,14 +500,8 @@ TEST_F(Venster, F1InAFileDialogShowsTheHelpOfTheWindowItBelongsTo)
 
     QString pagina;
     bool bijDialoog = false;
-    int tikken = 0;
-    QTimer gebruiker;
-    QObject::connect(&gebruiker, &QTimer::timeout, [&] {
-        auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (++tikken > 500) {
-            if (QWidget* w = QApplication::activeModalWidget()) w->close();
-            return;
-        }
+    Gebruiker gebruiker([&](QWidget* modaal) {
+        auto* dialoog = qobject_cast<QFileDialog*>(modaal);
         if (!dialoog) return;
         THelpForm* help = v->helpVenster();
         if (pagina.isEmpty() && !(help && help->isVisible())) {
@@ -509,9 +514,8 @@ TEST_F(Venster, F1InAFileDialogShowsTheHelpOfTheWindowItBelongsTo)
             dialoog->reject();
         }
     });
-    gebruiker.start(10);
     QTest::keyClick(v.get(), Qt::Key_O, Qt::ControlModifier);
-    gebruiker.stop();
+    gebruiker.Stop();
 
     EXPECT_EQ(pagina, "41.html") << "solving: the topic of the main window's F1";
     EXPECT_TRUE(bijDialoog) << "readable while the dialog is open";
@@ -553,14 +557,8 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
     t.instellingen.RecentPath = map.path().toStdString() + "/";
     // The user types the image's name in the open dialog and presses Enter.
     bool getypt = false;
-    int tikken = 0;
-    QTimer gebruiker;
-    QObject::connect(&gebruiker, &QTimer::timeout, [&] {
-        auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (++tikken > 500) {
-            if (QWidget* w = QApplication::activeModalWidget()) w->close();
-            return;
-        }
+    Gebruiker gebruiker([&](QWidget* modaal) {
+        auto* dialoog = qobject_cast<QFileDialog*>(modaal);
         if (getypt || !dialoog) return;
         auto* naam = dialoog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(naam, nullptr);
@@ -568,7 +566,6 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
         getypt = true;
         QTimer::singleShot(0, naam, [naam] { QTest::keyClick(naam, Qt::Key_Return); });
     });
-    gebruiker.start(10);
     // The Bestand menu opened on the menu bar, then Nieuw and Van afbeelding
     // by their underlined letters (Alt and a letter does not reach the menu
     // bar on the offscreen platform).
@@ -589,7 +586,7 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
     ASSERT_FALSE(letter.isEmpty());
     QTest::keyClick(nieuw, letter[0].key());
     QApplication::processEvents();
-    gebruiker.stop();
+    gebruiker.Stop();
 
     EXPECT_TRUE(getypt);
     const Puzzel& p = t.puzzel;
