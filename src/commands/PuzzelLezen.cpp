@@ -9,7 +9,7 @@ namespace tr {
 namespace {
 
 // The lists go; what the window shows is then always the no-puzzle state.
-int Mislukt(Toepassing& t, int fout)
+int Mislukt(Toepassing& t, int fout, const std::string& bestand = {}, const std::string& reden = {})
 {
     Puzzel& p = t.puzzel;
     WisGetalVakken(p);
@@ -18,7 +18,8 @@ int Mislukt(Toepassing& t, int fout)
     p.VoorbeeldAanwezig = false;
     SluitVoorbeeldVenster(t);
     ZetModus(t, VerzoekSluiten);
-    Bericht(t, 1, fout, 8, fout);
+    if (fout == BerichtNietGeopend) Bericht(t, 1, fout, 8, fout, bestand, reden);
+    else Bericht(t, 1, fout, 8, fout);
     return Gestopt;
 }
 
@@ -52,7 +53,11 @@ int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& p
 int LeesPuzzel(Toepassing& t, const std::string& pad)
 {
     std::string inhoud;
-    if (!LeesBestand(pad, inhoud)) return Mislukt(t, FoutVorm);
+    const LeesUitkomst u = LeesBestand(pad, inhoud);
+    // An empty file is simply not in the form of a puzzle file; anything
+    // else that keeps us from reading it is named, with the file.
+    if (u.code == LeesCode::Leeg) return Mislukt(t, FoutVorm);
+    if (!u.Gelukt()) return Mislukt(t, BerichtNietGeopend, pad, LeesReden(t.teksten, u));
     return LeesPuzzelTekst(t, inhoud, pad);
 }
 

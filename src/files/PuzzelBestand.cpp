@@ -213,25 +213,9 @@ void Regel(std::string& uit, std::string_view tekst)
 
 }  // namespace
 
-// The whole file, or nothing when it is not a regular file, cannot be read
-// or is larger than any puzzle file.
-bool LeesBestand(const std::string& pad, std::string& inhoud)
+LeesUitkomst LeesBestand(const std::string& pad, std::string& inhoud)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(pad, ec)) return false;
-    std::ifstream in(pad, std::ios::binary);
-    if (!in) return false;
-    // In blocks, so that a file growing while it is read cannot push us past
-    // the limit either.
-    constexpr std::size_t Blok = 64 * 1024;
-    inhoud.clear();
-    while (in && inhoud.size() <= MaxBestandGrootte) {
-        const std::size_t oud = inhoud.size();
-        inhoud.resize(oud + Blok);
-        in.read(inhoud.data() + oud, static_cast<std::streamsize>(Blok));
-        inhoud.resize(oud + static_cast<std::size_t>(in.gcount()));
-    }
-    return !in.bad() && inhoud.size() <= MaxBestandGrootte;
+    return LeesHeelBestand(pad, inhoud, MaxBestandGrootte);
 }
 
 PadDelen SplitsPad(const std::string& pad)

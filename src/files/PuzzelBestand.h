@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/Inlezen.h"
 #include "files/Letters.h"
 
 namespace tr {
@@ -25,9 +26,9 @@ enum : int {
 // is refused rather than read into memory.
 inline constexpr std::size_t MaxBestandGrootte = 4u * 1024u * 1024u;
 
-// The whole contents of a puzzle file; false when it is not a regular file,
-// cannot be read or is larger than MaxBestandGrootte.
-bool LeesBestand(const std::string& pad, std::string& inhoud);
+// The whole contents of a puzzle file, through the one routine that opens
+// files; larger than MaxBestandGrootte is refused.
+LeesUitkomst LeesBestand(const std::string& pad, std::string& inhoud);
 
 // The parsing alone: fills the model's dimensions, colours, flags and lists
 // from the contents and touches nothing else. 0 on success, else the failure

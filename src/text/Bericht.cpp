@@ -97,6 +97,7 @@ const std::map<int, std::vector<Stuk>>& Catalogus()
         {941, {I(5063), T1}},  // title 1, set 6: printing T1 could not start
         {942, {I(5064)}},      // title 1, set 8, help 31: a design keeps at least one row and one column
         {943, {I(5065), T1, NL, I(5066)}},  // title 1, set 6: the image T1 cannot be read
+        {944, {I(5110), NL, T1, L(" "), T2, L(".")}},  // title 1, set 8, help 944: T1 the file, T2 why it cannot be read
         {1000, {T1}},
     };
     return catalogus;
