@@ -262,7 +262,7 @@ int MaakProgramma(int argc, char** argv)
     const std::optional<Oordeel> o = Test(inhoud, teksten, uit);
     if (!o) return 2;
     const OpslagUitkomst u = SlaBestandOp(uit, inhoud);
-    if (!u.Gelukt()) return Fout("cannot write " + uit + ": " + u.reden);
+    if (!u.Gelukt()) return Fout("cannot write " + uit + ": " + OpslagReden(teksten, u));
 
     const int kleuren = p.KleurAInGebruik + p.KleurBInGebruik + p.KleurCInGebruik;
     std::cout << uit << ": " << static_cast<int>(p.Kolommen) << "x" << static_cast<int>(p.Rijen) << ", " << kleuren

@@ -15,6 +15,7 @@
 #include "state/StilScherm.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"
+#include "Versie.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using namespace tr;
 
 constexpr const char* Gebruik =
     "Usage: tegelraadsel-solve [-o OUTPUT] [-v] [--strict] PUZZLE\n"
+    "       tegelraadsel-solve --version\n"
     "\n"
     "Solves the puzzle file PUZZLE (.trfe or .trfm) with the solver of the\n"
     "Tegelraadsel program, starting from the board as the file holds it, and\n"
@@ -37,12 +39,14 @@ constexpr const char* Gebruik =
     "             replaced only once the new file is completely written; it\n"
     "             keeps its permissions, and a symbolic link stays a link to\n"
     "             the file that gets the result. A read-only file, a folder,\n"
-    "             a FIFO or a device is refused.\n"
+    "             a FIFO or a device is refused. With -o - the result file is\n"
+    "             written to standard output instead of the board.\n"
     "  -v         also print the solver's progress line to standard error\n"
     "  --strict   solve with the solver's steps alone, without its final phase\n"
     "             of complete line logic, which otherwise decides every cell\n"
     "             the lines decide together (for comparison)\n"
     "  -h, --help show this text\n"
+    "  --version  show the version and stop\n"
     "\n"
     "Exit status: 0 the puzzle is solved, 1 it is not solved (the solver got\n"
     "stuck or found a contradiction), 2 the file could not be read, the puzzle\n"
@@ -119,6 +123,10 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
             std::cout << Gebruik;
             return UitvoerGeschreven() ? 0 : 2;
         }
+        if (a == "--version") {
+            std::cout << "tegelraadsel-solve " << Versie << "\n";
+            return UitvoerGeschreven() ? 0 : 2;
+        }
         if (a == "-v") {
             uitgebreid = true;
         } else if (a == "--strict") {
@@ -170,15 +178,22 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
             bord += LetterVanKleur(p.Vakken[static_cast<std::size_t>(rij * p.Kolommen + kolom)].Kleur);
         bord += '\n';
     }
-    std::cout << bord;
+    // "-o -" puts the result file where the board would go; a file named
+    // "-" is never made.
+    const bool naarUitvoer = uitvoer == "-";
+    if (!naarUitvoer) std::cout << bord;
     // The file is still saved when the board could not be shown.
     bool geschreven = UitvoerGeschreven();
 
-    if (!uitvoer.empty()) {
+    if (naarUitvoer) {
+        t.puzzel.PuzzelLeeg = false;
+        std::cout << SchrijfPuzzel(p, ModusOplossen);
+        geschreven = UitvoerGeschreven();
+    } else if (!uitvoer.empty()) {
         t.puzzel.PuzzelLeeg = false;
         const OpslagUitkomst u = SlaBestandOp(uitvoer, SchrijfPuzzel(p, ModusOplossen));
         if (!u.Gelukt()) {
-            std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << u.reden << "\n";
+            std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << OpslagReden(t.teksten, u) << "\n";
             geschreven = false;
         }
     }

@@ -166,7 +166,7 @@ int main(int argc, char** argv)
     const QByteArray pdf = f.readAll();
     const OpslagUitkomst u = SlaBestandOp(uit, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     if (!u.Gelukt()) {
-        std::cerr << "tegelraadsel-print: cannot write " << uit << ": " << u.reden << "\n";
+        std::cerr << "tegelraadsel-print: cannot write " << uit << ": " << OpslagReden(teksten, u) << "\n";
         return 2;
     }
     return alles ? 0 : 2;

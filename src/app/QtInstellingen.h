@@ -19,10 +19,13 @@ public:
     void Schrijf(const std::string& sleutel, const std::string& naam, const std::string& waarde) override;
     void Verwijder(const std::string& sleutel, const std::string& naam) override;
     std::string Plek() const override;
-    void Bewaar();
+    bool Bewaar() override;
+    bool Bruikbaar() const override { return settings_ != nullptr; }
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_;  // none when the file cannot be used
+    GeheugenOpslag geheugen_;              // the session's settings then
+    QString plek_;
 };
 
 }  // namespace tr

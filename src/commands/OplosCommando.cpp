@@ -53,9 +53,8 @@ void TestOntwerp(Toepassing& t)
     VoorbeeldUitVakken(p);
 
     TijdelijkBestand test;
-    std::string reden;
-    if (!test.Schrijf(SchrijfPuzzel(p, ModusOntwerpTest), reden)) {
-        Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), reden);
+    if (const OpslagUitkomst u = test.Schrijf(SchrijfPuzzel(p, ModusOntwerpTest)); !u.Gelukt()) {
+        Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), OpslagReden(t.teksten, u));
         t.puzzel = ontwerp;
         t.weergave.Modus = ModusOntwerpen;
         TekenBord(t);

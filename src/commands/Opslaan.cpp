@@ -82,7 +82,7 @@ bool SchrijfInhoud(Toepassing& t, const std::string& pad, std::string_view inhou
 {
     const OpslagUitkomst u = SlaBestandOp(pad, inhoud);
     if (u.Gelukt()) return true;
-    Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, pad, u.reden);
+    Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, pad, OpslagReden(t.teksten, u));
     return false;
 }
 
@@ -227,9 +227,6 @@ void VoorbeeldOpslaanClick(Toepassing& t)
     const std::string naam = p.BestandNaam + ".trfe";
     if (Bericht(t, 4, 911, 2, 100, naam) != AntwoordJa) return;
 
-    // The board is the example; a dot is an empty cell there.
-    VoorbeeldUitVakken(p);
-
     std::string pad;
     bool gekozen = false;
     std::error_code ec;
@@ -242,20 +239,26 @@ void VoorbeeldOpslaanClick(Toepassing& t)
     }
     if (pad.empty()) {
         const auto keuze = VraagOpslagNaam(t, true, naam, i.RecentEmpty);
-        if (!keuze) return;  // the example list stays replaced
+        if (!keuze) return;
         pad = *keuze;
         gekozen = true;
     }
 
+    // The board is the example; a dot is an empty cell there. The puzzle's
+    // solution changes only once it is safely on disk: a save that fails
+    // leaves the solution the puzzle had.
+    std::vector<TVoorbeeldVak> oudVoorbeeld = p.Voorbeeld;
+    const bool hadVoorbeeld = p.VoorbeeldAanwezig;
+    VoorbeeldUitVakken(p);
     // Written as an empty puzzle with its example. The current file stays
     // the puzzle in progress, so that a later Opslaan never writes the board
     // over the stored empty puzzle.
-    const bool hadVoorbeeld = p.VoorbeeldAanwezig;
     p.VoorbeeldAanwezig = true;
     p.PuzzelLeeg = true;
     const bool gelukt = SchrijfPuzzelBestand(t, pad);
     p.PuzzelLeeg = false;
     if (!gelukt) {
+        p.Voorbeeld = std::move(oudVoorbeeld);
         p.VoorbeeldAanwezig = hadVoorbeeld;
         return;
     }

@@ -132,9 +132,8 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
     HernummerKleuren(p, rijen.gebruikt[1] || kolommen.gebruikt[1], rijen.gebruikt[2] || kolommen.gebruikt[2],
                      rijen.gebruikt[3] || kolommen.gebruikt[3]);
 
-    std::string reden;
-    if (!bestand.Schrijf(SchrijfPuzzel(p, ModusInvoeren), reden)) {
-        Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), reden);
+    if (const OpslagUitkomst u = bestand.Schrijf(SchrijfPuzzel(p, ModusInvoeren)); !u.Gelukt()) {
+        Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), OpslagReden(t.teksten, u));
         return Gestopt;
     }
     return Gelukt;

@@ -7,14 +7,21 @@
 #include "files/PuzzelBestand.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
+#include "text/Toonbaar.h"
 
 namespace tr {
 namespace {
 
+// Characters of a recent file's name in the menu.
+constexpr std::size_t MaxRecentTekens = 60;
+
 void ToonItem(Toepassing& t, int n)
 {
     const RecentBestand& r = t.instellingen.RecenteBestanden[static_cast<std::size_t>(n)];
-    t.scherm.ZetRecentItem(n, true, r.Naam, r.Pad + r.Naam);
+    // A name from the settings may hold anything: what could hide or reorder
+    // text is shown as a symbol, and a long name is shortened in the menu.
+    // The hint keeps the whole path.
+    t.scherm.ZetRecentItem(n, true, Toonbaar(r.Naam, MaxRecentTekens), Toonbaar(r.Pad + r.Naam));
 }
 
 RecentBestand Splits(const std::string& pad)

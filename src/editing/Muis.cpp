@@ -1,7 +1,9 @@
 #include "editing/Muis.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "board/Geometrie.h"
 #include "board/Weergave.h"
@@ -29,6 +31,32 @@ void ZetIngedrukt(Bewerking& b, MuisKnop knop, bool aan)
 }
 
 bool GeldigVak(const Puzzel& p, int k) { return k >= 1 && static_cast<std::size_t>(k) <= p.AantalVakken(); }
+// The cells strictly between cells `van` and `naar` on the straight line
+// that joins their centres (Bresenham's steps, one cell at a time).
+std::vector<int> CellenTussen(int kolommen, int van, int naar)
+{
+    int x = (van - 1) % kolommen, y = (van - 1) / kolommen;
+    const int x1 = (naar - 1) % kolommen, y1 = (naar - 1) / kolommen;
+    const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
+    const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
+    int fout = dx + dy;
+    std::vector<int> cellen;
+    if (van == naar) return cellen;
+    for (;;) {
+        const int twee = 2 * fout;
+        if (twee >= dy) {
+            fout += dy;
+            x += sx;
+        }
+        if (twee <= dx) {
+            fout += dx;
+            y += sy;
+        }
+        if (x == x1 && y == y1) return cellen;
+        cellen.push_back(y * kolommen + x + 1);
+    }
+}
+
 bool GeldigGetalVak(const Puzzel& p, int n) { return n >= 1 && static_cast<std::size_t>(n) <= p.AantalGetalVakken(); }
 
 // A Shift-press: the straight line from the anchor to the pressed cell, in
@@ -294,7 +322,12 @@ void MuisBeweeg(BordContext& c, int x, int y)
     const int vak = VakOnderMuis(p, w, x, y);
     if (GeldigVak(p, vak) && b.SleepSoort == SleepVakken && vak != b.LaatsteVak) {
         if (w.Modus == ModusOntwerpen && b.GebaarStap) {
-            ZetVak(p, b, vak, d);  // free-hand: every cell entered is an entry, also a repeated one
+            // Free-hand: every cell entered is an entry, also a repeated one.
+            // A quick move skips cells between two pointer events, so the
+            // straight segment from the last cell is painted, as a pen draws.
+            if (GeldigVak(p, b.LaatsteVak))
+                for (const int tussen : CellenTussen(p.Kolommen, b.LaatsteVak, vak)) ZetVak(p, b, tussen, d);
+            ZetVak(p, b, vak, d);
             b.LaatsteVak = vak;
             TekenBord(c);
             VernieuwVoorbeeld(c, true);

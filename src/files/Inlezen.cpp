@@ -125,10 +125,15 @@ std::string LeesReden(const Teksten& teksten, const LeesUitkomst& u)
     case LeesCode::TeGroot: id = TekstTeGroot; break;
     case LeesCode::Leesfout: id = TekstLeesfout; break;
     }
+    return RedenMetSysteem(teksten, id, u.systeem);
+}
+
+std::string RedenMetSysteem(const Teksten& teksten, int id, int systeem)
+{
     std::string reden = teksten.Geef(id);
-    if (u.systeem != 0) {
+    if (systeem != 0) {
         if (!reden.empty()) reden += ": ";
-        reden += std::strerror(u.systeem);
+        reden += std::strerror(systeem);
     }
     return reden;
 }

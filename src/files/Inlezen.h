@@ -48,4 +48,7 @@ LeesUitkomst ControleerLeesbaar(const std::string& pad);
 // own reason appended where it has one ("it may not be read: Permission denied").
 std::string LeesReden(const Teksten& teksten, const LeesUitkomst& u);
 
+// Language text `id`, then the system's reason for errno `systeem` (none for 0).
+std::string RedenMetSysteem(const Teksten& teksten, int id, int systeem);
+
 }  // namespace tr

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/Inlezen.h"
+
 namespace tr {
 namespace {
 
@@ -22,11 +24,13 @@ constexpr int MaxKoppelingen = 40;
 // bytes a name may have.
 constexpr std::size_t MaxNaamInSjabloon = 200;
 
-OpslagUitkomst Fout(OpslagCode code, std::string reden) { return {code, std::move(reden)}; }
+OpslagUitkomst Fout(OpslagCode code) { return {code, 0}; }
 
-OpslagUitkomst SysteemFout(OpslagCode code, const std::string& wat, int fout)
+OpslagUitkomst SysteemFout(OpslagCode code, int fout)
 {
-    return Fout(code, wat.empty() ? std::strerror(fout) : wat + ": " + std::strerror(fout));
+    // A read-only mount is the reason, whatever we were doing.
+    if (fout == EROFS) return {OpslagCode::SchijfAlleenLezen, 0};
+    return {code, fout};
 }
 
 // Follows symbolic links until `pad` names no link (or nothing); 0 or the
@@ -49,17 +53,14 @@ int VolgKoppelingen(std::string& pad)
 // Why an existing name cannot be saved over; empty when it can.
 OpslagUitkomst Weigering(const std::string& pad, const struct stat& st)
 {
-    if (S_ISDIR(st.st_mode)) return Fout(OpslagCode::IsMap, "it is a folder");
-    if (S_ISFIFO(st.st_mode)) return Fout(OpslagCode::GeenGewoonBestand, "it is a FIFO, not a regular file");
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return Fout(OpslagCode::GeenGewoonBestand, "it is a device, not a regular file");
-    if (S_ISSOCK(st.st_mode)) return Fout(OpslagCode::GeenGewoonBestand, "it is a socket, not a regular file");
-    if (!S_ISREG(st.st_mode)) return Fout(OpslagCode::GeenGewoonBestand, "it is not a regular file");
+    if (S_ISDIR(st.st_mode)) return Fout(OpslagCode::IsMap);
+    if (!S_ISREG(st.st_mode)) return Fout(OpslagCode::GeenGewoonBestand);
     // The rename needs only the folder's permission, so the file's own is
     // checked here. A file without any write bit was made read-only on
     // purpose; that holds for root too, whom access() would let through.
-    if ((st.st_mode & 0222) == 0 || faccessat(AT_FDCWD, pad.c_str(), W_OK, AT_EACCESS) != 0)
-        return Fout(OpslagCode::AlleenLezen, "the file is read-only");
+    if ((st.st_mode & 0222) == 0) return Fout(OpslagCode::AlleenLezen);
+    if (faccessat(AT_FDCWD, pad.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno == EROFS ? Fout(OpslagCode::SchijfAlleenLezen) : Fout(OpslagCode::AlleenLezen);
     return {};
 }
 
@@ -112,10 +113,10 @@ void SynchroniseerMap(const std::string& map)
 
 OpslagUitkomst SlaBestandOp(const std::string& pad, std::string_view inhoud)
 {
-    if (pad.empty()) return Fout(OpslagCode::GeenNaam, "no file name given");
+    if (pad.empty()) return Fout(OpslagCode::GeenNaam);
 
     std::string doel = pad;
-    if (const int fout = VolgKoppelingen(doel)) return SysteemFout(OpslagCode::Onbereikbaar, "", fout);
+    if (const int fout = VolgKoppelingen(doel)) return SysteemFout(OpslagCode::Onbereikbaar, fout);
     const fs::path doelPad(doel);
     const std::string map = doelPad.has_parent_path() ? doelPad.parent_path().string() : ".";
 
@@ -125,14 +126,14 @@ OpslagUitkomst SlaBestandOp(const std::string& pad, std::string_view inhoud)
         OpslagUitkomst weigering = Weigering(doel, oud);
         if (!weigering.Gelukt()) return weigering;
     } else if (errno != ENOENT && errno != ENOTDIR) {
-        return SysteemFout(OpslagCode::Onbereikbaar, "", errno);
+        return SysteemFout(OpslagCode::Onbereikbaar, errno);
     } else {
         struct stat m {};
         if (stat(map.c_str(), &m) != 0) {
-            if (errno != ENOENT && errno != ENOTDIR) return SysteemFout(OpslagCode::Onbereikbaar, "", errno);
-            return Fout(OpslagCode::GeenMap, "the folder does not exist");
+            if (errno != ENOENT && errno != ENOTDIR) return SysteemFout(OpslagCode::Onbereikbaar, errno);
+            return Fout(OpslagCode::GeenMap);
         }
-        if (!S_ISDIR(m.st_mode)) return Fout(OpslagCode::GeenMap, "the folder does not exist");
+        if (!S_ISDIR(m.st_mode)) return Fout(OpslagCode::GeenMap);
     }
 
     // A name nobody can guess or claim first, in the target's own folder so
@@ -141,27 +142,45 @@ OpslagUitkomst SlaBestandOp(const std::string& pad, std::string_view inhoud)
     if (naam.size() > MaxNaamInSjabloon) naam.resize(MaxNaamInSjabloon);
     std::string tijdelijk = (fs::path(map) / ("." + naam + ".XXXXXX")).string();
     int fd = mkostemp(tijdelijk.data(), O_CLOEXEC);
-    if (fd < 0) return SysteemFout(OpslagCode::Schrijven, "cannot create a file in its folder", errno);
+    if (fd < 0) return SysteemFout(OpslagCode::Schrijven, errno);
 
-    auto mislukt = [&](OpslagCode code, const std::string& wat) {
+    auto mislukt = [&](OpslagCode code) {
         const int fout = errno;
         if (fd >= 0) close(fd);
         unlink(tijdelijk.c_str());
-        return SysteemFout(code, wat, fout);
+        return SysteemFout(code, fout);
     };
 
     const mode_t modus = bestaat ? NeemEigenaarOver(fd, oud) : NieuweModus();
-    if (fchmod(fd, modus) != 0) return mislukt(OpslagCode::Schrijven, "cannot set the permissions");
-    if (!SchrijfAlles(fd, inhoud)) return mislukt(OpslagCode::Schrijven, "");
-    if (fsync(fd) != 0) return mislukt(OpslagCode::Schrijven, "");
+    if (fchmod(fd, modus) != 0) return mislukt(OpslagCode::Schrijven);
+    if (!SchrijfAlles(fd, inhoud)) return mislukt(OpslagCode::Schrijven);
+    if (fsync(fd) != 0) return mislukt(OpslagCode::Schrijven);
     const int gesloten = close(fd);
     fd = -1;
-    if (gesloten != 0) return mislukt(OpslagCode::Schrijven, "");
+    if (gesloten != 0) return mislukt(OpslagCode::Schrijven);
 
     if (std::rename(tijdelijk.c_str(), doel.c_str()) != 0)
-        return mislukt(OpslagCode::Vervangen, "cannot replace the file");
+        return mislukt(OpslagCode::Vervangen);
     SynchroniseerMap(map);
     return {};
+}
+
+std::string OpslagReden(const Teksten& teksten, const OpslagUitkomst& u)
+{
+    int id = 0;
+    switch (u.code) {
+    case OpslagCode::Gelukt: return {};
+    case OpslagCode::GeenNaam: id = 5120; break;
+    case OpslagCode::GeenMap: id = 5121; break;
+    case OpslagCode::IsMap: id = 5122; break;
+    case OpslagCode::GeenGewoonBestand: id = 5123; break;
+    case OpslagCode::AlleenLezen: id = 5124; break;
+    case OpslagCode::SchijfAlleenLezen: id = 5125; break;
+    case OpslagCode::Onbereikbaar: id = 5126; break;
+    case OpslagCode::Schrijven: id = 5127; break;
+    case OpslagCode::Vervangen: id = 5128; break;
+    }
+    return RedenMetSysteem(teksten, id, u.systeem);
 }
 
 }  // namespace tr

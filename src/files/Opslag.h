@@ -8,6 +8,8 @@
 
 namespace tr {
 
+struct Teksten;
+
 enum class OpslagCode {
     Gelukt,
     GeenNaam,          // the name is empty
@@ -15,6 +17,7 @@ enum class OpslagCode {
     IsMap,             // the name is a folder
     GeenGewoonBestand, // a FIFO, a device or a socket
     AlleenLezen,       // the file may not be written
+    SchijfAlleenLezen, // the file system is mounted read-only
     Onbereikbaar,      // the name cannot be followed (no access, a loop of links, too long)
     Schrijven,         // the temporary file could not be made, written or flushed
     Vervangen,         // the temporary file could not replace the target
@@ -22,7 +25,7 @@ enum class OpslagCode {
 
 struct OpslagUitkomst {
     OpslagCode code = OpslagCode::Gelukt;
-    std::string reden;  // short, in English, for the caller to print; empty on success
+    int systeem = 0;  // errno of the failure, 0 when the system did not fail
 
     bool Gelukt() const { return code == OpslagCode::Gelukt; }
 };
@@ -39,5 +42,9 @@ struct OpslagUitkomst {
 //   anything is touched.
 // On any failure the target is as it was and no temporary file is left.
 OpslagUitkomst SlaBestandOp(const std::string& pad, std::string_view inhoud);
+
+// Why a file could not be saved, in the user's language, with the system's
+// own reason appended where it has one.
+std::string OpslagReden(const Teksten& teksten, const OpslagUitkomst& u);
 
 }  // namespace tr

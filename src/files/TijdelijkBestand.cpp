@@ -4,14 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "files/Inlezen.h"
+#include "files/PuzzelBestand.h"
 
 namespace tr {
 
@@ -39,7 +40,7 @@ void TijdelijkBestand::Verwijder()
     pad_.clear();
 }
 
-bool TijdelijkBestand::Schrijf(std::string_view inhoud, std::string& reden)
+OpslagUitkomst TijdelijkBestand::Schrijf(std::string_view inhoud)
 {
     Verwijder();
     std::string sjabloon = TijdelijkeMap() + "/tegelraadsel-XXXXXX";
@@ -48,10 +49,7 @@ bool TijdelijkBestand::Schrijf(std::string_view inhoud, std::string& reden)
     // mkstemp opens with O_CREAT | O_EXCL and mode 0600: a name planted in
     // advance (or a link) is never followed, and no one else can read it.
     const int fd = ::mkstemp(naam.data());
-    if (fd < 0) {
-        reden = std::string("cannot create a temporary file: ") + std::strerror(errno);
-        return false;
-    }
+    if (fd < 0) return {OpslagCode::Schrijven, errno};
     pad_ = naam.data();
     const char* p = inhoud.data();
     std::size_t rest = inhoud.size();
@@ -59,29 +57,27 @@ bool TijdelijkBestand::Schrijf(std::string_view inhoud, std::string& reden)
         const ssize_t n = ::write(fd, p, rest);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            reden = std::string("cannot write the temporary file: ") + std::strerror(errno);
+            const int fout = n < 0 ? errno : EIO;
             ::close(fd);
             Verwijder();
-            return false;
+            return {OpslagCode::Schrijven, fout};
         }
         p += n;
         rest -= static_cast<std::size_t>(n);
     }
     if (::close(fd) != 0) {
-        reden = std::string("cannot write the temporary file: ") + std::strerror(errno);
+        const int fout = errno;
         Verwijder();
-        return false;
+        return {OpslagCode::Schrijven, fout};
     }
-    return true;
+    return {};
 }
 
 bool TijdelijkBestand::Lees(std::string& inhoud) const
 {
     if (pad_.empty()) return false;
-    std::ifstream in(pad_, std::ios::binary);
-    if (!in) return false;
-    inhoud.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const LeesUitkomst u = LeesHeelBestand(pad_, inhoud, MaxBestandGrootte);
+    return u.Gelukt() || u.code == LeesCode::Leeg;
 }
 
 }  // namespace tr

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/Opslag.h"
+
 namespace tr {
 
 // The folder the TEMP environment variable names, else the system's
@@ -21,9 +23,9 @@ public:
     TijdelijkBestand& operator=(const TijdelijkBestand&) = delete;
 
     // Makes the file (replacing one this holder made before) with `inhoud`.
-    // False with a short reason in English when it could not be made or
-    // written; nothing is left behind then.
-    bool Schrijf(std::string_view inhoud, std::string& reden);
+    // A failure (code Schrijven and the system's errno, for OpslagReden)
+    // leaves nothing behind.
+    OpslagUitkomst Schrijf(std::string_view inhoud);
     // The whole contents back; false when the file is gone or unreadable.
     bool Lees(std::string& inhoud) const;
     // Removes the file now; the holder is then empty.

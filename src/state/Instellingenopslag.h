@@ -18,6 +18,11 @@ public:
     bool Bestaat(const std::string& sleutel, const std::string& naam) { return Lees(sleutel, naam).has_value(); }
     // Where the settings are kept, to tell the user; empty when nowhere on disk.
     virtual std::string Plek() const { return {}; }
+    // Writes what is pending to disk; false when the store could not be written.
+    virtual bool Bewaar() { return true; }
+    // False when the settings file is no file to read or write (a FIFO, a
+    // folder, a device): the store then lives in memory for this session.
+    virtual bool Bruikbaar() const { return true; }
 };
 
 // An in-memory store, for tests and for runs that must not touch the user's settings.

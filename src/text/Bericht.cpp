@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "Versie.h"
 #include "text/Teksten.h"
 
 namespace tr {
@@ -56,7 +57,7 @@ const std::map<int, std::vector<Stuk>>& Catalogus()
         {902, {I(5011)}},  // title 2, set 6: no errors found
         // title 2, set 6: the information text in three blocks
         // T1 the settings file, T2 the folder of the texts and help.
-        {903, {I(5012), NL, I(5013), NL, NL, I(5014), NL, I(5015), NL, NL, I(5016), NL, I(5017), NL, NL, I(5067), T1, NL,
+        {903, {I(5012), NL, I(5013), L(Versie), NL, NL, I(5014), NL, I(5015), NL, NL, I(5016), NL, I(5017), NL, NL, I(5067), T1, NL,
                I(5068), T2, NL, NL, I(5018)}},
         {904, {T1, NL, I(5019)}},  // title 1, set 8, help 218: T1 the missing file
         {905, {I(5020)}},          // title 5, set 3: save the changes first?
@@ -98,6 +99,8 @@ const std::map<int, std::vector<Stuk>>& Catalogus()
         {942, {I(5064)}},      // title 1, set 8, help 31: a design keeps at least one row and one column
         {943, {I(5065), T1, NL, I(5066)}},  // title 1, set 6: the image T1 cannot be read
         {944, {I(5110), NL, T1, L(" "), T2, L(".")}},  // title 1, set 8, help 944: T1 the file, T2 why it cannot be read
+        {950, {I(5130), T1, NL, I(5131)}},  // title 1, set 6, help 950: the settings (T1) could not be saved
+        {951, {I(5132), T1, NL, I(5133)}},  // title 1, set 6, help 951: the settings file T1 cannot be used
         {1000, {T1}},
     };
     return catalogus;

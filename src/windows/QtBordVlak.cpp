@@ -113,6 +113,12 @@ void BordVlak::mouseMoveEvent(QMouseEvent* e)
     e->accept();
 }
 
+void BordVlak::leaveEvent(QEvent* e)
+{
+    if (bijVerlaten) bijVerlaten();
+    QWidget::leaveEvent(e);
+}
+
 void BordVlak::mouseReleaseEvent(QMouseEvent* e)
 {
     if (bijMuisOp) bijMuisOp(e->button());

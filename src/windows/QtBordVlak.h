@@ -31,6 +31,8 @@ public:
     std::function<void(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt)> bijMuisNeer;
     std::function<void(QPoint punt, Qt::MouseButtons knoppen)> bijMuisBeweeg;
     std::function<void(Qt::MouseButton knop)> bijMuisOp;
+    // The pointer left the area (for the window, a menu or another program).
+    std::function<void()> bijVerlaten;
     // A key went down while the board has the keyboard; true when it was used.
     std::function<bool(const QKeyEvent& e)> bijToets;
 
@@ -55,6 +57,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -223,6 +223,13 @@ void THoofdForm::MaakBordVlak()
         MuisNeerOpVlak(knop, toetsen, punt);
     };
     vlak_->bijMuisBeweeg = [this](QPoint punt, Qt::MouseButtons knoppen) { MuisBeweegOpVlak(punt, knoppen); };
+    // The hover frames go with the pointer, as when it leaves the board.
+    vlak_->bijVerlaten = [this] {
+        VoerUit(t_, [&] {
+            BordContext c = Context(t_);
+            MuisBeweegBuitenBord(c);
+        });
+    };
     vlak_->bijMuisOp = [this](Qt::MouseButton knop) { MuisOpVlak(knop); };
     vlak_->bijToets = [this](const QKeyEvent& e) { return ToetsOpVlak(e); };
 }

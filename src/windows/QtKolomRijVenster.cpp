@@ -174,7 +174,16 @@ TKolomRijForm::TKolomRijForm(const Teksten& teksten, QWidget* ouder)
     MaakVelden();
     LaadTeksten(teksten);
     for (TKleurLijst* lijst : {kleurA_, kleurB_, kleurC_}) lijst->setCurrentIndex(lijst->count() > 0 ? 0 : -1);
-    setFixedSize(Breedte, Hoogte);
+    // Each label as wide as its text in this language, and the dialog as
+    // wide as its widest row.
+    int breedte = Breedte;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        breedte = std::max(breedte, label->geometry().right() + 1 + 12);
+    }
+    naam_->resize(breedte - 24, naam_->height());
+    if (QWidget* naamLabel = findChild<QLabel*>("NaamLabel")) naamLabel->resize(breedte - 24, naamLabel->height());
+    setFixedSize(breedte, Hoogte);
 }
 
 QLineEdit* TKolomRijForm::NummerVeld(const char* label, const char* veld, const char* updown, int max, int context,

@@ -176,5 +176,46 @@ TEST_F(OpslaanTest, VoorbeeldOpslaanSchrijftHetLegeBestandEnLaatHetHuidige)
     EXPECT_EQ(scherm.Commando(Commando::ToonOplossing), true);
 }
 
+TEST_F(OpslaanTest, VoorbeeldOpslaanDatNietSchrijftHoudtDeOplossing)
+{
+    // A read-only empty puzzle beside the file, and no empty puzzle at all
+    // with its save dialog cancelled: neither may change the solution in memory.
+    for (const bool alleenLezen : {true, false}) {
+        NepScherm s;
+        Toepassing a{s};
+        const fs::path bron = map / (alleenLezen ? "a" : "b") / "vis.trfm";
+        fs::create_directories(bron.parent_path());
+        fs::copy_file(fs::path(TR_SOURCE_DIR) / "examples/vis.trfm", bron);
+        ASSERT_EQ(LeesPuzzel(a, bron.string()), Gelukt);
+        Puzzel& q = a.puzzel;
+        const fs::path leeg = bron.parent_path() / "vis.trfe";
+        if (alleenLezen) {
+            q.PuzzelLeeg = true;
+            ASSERT_TRUE(SchrijfPuzzelBestand(a, leeg.string()));
+            q.PuzzelLeeg = false;
+            fs::permissions(leeg, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        a.instellingen.RecentEmpty.clear();
+        const std::vector<TVoorbeeldVak> oplossing = q.Voorbeeld;
+        ASSERT_TRUE(q.VoorbeeldAanwezig);
+        // One painted cell that the solution does not have.
+        std::size_t k = 1;
+        while (q.VoorbeeldVak(k).Kleur != KleurCodeWit) ++k;
+        q.Vak(k).Kleur = KleurCodeA;
+        q.Vak(k).PuzzelKleur = q.KleurA;
+
+        s.antwoorden = {AntwoordJa};
+        VoorbeeldOpslaanClick(a);
+
+        EXPECT_EQ(s.berichten.back().soort, alleenLezen ? BerichtNietOpgeslagen : 911) << alleenLezen;
+        EXPECT_EQ(s.dialogen.size(), alleenLezen ? 0u : 1u) << alleenLezen;
+        ASSERT_EQ(q.Voorbeeld.size(), oplossing.size());
+        for (std::size_t v = 0; v < oplossing.size(); ++v)
+            EXPECT_EQ(q.Voorbeeld[v].Kleur, oplossing[v].Kleur) << alleenLezen << " cell " << v + 1;
+        EXPECT_TRUE(q.VoorbeeldAanwezig);
+        EXPECT_FALSE(q.PuzzelLeeg);
+    }
+}
+
 }  // namespace
 }  // namespace tr::test

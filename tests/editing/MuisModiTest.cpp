@@ -89,6 +89,29 @@ TEST(MuisOntwerpen, FreeHandDragPaintsEveryCellEntered)
     EXPECT_EQ(o.Beeld(), "...../...../..A..");
 }
 
+TEST(MuisOntwerpen, AQuickMovePaintsTheSegmentBetweenTwoEvents)
+{
+    // Pointer events far apart, as a quick hand gives them: (row, column).
+    const struct {
+        std::vector<std::pair<int, int>> punten;
+        const char* beeld;
+    } gevallen[] = {
+        {{{1, 1}, {1, 6}, {4, 6}, {4, 1}}, "AAAAAA/.....A/.....A/AAAAAA"},
+        {{{1, 1}, {4, 4}}, "A...../.A..../..A.../...A.."},
+        {{{4, 1}, {1, 6}}, ".....A/...AA./.AA.../A....."},
+        {{{2, 6}, {2, 1}, {3, 2}}, "....../AAAAAA/.A..../......"},
+    };
+    for (const auto& g : gevallen) {
+        BewerkOpzet o;
+        o.Maak(ModusOntwerpen, 6, 4);
+        o.Sleep(g.punten);
+        EXPECT_EQ(o.Beeld(), g.beeld) << g.beeld;
+        // The stroke is one gesture: one undo takes all of it back.
+        OngedaanMakenClick(o.c);
+        EXPECT_EQ(o.Beeld(), "....../....../....../......") << g.beeld;
+    }
+}
+
 TEST(MuisOntwerpen, LineHeadersSelectAndOpenThePopup)
 {
     BewerkOpzet o;

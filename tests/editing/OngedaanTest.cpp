@@ -121,15 +121,15 @@ TEST(Ongedaan, AFullStepStopsRecordingButTheDragPaintsOn)
     // Back and forth over row 1: 1 press entry + 299 moves, more than a step holds.
     o.Neer(1, 1);
     for (int i = 1; i < 300; ++i) o.Naar(1, 1 + (i % 2));
-    o.Naar(2, 5);  // beyond the limit, still painted
+    o.Naar(2, 5);  // beyond the limit, still painted: (1, 3), (2, 4) and (2, 5) on the way there
     o.Op();
     EXPECT_EQ(o.Stap().AantalWijzigingen, MaxWijzigingen);
     EXPECT_EQ(o.Stap().Soort, StapVakken);
     EXPECT_EQ(o.Stap(1).AantalWijzigingen, ouder.AantalWijzigingen);
     EXPECT_EQ(o.Stap(1).Entry(1).Nummer, ouder.Entry(1).Nummer);
-    EXPECT_EQ(o.Beeld().substr(0, 21), "AA......../....A.....");
+    EXPECT_EQ(o.Beeld().substr(0, 21), "AAA......./...AA.....");
     OngedaanMakenClick(o.c);
-    EXPECT_EQ(o.Beeld().substr(0, 21), "........../....A.....");  // the unrecorded cell stays painted
+    EXPECT_EQ(o.Beeld().substr(0, 21), "..A......./...AA.....");  // the unrecorded cells stay painted
     OngedaanMakenClick(o.c);
     EXPECT_EQ(o.Beeld().back(), '.');
 }

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         FoutGeval{"eindigt_in_voorbeeld.trfe", 201}, FoutGeval{"lege_regel_voorbeeld.trfe", 201},
         FoutGeval{"voorbeeld_letter_x.trfe", 201}, FoutGeval{"voorbeeld_kleur_ontbreekt.trfe", 201},
         // not a puzzle file at all
-        FoutGeval{"binair.trfe", 201}, FoutGeval{"bestaat_niet.trfe", 201}, FoutGeval{".", 201}));
+        FoutGeval{"binair.trfe", 201},
+        // a file that cannot be read: named, with its cause
+        FoutGeval{"bestaat_niet.trfe", 944}, FoutGeval{".", 944}));
 
 TEST_F(BestandTest, EenBijEenZonderGetallen)
 {
@@ -270,7 +272,7 @@ TEST_F(BestandTest, TeGrootBestandWordtGeweigerd)
     const auto pad = map / "groot.trfe";
     SchrijfBestand(pad, RijMetGetallen(1) + std::string(MaxBestandGrootte, '\n'));
     EXPECT_EQ(LeesPuzzel(t, pad.string()), Gestopt);
-    EXPECT_EQ(scherm.LaatsteSoort(), 201);
+    EXPECT_EQ(scherm.LaatsteSoort(), 944);
 
     SchrijfBestand(pad, RijMetGetallen(1) + std::string(1000, '\n'));
     EXPECT_EQ(LeesPuzzel(t, pad.string()), Gelukt);

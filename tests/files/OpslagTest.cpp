@@ -23,6 +23,8 @@
 
 #include "Hulp.h"
 #include "files/Opslag.h"
+#include "text/Taal.h"
+#include "text/Teksten.h"
 
 namespace tr {
 // Failures name the code by its number rather than its bytes.
@@ -31,6 +33,17 @@ void PrintTo(OpslagCode code, std::ostream* uit) { *uit << "OpslagCode " << stat
 
 namespace tr::test {
 namespace {
+
+// The language files as the program loads them.
+const Teksten& TaalTeksten(int taal)
+{
+    static Teksten teksten[2];
+    Teksten& t = teksten[taal - 1];
+    if (t.Tekst.empty()) EXPECT_TRUE(LaadTaal(t, taal, TR_BIN_DIR));
+    return t;
+}
+const Teksten& Nederlands() { return TaalTeksten(1); }
+const Teksten& Engels() { return TaalTeksten(2); }
 
 namespace fs = std::filesystem;
 
@@ -100,8 +113,8 @@ TEST_F(OpslagTest, NieuwBestandVolgtDeUmask)
         umask(masker);
         const fs::path doel = map / ("nieuw" + std::to_string(masker) + ".trfm");
         const OpslagUitkomst u = SlaBestandOp(doel.string(), Nieuw);
-        ASSERT_TRUE(u.Gelukt()) << u.reden;
-        EXPECT_EQ(u.reden, "");
+        ASSERT_TRUE(u.Gelukt()) << u.systeem;
+        EXPECT_EQ(u.systeem, 0);
         EXPECT_EQ(LeesBestandInhoud(doel), Nieuw);
         EXPECT_EQ(Rechten(doel), 0666 & ~masker) << "umask " << masker;
     }
@@ -116,7 +129,7 @@ TEST_F(OpslagTest, BestaandBestandHoudtZijnRechten)
         SchrijfBestand(doel, "old");
         ASSERT_EQ(chmod(doel.c_str(), rechten), 0);
         const OpslagUitkomst u = SlaBestandOp(doel.string(), Nieuw);
-        ASSERT_TRUE(u.Gelukt()) << u.reden;
+        ASSERT_TRUE(u.Gelukt()) << u.systeem;
         EXPECT_EQ(Rechten(doel), rechten) << std::oct << rechten;
         ASSERT_EQ(chmod(doel.c_str(), 0600), 0);
         EXPECT_EQ(LeesBestandInhoud(doel), Nieuw);
@@ -144,7 +157,7 @@ TEST_F(OpslagTest, DoorEenKoppelingNaarHaarDoel)
         fs::create_symlink(g.naar, map / g.link);
         SchrijfBestand(map / "sub" / "echt.trfm", "old");
         const OpslagUitkomst u = SlaBestandOp((map / g.link).string(), Nieuw);
-        ASSERT_TRUE(u.Gelukt()) << g.link << ": " << u.reden;
+        ASSERT_TRUE(u.Gelukt()) << g.link << ": " << u.systeem;
         EXPECT_TRUE(fs::is_symlink(map / g.link)) << g.link;
         EXPECT_EQ(fs::read_symlink(map / g.link).string(), g.naar) << g.link;
         EXPECT_EQ(LeesBestandInhoud(g.doel), Nieuw) << g.link;
@@ -201,8 +214,13 @@ TEST_F(OpslagTest, WeigertZonderIetsAanTeRaken)
     const auto voor = Stand(map);
     for (const Geval& g : gevallen) {
         const OpslagUitkomst u = SlaBestandOp(g.pad, Nieuw);
-        EXPECT_EQ(u.code, g.code) << "'" << g.pad << "': " << u.reden;
-        EXPECT_NE(u.reden, "") << g.pad;
+        EXPECT_EQ(u.code, g.code) << "'" << g.pad << "': " << u.systeem;
+        // The reason is told in the user's language: every word of it from
+        // the language texts, and only the system's own reason after them.
+        const std::string nl = OpslagReden(Nederlands(), u), en = OpslagReden(Engels(), u);
+        EXPECT_NE(nl.substr(0, nl.find(": ")), en.substr(0, en.find(": "))) << g.pad;
+        EXPECT_FALSE(nl.empty() || nl.starts_with(": ")) << g.pad;
+        EXPECT_EQ(nl.find(": ") != std::string::npos, u.systeem != 0) << nl;
         EXPECT_EQ(Stand(map), voor) << g.pad;
     }
     if (!apparaat.empty()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -39,11 +41,11 @@ protected:
 
 TEST_F(TijdelijkBestandTest, PrivateUniqueFileInTempThatGoesWithItsHolder)
 {
-    std::string pad1, pad2, reden;
+    std::string pad1, pad2;
     {
         TijdelijkBestand a, b;
-        ASSERT_TRUE(a.Schrijf("Version=01\r\n", reden)) << reden;
-        ASSERT_TRUE(b.Schrijf("x", reden)) << reden;
+        ASSERT_TRUE(a.Schrijf("Version=01\r\n").Gelukt());
+        ASSERT_TRUE(b.Schrijf("x").Gelukt());
         pad1 = a.Pad();
         pad2 = b.Pad();
         EXPECT_NE(pad1, pad2);
@@ -64,9 +66,9 @@ TEST_F(TijdelijkBestandTest, AFolderThatCannotBeWrittenGivesAReasonAndNoFile)
 {
     ::setenv("TEMP", (map / "bestaat-niet").c_str(), 1);
     TijdelijkBestand t;
-    std::string reden;
-    EXPECT_FALSE(t.Schrijf("x", reden));
-    EXPECT_FALSE(reden.empty());
+    const OpslagUitkomst u = t.Schrijf("x");
+    EXPECT_EQ(u.code, OpslagCode::Schrijven);
+    EXPECT_EQ(u.systeem, ENOENT);
     EXPECT_FALSE(t.Bestaat());
     EXPECT_TRUE(fs::is_empty(map));
 }

@@ -11,7 +11,9 @@
 
 #include "Hulp.h"
 #include "SolveProgramma.h"
+#include "Versie.h"
 #include "files/PuzzelBestand.h"
+#include "model/Puzzel.h"
 
 namespace tr::test {
 namespace {
@@ -157,9 +159,9 @@ TEST_F(SolveProgramma, UitvoerDoelen)
         {map / "link.trfm", 0, ""},
         {bestand, 0, ""},
         {alleenLezen, 2, "the file is read-only"},
-        {map / "fifo.trfm", 2, "it is a FIFO, not a regular file"},
+        {map / "fifo.trfm", 2, "it is not a regular file (a FIFO, a device or a socket)"},
         {map, 2, "it is a folder"},
-        {map / "geen_map" / "uit.trfm", 2, "the folder does not exist"},
+        {map / "geen_map" / "uit.trfm", 2, "its folder does not exist"},
     };
     for (const auto& g : gevallen) {
         const Uitvoer u = Start("-o '" + g.doel.string() + "' " + Fixture("twee_kleuren.trfe"));
@@ -189,6 +191,48 @@ TEST_F(SolveProgramma, VolleSchijfIsEenFout)
     EXPECT_NE(u.fout.find("tegelraadsel-solve: cannot write to standard output"), std::string::npos) << u.fout;
     const Uitvoer hulp = Start("--help >/dev/full");
     EXPECT_EQ(hulp.status, 2);
+}
+
+// A file that cannot be read is named with its cause, not called a puzzle
+// file of the wrong form.
+TEST_F(SolveProgramma, EenOnleesbaarBestandMetNaamEnOorzaak)
+{
+    fs::create_directory(map / "map.trfe");
+    ASSERT_EQ(::mkfifo((map / "fifo.trfe").c_str(), 0644), 0);
+    std::ofstream(map / "leeg.trfe").flush();
+    const struct {
+        fs::path pad;
+        std::string oorzaak;  // the line on standard error, after the file's name
+    } gevallen[] = {
+        {map / "weg.trfe", " does not exist."},
+        {map / "map.trfe", " is a folder, not a file."},
+        {map / "fifo.trfe", " is not a regular file (a FIFO, a device or a socket)."},
+        {"/dev/zero", " is not a regular file (a FIFO, a device or a socket)."},
+        {map / "leeg.trfe" / "x.trfe", " may not be read: Not a directory."},
+    };
+    for (const auto& g : gevallen) {
+        const Uitvoer u = Start("'" + g.pad.string() + "'");
+        EXPECT_EQ(u.status, 2) << g.pad;
+        EXPECT_EQ(u.fout, "The file could not be opened: " + g.pad.string() + g.oorzaak + "\n") << g.pad;
+    }
+    // An empty file is simply no puzzle file.
+    EXPECT_EQ(Start("'" + (map / "leeg.trfe").string() + "'").fout, "The file is not in the form of a puzzle file.\n");
+}
+
+TEST_F(SolveProgramma, UitkomstNaarStandaardUitvoerEnVersie)
+{
+    const Uitvoer u = Start("-o - " + Fixture("twee_kleuren.trfe"));
+    EXPECT_EQ(u.status, 0);
+    EXPECT_FALSE(fs::exists("-"));
+    EXPECT_EQ(u.uit.rfind("Version=", 0), 0u) << "the result file, not the board";
+    Puzzel p;
+    ASSERT_EQ(LeesPuzzelInhoud(p, u.uit), 0);
+    EXPECT_FALSE(p.PuzzelLeeg);
+    EXPECT_EQ(Start("-o - " + Fixture("twee_kleuren.trfe") + " >/dev/full").status, 2);
+
+    const Uitvoer v = Start("--version");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.uit, std::string("tegelraadsel-solve ") + Versie + "\n");
 }
 
 TEST_F(SolveProgramma, HulpEnVerkeerdeArgumenten)

@@ -6,6 +6,7 @@
 
 #include "state/Toepassing.h"
 #include "support/NepScherm.h"
+#include "Versie.h"
 #include "text/Bericht.h"
 #include "text/Taal.h"
 
@@ -31,7 +32,7 @@ TEST(BerichtTekst, CatalogusSteltDeStukkenSamen)
         {2142, "80", "", "", "[6013]80"},
         {2212, "80", "", "", "[6222]80"},
         {903, "/h/.config/t.conf", "/usr/share/t", "",
-         "[5012]\n[5013]\n\n[5014]\n[5015]\n\n[5016]\n[5017]\n\n[5067]/h/.config/t.conf\n[5068]/usr/share/t\n\n[5018]"},
+         "[5012]\n[5013]" + std::string(Versie) + "\n\n[5014]\n[5015]\n\n[5016]\n[5017]\n\n[5067]/h/.config/t.conf\n[5068]/usr/share/t\n\n[5018]"},
         {904, "a.trfe", "", "", "a.trfe\n[5019]"},
         {907, "", "", "", "[5009] 1"},
         {911, "a.trfe", "", "", "[5022]\na.trfe?"},
@@ -54,12 +55,15 @@ TEST(BerichtTekst, CatalogusSteltDeStukkenSamen)
         {935, "Kolom 1", "", "", "Kolom 1[5031]"},
         {936, "Rij 3", "", "", "Rij 3[5049]"},
         {942, "", "", "", "[5064]"},
+        {944, "/m/a.trfe", "is leeg", "", "[5110]\n/m/a.trfe is leeg."},
+        {950, "/c/t.conf", "", "", "[5130]/c/t.conf\n[5131]"},
+        {951, "/c/t.conf", "", "", "[5132]/c/t.conf\n[5133]"},
         {1000, "vrij", "x", "y", "vrij"},
     };
     const Teksten t = Merktekst();
     for (const auto& g : gevallen)
         EXPECT_EQ(BerichtTekst(t, g.soort, g.t1, g.t2, g.t3), g.verwacht) << g.soort << " " << g.t1;
-    for (int onbekend : {0, 200, 910, 950, 999, 1001})
+    for (int onbekend : {0, 200, 910, 952, 999, 1001})
         EXPECT_EQ(BerichtTekst(t, onbekend, "x"), std::nullopt) << onbekend;
 }
 

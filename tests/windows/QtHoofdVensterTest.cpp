@@ -28,6 +28,10 @@
 #include <functional>
 #include <vector>
 
+#include <QFileInfo>
+#include <fstream>
+#include <sys/stat.h>
+
 #include "app/QtInstellingen.h"
 #include "board/Indeling.h"
 #include "commands/BestandCommandos.h"
@@ -219,6 +223,43 @@ TEST_F(Venster, ClosingStoresRecentFilesAndFolders)
     EXPECT_EQ(s.value("mru/1").toString().toStdString(), kVoorbeelden + "vis.trfm");
     EXPECT_EQ(s.value("path/RecentModified").toString().toStdString(), kVoorbeelden);
     EXPECT_FALSE(s.contains("language/language"));
+}
+
+// A settings file that is no file is not opened (a FIFO would keep the
+// program from starting) and is reported at start-up; settings that cannot
+// be written are reported once at closing.
+TEST_F(Venster, SettingsThatCannotBeUsedOrWrittenAreReportedOnce)
+{
+    std::ofstream(map.filePath("bestand").toStdString()) << "x";
+    ASSERT_EQ(::mkfifo(map.filePath("fifo.conf").toLocal8Bit().constData(), 0644), 0);
+    const struct {
+        QString pad;
+        bool bijStart;  // reported at start-up, else at closing
+    } gevallen[] = {
+        {map.filePath("fifo.conf"), true},
+        {map.filePath("bestand/instellingen.conf"), false},  // its folder is a file
+    };
+    for (const auto& g : gevallen) {
+        std::vector<std::string> meldingen;
+        Gebruiker gebruiker([&](QWidget* modaal) {
+            if (!modaal) return;
+            auto* label = modaal->findChild<QLabel*>();
+            meldingen.push_back(label ? label->text().toStdString() : std::string());
+            if (auto* knop = modaal->findChild<QPushButton*>()) knop->click();
+        });
+        auto v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(g.pad), TR_BIN_DIR);
+        v->show();
+        QApplication::processEvents();
+        EXPECT_EQ(meldingen.size(), g.bijStart ? 1u : 0u) << g.pad.toStdString();
+        OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "vis.trfm");
+        EXPECT_TRUE(v->close());
+        gebruiker.Stop();
+        ASSERT_EQ(meldingen.size(), 1u) << g.pad.toStdString();
+        EXPECT_NE(meldingen[0].find(g.pad.toStdString()), std::string::npos) << meldingen[0];
+        v.reset();
+    }
+    QFileInfo fifo(map.filePath("fifo.conf"));
+    EXPECT_FALSE(fifo.isFile()) << "the FIFO was left as it was";
 }
 
 // Every message Qt writes while a test runs, to look for its complaints.

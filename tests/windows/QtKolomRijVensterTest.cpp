@@ -101,7 +101,13 @@ TEST(KolomRijVenster, TextsComeFromTheLanguageOfTheProgram)
             {"NaamLabel", 3001},   {"KolomLabel", 3004},  {"RijLabel", 3006},       {"MaxKolomLabel", 3008},
             {"MaxRijLabel", 3010}, {"KleurALabel", 3015}, {"KleurBLabel", 3016},    {"KleurCLabel", 3017},
         };
-        for (const auto& [naam, id] : captions) EXPECT_EQ(Deel<QLabel>(d, naam)->text().toStdString(), t.Geef(id)) << naam;
+        for (const auto& [naam, id] : captions) {
+            auto* label = Deel<QLabel>(d, naam);
+            EXPECT_EQ(label->text().toStdString(), t.Geef(id)) << naam;
+            // The whole caption is seen: the label holds its text and the dialog the label.
+            EXPECT_GE(label->width(), label->sizeHint().width()) << naam;
+            EXPECT_LE(label->geometry().right(), d.width() - 1) << naam;
+        }
         const std::pair<const char*, int> knoppen[] = {{"OkButton", 3018}, {"AnnuleerButton", 3019}, {"HelpButton", 3020}};
         for (const auto& [naam, id] : knoppen) EXPECT_EQ(Deel<QPushButton>(d, naam)->text().toStdString(), t.Geef(id));
         const std::pair<const char*, int> hints[] = {{"NaamEdit", 3003},     {"KolomEdit", 3005}, {"RijEdit", 3007},
@@ -144,7 +150,8 @@ TEST(KolomRijVenster, ShowsWhatItIsAskedAndHidesTheMaximaForADesign)
 {
     const Teksten t = LaadTeksten(2);
     TKolomRijForm d(t, nullptr);
-    EXPECT_EQ(d.size(), QSize(382, 300));
+    EXPECT_GE(d.width(), 382);  // wider where a caption needs it
+    EXPECT_EQ(d.height(), 300);
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
 
     for (bool maxima : {true, false}) {

@@ -120,6 +120,15 @@ TEST_F(Spelen, DeMuisKaderRijEnKolomEnCtrlWielZoomt)
     QApplication::processEvents();
     EXPECT_EQ(t().weergave.MuisRij, 4);
     EXPECT_EQ(t().weergave.MuisKolom, 7);
+    // The pointer leaves the window straight from the board: the frames go.
+    QEvent weg(QEvent::Leave);
+    QApplication::sendEvent(vlak(), &weg);
+    EXPECT_EQ(t().weergave.MuisRij, 0);
+    EXPECT_EQ(t().weergave.MuisKolom, 0);
+    EXPECT_EQ(t().bewerking.LaatsteVak, 0);
+    QTest::mouseMove(vlak(), Vak(5, 7));
+    QApplication::processEvents();
+    ASSERT_EQ(t().weergave.MuisRij, 5);
 
     const int niveau = t().weergave.ZoomNiveau;
     ASSERT_GT(niveau, 0);
