@@ -18,7 +18,7 @@
 #include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
 #include "state/StilScherm.h"
-#include "solver/Oplosser.h"
+#include "commands/Oplossen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 # Checks that the source folders form one chain of layers: a file may include
 # headers of its own folder and of the folders below it, never of a folder
 # above it. Run as: cmake -DBRON=<src folder> -P Lagen.cmake
-set(lagen model text board editing state files solver commands windows app)
+set(lagen model text solver board editing state files commands windows app)
 
 file(GLOB_RECURSE bestanden "${BRON}/*.h" "${BRON}/*.cpp")
 set(fouten "")

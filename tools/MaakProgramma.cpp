@@ -15,7 +15,7 @@
 #include "model/Beeld.h"
 #include "model/Ontwerp.h"
 #include "model/Palet.h"
-#include "solver/Oplosser.h"
+#include "commands/Oplossen.h"
 #include "state/StilScherm.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"

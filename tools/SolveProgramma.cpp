@@ -11,7 +11,7 @@
 #include "files/Letters.h"
 #include "files/Opslag.h"
 #include "files/PuzzelBestand.h"
-#include "solver/Oplosser.h"
+#include "commands/Oplossen.h"
 #include "state/StilScherm.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"

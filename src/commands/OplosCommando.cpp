@@ -10,7 +10,7 @@
 #include "files/PuzzelBestand.h"
 #include "files/TijdelijkBestand.h"
 #include "model/Ontwerp.h"
-#include "solver/Oplosser.h"
+#include "commands/Oplossen.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -20,7 +20,7 @@ int Oplossen(Toepassing& t)
 {
     OplosOpties opties;
     // The endgame step's cell goes into the undo history.
-    opties.zetVak = [](Toepassing& a, int vak, int kleur) { ZetVak(a.puzzel, a.bewerking, vak, kleur); };
+    opties.zetVak = [&t](int vak, int kleur) { ZetVak(t.puzzel, t.bewerking, vak, kleur); };
     return PuzzelOplossen(t, opties);
 }
 

@@ -36,7 +36,4 @@ constexpr std::uint8_t KleurVanLetter(char letter)
     }
 }
 
-// A colour of the puzzle itself, as opposed to a dot, white or no colour.
-constexpr bool IsKleurVanPuzzel(int code) { return code >= KleurCodeA && code <= KleurCodeC; }
-
 }  // namespace tr

@@ -181,7 +181,7 @@ int LeesPlaatje(Puzzel& p, Regels& regels)
         if (!regels.Volgende(regel) || regel.empty()) return FoutVorm;
         std::uint8_t code = KleurVanLetter(regel.front());
         // An unknown letter, or a colour the puzzle lacks, leaves the cell white.
-        if (code == 0 || (IsKleurVanPuzzel(code) && !KleurAanwezig(p, code))) code = KleurCodeWit;
+        if (code == 0 || (Gekleurd(code) && !KleurAanwezig(p, code))) code = KleurCodeWit;
         vak.Kleur = code;
         vak.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     }
@@ -369,7 +369,7 @@ void SchrijfGetallen(const Puzzel& p, int modus, std::string& uit)
             if (box.Tekst.empty()) continue;
             // A number typed without a colour is kept as colour A, the one
             // colour every puzzle has, rather than lost.
-            uit += LetterVanKleur(IsKleurVanPuzzel(box.Kleur) ? box.Kleur : int{KleurCodeA});
+            uit += LetterVanKleur(Gekleurd(box.Kleur) ? box.Kleur : int{KleurCodeA});
             if (!p.PuzzelLeeg) uit += box.Gevinkt ? 'R' : 'O';
             Regel(uit, box.Tekst);
         }

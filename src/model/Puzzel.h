@@ -20,6 +20,9 @@ enum : std::uint8_t {
     KleurCodeGeen = 6,  // a clue slot without a colour
 };
 
+// A colour of the puzzle itself (A, B or C), as opposed to a dot, white or no colour.
+constexpr bool Gekleurd(int kleur) { return kleur >= KleurCodeA && kleur <= KleurCodeC; }
+
 // Palette indices with a fixed meaning.
 enum : std::uint8_t {
     PaletWit = 29,

@@ -6,7 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {
@@ -18,7 +17,7 @@ namespace tr {
 Oplosser::AnalyseGeheugen* Oplosser::Geheugen(int richting, int lijn)
 {
     static_assert(std::is_trivially_copyable_v<TLijnGetal> && std::is_trivially_default_constructible_v<AnalyseGeheugen>);
-    const Puzzel& p = t.puzzel;
+    const Puzzel& p = puzzel;
     const int lijnen = Richting == RichtingRij ? p.Rijen : p.Kolommen;
     if (richting != Richting || lijn != Index || (Richting != RichtingRij && Richting != RichtingKolom) ||
         Volgorde != VolgordeVooruit || p.AantalKleuren > 1 || Index < 1 || Index > lijnen || Aantal < 1 ||
@@ -588,10 +587,10 @@ bool Oplosser::Stap4(int& res)
 // holds all its cells of the number's colour.
 bool Oplosser::Stap5(int& res)
 {
-    if (t.puzzel.AantalKleuren <= 1 || Volgorde != VolgordeVooruit) return false;
+    if (puzzel.AantalKleuren <= 1 || Volgorde != VolgordeVooruit) return false;
     const int kruisRichting = Richting == RichtingRij ? RichtingKolom : RichtingRij;
     const int kruisend = LijnLengte(Richting);
-    auto& info = kruisRichting == RichtingRij ? t.puzzel.RijInfo : t.puzzel.KolomInfo;
+    auto& info = kruisRichting == RichtingRij ? puzzel.RijInfo : puzzel.KolomInfo;
     // rest[i][kleur]: cells of that colour crossing line i still lacks
     std::array<std::array<int, KleurCodeC + 1>, MaxLijnVakken + 1> rest{};
     for (int i = 1; i <= kruisend && i <= MaxLijnVakken; ++i) {

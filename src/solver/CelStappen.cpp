@@ -3,7 +3,6 @@
 // StapNiets when not, StapTegenspraak after a contradiction.
 #include <algorithm>
 
-#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {
@@ -45,8 +44,8 @@ int Oplosser::KoppelReeksen(int, int)
 {
     std::array<int, 8> aantal{};
     for (int k = 1, kTot = nG(); k <= kTot; ++k) ++aantal[std::min<std::size_t>(LijnGetallen[k].Kleur, 7)];
-    const TRKInfo& info = Richting == RichtingRij ? t.puzzel.RijInfo.at(static_cast<std::size_t>(Index))
-                                                  : t.puzzel.KolomInfo.at(static_cast<std::size_t>(Index));
+    const TRKInfo& info = Richting == RichtingRij ? puzzel.RijInfo.at(static_cast<std::size_t>(Index))
+                                                  : puzzel.KolomInfo.at(static_cast<std::size_t>(Index));
     std::array<bool, 8> koppelbaar{};
     koppelbaar[KleurCodeA] = info.ReeksenA == aantal[KleurCodeA] && aantal[KleurCodeA] > 0;
     koppelbaar[KleurCodeB] = info.ReeksenB == aantal[KleurCodeB] && aantal[KleurCodeB] > 0;

@@ -3,7 +3,6 @@
 // it. Run on the mirrored line the same cases treat the end of the part.
 #include <algorithm>
 
-#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {

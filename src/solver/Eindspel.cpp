@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {
@@ -90,7 +89,7 @@ bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std:
 // cell that some or all of them leave empty.
 bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
 {
-    const Puzzel& p = t.puzzel;
+    const Puzzel& p = puzzel;
     const int kolommen = p.Kolommen, rijen = p.Rijen;
     auto getallen = [&](int richting, int lijn) {
         std::vector<LijnGetal> uit;
@@ -178,7 +177,7 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
 
 int Oplosser::OplossenStapX2()
 {
-    Puzzel& p = t.puzzel;
+    Puzzel& p = puzzel;
     const int kolommen = p.Kolommen, rijen = p.Rijen;
     auto vak = [&](int rij, int kolom) -> TVak& { return p.Vakken.at(static_cast<std::size_t>((rij - 1) * kolommen + kolom - 1)); };
 
@@ -283,7 +282,7 @@ int Oplosser::OplossenStapX2()
             const std::size_t v = static_cast<std::size_t>((rij - 1) * kolommen + kolom - 1);
             if (p.Vakken.at(v).Kleur != KleurCodeWit || !EindspelGedwongen(v, kleur)) return StapNiets;
             if (opties.zetVak) {
-                opties.zetVak(t, static_cast<int>(v) + 1, kleur);
+                opties.zetVak(static_cast<int>(v) + 1, kleur);
                 TelBord();
                 ++kleurVersie;
                 ++versie[RichtingRij][static_cast<std::size_t>(rij)];

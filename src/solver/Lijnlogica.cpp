@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <deque>
 
-#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {
@@ -119,7 +118,7 @@ bool PasLijnlogicaToe(LogicaLijn& lijn)
 
 int Oplosser::Lijnlogica()
 {
-    Puzzel& p = t.puzzel;
+    Puzzel& p = puzzel;
     const int kolommen = p.Kolommen;
     if (mogelijk.size() != p.Vakken.size()) mogelijk.assign(p.Vakken.size(), AlleInhoud);
     // Since the last time, the steps of the passes may have decided cells: a
@@ -156,7 +155,7 @@ int Oplosser::Lijnlogica()
 
     int res = StapNiets;
     LogicaLijn l;
-    while (!wachtrij.empty() && !p.Afbreken) {
+    while (!wachtrij.empty() && !waarnemer.Stoppen()) {
         const auto [richting, lijn] = wachtrij.front();
         wachtrij.pop_front();
         const auto r = static_cast<std::size_t>(richting), li = static_cast<std::size_t>(lijn);

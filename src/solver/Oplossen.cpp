@@ -5,45 +5,10 @@
 #include <cstring>
 
 #include "solver/Oplosser.h"
-#include "state/Toepassing.h"
 
 namespace tr {
 
 namespace {
-
-// The commands that could change or replace the puzzle under a running
-// solver; they are off for the run and put back however it ends.
-constexpr Commando GeblokkeerdeCommandos[] = {
-    Commando::Invoeren,         Commando::Ontwerpen,         Commando::VanAfbeelding,     Commando::Openen,
-    Commando::Opslaan,          Commando::Opslaanals,        Commando::Voorbeeldopslaan,
-    Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,     Commando::Opnieuw,
-    Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,
-};
-
-class SolverBezig {
-public:
-    explicit SolverBezig(Toepassing& t) : t_(t), aan_(t.weergave.CommandoAan), bezig_(t.bewerking.SolverBezig)
-    {
-        t_.bewerking.SolverBezig = true;
-        for (Commando c : GeblokkeerdeCommandos) ZetCommando(t_, c, false);
-    }
-    ~SolverBezig()
-    {
-        for (Commando c : GeblokkeerdeCommandos) {
-            // Opening and quitting are never disabled otherwise.
-            const bool altijd = c == Commando::Openen || c == Commando::Afsluiten;
-            ZetCommando(t_, c, altijd || aan_[static_cast<std::size_t>(c)]);
-        }
-        t_.bewerking.SolverBezig = bezig_;
-    }
-    SolverBezig(const SolverBezig&) = delete;
-    SolverBezig& operator=(const SolverBezig&) = delete;
-
-private:
-    Toepassing& t_;
-    std::array<bool, static_cast<std::size_t>(Commando::Aantal)> aan_;
-    bool bezig_;
-};
 
 struct Rust {
     bool geldig = false;
@@ -58,8 +23,7 @@ void Oplosser::TekenAlsNodig()
     if (!bordVuil) return;
     bordVuil = false;
     if (!opties.tekenen) return;
-    TekenBord(t);
-    t.scherm.VernieuwVoorbeeld();
+    waarnemer.BordVeranderd();
 }
 
 void Oplosser::Gebeurtenissen()
@@ -71,13 +35,14 @@ void Oplosser::Gebeurtenissen()
     }
     // The picture on screen is up to date whenever the window gets to run.
     TekenAlsNodig();
-    t.scherm.VerwerkGebeurtenissen();
+    waarnemer.Gebeurtenissen();
 }
 
 // The state of one solving run.
 struct OplosRun {
     Oplosser& o;
-    Toepassing& t;
+    Puzzel& puzzel;
+    OplosWaarnemer& waarnemer;
     bool doorgaan = true;
     bool veranderd = true;
     bool allesOpgelost = false;
@@ -92,12 +57,12 @@ struct OplosRun {
     std::array<std::array<Rust, 81>, 3> rustGespiegeld{};
     bool stapIets = false;  // a step answered other than "nothing"
 
-    OplosRun(Oplosser& oplosser, Toepassing& toepassing) : o(oplosser), t(toepassing) {}
+    explicit OplosRun(Oplosser& oplosser) : o(oplosser), puzzel(oplosser.puzzel), waarnemer(oplosser.waarnemer) {}
 
     TRKInfo& Info(int richting, int lijn)
     {
-        return richting == RichtingRij ? t.puzzel.RijInfo.at(static_cast<std::size_t>(lijn))
-                                       : t.puzzel.KolomInfo.at(static_cast<std::size_t>(lijn));
+        return richting == RichtingRij ? puzzel.RijInfo.at(static_cast<std::size_t>(lijn))
+                                       : puzzel.KolomInfo.at(static_cast<std::size_t>(lijn));
     }
     std::uint32_t Versie(int richting, int lijn) const
     {
@@ -106,7 +71,7 @@ struct OplosRun {
     bool Onveranderd(const Rust& rust, int richting, int lijn) const
     {
         return rust.geldig && rust.versie == Versie(richting, lijn) &&
-               (t.puzzel.AantalKleuren <= 1 || rust.kleurVersie == o.kleurVersie);
+               (puzzel.AantalKleuren <= 1 || rust.kleurVersie == o.kleurVersie);
     }
     void Onthoud(Rust& rust, int richting, int lijn)
     {
@@ -134,7 +99,7 @@ struct OplosRun {
         else if (r == AnalyseCompleet) Compleet();
     }
 
-    bool Mag() const { return doorgaan && !t.puzzel.Afbreken && !klaar; }
+    bool Mag() const { return doorgaan && !waarnemer.Stoppen() && !klaar; }
 
     void Spoor(const char* stap)
     {
@@ -194,7 +159,7 @@ struct OplosRun {
             Stappen(richting, e);
             if (Mag()) GespiegeldeCyclus(richting, e);
             opgeven = !(vooruitgang && !klaar) || ++cycli >= maxCycli;
-            doorgaan = doorgaan && !t.puzzel.Afbreken;
+            doorgaan = doorgaan && !waarnemer.Stoppen();
             if (klaar || vooruitgang) {
                 veranderd = true;
                 lijnVeranderd = true;
@@ -202,7 +167,7 @@ struct OplosRun {
         }
         o.SchrijfLijn(richting, e, VolgordeVooruit);
         o.Gebeurtenissen();
-        doorgaan = doorgaan && !t.puzzel.Afbreken;
+        doorgaan = doorgaan && !waarnemer.Stoppen();
 
         if (doorgaan && !klaar && !lijnVeranderd && Versie(richting, e) == voor)
             Onthoud(rustEerste[static_cast<std::size_t>(richting)][static_cast<std::size_t>(e)], richting, e);
@@ -287,8 +252,8 @@ struct OplosRun {
             if (!Gekleurd(kleur)) continue;
             int einde = i;
             while (einde < o.Lengte && o.Lijn[einde + 1].Kleur == kleur) ++einde;
-            Bericht(t, 1, richting == RichtingRij ? 918 : 917, 6, 100, std::to_string(e), std::to_string(i),
-                    std::to_string(einde), true);
+            waarnemer.Melding(1, richting == RichtingRij ? 918 : 917, 6, 100, std::to_string(e), std::to_string(i),
+                              std::to_string(einde), true);
             return true;
         }
         return false;
@@ -296,8 +261,8 @@ struct OplosRun {
 
     bool AlleRijenOpgelost()
     {
-        for (int r = 1; r <= t.puzzel.Rijen; ++r)
-            if (!t.puzzel.RijInfo.at(static_cast<std::size_t>(r)).Opgelost) return false;
+        for (int r = 1; r <= puzzel.Rijen; ++r)
+            if (!puzzel.RijInfo.at(static_cast<std::size_t>(r)).Opgelost) return false;
         return true;
     }
 
@@ -307,7 +272,7 @@ struct OplosRun {
     // board is not reported as solved.
     bool BordVoldoet()
     {
-        const Puzzel& p = t.puzzel;
+        const Puzzel& p = puzzel;
         for (int richting : {RichtingRij, RichtingKolom}) {
             const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
             const int lengte = o.LijnLengte(richting);
@@ -337,11 +302,11 @@ struct OplosRun {
     void TweedeFase(int n)
     {
         for (int richting : {RichtingRij, RichtingKolom}) {
-            const int lijnen = richting == RichtingRij ? t.puzzel.Rijen : t.puzzel.Kolommen;
+            const int lijnen = richting == RichtingRij ? puzzel.Rijen : puzzel.Kolommen;
             for (int f = 1; f <= lijnen; ++f) {
                 TRKInfo& info = Info(richting, f);
                 const int reeksen = info.ReeksenA + info.ReeksenB + info.ReeksenC;
-                if (!doorgaan || t.puzzel.Afbreken || veranderd || info.Opgelost) continue;
+                if (!doorgaan || waarnemer.Stoppen() || veranderd || info.Opgelost) continue;
                 Rust& rust = rustTweede[static_cast<std::size_t>(richting)][static_cast<std::size_t>(f)];
                 if (Onveranderd(rust, richting, f)) continue;
                 const std::uint32_t voor = Versie(richting, f);
@@ -350,13 +315,13 @@ struct OplosRun {
                 if (r == AnalyseTegenspraak) {
                     doorgaan = false;
                 } else if (r == AnalyseOpen && reeksen != 0) {
-                    BerichtBijwerken(t, 910, std::to_string(n), std::to_string(richting), std::to_string(f));
+                    waarnemer.Voortgang(910, std::to_string(n), std::to_string(richting), std::to_string(f));
                     if (o.ProbeerAllePlaatsingen(richting, f) == StapVeranderd) veranderd = true;
                     Spoor("ProbeerAllePlaatsingen");
                 }
                 o.SchrijfLijn(richting, f, VolgordeVooruit);
                 o.Gebeurtenissen();
-                if (doorgaan && !veranderd && !t.puzzel.Afbreken && Versie(richting, f) == voor)
+                if (doorgaan && !veranderd && !waarnemer.Stoppen() && Versie(richting, f) == voor)
                     Onthoud(rust, richting, f);
                 else
                     rust.geldig = false;
@@ -366,10 +331,9 @@ struct OplosRun {
 
     int Los()
     {
-        Puzzel& p = t.puzzel;
+        Puzzel& p = puzzel;
         for (int c = 1; c <= p.Kolommen; ++c) p.KolomInfo.at(static_cast<std::size_t>(c)).Opgelost = false;
         for (int r = 1; r <= p.Rijen; ++r) p.RijInfo.at(static_cast<std::size_t>(r)).Opgelost = false;
-        p.Afbreken = false;
         // Every run starts from what the board shows: ranges and completions
         // kept from an earlier run may rest on cells the user has changed
         // since, and would then make the solver contradict a sound board.
@@ -383,7 +347,7 @@ struct OplosRun {
                     box.Vol = false;
                 }
         }
-        Bericht(t, 3, 907, 1, 100, {}, {}, {}, false);
+        waarnemer.Melding(3, 907, 1, 100, {}, {}, {}, false);
 
         // Every pass that goes on decides a cell or completes a line.
         int passen = 0;
@@ -405,7 +369,7 @@ struct OplosRun {
                 if (veranderd) p.Gewijzigd = Veranderd;
             }
             int n = ronde + 1;
-            BerichtBijwerken(t, 907, std::to_string(n));
+            waarnemer.Voortgang(907, std::to_string(n));
             if (!veranderd && doorgaan) {
                 allesOpgelost = AlleRijenOpgelost() && BordVoldoet();
                 if (!allesOpgelost) {
@@ -413,11 +377,11 @@ struct OplosRun {
                     if (veranderd) {
                         o.Gebeurtenissen();
                         n = ronde + 2;
-                        BerichtBijwerken(t, 907, std::to_string(n));
+                        waarnemer.Voortgang(907, std::to_string(n));
                     }
                 }
             }
-            doorgaan = doorgaan && !p.Afbreken;
+            doorgaan = doorgaan && !waarnemer.Stoppen();
             ronde = n;
             if (doorgaan && !veranderd && !allesOpgelost) {
                 if (o.OplossenStapX2() == StapVeranderd) veranderd = true;
@@ -425,19 +389,19 @@ struct OplosRun {
             }
             // The steps stalled: complete line logic decides what the lines
             // still decide together, and the passes take up what it found.
-            if (doorgaan && !veranderd && !allesOpgelost && !o.Opties().strict && !p.Afbreken) {
-                BerichtBijwerken(t, 940, std::to_string(n));
+            if (doorgaan && !veranderd && !allesOpgelost && !o.Opties().strict && !waarnemer.Stoppen()) {
+                waarnemer.Voortgang(940, std::to_string(n));
                 const int r = o.Lijnlogica();
                 Spoor("Lijnlogica");
                 if (r == StapTegenspraak) doorgaan = false;
                 else if (r == StapVeranderd) veranderd = true;
                 // A cancel during the phase ends the run here.
-                doorgaan = doorgaan && !p.Afbreken;
+                doorgaan = doorgaan && !waarnemer.Stoppen();
             }
             if (veranderd) p.Gewijzigd = Veranderd;
             if (++passen >= maxPassen) doorgaan = false;
         }
-        t.scherm.SluitBericht();
+        waarnemer.SluitVoortgang();
         o.TekenAlsNodig();
         return allesOpgelost ? OplossenOpgelost : OplossenNietOpgelost;
     }
@@ -445,16 +409,15 @@ struct OplosRun {
 
 int Oplosser::PuzzelOplossen()
 {
-    OplosRun run(*this, t);
+    OplosRun run(*this);
     return run.Los();
 }
 
-int ControleerOplosbaar(Toepassing& t)
+int WaaromNietOplosbaar(const Puzzel& p, const Teksten& teksten, std::string& lijnNaam)
 {
-    const Puzzel& p = t.puzzel;
     if (p.Kolommen < 1 || p.Rijen < 1 || p.Kolommen > MaxLijnen || p.Rijen > MaxLijnen ||
         p.Vakken.size() != static_cast<std::size_t>(p.Kolommen) * p.Rijen)
-        return Gestopt;
+        return -1;
     std::size_t boxen = 0;
     for (int richting : {RichtingRij, RichtingKolom}) {
         const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
@@ -462,29 +425,17 @@ int ControleerOplosbaar(Toepassing& t)
             const TRKInfo& info = richting == RichtingRij ? p.RijInfo.at(static_cast<std::size_t>(e))
                                                           : p.KolomInfo.at(static_cast<std::size_t>(e));
             if (info.Aantal > MaxGetallen) {
-                Bericht(t, 1, 936, 6, 100, LijnNaam(t.teksten, richting, e));
-                return Gestopt;
+                lijnNaam = LijnNaam(teksten, richting, e);
+                return 936;
             }
             boxen += info.Aantal;
         }
     }
-    if (boxen != p.GetalVakken.size()) return Gestopt;
+    if (boxen != p.GetalVakken.size()) return -1;
     // Every number needs a colour of the puzzle to be placed with.
-    for (const TGetalVak& box : p.GetalVakken) {
-        if (!Gekleurd(box.Kleur)) {
-            Bericht(t, 1, 201, 8, 201);
-            return Gestopt;
-        }
-    }
-    return Gelukt;
-}
-
-int PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
-{
-    if (ControleerOplosbaar(t) != Gelukt) return OplossenGeweigerd;
-    SolverBezig bezig(t);
-    Oplosser oplosser(t, opties);
-    return oplosser.PuzzelOplossen();
+    for (const TGetalVak& box : p.GetalVakken)
+        if (!Gekleurd(box.Kleur)) return 201;
+    return 0;
 }
 
 }  // namespace tr

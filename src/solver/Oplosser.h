@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "model/Puzzel.h"
+#include "solver/OplosWaarnemer.h"
 
 namespace tr {
 
-struct Toepassing;
 struct Teksten;
 class Oplosser;
 
@@ -86,8 +86,6 @@ enum : int {
     OplossenOpgelost = 9,
 };
 
-// A cell or number of colour A, B or C (not a dot, not blank).
-inline bool Gekleurd(int kleur) { return kleur >= KleurCodeA && kleur <= KleurCodeC; }
 
 struct TLijnVak {
     std::uint8_t Kleur = KleurCodeWit;
@@ -136,7 +134,7 @@ struct OplosOpties {
     bool tekenen = true;
     // Sets one cell for the endgame step; recording it for undo is the
     // caller's business. Empty: the cell is set directly.
-    std::function<void(Toepassing&, int vak, int kleur)> zetVak;
+    std::function<void(int vak, int kleur)> zetVak;
     // Called after every step of the driver, with its name (for tracing).
     std::function<void(const char* stap, const Oplosser& o)> naStap;
     // The steps of the passes alone, without the final phase of complete
@@ -185,7 +183,9 @@ bool PasLijnlogicaToe(LogicaLijn& lijn);
 
 class Oplosser {
 public:
-    explicit Oplosser(Toepassing& t, OplosOpties opties = {});
+    // One run on `puzzel`; messages, progress and the question whether to
+    // stop go to `waarnemer`. Two solvers on two puzzles are independent.
+    Oplosser(Puzzel& puzzel, const Teksten& teksten, OplosWaarnemer& waarnemer, OplosOpties opties = {});
 
     // The work records.
     Tabel<TLijnVak, MaxLijnVakken> Lijn;
@@ -249,7 +249,9 @@ public:
     const OplosOpties& Opties() const { return opties; }
 
 private:
-    Toepassing& t;
+    Puzzel& puzzel;
+    const Teksten& teksten;
+    OplosWaarnemer& waarnemer;
     OplosOpties opties;
 
     // Board look-ups computed once per run.
@@ -361,14 +363,12 @@ private:
     friend struct OplosRun;
 };
 
-// The solving commands for the main window.
-// Solves the current puzzle from the board as it stands: 9 solved, 4 not
-// solved (also after a contradiction or a cancel), 2 refused before solving.
-int PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
 // The name of a line in messages: the word for a row or column and its index.
 std::string LijnNaam(const Teksten& teksten, int richting, int lijn);
-// Checks that the solver's tables can hold every line; shows message 936 for
-// the first line with more than 20 numbers. Gelukt or Gestopt.
-int ControleerOplosbaar(Toepassing& t);
+// Whether the solver's tables can hold the puzzle: 0 when they can, else the
+// message kind that says why (936 with `lijnNaam` the first line with more
+// than 20 numbers, 201 for a number without a puzzle colour), or -1 for a
+// puzzle whose lists do not agree with its size.
+int WaaromNietOplosbaar(const Puzzel& p, const Teksten& teksten, std::string& lijnNaam);
 
 }  // namespace tr

@@ -12,7 +12,6 @@
 // paths.
 #include <algorithm>
 
-#include "state/Toepassing.h"
 #include "solver/Oplosser.h"
 
 namespace tr {
@@ -315,7 +314,7 @@ int Oplosser::ProbeerAllePlaatsingen(int, int)
     // The window stays responsive and the user can still cancel, in which
     // case nothing is changed.
     Gebeurtenissen();
-    if (t.puzzel.Afbreken) return StapNiets;
+    if (waarnemer.Stoppen()) return StapNiets;
     int res = StapNiets;
     for (int i = 1, iTot = nL(); i <= iTot; ++i) {
         const std::uint8_t w = uit[static_cast<std::size_t>(i)];

@@ -4,10 +4,9 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "state/Toepassing.h"
 #include "model/Palet.h"
 #include "solver/Oplosser.h"
-#include "text/Bericht.h"
+#include "text/Teksten.h"
 
 namespace tr {
 
@@ -27,9 +26,10 @@ std::uint8_t OpslagPositie(int positie) { return static_cast<std::uint8_t>(std::
 
 void TabelFout() { throw std::out_of_range("solver table index out of range"); }
 
-Oplosser::Oplosser(Toepassing& toepassing, OplosOpties o) : t(toepassing), opties(std::move(o))
+Oplosser::Oplosser(Puzzel& p_, const Teksten& teksten_, OplosWaarnemer& waarnemer_, OplosOpties o)
+    : puzzel(p_), teksten(teksten_), waarnemer(waarnemer_), opties(std::move(o))
 {
-    const Puzzel& p = t.puzzel;
+    const Puzzel& p = puzzel;
     getalWaarde.resize(p.GetalVakken.size());
     for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) getalWaarde[i] = LeesGetal(p.GetalVakken[i].Tekst);
 
@@ -51,7 +51,7 @@ void Oplosser::TelBord()
 {
     for (auto& richting : telling)
         for (auto& lijn : richting) lijn.fill(0);
-    const Puzzel& p = t.puzzel;
+    const Puzzel& p = puzzel;
     const int kolommen = p.Kolommen;
     for (std::size_t v = 0; v < p.Vakken.size(); ++v) {
         const int kleur = p.Vakken[v].Kleur;
@@ -66,18 +66,18 @@ void Oplosser::TelBord()
 
 int Oplosser::LijnLengte(int richting) const
 {
-    return richting == RichtingRij ? t.puzzel.Kolommen : t.puzzel.Rijen;
+    return richting == RichtingRij ? puzzel.Kolommen : puzzel.Rijen;
 }
 
 int Oplosser::AantalGetallen(int richting, int lijn) const
 {
     const auto i = static_cast<std::size_t>(lijn);
-    return richting == RichtingRij ? t.puzzel.RijInfo.at(i).Aantal : t.puzzel.KolomInfo.at(i).Aantal;
+    return richting == RichtingRij ? puzzel.RijInfo.at(i).Aantal : puzzel.KolomInfo.at(i).Aantal;
 }
 
 int Oplosser::VakNummer(int richting, int lijn, int i) const
 {
-    const int kolommen = t.puzzel.Kolommen;
+    const int kolommen = puzzel.Kolommen;
     return richting == RichtingRij ? (lijn - 1) * kolommen + i - 1 : (i - 1) * kolommen + lijn - 1;
 }
 
@@ -92,12 +92,12 @@ std::string LijnNaam(const Teksten& teksten, int richting, int lijn)
     return teksten.Geef(richting == RichtingRij ? TekstRij : TekstKolom) + " " + std::to_string(lijn);
 }
 
-std::string Oplosser::LijnNaam(int richting, int lijn) const { return tr::LijnNaam(t.teksten, richting, lijn); }
+std::string Oplosser::LijnNaam(int richting, int lijn) const { return tr::LijnNaam(teksten, richting, lijn); }
 
 void Oplosser::Melding(int soort, const std::string& t1, const std::string& t2, const std::string& t3)
 {
     ++meldingen;
-    Bericht(t, 1, soort, 6, 100, t1, t2, t3, true);
+    waarnemer.Melding(1, soort, 6, 100, t1, t2, t3, true);
 }
 
 void Oplosser::LaadLijn(int richting, int lijn, int volgorde)
@@ -113,7 +113,7 @@ void Oplosser::LaadLijn(int richting, int lijn, int volgorde)
     // last number are never read; only what an earlier line used is cleared.
     const int lengte = nL();
     const TVak* vak = BordLijn(richting, lijn);
-    const int stap = richting == RichtingRij ? 1 : t.puzzel.Kolommen;
+    const int stap = richting == RichtingRij ? 1 : puzzel.Kolommen;
     if (volgorde == VolgordeVooruit) {
         for (int i = 1; i <= lengte; ++i, vak += stap) Lijn[i] = TLijnVak{vak->Kleur, false, false, false, 0};
     } else {
@@ -133,8 +133,8 @@ void Oplosser::LaadLijn(int richting, int lijn, int volgorde)
         g.InDeel.Vul(false);
     }
     const std::size_t eerste = BoxIndex(richting, lijn, 1);
-    if (eerste + static_cast<std::size_t>(Aantal) > t.puzzel.GetalVakken.size()) TabelFout();
-    const TGetalVak* box = t.puzzel.GetalVakken.data() + eerste;
+    if (eerste + static_cast<std::size_t>(Aantal) > puzzel.GetalVakken.size()) TabelFout();
+    const TGetalVak* box = puzzel.GetalVakken.data() + eerste;
     const int* waarde = getalWaarde.data() + eerste;
     for (int k = 1, kTot = nG(); k <= kTot; ++k, ++box, ++waarde) {
         TLijnGetal& g = LijnGetallen[volgorde == VolgordeVooruit ? k : Aantal - k + 1];
@@ -156,7 +156,7 @@ void Oplosser::LaadLijn(int richting, int lijn, int volgorde)
 // of 1 (a row) or of the row length (a column).
 TVak* Oplosser::BordLijn(int richting, int lijn)
 {
-    Puzzel& p = t.puzzel;
+    Puzzel& p = puzzel;
     const int lijnen = richting == RichtingRij ? p.Rijen : p.Kolommen;
     if (lijn < 1 || lijn > lijnen || p.Vakken.size() != static_cast<std::size_t>(p.Kolommen) * p.Rijen) TabelFout();
     return p.Vakken.data() + VakNummer(richting, lijn, 1);
@@ -164,9 +164,9 @@ TVak* Oplosser::BordLijn(int richting, int lijn)
 
 void Oplosser::ZetBordVak(std::size_t vak, std::uint8_t kleur)
 {
-    TVak& v = t.puzzel.Vakken.at(vak);
+    TVak& v = puzzel.Vakken.at(vak);
     if (v.Kleur == kleur) return;
-    const int kolommen = t.puzzel.Kolommen;
+    const int kolommen = puzzel.Kolommen;
     const auto rij = static_cast<std::size_t>(static_cast<int>(vak) / kolommen + 1);
     const auto kolom = static_cast<std::size_t>(static_cast<int>(vak) % kolommen + 1);
     if (Gekleurd(v.Kleur) || Gekleurd(kleur)) {
@@ -192,14 +192,14 @@ void Oplosser::SchrijfLijn(int richting, int lijn, int volgorde)
     const int lengte = LijnLengte(richting);
     const int aantal = AantalGetallen(richting, lijn);
     TVak* vak = BordLijn(richting, lijn);
-    const int stap = richting == RichtingRij ? 1 : t.puzzel.Kolommen;
+    const int stap = richting == RichtingRij ? 1 : puzzel.Kolommen;
     for (int i = 1; i <= lengte; ++i, vak += stap) {
         const std::uint8_t kleur = Lijn[volgorde == VolgordeVooruit ? i : lengte - i + 1].Kleur;
-        if (vak->Kleur != kleur) ZetBordVak(static_cast<std::size_t>(vak - t.puzzel.Vakken.data()), kleur);
+        if (vak->Kleur != kleur) ZetBordVak(static_cast<std::size_t>(vak - puzzel.Vakken.data()), kleur);
     }
     const std::size_t eerste = BoxIndex(richting, lijn, 1);
-    if (eerste + static_cast<std::size_t>(aantal) > t.puzzel.GetalVakken.size()) TabelFout();
-    TGetalVak* box = t.puzzel.GetalVakken.data() + eerste;
+    if (eerste + static_cast<std::size_t>(aantal) > puzzel.GetalVakken.size()) TabelFout();
+    TGetalVak* box = puzzel.GetalVakken.data() + eerste;
     bool veranderd = false;
     for (int k = 1; k <= aantal; ++k, ++box) {
         const TLijnGetal& g = LijnGetallen[volgorde == VolgordeVooruit ? k : aantal - k + 1];
@@ -297,8 +297,8 @@ int Oplosser::SplitsLijn(int richting, int lijn)
         d.Lengte = d.Einde - d.Begin + 1;
     }
 
-    TRKInfo& info = richting == RichtingRij ? t.puzzel.RijInfo.at(static_cast<std::size_t>(lijn))
-                                            : t.puzzel.KolomInfo.at(static_cast<std::size_t>(lijn));
+    TRKInfo& info = richting == RichtingRij ? puzzel.RijInfo.at(static_cast<std::size_t>(lijn))
+                                            : puzzel.KolomInfo.at(static_cast<std::size_t>(lijn));
     info.ReeksenA = static_cast<std::uint8_t>(nA);
     info.ReeksenB = static_cast<std::uint8_t>(nB);
     info.ReeksenC = static_cast<std::uint8_t>(nC);

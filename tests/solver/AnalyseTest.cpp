@@ -11,7 +11,7 @@ struct Lijnanalyse {
     Omgeving o;
     Oplosser op;
     Lijnanalyse(const std::string& cellen, const Getallen& getallen, int volgorde = VolgordeVooruit)
-        : op((MaakLijn(o.t.puzzel, cellen, getallen), o.t))
+        : op((MaakLijn(o.t.puzzel, cellen, getallen), MaakOplosser(o)))
     {
         op.LaadLijn(RichtingRij, 1, volgorde);
     }
@@ -128,7 +128,7 @@ TEST(AnalyseerRK, RunZonderGetalNoemtZijnVakken)
     MaakPuzzel(o.t.puzzel, std::vector<Getallen>(4), {{{'A', 1}}});
     ZetBord(o.t.puzzel, {"W", "B", "W", "W"});
     o.t.puzzel.AantalKleuren = 1;
-    Oplosser op(o.t);
+    Oplosser op = MaakOplosser(o);
     op.LaadLijn(RichtingKolom, 1, VolgordeVooruit);
     EXPECT_EQ(op.AnalyseerRK(RichtingKolom, 1, VolgordeVooruit), AnalyseTegenspraak);
     EXPECT_EQ(o.Soorten(), std::vector<int>{917});
@@ -190,7 +190,7 @@ TEST(AnalyseerRK, TeVeelCellenInEenKruisendeLijn)
             MaakPuzzel(o.t.puzzel, {een, drie, drie}, {drie, drie, drie});
             ZetBord(o.t.puzzel, {std::string(2, g.kleur) + "W", "WWW", "WWW"});
         }
-        Oplosser op(o.t);
+        Oplosser op = MaakOplosser(o);
         op.LaadLijn(g.richting, 3, VolgordeVooruit);
         EXPECT_EQ(op.AnalyseerRK(g.richting, 3, VolgordeVooruit), AnalyseTegenspraak) << g.soort;
         EXPECT_EQ(o.Soorten(), std::vector<int>{g.soort});
@@ -205,7 +205,7 @@ TEST(AnalyseerRK, VolleKolomHoudtGetalTegen)
     Omgeving o;
     MaakPuzzel(o.t.puzzel, {{{'A', 1}, {'B', 1}}, {{'A', 1}}}, {{{'A', 1}}, {{'A', 1}}, {{'B', 1}}});
     ZetBord(o.t.puzzel, {"WWW", "AWW"});
-    Oplosser op(o.t);
+    Oplosser op = MaakOplosser(o);
     op.LaadLijn(RichtingRij, 1, VolgordeVooruit);
     ASSERT_EQ(op.AnalyseerRK(RichtingRij, 1, VolgordeVooruit), AnalyseOpen);
     EXPECT_EQ(op.LijnGetallen[1].EerstePositie, 2);
@@ -217,7 +217,7 @@ TEST(AnalyseerRK, VolleKolomHoudtGetalTegen)
     MaakPuzzel(een.t.puzzel, {{{'A', 1}}, {{'A', 1}}}, {{{'A', 1}}, {}, {}});
     ZetBord(een.t.puzzel, {"WWW", "AWW"});
     een.t.puzzel.KolomInfo[1].RestA = 99;
-    Oplosser op1(een.t);
+    Oplosser op1 = MaakOplosser(een);
     op1.LaadLijn(RichtingRij, 1, VolgordeVooruit);
     op1.AnalyseerRK(RichtingRij, 1, VolgordeVooruit);
     EXPECT_EQ(op1.LijnGetallen[1].EerstePositie, 1);

@@ -45,7 +45,7 @@ TEST(OplossenStapX2, KleurtHetEneVak)
     ASSERT_FALSE(voor.Vakken.empty());
     Omgeving o;
     o.t.puzzel = voor;
-    Oplosser op(o.t);
+    Oplosser op = MaakOplosser(o);
     EXPECT_EQ(op.OplossenStapX2(), StapVeranderd);
     EXPECT_EQ(o.t.puzzel.Vakken[vak].Kleur, o.t.puzzel.Voorbeeld[vak].Kleur);
     int anders = 0;
@@ -95,7 +95,7 @@ TEST(OplossenStapX2, DoetNietsBuitenZijnPatroon)
         o.t.puzzel = voor;
         g.wijzig(o.t.puzzel);
         const auto bord = Bord(o.t.puzzel);
-        Oplosser op(o.t);
+        Oplosser op = MaakOplosser(o);
         EXPECT_EQ(op.OplossenStapX2(), StapNiets) << g.naam;
         EXPECT_EQ(Bord(o.t.puzzel), bord) << g.naam;
     }

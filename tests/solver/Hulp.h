@@ -11,6 +11,7 @@
 #include "commands/PuzzelLezen.h"
 #include "files/Letters.h"
 #include "model/Palet.h"
+#include "commands/Oplossen.h"
 #include "solver/Oplosser.h"
 #include "state/Toepassing.h"
 #include "support/NepScherm.h"
@@ -372,6 +373,7 @@ std::string WerkCellen(const O& o)
 struct Omgeving {
     NepScherm scherm;
     Toepassing t{scherm};
+    SchermWaarnemer waarnemer{t};
     Omgeving() { t.weergave.Modus = ModusOplossen; }
     std::vector<int> Soorten() const
     {
@@ -380,5 +382,11 @@ struct Omgeving {
         return uit;
     }
 };
+
+// A solver run on the test's puzzle, its messages shown on the fake screen.
+inline Oplosser MaakOplosser(Omgeving& o, OplosOpties opties = {})
+{
+    return Oplosser(o.t.puzzel, o.t.teksten, o.waarnemer, std::move(opties));
+}
 
 }  // namespace tr::test

@@ -218,7 +218,7 @@ TEST(ProbeerAllePlaatsingen, AfbrekenLaatDeLijnOngemoeid)
         o.scherm.bijGebeurtenissen = [&] { o.t.puzzel.Afbreken = afbreken; };
         OplosOpties opties;
         opties.gebeurtenisIntervalMs = 0;
-        Oplosser op(o.t, opties);
+        Oplosser op = MaakOplosser(o, opties);
         op.LaadLijn(RichtingRij, 1, VolgordeVooruit);
         ASSERT_EQ(op.AnalyseerRK(RichtingRij, 1, VolgordeVooruit), AnalyseOpen);
         const int r = op.ProbeerAllePlaatsingen(RichtingRij, 1);

@@ -28,7 +28,7 @@ TEST(SplitsLijn, RunsEnDelen)
     for (const auto& g : gevallen) {
         Omgeving o;
         MaakLijn(o.t.puzzel, g.cellen, {{'A', 1}});
-        Oplosser op(o.t);
+        Oplosser op = MaakOplosser(o);
         op.LaadLijn(RichtingRij, 1, VolgordeVooruit);
         op.WisReeksen();
         op.WisDelen();
@@ -65,7 +65,7 @@ TEST(SplitsLijn, LangsteLijnPastInDeTabellen)
     Omgeving o;
     MaakPuzzel(o.t.puzzel, {{}, {{'A', 1}}}, std::vector<Getallen>(afwisselend.size()));
     ZetBord(o.t.puzzel, {std::string(afwisselend.size(), 'W'), afwisselend});
-    Oplosser op(o.t);
+    Oplosser op = MaakOplosser(o);
     op.LaadLijn(RichtingRij, 2, VolgordeVooruit);
     op.WisReeksen();
     op.WisDelen();
@@ -92,7 +92,7 @@ TEST(LaadLijn, HeenEnTerugLaatAllesZoalsHetWas)
     p.GetalVakken[1].Gevinkt = true;
     const auto bord = Bord(p);
     const auto boxen = p.GetalVakken;
-    Oplosser op(o.t);
+    Oplosser op = MaakOplosser(o);
     for (int volgorde : {VolgordeVooruit, VolgordeGespiegeld}) {
         op.LaadLijn(RichtingRij, 1, volgorde);
         op.SchrijfLijn(RichtingRij, 1, volgorde);
@@ -123,7 +123,7 @@ TEST(LaadLijn, KolomLooptVanBovenNaarOnder)
     Puzzel& p = o.t.puzzel;
     MaakPuzzel(p, std::vector<Getallen>(3), {{}, {{'A', 1}, {'B', 1}}});
     ZetBord(p, {"WA", "XW", "WB"});
-    Oplosser op(o.t);
+    Oplosser op = MaakOplosser(o);
     op.LaadLijn(RichtingKolom, 2, VolgordeVooruit);
     EXPECT_EQ(WerkCellen(op), "AWB");
     op.Lijn[2].Kleur = KleurCodeStip;
@@ -139,7 +139,7 @@ TEST(VrijVoorNa, HangtAfVanDeBuurGetallen)
 {
     Omgeving o;
     MaakLijn(o.t.puzzel, "WWWWWWW", {{'A', 1}, {'A', 1}, {'B', 1}});
-    Oplosser op(o.t);
+    Oplosser op = MaakOplosser(o);
     op.LaadLijn(RichtingRij, 1, VolgordeVooruit);
     EXPECT_FALSE(op.VrijVoor(1, 1));  // no cell before the line
     EXPECT_TRUE(op.VrijVoor(2, 1));   // first number

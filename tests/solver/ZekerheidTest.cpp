@@ -119,15 +119,15 @@ std::string Beschrijving(unsigned zaad, const std::vector<std::string>& plaatje,
     return s.str();
 }
 
-OplosOpties Opties(std::vector<std::pair<std::size_t, int>>* eindspel = nullptr)
+OplosOpties Opties(Puzzel& p, std::vector<std::pair<std::size_t, int>>* eindspel = nullptr)
 {
     OplosOpties o;
     o.tekenen = false;
     if (eindspel)
-        o.zetVak = [eindspel](Toepassing& t, int vak, int kleur) {
-            TVak& v = t.puzzel.Vak(static_cast<std::size_t>(vak));
+        o.zetVak = [eindspel, &p](int vak, int kleur) {
+            TVak& v = p.Vak(static_cast<std::size_t>(vak));
             v.Kleur = static_cast<std::uint8_t>(kleur);
-            v.PuzzelKleur = KleurNaarPuzzelKleur(t.puzzel, kleur);
+            v.PuzzelKleur = KleurNaarPuzzelKleur(p, kleur);
             eindspel->emplace_back(static_cast<std::size_t>(vak - 1), kleur);
         };
     return o;
@@ -150,7 +150,7 @@ TEST(Zekerheid, JuisteBorden)
 
         std::vector<std::pair<std::size_t, int>> eindspel;
         int r = 0;
-        ASSERT_NO_THROW(r = PuzzelOplossen(o.t, Opties(&eindspel))) << wat;
+        ASSERT_NO_THROW(r = PuzzelOplossen(o.t, Opties(o.t.puzzel, &eindspel))) << wat;
         ASSERT_EQ(o.Soorten(), std::vector<int>{907}) << wat;
         ASSERT_TRUE(KlopMetVoorbeeld(p)) << wat;
         bool vol = true;
@@ -211,7 +211,7 @@ TEST(Zekerheid, VerkeerdeBorden)
         }
         const std::string wat = Beschrijving(zaad, plaatje, Kleuren(p), p.Kolommen);
         int r = 0;
-        ASSERT_NO_THROW(r = PuzzelOplossen(o.t, Opties())) << wat;
+        ASSERT_NO_THROW(r = PuzzelOplossen(o.t, Opties(o.t.puzzel))) << wat;
         ASSERT_TRUE(r == OplossenOpgelost || r == OplossenNietOpgelost) << wat;
         std::vector<Getallen> rijen, kolommen;
         GetallenVanPlaatje(plaatje, rijen, kolommen);

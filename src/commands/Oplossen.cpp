@@ -1,0 +1,91 @@
+#include "commands/Oplossen.h"
+
+#include <array>
+
+#include "state/Toepassing.h"
+
+namespace tr {
+namespace {
+
+// The commands that could change or replace the puzzle under a running
+// solver; they are off for the run and put back however it ends.
+constexpr Commando GeblokkeerdeCommandos[] = {
+    Commando::Invoeren,         Commando::Ontwerpen,         Commando::VanAfbeelding,     Commando::Openen,
+    Commando::Opslaan,          Commando::Opslaanals,        Commando::Voorbeeldopslaan,
+    Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,     Commando::Opnieuw,
+    Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,
+};
+
+class SolverBezig {
+public:
+    explicit SolverBezig(Toepassing& t) : t_(t), aan_(t.weergave.CommandoAan), bezig_(t.bewerking.SolverBezig)
+    {
+        t_.bewerking.SolverBezig = true;
+        for (Commando c : GeblokkeerdeCommandos) ZetCommando(t_, c, false);
+    }
+    ~SolverBezig()
+    {
+        for (Commando c : GeblokkeerdeCommandos) {
+            // Opening and quitting are never disabled otherwise.
+            const bool altijd = c == Commando::Openen || c == Commando::Afsluiten;
+            ZetCommando(t_, c, altijd || aan_[static_cast<std::size_t>(c)]);
+        }
+        t_.bewerking.SolverBezig = bezig_;
+    }
+    SolverBezig(const SolverBezig&) = delete;
+    SolverBezig& operator=(const SolverBezig&) = delete;
+
+private:
+    Toepassing& t_;
+    std::array<bool, static_cast<std::size_t>(Commando::Aantal)> aan_;
+    bool bezig_;
+};
+
+}  // namespace
+
+void SchermWaarnemer::Melding(int titel, int soort, int knoppen, int help, const std::string& t1,
+                              const std::string& t2, const std::string& t3, bool modaal)
+{
+    Bericht(t_, titel, soort, knoppen, help, t1, t2, t3, modaal);
+}
+
+void SchermWaarnemer::Voortgang(int soort, const std::string& t1, const std::string& t2, const std::string& t3)
+{
+    BerichtBijwerken(t_, soort, t1, t2, t3);
+}
+
+void SchermWaarnemer::SluitVoortgang() { t_.scherm.SluitBericht(); }
+
+void SchermWaarnemer::BordVeranderd()
+{
+    TekenBord(t_);
+    t_.scherm.VernieuwVoorbeeld();
+}
+
+void SchermWaarnemer::Gebeurtenissen() { t_.scherm.VerwerkGebeurtenissen(); }
+
+bool SchermWaarnemer::Stoppen() { return t_.puzzel.Afbreken; }
+
+int ControleerOplosbaar(Toepassing& t)
+{
+    std::string lijn;
+    switch (WaaromNietOplosbaar(t.puzzel, t.teksten, lijn)) {
+    case 0: return Gelukt;
+    case 936: Bericht(t, 1, 936, 6, 100, lijn); return Gestopt;
+    case 201: Bericht(t, 1, 201, 8, 201); return Gestopt;
+    default: return Gestopt;
+    }
+}
+
+int PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
+{
+    if (ControleerOplosbaar(t) != Gelukt) return OplossenGeweigerd;
+    SolverBezig bezig(t);
+    // A cancel asked before this run (or left from the last) does not stop it.
+    t.puzzel.Afbreken = false;
+    SchermWaarnemer waarnemer(t);
+    Oplosser oplosser(t.puzzel, t.teksten, waarnemer, opties);
+    return oplosser.PuzzelOplossen();
+}
+
+}  // namespace tr

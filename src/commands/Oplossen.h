@@ -1,0 +1,39 @@
+#pragma once
+// The solver run for the application: the adapter that binds the solver's
+// observer to the screen and the cancel flag, and the checks before a run.
+
+#include "solver/OplosWaarnemer.h"
+#include "solver/Oplosser.h"
+
+namespace tr {
+
+struct Toepassing;
+
+// Messages and the progress line through the message routine, the board
+// painted with the preview, events let through, and Afbreken (set by the
+// progress line's Annuleer and by Escape) asked for a stop.
+class SchermWaarnemer : public OplosWaarnemer {
+public:
+    explicit SchermWaarnemer(Toepassing& t) : t_(t) {}
+    void Melding(int titel, int soort, int knoppen, int help, const std::string& t1, const std::string& t2,
+                 const std::string& t3, bool modaal) override;
+    void Voortgang(int soort, const std::string& t1, const std::string& t2, const std::string& t3) override;
+    void SluitVoortgang() override;
+    void BordVeranderd() override;
+    void Gebeurtenissen() override;
+    bool Stoppen() override;
+
+private:
+    Toepassing& t_;
+};
+
+// Checks that the solver's tables can hold every line; shows message 936 for
+// the first line with more than 20 numbers. Gelukt or Gestopt.
+int ControleerOplosbaar(Toepassing& t);
+
+// Solves the current puzzle from the board as it stands: 9 solved, 4 not
+// solved (also after a contradiction or a cancel), 2 refused before solving.
+// The commands that could change or replace the puzzle are off meanwhile.
+int PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
+
+}  // namespace tr
