@@ -1,13 +1,18 @@
 // The printed page: orientation, margins, the whole scale, a board too large
-// for the page, and a page printed into a PDF file.
+// for the page, the size of the numbers and the title at printer resolutions,
+// and a page printed into a PDF file.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "BordOpzet.h"
+#include "OpnameApparaat.h"
 #include "board/Afdruk.h"
 #include "board/QtAfdruk.h"
 
@@ -80,10 +85,15 @@ TEST(Afdruk, EenPaginaInEenPdf)
     Puzzel p = o.t.puzzel;
     Weergave w = o.t.weergave;
     const QRect pagina = printer.pageLayout().fullRectPixels(printer.resolution());
-    const AfdrukIndeling a = KiesAfdrukBord(p, w, {printer.logicalDpiX(), printer.logicalDpiY(), pagina.width(),
-                                                   pagina.height()}, [](int punten) { return punten * 1200 / 72; });
-    EXPECT_LE(a.boven + 3 * (2 * a.k * 1200 / 72) / 2 + a.k * w.PuzzelHoogte, pagina.height() - a.boven);
-    EXPECT_LE(a.L + a.k * w.PuzzelBreedte, pagina.width() - a.L);
+    // A title line as high as its font, and wide.
+    const TekstMeter meet = [](int pixels, const std::string& t) {
+        return std::pair{pixels * static_cast<int>(t.size()), pixels};
+    };
+    const AfdrukIndeling a = KiesAfdrukBord(
+        p, w, {printer.logicalDpiX(), printer.logicalDpiY(), pagina.width(), pagina.height()}, "kat.trfe", meet);
+    const int titelLetter = AfdrukTitelLetter("kat.trfe", w, a.k, a.U, meet);
+    EXPECT_LE(a.boven + 3 * titelLetter / 2 + a.k * w.PuzzelHoogte + 4 * a.k, pagina.height() - a.boven);
+    EXPECT_LE(a.L + a.k * w.PuzzelBreedte + 4 * a.k, pagina.width() - a.L);
     QFile f(pad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
@@ -97,6 +107,164 @@ TEST(Afdruk, EenPaginaInEenPdf)
     QByteArray titel("\xfe\xff", 2);
     for (char c : std::string("kat.trfe")) titel.append('\0').append(c);
     EXPECT_TRUE(pdf.contains(titel));
+}
+
+
+// An A4 page at a resolution, across when the puzzle prints across.
+AfdrukPagina A4(const Puzzel& p, int dpi)
+{
+    const int kort = dpi * 827 / 100, lang = dpi * 1169 / 100;
+    return AfdrukLiggend(p) ? AfdrukPagina{dpi, dpi, lang, kort} : AfdrukPagina{dpi, dpi, kort, lang};
+}
+
+// The page as painted, kept by the recording device.
+std::unique_ptr<OpnameApparaat> DrukOp(const Puzzel& p, const Weergave& w, const AfdrukPagina& pagina,
+                                       const std::string& titel)
+{
+    auto apparaat = std::make_unique<OpnameApparaat>(pagina.dx, pagina.breedte, pagina.hoogte);
+    QPainter schilder(apparaat.get());
+    TekenPagina(schilder, pagina, p, w, titel);
+    schilder.end();
+    return apparaat;
+}
+
+// Every clue a two-digit number: neighbours that run together show at once.
+void TweeCijfers(Puzzel& p)
+{
+    const char* getallen[] = {"10", "11", "38", "13", "80", "88"};
+    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) p.GetalVakken[i].Tekst = getallen[i % 6];
+}
+
+struct GetalGeval {
+    int C, R, perRij, perKolom;
+};
+
+TEST(Afdruk, GetallenPassenInHunVakkenBijElkeResolutie)
+{
+    // Printed at 1200 pixels per inch, the numbers of an 80 x 80 board at
+    // cell size 11 were half as wide again as their boxes.
+    const GetalGeval gevallen[] = {{80, 80, 20, 20}, {75, 50, 12, 9}, {20, 20, 4, 4}, {20, 1, 1, 1}};
+    for (const GetalGeval& g : gevallen)
+        for (int niveau : {0, 1, 5, 9})
+            for (int dpi : {300, 600, 1200}) {
+                SCOPED_TRACE(testing::Message() << g.C << " x " << g.R << ", level " << niveau << ", " << dpi << " dpi");
+                BordOpzet o(20000, 20000);
+                o.Maak(ModusOplossen, g.C, g.R, g.perRij, g.perKolom);
+                TweeCijfers(o.t.puzzel);
+                o.Indelen(niveau);
+                const AfdrukPagina pagina = A4(o.t.puzzel, dpi);
+                const auto apparaat = DrukOp(o.t.puzzel, o.t.weergave, pagina, "getallen.trfe");
+
+                Puzzel p = o.t.puzzel;
+                Weergave w = o.t.weergave;
+                const AfdrukIndeling a =
+                    KiesAfdrukBord(p, w, pagina, "getallen.trfe", AfdrukMeter(apparaat.get()));
+                ASSERT_EQ(a.verkleining, 1.0);
+                const double doos = a.k * w.VakGrootte;
+                const auto& teksten = apparaat->motor.teksten;
+                ASSERT_EQ(teksten.size(), p.GetalVakken.size() + 1) << "the title and every number";
+                for (std::size_t i = 1; i < teksten.size(); ++i) {
+                    const OpgenomenTekst& t = teksten[i];
+                    // The screen's proportion of font to cell, k times.
+                    ASSERT_EQ(t.pixels, a.k * LetterPixels(w.LetterGrootte));
+                    // The number is centred on its box: the box lies around
+                    // the text's centre, and the ink must stay inside it.
+                    const QPointF midden = t.cel.center();
+                    const QRectF vak(midden.x() - doos / 2 - 1, midden.y() - doos / 2 - 1, doos + 2, doos + 2);
+                    ASSERT_TRUE(vak.contains(t.inkt))
+                        << t.tekst.toStdString() << " " << t.inkt.width() << " wide in a box of " << doos;
+                    // ... and never reaches the next number of its line.
+                    const OpgenomenTekst& vorige = teksten[i - 1];
+                    if (i > 1) {
+                        ASSERT_FALSE(vorige.inkt.intersects(t.inkt)) << vorige.tekst.toStdString() << t.tekst.toStdString();
+                    }
+                }
+            }
+}
+
+// Everything painted on the page, shapes with their pen and texts with their
+// box and ink, lies within the half-inch margins.
+void BinnenDeMarges(const OpnameApparaat& apparaat, const AfdrukPagina& pagina)
+{
+    const QRectF binnen(pagina.dx / 2, pagina.dy / 2, pagina.breedte - 2 * (pagina.dx / 2),
+                        pagina.hoogte - 2 * (pagina.dy / 2));
+    const auto& teksten = apparaat.motor.teksten;
+    ASSERT_FALSE(teksten.empty());
+    EXPECT_TRUE(binnen.contains(teksten.front().cel))
+        << "the title's box " << teksten.front().cel.left() << "," << teksten.front().cel.top() << " "
+        << teksten.front().cel.width() << " x " << teksten.front().cel.height() << " in " << binnen.left() << ","
+        << binnen.top() << " " << binnen.width() << " x " << binnen.height();
+    EXPECT_TRUE(binnen.contains(teksten.front().inkt)) << "the title's ink";
+    for (const OpgenomenTekst& t : teksten) EXPECT_TRUE(binnen.contains(t.inkt)) << t.tekst.toStdString();
+    const auto& vormen = apparaat.motor.vormen;
+    ASSERT_FALSE(vormen.empty());
+    const OpgenomenVorm& rand = vormen.back();
+    EXPECT_TRUE(rand.rechthoek && rand.kleur == QColor(Qt::blue)) << "the frame comes last";
+    EXPECT_TRUE(binnen.contains(rand.buiten)) << "the frame's outer edge";
+    for (const OpgenomenVorm& v : vormen) ASSERT_TRUE(binnen.contains(v.buiten));
+    // The title and the board do not meet.
+    EXPECT_LE(teksten.front().cel.bottom(), rand.buiten.top());
+}
+
+TEST(Afdruk, TitelEnRandBinnenDeMarges)
+{
+    // A 1 x 1 puzzle printed a title of some 200 points across both edges,
+    // and the frame's pen stuck out of the margins on every board.
+    const GetalGeval gevallen[] = {{1, 1, 1, 1}, {1, 80, 1, 1}, {80, 1, 1, 1}, {80, 80, 20, 20}};
+    for (const GetalGeval& g : gevallen)
+        for (int niveau : {0, 9})
+            for (int dpi : {72, 300, 1200})
+                for (const std::string titel : {"a.trfe", "een-puzzel-met-een-lange-naam.trfe"}) {
+                    SCOPED_TRACE(testing::Message() << g.C << " x " << g.R << ", level " << niveau << ", " << dpi
+                                                    << " dpi, " << titel);
+                    BordOpzet o(20000, 20000);
+                    o.Maak(ModusOplossen, g.C, g.R, g.perRij, g.perKolom);
+                    o.Indelen(niveau);
+                    const AfdrukPagina pagina = A4(o.t.puzzel, dpi);
+                    BinnenDeMarges(*DrukOp(o.t.puzzel, o.t.weergave, pagina, titel), pagina);
+                }
+}
+
+TEST(Afdruk, PastHetNietBijEenDanWordtHetKleiner)
+{
+    // The cells alone fit once (k = 1), but the frame and the title do not:
+    // the board is laid out at the smallest cells and shrunk to the page.
+    BordOpzet o;
+    o.Maak(ModusOplossen, 10, 10, 2, 2);
+    o.Indelen(0);
+    const int breedte = o.t.weergave.PuzzelBreedte;  // 12 x 11 + 4 + 4
+    const AfdrukPagina pagina{100, 100, 100 + breedte, 100 + breedte + 60};
+    Puzzel p = o.t.puzzel;
+    Weergave w = o.t.weergave;
+    EXPECT_EQ(BerekenAfdruk(p, w.VakGrootte, pagina).k, 1);
+    const AfdrukIndeling a = KiesAfdrukBord(p, w, pagina);
+    EXPECT_EQ(a.k, 1);
+    EXPECT_LT(a.verkleining, 1.0);
+    BinnenDeMarges(*DrukOp(o.t.puzzel, o.t.weergave, pagina, "tien.trfe"), pagina);
+}
+
+TEST(Afdruk, DeTitelWordtSmallerNietHetBord)
+{
+    const Weergave w;
+    const TekstMeter meet = [](int pixels, const std::string& t) {
+        return std::pair{pixels * static_cast<int>(t.size()) / 2, pixels};
+    };
+    const int vol = 2 * AfdrukGetalLetter(w, 10);
+    EXPECT_EQ(AfdrukTitelLetter("kort", w, 10, 10000, meet), vol) << "twice the numbers when it fits";
+    const int n = AfdrukTitelLetter(std::string(100, 'x'), w, 10, 1000, meet);
+    EXPECT_LE(n * 50, 1000);
+    EXPECT_GT((n + 1) * 50, 1000) << "as large as fits";
+    // A long title does not make the board smaller.
+    BordOpzet o;
+    o.Maak(ModusOplossen, 1, 1, 1, 1);
+    o.Indelen(9);
+    Puzzel p = o.t.puzzel;
+    Weergave v = o.t.weergave;
+    const AfdrukPagina pagina{600, 600, 4960, 7016};
+    const int k = KiesAfdrukBord(p, v, pagina, "a", meet).k;
+    p = o.t.puzzel;
+    v = o.t.weergave;
+    EXPECT_GE(KiesAfdrukBord(p, v, pagina, std::string(200, 'x'), meet).k, k);
 }
 
 }  // namespace
