@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <memory>
-
 #include "BordOpzet.h"
-#include "OpnameApparaat.h"
+#include "AfdrukMeting.h"
 #include "board/Afdruk.h"
 #include "board/QtAfdruk.h"
 
@@ -110,24 +107,6 @@ TEST(Afdruk, EenPaginaInEenPdf)
 }
 
 
-// An A4 page at a resolution, across when the puzzle prints across.
-AfdrukPagina A4(const Puzzel& p, int dpi)
-{
-    const int kort = dpi * 827 / 100, lang = dpi * 1169 / 100;
-    return AfdrukLiggend(p) ? AfdrukPagina{dpi, dpi, lang, kort} : AfdrukPagina{dpi, dpi, kort, lang};
-}
-
-// The page as painted, kept by the recording device.
-std::unique_ptr<OpnameApparaat> DrukOp(const Puzzel& p, const Weergave& w, const AfdrukPagina& pagina,
-                                       const std::string& titel)
-{
-    auto apparaat = std::make_unique<OpnameApparaat>(pagina.dx, pagina.breedte, pagina.hoogte);
-    QPainter schilder(apparaat.get());
-    TekenPagina(schilder, pagina, p, w, titel);
-    schilder.end();
-    return apparaat;
-}
-
 // Every clue a two-digit number: neighbours that run together show at once.
 void TweeCijfers(Puzzel& p)
 {
@@ -154,56 +133,9 @@ TEST(Afdruk, GetallenPassenInHunVakkenBijElkeResolutie)
                 o.Indelen(niveau);
                 const AfdrukPagina pagina = A4(o.t.puzzel, dpi);
                 const auto apparaat = DrukOp(o.t.puzzel, o.t.weergave, pagina, "getallen.trfe");
-
-                Puzzel p = o.t.puzzel;
-                Weergave w = o.t.weergave;
-                const AfdrukIndeling a =
-                    KiesAfdrukBord(p, w, pagina, "getallen.trfe", AfdrukMeter(apparaat.get()));
-                ASSERT_EQ(a.verkleining, 1.0);
-                const double doos = a.k * w.VakGrootte;
-                const auto& teksten = apparaat->motor.teksten;
-                ASSERT_EQ(teksten.size(), p.GetalVakken.size() + 1) << "the title and every number";
-                for (std::size_t i = 1; i < teksten.size(); ++i) {
-                    const OpgenomenTekst& t = teksten[i];
-                    // The screen's proportion of font to cell, k times.
-                    ASSERT_EQ(t.pixels, a.k * LetterPixels(w.LetterGrootte));
-                    // The number is centred on its box: the box lies around
-                    // the text's centre, and the ink must stay inside it.
-                    const QPointF midden = t.cel.center();
-                    const QRectF vak(midden.x() - doos / 2 - 1, midden.y() - doos / 2 - 1, doos + 2, doos + 2);
-                    ASSERT_TRUE(vak.contains(t.inkt))
-                        << t.tekst.toStdString() << " " << t.inkt.width() << " wide in a box of " << doos;
-                    // ... and never reaches the next number of its line.
-                    const OpgenomenTekst& vorige = teksten[i - 1];
-                    if (i > 1) {
-                        ASSERT_FALSE(vorige.inkt.intersects(t.inkt)) << vorige.tekst.toStdString() << t.tekst.toStdString();
-                    }
-                }
+                GetallenInHunVakken(*apparaat, o.t.puzzel, o.t.weergave, pagina, "getallen.trfe");
+                if (HasFatalFailure()) return;
             }
-}
-
-// Everything painted on the page, shapes with their pen and texts with their
-// box and ink, lies within the half-inch margins.
-void BinnenDeMarges(const OpnameApparaat& apparaat, const AfdrukPagina& pagina)
-{
-    const QRectF binnen(pagina.dx / 2, pagina.dy / 2, pagina.breedte - 2 * (pagina.dx / 2),
-                        pagina.hoogte - 2 * (pagina.dy / 2));
-    const auto& teksten = apparaat.motor.teksten;
-    ASSERT_FALSE(teksten.empty());
-    EXPECT_TRUE(binnen.contains(teksten.front().cel))
-        << "the title's box " << teksten.front().cel.left() << "," << teksten.front().cel.top() << " "
-        << teksten.front().cel.width() << " x " << teksten.front().cel.height() << " in " << binnen.left() << ","
-        << binnen.top() << " " << binnen.width() << " x " << binnen.height();
-    EXPECT_TRUE(binnen.contains(teksten.front().inkt)) << "the title's ink";
-    for (const OpgenomenTekst& t : teksten) EXPECT_TRUE(binnen.contains(t.inkt)) << t.tekst.toStdString();
-    const auto& vormen = apparaat.motor.vormen;
-    ASSERT_FALSE(vormen.empty());
-    const OpgenomenVorm& rand = vormen.back();
-    EXPECT_TRUE(rand.rechthoek && rand.kleur == QColor(Qt::blue)) << "the frame comes last";
-    EXPECT_TRUE(binnen.contains(rand.buiten)) << "the frame's outer edge";
-    for (const OpgenomenVorm& v : vormen) ASSERT_TRUE(binnen.contains(v.buiten));
-    // The title and the board do not meet.
-    EXPECT_LE(teksten.front().cel.bottom(), rand.buiten.top());
 }
 
 TEST(Afdruk, TitelEnRandBinnenDeMarges)
