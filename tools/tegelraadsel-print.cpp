@@ -2,15 +2,18 @@
 // page as the program prints it (the board blank, the clues, the title), and
 // with --solution a second page per puzzle with its solution filled in.
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QFile>
+
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "Versie.h"
 #include "board/QtAfdruk.h"
 #include "commands/PuzzelLezen.h"
 #include "files/Opslag.h"
@@ -18,8 +21,6 @@
 #include "state/StilScherm.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -31,15 +32,44 @@ constexpr const char* Gebruik =
     "Prints each puzzle file (.trfe or .trfm) on its own page of one PDF file,\n"
     "as the Tegelraadsel program prints it: the title, the clues and the board,\n"
     "blank. OUT.pdf is tegelraadsel.pdf when -o is not given; it is replaced\n"
-    "only once the new file is complete.\n"
+    "only once the new file is complete, and never when it is one of the\n"
+    "puzzles.\n"
     "\n"
-    "  -o OUT.pdf   the PDF file to write\n"
+    "  -o OUT.pdf   the PDF file to write; -o - writes it to standard output\n"
     "  --solution   after each puzzle a page with its solution filled in\n"
     "               (for puzzles that carry one)\n"
     "  -h, --help   show this text\n"
+    "  --version    show the program's version\n"
     "\n"
     "Exit status: 0 every puzzle printed, 2 a file could not be read (each one\n"
     "is named), the PDF could not be written, or the arguments are wrong.\n";
+
+constexpr const char* Naam = "tegelraadsel-print";
+
+int Fout(const std::string& tekst)
+{
+    std::cerr << Naam << ": " << tekst << "\n";
+    return 2;
+}
+
+// The first of the puzzles that is the output file itself, under any name
+// (a link, a hard link); empty when none is.
+std::string PuzzelAlsUitvoer(const std::vector<std::string>& puzzels, const std::string& uit)
+{
+    for (const std::string& pad : puzzels) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(pad, uit, ec)) return pad;
+    }
+    return {};
+}
+
+// Whether the file is surely not there; other failures to look at it are
+// left to the reader, which names them.
+bool BestaatNiet(const std::string& pad)
+{
+    std::error_code ec;
+    return std::filesystem::status(pad, ec).type() == std::filesystem::file_type::not_found;
+}
 
 // Reading errors to standard error, with the file's name.
 class FoutScherm : public StilScherm {
@@ -47,7 +77,7 @@ public:
     std::string bestand;
     int ToonBericht(const BerichtVerzoek& v) override
     {
-        std::cerr << "tegelraadsel-print: " << bestand << ": "
+        std::cerr << Naam << ": " << bestand << ": "
                   << (v.tekst && !v.tekst->empty() ? *v.tekst : "cannot be read (message " + std::to_string(v.soort) + ")")
                   << "\n";
         return AntwoordOk;
@@ -78,16 +108,22 @@ int main(int argc, char** argv)
             std::cout << Gebruik << std::flush;
             return std::cout ? 0 : 2;
         }
+        if (a == "--version") {
+            std::cout << Naam << " " << Versie << "\n" << std::flush;
+            return std::cout ? 0 : 2;
+        }
         if (a == "--solution") {
             oplossing = true;
         } else if (a == "-o") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                std::cerr << "tegelraadsel-print: -o needs a file name\n" << Gebruik;
+                Fout("-o needs a file name");
+                std::cerr << Gebruik;
                 return 2;
             }
             uit = argv[++i];
         } else if (a.size() > 1 && a[0] == '-') {
-            std::cerr << "tegelraadsel-print: unknown option " << a << "\n" << Gebruik;
+            Fout("unknown option " + a);
+            std::cerr << Gebruik;
             return 2;
         } else {
             puzzels.push_back(a);
@@ -96,6 +132,11 @@ int main(int argc, char** argv)
     if (puzzels.empty()) {
         std::cerr << Gebruik;
         return 2;
+    }
+    const bool naarUitvoer = uit == "-";
+    if (!naarUitvoer) {
+        const std::string zelf = PuzzelAlsUitvoer(puzzels, uit);
+        if (!zelf.empty()) return Fout(uit + " is the puzzle " + zelf + " itself; it is not written over");
     }
     // No window is shown: without a display the offscreen platform serves.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -123,9 +164,8 @@ int main(int argc, char** argv)
         scherm.bestand = pad;
         Toepassing t(scherm);
         t.teksten = teksten;
-        std::error_code ec;
-        if (!std::filesystem::exists(pad, ec)) {
-            std::cerr << "tegelraadsel-print: " << pad << ": no such file\n";
+        if (BestaatNiet(pad)) {
+            Fout(pad + ": no such file");
             alles = false;
             continue;
         }
@@ -141,10 +181,7 @@ int main(int argc, char** argv)
             ZetBord(p, opgelost);
             ZetAfdrukRichting(printer, p);
             if (!begonnen) {
-                if (!schilder.begin(&printer)) {
-                    std::cerr << "tegelraadsel-print: the PDF printer could not be started\n";
-                    return 2;
-                }
+                if (!schilder.begin(&printer)) return Fout("the PDF printer could not be started");
                 begonnen = true;
             } else {
                 printer.newPage();
@@ -152,22 +189,20 @@ int main(int argc, char** argv)
             TekenPagina(schilder, printer, p, t.weergave, titel);
         }
     }
-    if (!begonnen) {
-        std::cerr << "tegelraadsel-print: no puzzle could be read; nothing was written\n";
-        return 2;
-    }
+    if (!begonnen) return Fout("no puzzle could be read; nothing was written");
     schilder.end();
 
     QFile f(tijdelijk);
-    if (!f.open(QIODevice::ReadOnly)) {
-        std::cerr << "tegelraadsel-print: the PDF could not be made\n";
-        return 2;
-    }
+    if (!f.open(QIODevice::ReadOnly)) return Fout("the PDF could not be made");
     const QByteArray pdf = f.readAll();
-    const OpslagUitkomst u = SlaBestandOp(uit, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-    if (!u.Gelukt()) {
-        std::cerr << "tegelraadsel-print: cannot write " << uit << ": " << OpslagReden(teksten, u) << "\n";
-        return 2;
+    const std::string_view inhoud(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    if (naarUitvoer) {
+        std::cout.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
+        std::cout.flush();
+        if (!std::cout) return Fout("cannot write the PDF to standard output");
+    } else {
+        const OpslagUitkomst u = SlaBestandOp(uit, inhoud);
+        if (!u.Gelukt()) return Fout("cannot write " + uit + ": " + OpslagReden(teksten, u));
     }
     return alles ? 0 : 2;
 }

@@ -1,6 +1,7 @@
 #include "board/Afdruk.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "board/Geometrie.h"
 #include "board/Indeling.h"
@@ -32,27 +33,54 @@ AfdrukIndeling BerekenAfdruk(const Puzzel& p, int S, const AfdrukPagina& pagina)
     return a;
 }
 
+int AfdrukGetalLetter(const Weergave& w, int k) { return std::max(1, k * LetterPixels(w.LetterGrootte)); }
+
+int AfdrukTitelLetter(const std::string& titel, const Weergave& w, int k, int breedte, const TekstMeter& meet)
+{
+    int n = 2 * AfdrukGetalLetter(w, k);
+    if (!meet) return n;
+    // Widths grow about in step with the size, but not exactly: step down
+    // by the ratio, at least a pixel at a time, until it fits.
+    for (int b = meet(n, titel).first; n > 1 && b > breedte; b = meet(n, titel).first)
+        n = std::clamp(static_cast<int>(static_cast<long long>(n) * std::max(breedte, 0) / b), 1, n - 1);
+    return n;
+}
+
 namespace {
 
-// The scale from the cells alone leaves out the gaps, the edges and the title
-// above the board, so the picture could run off the bottom or the right of
-// the page; take the scale down until all of it fits.
-void PasOpPagina(AfdrukIndeling& a, const Weergave& w, const std::function<int(int)>& titelHoogte)
+// The frame's pen is this many pixels wide at scale k, centred on the
+// board's edge; the board lies half of it inside the margins.
+int FrameDikte(int k) { return 4 * k; }
+
+// From the top margin to the board's edge: one and a half lines of the title.
+int TitelRuimte(int titelLetter, const TekstMeter& meet)
 {
-    auto past = [&](int k) {
-        const int titel = titelHoogte ? (3 * titelHoogte(2 * k)) / 2 : 0;
-        return k * w.PuzzelBreedte <= a.U && titel + k * w.PuzzelHoogte <= a.V;
-    };
-    while (a.k > 1 && !past(a.k)) --a.k;
+    return meet ? (3 * meet(titelLetter, "X").second) / 2 : 0;
+}
+
+// Whether the board at scale k fits the usable area with its frame and title.
+bool Past(const AfdrukIndeling& a, const Weergave& w, int k, const std::string& titel, const TekstMeter& meet)
+{
+    const int rand = FrameDikte(k);
+    const int titelRuimte = TitelRuimte(AfdrukTitelLetter(titel, w, k, a.U, meet), meet);
+    return k * w.PuzzelBreedte + rand <= a.U && titelRuimte + k * w.PuzzelHoogte + rand <= a.V;
+}
+
+// The scale from the cells alone leaves out the gaps, the edges, the frame
+// and the title above the board, so the picture could run off the page; take
+// the scale down until all of it fits, to 0 when not even k = 1 does.
+void PasOpPagina(AfdrukIndeling& a, const Weergave& w, const std::string& titel, const TekstMeter& meet)
+{
+    while (a.k > 0 && !Past(a, w, a.k, titel, meet)) --a.k;
 }
 
 }  // namespace
 
-AfdrukIndeling KiesAfdrukBord(Puzzel& p, Weergave& w, const AfdrukPagina& pagina,
-                              const std::function<int(int)>& titelHoogte)
+AfdrukIndeling KiesAfdrukBord(Puzzel& p, Weergave& w, const AfdrukPagina& pagina, const std::string& titel,
+                              const TekstMeter& meet)
 {
     AfdrukIndeling a = BerekenAfdruk(p, w.VakGrootte, pagina);
-    PasOpPagina(a, w, titelHoogte);
+    PasOpPagina(a, w, titel, meet);
     if (a.k > 0) return a;
     // Too large at the cell size shown: the smallest cells, laid out anew.
     w.ZoomNiveau = 0;
@@ -64,27 +92,40 @@ AfdrukIndeling KiesAfdrukBord(Puzzel& p, Weergave& w, const AfdrukPagina& pagina
     BerekenVakPosities(p, w);
     BerekenGetalPosities(p, w);
     a = BerekenAfdruk(p, w.VakGrootte, pagina);
-    PasOpPagina(a, w, titelHoogte);
+    PasOpPagina(a, w, titel, meet);
     if (a.k > 0) return a;
-    // Still too large: the whole board shrunk onto the usable area.
+    // Still too large: the whole page shrunk onto the usable area at k = 1.
+    // The title is made to fit the widened area, so its full size bounds
+    // the room it takes.
     a.k = 1;
-    a.verkleining = std::min(static_cast<double>(std::max(a.U, 1)) / w.PuzzelBreedte,
-                             static_cast<double>(std::max(a.V, 1)) / (w.PuzzelHoogte + 40));
+    const int rand = FrameDikte(1);
+    const int titelRuimte = TitelRuimte(AfdrukTitelLetter(titel, w, 1, INT_MAX, {}), meet);
+    a.verkleining = std::min({1.0, static_cast<double>(std::max(a.U, 1)) / (w.PuzzelBreedte + rand),
+                              static_cast<double>(std::max(a.V, 1)) / (titelRuimte + w.PuzzelHoogte + rand)});
     return a;
 }
 
-void TekenAfdruk(Doek& d, const Puzzel& p, const Weergave& w, const AfdrukIndeling& a, const std::string& titel)
+void TekenAfdruk(AfdrukDoek& d, const Puzzel& p, const Weergave& w, const AfdrukIndeling& a, const std::string& titel)
 {
-    const int k = a.k, L = a.L, S = w.VakGrootte;
+    const int k = a.k, S = w.VakGrootte;
+    // The usable width as the drawing sees it: wider when the page is shrunk.
+    const int U = a.verkleining < 1.0 ? static_cast<int>(a.U / a.verkleining) : a.U;
+    const TekstMeter meet = [&d](int pixels, const std::string& tekst) {
+        d.ZetLetterPixels(pixels, Zwart);
+        return d.TekstMaat(tekst);
+    };
 
     // The title, centred over the usable width.
-    d.ZetLetter(2 * k, Zwart);
+    const int titelLetter = AfdrukTitelLetter(titel, w, k, U, meet);
+    d.ZetLetterPixels(titelLetter, Zwart);
     d.ZetKwast(Wit, KwastStijl::Leeg);
     const int titelBreedte = d.TekstMaat(titel).first;
-    d.Tekst(L + a.U / 2 - titelBreedte / 2, a.boven, titel);
-    const int T = a.boven + (3 * d.TekstMaat("X").second) / 2;
+    d.Tekst(a.L + U / 2 - titelBreedte / 2, a.boven, titel);
 
-    d.ZetLetter(k, Zwart);
+    // The board's top-left corner.
+    const int L = a.L + FrameDikte(k) / 2;
+    const int T = a.boven + TitelRuimte(titelLetter, meet) + FrameDikte(k) / 2;
+
     // Cells.
     const int h = S / 2;
     for (const TVak& v : p.Vakken) {
@@ -102,12 +143,13 @@ void TekenAfdruk(Doek& d, const Puzzel& p, const Weergave& w, const AfdrukIndeli
     }
 
     // Clue numbers: no outline, the number centred, a tick as a line.
+    const int getalLetter = AfdrukGetalLetter(w, k);
     d.ZetPen(Zwart, k);
     d.ZetKwast(Wit, KwastStijl::Leeg);
     for (const TGetalVak& g : p.GetalVakken) {
         const int x = L + k * g.Links, y = T + k * g.Boven;
         if (!g.Tekst.empty()) {
-            d.ZetLetter(k, PuzzelKleurRGB(g.PuzzelKleur));
+            d.ZetLetterPixels(getalLetter, PuzzelKleurRGB(g.PuzzelKleur));
             const auto [tb, th] = d.TekstMaat(g.Tekst);
             d.Tekst(x + (k * S - tb) / 2, y + (k * S - th) / 2, g.Tekst);
         }
@@ -129,7 +171,7 @@ void TekenAfdruk(Doek& d, const Puzzel& p, const Weergave& w, const AfdrukIndeli
         const int x = L + k * r.VerticaleBlokLijnX(j);
         d.Lijn(x, T + 2 * k, x, T + H + k);
     }
-    d.ZetPen(Blauw, 4 * k);
+    d.ZetPen(Blauw, FrameDikte(k));
     d.ZetKwast(Blauw, KwastStijl::Leeg);
     d.Rechthoek(L, T, L + W, T + H);
 }

@@ -12,20 +12,20 @@
 namespace tr {
 namespace {
 
-// The printed page's face at a point size; the toolkit's sans-serif face
-// stands in for Arial.
-QFont AfdrukLetter(int punten)
+// The printed page's face at a height in the device's pixels; the toolkit's
+// sans-serif face stands in for Arial.
+QFont AfdrukLetter(int pixels)
 {
     QFont f("Arial");
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(std::max(1, punten));
+    f.setPixelSize(std::max(1, pixels));
     return f;
 }
 
-// A canvas over a QPainter on any device, with the device's own resolution
-// for fonts. Printing needs no pixel-exact outlines: pens are Qt's, square,
-// centred on the path.
-class SchilderDoek final : public Doek {
+// A canvas over a QPainter on any device. Printing needs no pixel-exact
+// outlines: pens are Qt's, square, centred on the path, with a rectangle's
+// outline through the centres of its first and last pixels as on screen.
+class SchilderDoek final : public AfdrukDoek {
 public:
     explicit SchilderDoek(QPainter& p) : p_(p) {}
 
@@ -45,12 +45,21 @@ public:
         case KwastStijl::Kruis: p_.setBrush(QBrush(QColor::fromRgb(kleur), Qt::DiagCrossPattern)); break;
         }
     }
-    void ZetLetter(int punten, Rgb kleur) override
+    void ZetLetterPixels(int pixels, Rgb kleur) override
     {
-        p_.setFont(AfdrukLetter(punten));
+        p_.setFont(AfdrukLetter(pixels));
         letterKleur_ = QColor::fromRgb(kleur);
     }
-    void Rechthoek(int x1, int y1, int x2, int y2) override { p_.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2))); }
+    // Points of the device, 1/72 inch.
+    void ZetLetter(int punten, Rgb kleur) override
+    {
+        ZetLetterPixels((punten * p_.device()->logicalDpiY() + 36) / 72, kleur);
+    }
+    void Rechthoek(int x1, int y1, int x2, int y2) override
+    {
+        const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        p_.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
     void Lijn(int x1, int y1, int x2, int y2) override { p_.drawLine(x1, y1, x2, y2); }
     void Tekst(int x, int y, const std::string& tekst) override
     {
@@ -73,6 +82,14 @@ private:
 
 }  // namespace
 
+TekstMeter AfdrukMeter(const QPaintDevice* apparaat)
+{
+    return [apparaat](int pixels, const std::string& tekst) {
+        const QFontMetrics m(AfdrukLetter(pixels), apparaat);
+        return std::pair{m.horizontalAdvance(QString::fromStdString(tekst)), m.height()};
+    };
+}
+
 void ZetAfdrukRichting(QPrinter& printer, const Puzzel& p)
 {
     printer.setPageOrientation(AfdrukLiggend(p) ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -91,17 +108,17 @@ bool DrukAf(QPrinter& printer, const Puzzel& p, const Weergave& w, const std::st
 void TekenPagina(QPainter& schilder, QPrinter& printer, const Puzzel& p, const Weergave& w, const std::string& titel)
 {
     const QRect pagina = printer.pageLayout().fullRectPixels(printer.resolution());
-    AfdrukPagina maten;
-    maten.dx = printer.logicalDpiX();
-    maten.dy = printer.logicalDpiY();
-    maten.breedte = pagina.width();
-    maten.hoogte = pagina.height();
+    TekenPagina(schilder, AfdrukPagina{printer.logicalDpiX(), printer.logicalDpiY(), pagina.width(), pagina.height()},
+                p, w, titel);
+}
 
+void TekenPagina(QPainter& schilder, const AfdrukPagina& maten, const Puzzel& p, const Weergave& w,
+                 const std::string& titel)
+{
     // Work on copies: a board too large for the page is laid out anew.
     Puzzel afdruk = p;
     Weergave weergave = w;
-    const AfdrukIndeling a = KiesAfdrukBord(
-        afdruk, weergave, maten, [&printer](int punten) { return QFontMetrics(AfdrukLetter(punten), &printer).height(); });
+    const AfdrukIndeling a = KiesAfdrukBord(afdruk, weergave, maten, titel, AfdrukMeter(schilder.device()));
 
     schilder.save();
     if (a.verkleining < 1.0) {

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "board/Afdruk.h"
+
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -11,6 +14,10 @@ namespace tr {
 
 struct Puzzel;
 struct Weergave;
+
+// Measures texts in the printed page's face on a device, as the page's
+// canvas does.
+TekstMeter AfdrukMeter(const QPaintDevice* apparaat);
 
 // Sets the orientation the puzzle prints in (across the page when it has
 // fewer rows than columns); before the print dialog, so it shows it.
@@ -23,5 +30,10 @@ bool DrukAf(QPrinter& printer, const Puzzel& p, const Weergave& w, const std::st
 // Paints one page on a printer whose painting has begun (several pages of
 // one job: the caller moves to the next page between them).
 void TekenPagina(QPainter& schilder, QPrinter& printer, const Puzzel& p, const Weergave& w, const std::string& titel);
+
+// The same on any device whose painting has begun, for a page of the given
+// resolution and size in the device's pixels.
+void TekenPagina(QPainter& schilder, const AfdrukPagina& pagina, const Puzzel& p, const Weergave& w,
+                 const std::string& titel);
 
 }  // namespace tr

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "board/Weergave.h"
+
 namespace tr {
 namespace {
 
@@ -41,7 +43,7 @@ std::size_t QtDoek::SleutelHash::operator()(const Sleutel& s) const
 QtDoek::QtDoek() = default;
 QtDoek::~QtDoek() { Sluit(); }
 
-int QtDoek::PuntenNaarPixels(int punten) { return (punten * 96 + 36) / 72; }
+int QtDoek::PuntenNaarPixels(int punten) { return LetterPixels(punten); }
 
 void QtDoek::Nieuw(int breedte, int hoogte)
 {

@@ -21,6 +21,10 @@ enum : std::uint8_t {
 inline constexpr int AantalZoomNiveaus = 10;
 inline constexpr int VakGroottes[AantalZoomNiveaus] = {11, 12, 14, 16, 18, 20, 22, 24, 26, 28};
 inline constexpr int LetterGroottes[AantalZoomNiveaus] = {5, 6, 7, 8, 9, 9, 10, 10, 11, 12};
+// The clue font's height in board pixels for a point size: points taken at
+// 96 dots per inch, the size the board was designed for. The printed page
+// keeps the same proportion to the cells.
+constexpr int LetterPixels(int punten) { return (punten * 96 + 36) / 72; }
 inline constexpr int SchuifbalkDikte = 17;
 
 namespace detail {

@@ -1,10 +1,15 @@
 // The print program, run as a user runs it: puzzles into one PDF file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <filesystem>
+
+#include "Versie.h"
 
 namespace tr {
 namespace {
@@ -12,21 +17,38 @@ namespace {
 struct Uitvoer {
     int status = -1;
     QString fout;
+    QByteArray uit;  // standard output
 };
 
-Uitvoer Draai(const QStringList& argumenten)
+// Runs the program in `map` (the current folder when empty), its standard
+// output into `uitBestand` when one is given.
+Uitvoer Draai(const QStringList& argumenten, const QString& map = {}, const QString& uitBestand = {})
 {
     QProcess p;
+    if (!map.isEmpty()) p.setWorkingDirectory(map);
+    if (!uitBestand.isEmpty()) p.setStandardOutputFile(uitBestand);
     p.start(QString(TR_BIN_DIR) + "/tegelraadsel-print", argumenten);
     p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError()),
+            p.readAllStandardOutput()};
+}
+
+int PaginasIn(const QByteArray& pdf)
+{
+    return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
 
 int Paginas(const QString& pad)
 {
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) return -1;
-    return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+    return PaginasIn(f.readAll());
+}
+
+QByteArray Inhoud(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const QString kVoorbeelden = QString(TR_SOURCE_DIR) + "/examples/";
@@ -55,6 +77,91 @@ TEST(PrintProgramma, OnleesbareBestandenWordenGenoemd)
     EXPECT_TRUE(u.fout.contains("versie03.trfe")) << u.fout.toStdString();
     EXPECT_EQ(Paginas(pdf), 1) << "the readable puzzle is printed all the same";
     EXPECT_EQ(Draai({"-o", ""}).status, 2);
+}
+
+
+TEST(PrintProgramma, SchrijftNooitOverEenVanDePuzzels)
+{
+    // -o with one of the puzzles, under any name, turned the puzzle into a PDF.
+    struct Geval {
+        const char* naam;
+        QString (*uitvoer)(const QDir& map);  // makes the name -o gets
+    };
+    const Geval gevallen[] = {
+        {"the same name", [](const QDir& m) { return m.filePath("puzzel.trfe"); }},
+        {"another spelling", [](const QDir& m) { return m.filePath("sub/../puzzel.trfe"); }},
+        {"a symbolic link",
+         [](const QDir& m) {
+             QFile::link(m.filePath("puzzel.trfe"), m.filePath("link.pdf"));
+             return m.filePath("link.pdf");
+         }},
+        {"a hard link",
+         [](const QDir& m) {
+             std::filesystem::create_hard_link(m.filePath("puzzel.trfe").toStdString(),
+                                               m.filePath("hard.pdf").toStdString());
+             return m.filePath("hard.pdf");
+         }},
+    };
+    const QByteArray puzzel = Inhoud(kVoorbeelden + "huis.trfe");
+    ASSERT_FALSE(puzzel.isEmpty());
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir tijdelijk;
+        const QDir map(tijdelijk.path());
+        map.mkdir("sub");
+        QFile::copy(kVoorbeelden + "huis.trfe", map.filePath("puzzel.trfe"));
+        const QString uit = g.uitvoer(map);
+        const QStringList voor = map.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        const Uitvoer u = Draai({"-o", uit, kVoorbeelden + "vis.trfm", map.filePath("puzzel.trfe")});
+        EXPECT_EQ(u.status, 2);
+        EXPECT_TRUE(u.fout.contains(uit)) << u.fout.toStdString();
+        EXPECT_EQ(Inhoud(map.filePath("puzzel.trfe")), puzzel) << "the puzzle is left as it was";
+        EXPECT_EQ(map.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), voor) << "nothing is written";
+    }
+}
+
+TEST(PrintProgramma, MinIsStandaardUitvoer)
+{
+    QTemporaryDir map;
+    Uitvoer u = Draai({"-o", "-", kVoorbeelden + "huis.trfe", kVoorbeelden + "vis.trfm"}, map.path());
+    EXPECT_EQ(u.status, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.startsWith("%PDF")) << "the PDF on standard output";
+    EXPECT_EQ(PaginasIn(u.uit), 2);
+    EXPECT_TRUE(QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty())
+        << "no file is made, \"-\" least of all";
+    // A standard output that cannot take it is a failure, said as one.
+    u = Draai({"-o", "-", kVoorbeelden + "huis.trfe"}, map.path(), "/dev/full");
+    EXPECT_EQ(u.status, 2);
+    EXPECT_TRUE(u.fout.contains("standard output")) << u.fout.toStdString();
+}
+
+TEST(PrintProgramma, VersieEnGebruik)
+{
+    Uitvoer u = Draai({"--version"});
+    EXPECT_EQ(u.status, 0);
+    EXPECT_EQ(u.uit, QByteArray("tegelraadsel-print ") + Versie + "\n");
+    u = Draai({"--help"});
+    EXPECT_EQ(u.status, 0);
+    EXPECT_TRUE(u.uit.contains("-o -")) << u.uit.toStdString();
+    EXPECT_TRUE(u.uit.contains("--version"));
+}
+
+TEST(PrintProgramma, AlleenEenOntbrekendBestandHeetOntbrekend)
+{
+    // A file that cannot be looked at is not called missing: the reader says
+    // what is wrong with it.
+    QTemporaryDir map;
+    const QString lus = map.filePath("lus.trfe");
+    ASSERT_TRUE(QFile::link(lus, lus));
+    const QString lang = map.filePath(QString(300, 'x') + ".trfe");
+    for (const QString& pad : {lus, lang}) {
+        const Uitvoer u = Draai({"-o", map.filePath("uit.pdf"), pad});
+        EXPECT_EQ(u.status, 2);
+        EXPECT_TRUE(u.fout.contains(pad)) << u.fout.toStdString();
+        EXPECT_FALSE(u.fout.contains("no such file")) << u.fout.toStdString();
+    }
+    const Uitvoer u = Draai({"-o", map.filePath("uit.pdf"), map.filePath("weg.trfe")});
+    EXPECT_TRUE(u.fout.contains("weg.trfe: no such file")) << u.fout.toStdString();
 }
 
 }  // namespace
