@@ -182,6 +182,8 @@ std::vector<int> MaakAlleIds()
     for (int id = 5000; id <= 5051; ++id) ids.push_back(id);  // 5051: the solver's final phase, in its progress line
     for (int id = 5060; id <= 5068; ++id) ids.push_back(id);  // 5065-5066: an image that cannot be read
     for (int id = 5101; id <= 5104; ++id) ids.push_back(id);
+    for (int id = 5110; id <= 5118; ++id) ids.push_back(id);  // a file that cannot be opened, and why
+    for (int id = 5150; id <= 5154; ++id) ids.push_back(id);  // reading images: causes, message, progress
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);
     return ids;
