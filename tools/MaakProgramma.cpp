@@ -9,6 +9,9 @@
 
 #include "commands/PuzzelLezen.h"
 #include "commands/Veilig.h"
+#include "Versie.h"
+#include "files/AfbeeldingLezen.h"
+#include "files/Inlezen.h"
 #include "files/Opslag.h"
 #include "files/PuzzelBestand.h"
 #include "files/QtAfbeelding.h"
@@ -25,7 +28,7 @@ namespace {
 using namespace tr;
 
 constexpr const char* Gebruik =
-    "Usage: tegelraadsel-make [-o OUT.trfe] [--trim] [--size CxR] [--colours N] SOURCE\n"
+    "Usage: tegelraadsel-make [-o OUT.trfe] [--force] [--trim] [--size CxR] [--colours N] SOURCE\n"
     "\n"
     "Makes a puzzle of the Tegelraadsel program from a picture. SOURCE is an\n"
     "image (PNG, JPEG, BMP, GIF) or a puzzle file (.trfe or .trfm), whose\n"
@@ -37,7 +40,9 @@ constexpr const char* Gebruik =
     "side, or the given size, keeping its aspect (a smaller picture is never\n"
     "enlarged). Its colours become white and up to N colours of the palette:\n"
     "the nearest palette colours to the picture's main colours, each cell the\n"
-    "nearest of those or white.\n"
+    "nearest of those or the background, which becomes white. The background\n"
+    "is white in a picture with some white in it, and otherwise the lighter\n"
+    "part of the picture (of a photograph, say).\n"
     "\n"
     "The clues are derived from the picture and the solver of the program\n"
     "tries to solve them, as the program's design test does. The puzzle is\n"
@@ -47,14 +52,16 @@ constexpr const char* Gebruik =
     "Options:\n"
     "  -o OUT.trfe  the puzzle file to write; without it the name of SOURCE\n"
     "               with the extension .trfe, or NAME-made.trfe when SOURCE\n"
-    "               is a .trfe file itself. SOURCE is never written over. An\n"
-    "               existing file is replaced only once the new one is\n"
-    "               complete.\n"
+    "               is a .trfe file itself, which must not exist yet. SOURCE\n"
+    "               is never written over. A file named with -o is replaced\n"
+    "               only once the new one is complete.\n"
+    "  --force      without -o, replace the file of that name if it exists\n"
     "  --trim       leave out the empty rows and columns at the border\n"
     "  --size CxR   fit an image into C columns and R rows (1..80); default\n"
     "               80x80\n"
     "  --colours N  the number of colours of an image, 1..3; default 1\n"
     "  -h, --help   show this text\n"
+    "  --version    show the version\n"
     "\n"
     "--size and --colours apply to images; a puzzle file keeps its size and\n"
     "colours.\n"
@@ -62,8 +69,9 @@ constexpr const char* Gebruik =
     "Exit status: 0 the puzzle is solved (exactly one solution), 1 it is not\n"
     "solved (the file is written all the same, to be edited in the program;\n"
     "the line tells how many cells line logic leaves open), 2 SOURCE could\n"
-    "not be read or gives no puzzle (no colour at all, or a line with more\n"
-    "than 20 numbers), OUT.trfe could not be written, or the arguments are\n"
+    "not be read (the message names the cause) or gives no puzzle (no colour\n"
+    "at all, or a line with more than 20 numbers), OUT.trfe exists already\n"
+    "(without -o or --force) or could not be written, or the arguments are\n"
     "wrong.\n";
 
 constexpr const char* Naam = "tegelraadsel-make";
@@ -188,7 +196,7 @@ namespace tr {
 int MaakProgramma(int argc, char** argv)
 {
     std::string uit, bron;
-    bool bijsnijden = false;
+    bool bijsnijden = false, forceer = false;
     OntwerpMaat maat;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -197,8 +205,14 @@ int MaakProgramma(int argc, char** argv)
             std::cout << Gebruik << std::flush;
             return std::cout ? 0 : 2;
         }
+        if (a == "--version") {
+            std::cout << Naam << " " << Versie << "\n" << std::flush;
+            return std::cout ? 0 : 2;
+        }
         if (a == "--trim") {
             bijsnijden = true;
+        } else if (a == "--force") {
+            forceer = true;
         } else if (a == "-o") {
             if (!waarde) return FoutMetGebruik("-o needs a file name");
             uit = argv[++i];
@@ -223,15 +237,20 @@ int MaakProgramma(int argc, char** argv)
         std::cerr << Gebruik;
         return 2;
     }
-    if (uit.empty()) uit = StandaardUitvoer(bron);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(bron, ec)) return Fout(bron + ": no such file");
-    if (std::filesystem::equivalent(bron, uit, ec)) return Fout(uit + " is SOURCE itself; it is not written over");
-
     // Image plug-ins are found through the application; no display is needed.
     QCoreApplication app(argc, argv);
     Teksten teksten;
     LaadTaal(teksten, 2, QCoreApplication::applicationDirPath().toStdString());
+
+    const LeesUitkomst leesbaar = ControleerLeesbaar(bron);
+    if (!leesbaar.Gelukt()) return Fout(bron + ": " + LeesReden(teksten, leesbaar));
+    const bool gekozen = !uit.empty();
+    if (!gekozen) uit = StandaardUitvoer(bron);
+    std::error_code ec;
+    if (std::filesystem::equivalent(bron, uit, ec)) return Fout(uit + " is SOURCE itself; it is not written over");
+    // A name the user did not give is never taken from an existing file.
+    if (!gekozen && !forceer && std::filesystem::exists(std::filesystem::symlink_status(uit, ec)))
+        return Fout(uit + " exists already; it is replaced only with --force, or name the output with -o");
 
     Puzzel p;
     if (IsPuzzelBestand(bron)) {
@@ -242,9 +261,9 @@ int MaakProgramma(int argc, char** argv)
         if (!VoerUit(t, [&] { LeesPuzzel(t, bron); }) || t.weergave.Modus != ModusOplossen) return 2;
         p = OntwerpVan(t.puzzel);
     } else {
-        const std::optional<Beeld> beeld = LeesAfbeeldingBestand(bron);
-        if (!beeld) return Fout(bron + ": not a puzzle file nor an image that can be read");
-        p = BeeldNaarOntwerp(*beeld, maat);
+        const AfbeeldingLezing l = LeesAfbeeldingBestand(bron, DecodeerBeeld);
+        if (!l.Gelukt()) return Fout(bron + ": " + AfbeeldingReden(teksten, l));
+        p = BeeldNaarOntwerp(l.beeld, maat);
     }
 
     VoorbeeldUitVakken(p);

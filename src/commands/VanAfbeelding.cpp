@@ -2,6 +2,7 @@
 
 #include "commands/BestandCommandos.h"
 #include "commands/ModusWissel.h"
+#include "files/AfbeeldingLezen.h"
 #include "files/PuzzelBestand.h"
 #include "model/Beeld.h"
 #include "state/Toepassing.h"
@@ -27,14 +28,39 @@ void VanAfbeeldingClick(Toepassing& t)
     const auto keuze = t.scherm.VraagBestandOpen(d);
     if (!keuze) return;
     const PadDelen delen = SplitsPad(*keuze);
-    const std::optional<Beeld> beeld = t.scherm.LeesAfbeelding(*keuze);
-    if (!beeld) {
+    const AfbeeldingLezing l =
+        LeesAfbeeldingBestand(*keuze, [&](const std::string& inhoud) { return t.scherm.DecodeerAfbeelding(inhoud); });
+    if (!l.lezen.Gelukt()) {
+        Bericht(t, 1, BerichtNietGeopend, 8, BerichtNietGeopend, *keuze, AfbeeldingReden(t.teksten, l));
+        return;
+    }
+    if (l.code == AfbeeldingCode::GeenAfbeelding) {
         Bericht(t, 1, BerichtGeenAfbeelding, 6, 100, delen.naam + delen.extensie);
+        return;
+    }
+    if (!l.Gelukt()) {
+        Bericht(t, 1, BerichtAfbeeldingOnleesbaar, 8, BerichtAfbeeldingOnleesbaar, *keuze, AfbeeldingReden(t.teksten, l));
         return;
     }
 
     // 0 colours: the program's own choice.
-    Puzzel ontwerp = BeeldNaarOntwerp(*beeld, {MaxLijnen, MaxLijnen, 0});
+    std::optional<Puzzel> gemaakt;
+    if (static_cast<long long>(l.beeld.breedte) * l.beeld.hoogte <= TraagBeeld) {
+        gemaakt = BeeldNaarOntwerp(l.beeld, {MaxLijnen, MaxLijnen, 0});
+    } else {
+        // A large picture takes a while: the progress line, with its cancel.
+        t.puzzel.Afbreken = false;
+        Bericht(t, 3, BerichtAfbeeldingVoortgang, 1, 100, {}, {}, {}, false);
+        gemaakt = BeeldNaarOntwerp(l.beeld, {MaxLijnen, MaxLijnen, 0}, [&](int procent) {
+            BerichtBijwerken(t, BerichtAfbeeldingVoortgang, std::to_string(procent));
+            t.scherm.VerwerkGebeurtenissen();
+            return !t.puzzel.Afbreken;
+        });
+        t.scherm.SluitBericht();
+        t.puzzel.Afbreken = false;
+    }
+    if (!gemaakt) return;
+    Puzzel& ontwerp = *gemaakt;
     if (ontwerp.AantalKleuren == 0) {
         // A picture without colour still gives its size, to draw on in black.
         ontwerp.KleurA = PaletZwart;

@@ -1,10 +1,32 @@
 #include "files/QtAfbeelding.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QtGlobal>
 
 namespace tr {
+namespace {
+
+// While decoding, Qt's messages (libpng's and libjpeg's warnings) go nowhere.
+class StilleBerichten {
+public:
+    StilleBerichten() : oud_(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
+    ~StilleBerichten() { qInstallMessageHandler(oud_); }
+    StilleBerichten(const StilleBerichten&) = delete;
+    StilleBerichten& operator=(const StilleBerichten&) = delete;
+
+private:
+    QtMessageHandler oud_;
+};
+
+// What the decoder may allocate for one picture, in MiB: MaxBeeldPixels at
+// 8 bytes a pixel, for images of 16 bits a channel.
+constexpr int AllocatieGrens = static_cast<int>(MaxBeeldPixels * 8 / (1024 * 1024)) + 1;
+
+}  // namespace
 
 Beeld BeeldVan(const QImage& beeld)
 {
@@ -24,14 +46,27 @@ Beeld BeeldVan(const QImage& beeld)
     return b;
 }
 
-std::optional<Beeld> LeesAfbeeldingBestand(const std::string& pad)
+GedecodeerdBeeld DecodeerBeeld(const std::string& inhoud)
 {
-    QImageReader lezer(QString::fromStdString(pad));
+    const StilleBerichten stil;
+    QByteArray bytes = QByteArray::fromRawData(inhoud.data(), static_cast<qsizetype>(inhoud.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lezer(&buffer);
+    lezer.setAllocationLimit(AllocatieGrens);
     // EXIF orientation: the picture as the camera's user saw it.
     lezer.setAutoTransform(true);
+    if (!lezer.canRead()) return {AfbeeldingCode::GeenAfbeelding, {}};
+    const QSize maat = lezer.size();
+    if (maat.isValid() && static_cast<long long>(maat.width()) * maat.height() > MaxBeeldPixels)
+        return {AfbeeldingCode::TeVeelPixels, {}};
     const QImage beeld = lezer.read();
-    if (beeld.isNull() || beeld.width() < 1 || beeld.height() < 1) return std::nullopt;
-    return BeeldVan(beeld);
+    if (beeld.isNull() || beeld.width() < 1 || beeld.height() < 1) {
+        const bool onbekend = lezer.error() == QImageReader::UnsupportedFormatError;
+        return {onbekend ? AfbeeldingCode::GeenAfbeelding : AfbeeldingCode::Beschadigd, {}};
+    }
+    if (static_cast<long long>(beeld.width()) * beeld.height() > MaxBeeldPixels) return {AfbeeldingCode::TeVeelPixels, {}};
+    return {AfbeeldingCode::Gelukt, BeeldVan(beeld)};
 }
 
 }  // namespace tr

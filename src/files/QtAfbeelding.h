@@ -1,8 +1,7 @@
 #pragma once
-// Reading an image file (PNG, JPEG, BMP, GIF and what else Qt reads) as a
+// Decoding an image file (PNG, JPEG, BMP, GIF and what else Qt reads) to a
 // picture for the design import. Needs no display.
 
-#include <optional>
 #include <string>
 
 #include "model/Beeld.h"
@@ -14,7 +13,10 @@ namespace tr {
 // The image's pixels with transparency laid on white.
 Beeld BeeldVan(const QImage& beeld);
 
-// The first image of the file; nullopt when it cannot be read as an image.
-std::optional<Beeld> LeesAfbeeldingBestand(const std::string& pad);
+// The first image in the bytes of an image file. A picture of more than
+// MaxBeeldPixels is refused before it is decoded, and the image library's
+// complaints about a damaged file stay off the terminal: the caller names the
+// cause itself.
+GedecodeerdBeeld DecodeerBeeld(const std::string& inhoud);
 
 }  // namespace tr

@@ -33,9 +33,9 @@ public:
     virtual ~DialoogScherm() = default;
     virtual std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) = 0;
     virtual std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) = 0;
-    // The image file the user chose, as a picture; nullopt when it cannot be
-    // read as an image.
-    virtual std::optional<Beeld> LeesAfbeelding(const std::string& pad) = 0;
+    // The bytes of an image file, decoded to a picture (files/AfbeeldingLezen.h
+    // reads the file and names what went wrong).
+    virtual GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) = 0;
 };
 
 // The recent-file items of the Bestand menu (nummer 1..9) and their

@@ -40,7 +40,7 @@ public:
     void ZetZoomNiveau(int) override {}
     std::optional<std::string> VraagBestandOpen(const BestandDialoog&) override { return std::nullopt; }
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog&) override { return std::nullopt; }
-    std::optional<Beeld> LeesAfbeelding(const std::string&) override { return std::nullopt; }
+    GedecodeerdBeeld DecodeerAfbeelding(const std::string&) override { return {}; }
     bool VoorbeeldGetoond() override { return false; }
     void ToonVoorbeeld() override {}
     void SluitVoorbeeld() override {}

@@ -101,6 +101,8 @@ const std::map<int, std::vector<Stuk>>& Catalogus()
         {944, {I(5110), NL, T1, L(" "), T2, L(".")}},  // title 1, set 8, help 944: T1 the file, T2 why it cannot be read
         {950, {I(5130), T1, NL, I(5131)}},  // title 1, set 6, help 950: the settings (T1) could not be saved
         {951, {I(5132), T1, NL, I(5133)}},  // title 1, set 6, help 951: the settings file T1 cannot be used
+        {945, {I(5153), NL, T1, L(" "), T2, L(".")}},  // title 1, set 8, help 945: T1 the image, T2 why it cannot be decoded
+        {946, {I(5154), L(" 0 %")}},                  // title 3, set 1, non-modal: reducing a large picture
         {1000, {T1}},
     };
     return catalogus;
@@ -113,6 +115,7 @@ const std::map<int, std::vector<Stuk>>& Bijwerkingen()
         {907, {I(5009), L(" "), T1}},  // T1 the pass
         {910, {I(5009), L(" "), T1, L(", "), Als(2, "1", 5005, 5006), L(" "), T3}},  // T2 1 column, T3 the line
         {940, {I(5009), L(" "), T1, L(", "), I(5051)}},  // T1 the pass: the solver's final phase of line logic
+        {946, {I(5154), L(" "), T1, L(" %")}},           // T1 the percentage done
         {1000, {T1}},
     };
     return bijwerkingen;

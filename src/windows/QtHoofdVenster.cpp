@@ -717,7 +717,7 @@ std::optional<std::string> THoofdForm::VraagBestand(const BestandDialoog& d, boo
     return dlg.selectedFiles().first().toStdString();
 }
 
-std::optional<Beeld> THoofdForm::LeesAfbeelding(const std::string& pad) { return LeesAfbeeldingBestand(pad); }
+GedecodeerdBeeld THoofdForm::DecodeerAfbeelding(const std::string& inhoud) { return DecodeerBeeld(inhoud); }
 
 bool THoofdForm::VoorbeeldGetoond() { return voorbeeld_->isVisible(); }
 

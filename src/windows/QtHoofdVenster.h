@@ -82,7 +82,7 @@ public:
     void ZetZoomNiveau(int niveau) override;
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override;
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override;
-    std::optional<Beeld> LeesAfbeelding(const std::string& pad) override;
+    GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) override;
     bool VoorbeeldGetoond() override;
     void ToonVoorbeeld() override;
     void SluitVoorbeeld() override;

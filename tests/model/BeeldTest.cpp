@@ -1,6 +1,7 @@
 // Reducing a picture to a design: pixel art, fitting, area averaging, colours.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,129 @@ TEST(Beeld, BlockSizeIsTheLargestThatHolds)
     b.rgb[3 * 28 + 3] = Wit;  // one pixel off inside a black block
     EXPECT_EQ(BlokGrootte(b), 1);
     EXPECT_EQ(BlokGrootte(Teken({"Z."}, 1)), 1);
+}
+
+TEST(Beeld, OnlyEvidenceMakesPixelArt)
+{
+    // A plain area is one colour in blocks of any size; colour that changes
+    // one way only, or inside the margin of large blocks, is no grid either.
+    struct Geval {
+        std::vector<std::string> rijen;
+        int k;
+        const char* wat;
+    } gevallen[] = {
+        {{"Z"}, 20, "one block"},
+        {{"ZZ", "ZZ"}, 10, "plain blocks"},
+        {{"Z.", "Z."}, 10, "a change across only"},
+        {{"RRRRRRRRRR", "RRRRRRRRRR", ".........."}, 8, "a bar"},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(BlokGrootte(Teken(g.rijen, g.k)), 1) << g.wat;
+    // Large blocks of a lossy format are still taken whole.
+    EXPECT_EQ(BlokGrootte(Teken({"Z.Z", ".RR"}, 40, 18)), 40);
+}
+
+// A picture drawn by a function of the pixel's place.
+template <typename F>
+Beeld Maak(int breedte, int hoogte, F kleur)
+{
+    Beeld b{breedte, hoogte, {}};
+    for (int y = 0; y < hoogte; ++y)
+        for (int x = 0; x < breedte; ++x) b.rgb.push_back(kleur(x, y));
+    return b;
+}
+
+// The share of cells (percent) whose colour is the one a plain area-average
+// downscale of the picture to the design's size gives them: the nearest of
+// white and the design's colours.
+int Gelijkenis(const Beeld& b, const Puzzel& p)
+{
+    const Beeld klein = Schaal(b, p.Kolommen, p.Rijen);
+    std::vector<std::uint8_t> kleuren{PaletWit};
+    for (std::uint8_t k : {p.KleurA, p.KleurB, p.KleurC})
+        if (k != PaletGeen) kleuren.push_back(k);
+    int gelijk = 0;
+    for (std::size_t i = 0; i < p.Vakken.size(); ++i) {
+        std::uint8_t beste = PaletWit;
+        for (std::uint8_t k : kleuren)
+            if (KleurAfstand(klein.rgb[i], PuzzelKleurRGB(k)) < KleurAfstand(klein.rgb[i], PuzzelKleurRGB(beste))) beste = k;
+        gelijk += p.Vakken[i].PuzzelKleur == beste;
+    }
+    return static_cast<int>(gelijk * 100 / static_cast<int>(p.Vakken.size()));
+}
+
+TEST(Beeld, APictureWithAPlainMiddleKeepsItsShape)
+{
+    const Beeld schijf = Maak(20, 20, [](int x, int y) {
+        const double dx = x + 0.5 - 10, dy = y + 0.5 - 10;
+        return dx * dx + dy * dy <= 81 ? Rgb{0x0000FF} : Wit;
+    });
+    const Beeld balk = Maak(200, 200, [](int, int y) { return y >= 90 && y <= 110 ? Wit : Rood; });
+    // A house: a red roof on a black wall with a white door and window.
+    const Beeld huis = Maak(64, 64, [](int x, int y) {
+        if (y < 24) return std::abs(x - 32) < y + 8 ? Rood : Wit;
+        if ((x >= 26 && x < 38 && y >= 44) || (x >= 10 && x < 20 && y >= 30 && y < 38)) return Wit;
+        return x >= 4 && x < 60 ? Zwart : Wit;
+    });
+    struct Geval {
+        const Beeld& b;
+        int kolommen, rijen;
+        const char* wat;
+    } gevallen[] = {{schijf, 20, 20, "a disc"}, {balk, 80, 80, "a bar"}, {huis, 64, 64, "a house"}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const Puzzel p = BeeldNaarOntwerp(g.b, {80, 80, 0});
+        EXPECT_EQ(p.Kolommen, g.kolommen);
+        EXPECT_EQ(p.Rijen, g.rijen);
+        EXPECT_GE(Gelijkenis(g.b, p), 95);
+    }
+}
+
+TEST(Beeld, ADarkPhotographKeepsItsBackgroundEmpty)
+{
+    // Noise over a dark gradient, and a darker ellipse: one colour.
+    unsigned toeval = 12345;
+    const auto ellips = [](int x, int y) {
+        const double dx = (x - 60) / 35.0, dy = (y - 45) / 25.0;
+        return dx * dx + dy * dy <= 1;
+    };
+    const Beeld foto = Maak(120, 90, [&](int x, int y) {
+        toeval = toeval * 1103515245u + 12345u;
+        const int ruis = static_cast<int>((toeval >> 16) % 41) - 20;
+        const int grijs = std::clamp((ellips(x, y) ? 25 : 80 + x / 4) + ruis, 0, 255);
+        return static_cast<Rgb>(grijs << 16 | grijs << 8 | (grijs * 9 / 10));
+    });
+    const Puzzel p = BeeldNaarOntwerp(foto, {80, 80, 1});
+    ASSERT_EQ(p.Kolommen, 80);
+    ASSERT_EQ(p.Rijen, 60);
+    int gekleurd = 0, goed = 0;
+    for (int r = 0; r < p.Rijen; ++r)
+        for (int c = 0; c < p.Kolommen; ++c) {
+            const bool kleur = p.Vakken[static_cast<std::size_t>(r * p.Kolommen + c)].Kleur == KleurCodeA;
+            gekleurd += kleur;
+            goed += kleur == ellips(c * 3 / 2 + 1, r * 3 / 2 + 1);
+        }
+    EXPECT_GT(gekleurd, 0);
+    EXPECT_LT(gekleurd, 80 * 60);
+    EXPECT_GE(goed * 100 / (80 * 60), 95) << "the ellipse is coloured, the rest empty";
+}
+
+TEST(Beeld, ALongReductionTellsHowFarItIsAndStopsWhenAsked)
+{
+    const Beeld b = Maak(600, 400, [](int x, int y) { return (x / 7 + y / 5) % 3 ? Wit : Rood; });
+    std::vector<int> gemeld;
+    const auto p = BeeldNaarOntwerp(b, {80, 80, 1}, [&](int procent) {
+        gemeld.push_back(procent);
+        return true;
+    });
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Kolommen, 80);
+    ASSERT_GE(gemeld.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(gemeld.begin(), gemeld.end()));
+    EXPECT_LE(gemeld.back(), 99);
+
+    int gevraagd = 0;
+    EXPECT_FALSE(BeeldNaarOntwerp(b, {80, 80, 1}, [&](int) { return ++gevraagd < 3; }));
+    EXPECT_EQ(gevraagd, 3) << "not asked again once stopped";
 }
 
 TEST(Beeld, ASmoothPictureIsNoPixelArt)

@@ -39,7 +39,8 @@ public:
     std::deque<std::optional<std::string>> opslaan;    // answers of the save dialog; default cancel
     std::function<void()> bijGebeurtenissen;          // run by VerwerkGebeurtenissen
     bool voorbeeldGetoond = false;
-    std::map<std::string, Beeld> afbeeldingen;        // the images that can be read, by path
+    // What decoding gives, by the bytes of the file; other bytes are no image.
+    std::map<std::string, GedecodeerdBeeld> afbeeldingen;
 
     // Record
     std::vector<BerichtVerzoek> berichten;
@@ -136,10 +137,10 @@ public:
         opslaan.pop_front();
         return a;
     }
-    std::optional<Beeld> LeesAfbeelding(const std::string& pad) override
+    GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) override
     {
-        const auto it = afbeeldingen.find(pad);
-        if (it == afbeeldingen.end()) return std::nullopt;
+        const auto it = afbeeldingen.find(inhoud);
+        if (it == afbeeldingen.end()) return {AfbeeldingCode::GeenAfbeelding, {}};
         return it->second;
     }
     bool VoorbeeldGetoond() override { return voorbeeldGetoond; }

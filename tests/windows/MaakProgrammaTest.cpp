@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include "Versie.h"
 
 namespace tr {
 namespace {
@@ -152,6 +157,7 @@ TEST(MaakProgramma, BadArgumentsAndFilesAreRefused)
         {wit},
         {veel},
         {"-o", kopie, kopie},
+        {"--force", "-o", kopie, kopie},
     };
     for (const QStringList& argumenten : gevallen) {
         SCOPED_TRACE(argumenten.join(' ').toStdString());
@@ -162,6 +168,221 @@ TEST(MaakProgramma, BadArgumentsAndFilesAreRefused)
     }
     EXPECT_EQ(Lees(kopie), Lees(kVosBestand)) << "SOURCE is never written over";
     EXPECT_FALSE(QFile::exists(map.filePath("wit.trfe")));
+}
+
+QByteArray LeesBytes(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void SchrijfBytes(const QString& pad, const QByteArray& inhoud)
+{
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+TEST(MaakProgramma, EachUnreadableSourceNamesItsCause)
+{
+    QTemporaryDir map;
+    const QString png = Teken(map.filePath("vos.png"), kVos, 3, kVosKleuren);
+    const QByteArray echt = LeesBytes(png);
+    // A text chunk after the header that claims 700 MB.
+    QByteArray tekst = echt.left(33);
+    tekst += QByteArray::fromHex("29b92700") + "tEXtComment" + QByteArray(1, '\0') + "x";
+    tekst += echt.mid(33);
+    SchrijfBytes(map.filePath("tekst.png"), tekst);
+    SchrijfBytes(map.filePath("half.png"), echt.left(echt.size() / 2));
+    SchrijfBytes(map.filePath("leeg.png"), {});
+    SchrijfBytes(map.filePath("tekst.jpg"), "just some text, no picture");
+    QDir(map.path()).mkdir("map.png");
+    struct Geval {
+        QString bron, oorzaak;
+    } gevallen[] = {
+        {map.filePath("weg.png"), "does not exist"},
+        {map.filePath("weg.trfm"), "does not exist"},
+        {map.filePath("map.png"), "is a folder, not a file"},
+        {png + "/binnen.png", "may not be read: Not a directory"},
+        {map.filePath("leeg.png"), "is empty"},
+        {map.filePath("tekst.png"), "is damaged: its data end early or do not hold together"},
+        {map.filePath("half.png"), "is damaged: its data end early or do not hold together"},
+        {map.filePath("tekst.jpg"), "is not an image the program can read (PNG, JPEG, BMP or GIF)"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.bron.toStdString());
+        const Uitvoer u = Draai({"-o", map.filePath("uit.trfe"), g.bron});
+        EXPECT_EQ(u.status, 2);
+        EXPECT_EQ(u.fout.toStdString(), ("tegelraadsel-make: " + g.bron + ": " + g.oorzaak + "\n").toStdString()) << "one line, the cause alone";
+        EXPECT_TRUE(u.uit.isEmpty());
+        EXPECT_FALSE(QFile::exists(map.filePath("uit.trfe")));
+    }
+}
+
+TEST(MaakProgramma, AnExistingFileIsReplacedOnlyWhenNamedOrForced)
+{
+    QTemporaryDir map;
+    const QString bron = Teken(map.filePath("vos.png"), kVos, 3, kVosKleuren);
+    const QString mijn = map.filePath("mijn.trfm");
+    QFile::copy(kVosBestand, mijn);
+    const QString oud = "my own work\n";
+    SchrijfBytes(map.filePath("vos.trfe"), oud.toUtf8());
+    SchrijfBytes(map.filePath("mijn.trfe"), oud.toUtf8());
+    for (const QString& b : {bron, mijn}) {
+        SCOPED_TRACE(b.toStdString());
+        const QString doel = b.left(b.lastIndexOf('.')) + ".trfe";
+        const Uitvoer u = Draai({"--colours", "2", b});
+        EXPECT_EQ(u.status, 2);
+        EXPECT_TRUE(u.fout.contains(doel + " exists already")) << u.fout.toStdString();
+        EXPECT_TRUE(u.uit.isEmpty());
+        EXPECT_EQ(Lees(doel), oud) << "left as it was";
+        const Uitvoer f = Draai({"--force", "--colours", "2", b});
+        EXPECT_EQ(f.status, 0) << f.fout.toStdString();
+        EXPECT_EQ(Lees(doel), Lees(kVosBestand));
+    }
+    // Named with -o, it is replaced as before.
+    SchrijfBytes(map.filePath("ander.trfe"), oud.toUtf8());
+    EXPECT_EQ(Draai({"--colours", "2", "-o", map.filePath("ander.trfe"), bron}).status, 0);
+    EXPECT_EQ(Lees(map.filePath("ander.trfe")), Lees(kVosBestand));
+}
+
+TEST(MaakProgramma, VersionAndUsage)
+{
+    const Uitvoer v = Draai({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.uit, QString("tegelraadsel-make ") + Versie + "\n");
+    EXPECT_TRUE(v.fout.isEmpty());
+    const Uitvoer h = Draai({"--help"});
+    EXPECT_TRUE(h.uit.contains("--force"));
+    EXPECT_TRUE(h.uit.contains("--version"));
+}
+
+// The design as rows of letters: . white, and A, B, C.
+QStringList Rijen(const QString& inhoud)
+{
+    const QStringList regels = Sectie(inhoud, "[Example]").split("\r\n", Qt::SkipEmptyParts);
+    const int kolommen = Kop(inhoud, "Column").toInt(), rijen = Kop(inhoud, "Row").toInt();
+    QStringList uit;
+    for (int r = 0; r < rijen; ++r) {
+        QString rij;
+        for (int c = 0; c < kolommen; ++c) {
+            const QString l = regels.value(1 + r * kolommen + c);
+            rij += l == "W" ? QChar('.') : l.isEmpty() ? QChar('?') : l[0];
+        }
+        uit << rij;
+    }
+    return uit;
+}
+
+// The palette colour of each file code the make tool may write for A..C.
+QColor KleurVanCode(int code)
+{
+    static const QMap<int, QColor> kleuren = {
+        {0, QColor(Qt::black)}, {254, QColor(0x00FFFF)}, {253, QColor(0xFF00FF)}, {252, QColor(0x0000FF)},
+        {251, QColor(0xFFFF00)}, {250, QColor(0x00FF00)}, {249, QColor(0xFF0000)}, {248, QColor(0x808080)},
+        {1, QColor(0x800000)}, {2, QColor(0x008000)}, {3, QColor(0x808000)}, {4, QColor(0x000080)},
+        {5, QColor(0x800080)}, {6, QColor(0x008080)}, {7, QColor(0xC0C0C0)}, {8, QColor(0xC0DCC0)},
+        {9, QColor(0xA6CAF0)}, {247, QColor(0xA0A0A4)}, {10, QColor(0xFF8C00)}, {11, QColor(0xFFA500)},
+        {12, QColor(0x228B22)}, {13, QColor(0x9ACD32)}, {14, QColor(0x8B4513)}, {15, QColor(0xCD853F)},
+        {16, QColor(0xFFD700)}, {17, QColor(0xF0E68C)}, {18, QColor(0xEE82EE)}, {19, QColor(0xFFC0CB)},
+        {20, QColor(0xDC143C)}, {21, QColor(0xFF4500)}};
+    return kleuren.value(code, QColor(Qt::white));
+}
+
+int Afstand(QColor a, QColor b)
+{
+    const int r = (a.red() + b.red()) / 2, dr = a.red() - b.red(), dg = a.green() - b.green(), db = a.blue() - b.blue();
+    return (((512 + r) * dr * dr) >> 8) + 4 * dg * dg + (((767 - r) * db * db) >> 8);
+}
+
+// Percent of the design's cells that have the colour a plain area-average
+// downscale of the picture gives them: the nearest of white and the
+// design's colours.
+int Gelijkenis(const QImage& beeld, const QString& inhoud)
+{
+    const QStringList rijen = Rijen(inhoud);
+    if (rijen.isEmpty()) return 0;
+    QImage plat(beeld.size(), QImage::Format_RGB32);
+    plat.fill(Qt::white);
+    QPainter(&plat).drawImage(0, 0, beeld);
+    const int kolommen = static_cast<int>(rijen[0].size()), aantal = static_cast<int>(rijen.size());
+    const QMap<QChar, QColor> kleuren = {{'.', Qt::white},
+                                         {'A', KleurVanCode(Kop(inhoud, "ColourA").toInt())},
+                                         {'B', KleurVanCode(Kop(inhoud, "ColourB").toInt())},
+                                         {'C', KleurVanCode(Kop(inhoud, "ColourC").toInt())}};
+    const double sx = static_cast<double>(plat.width()) / kolommen, sy = static_cast<double>(plat.height()) / aantal;
+    int gelijk = 0;
+    for (int r = 0; r < aantal; ++r)
+        for (int c = 0; c < kolommen; ++c) {
+            double som[3] = {0, 0, 0}, gewicht = 0;
+            for (int y = static_cast<int>(r * sy); y < (r + 1) * sy && y < plat.height(); ++y)
+                for (int x = static_cast<int>(c * sx); x < (c + 1) * sx && x < plat.width(); ++x) {
+                    const double w = (std::min<double>(x + 1, (c + 1) * sx) - std::max<double>(x, c * sx)) *
+                                     (std::min<double>(y + 1, (r + 1) * sy) - std::max<double>(y, r * sy));
+                    const QColor p = plat.pixelColor(x, y);
+                    som[0] += w * p.red();
+                    som[1] += w * p.green();
+                    som[2] += w * p.blue();
+                    gewicht += w;
+                }
+            const QColor gem(qRound(som[0] / gewicht), qRound(som[1] / gewicht), qRound(som[2] / gewicht));
+            QChar beste = '.';
+            for (auto it = kleuren.begin(); it != kleuren.end(); ++it)
+                if ((it.key() == '.' || Kop(inhoud, QString("Colour") + it.key()) != "-1") &&
+                    Afstand(gem, it.value()) < Afstand(gem, kleuren[beste]))
+                    beste = it.key();
+            gelijk += rijen[r][c] == beste;
+        }
+    return gelijk * 100 / (kolommen * aantal);
+}
+
+TEST(MaakProgramma, IconsAndPlainShapesKeepTheirLook)
+{
+    QTemporaryDir map;
+    struct Geval {
+        QString naam;
+        QImage beeld;
+        int kolommen = 0, rijen = 0;  // 0: not checked
+    };
+    std::vector<Geval> gevallen;
+    QImage schijf(20, 20, QImage::Format_ARGB32);
+    schijf.fill(Qt::transparent);
+    {
+        QPainter p(&schijf);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::blue);
+        p.drawEllipse(QRectF(1, 1, 18, 18));
+    }
+    gevallen.push_back({"schijf", schijf, 20, 20});
+    QImage balk(200, 200, QImage::Format_RGB32);
+    balk.fill(Qt::red);
+    QPainter(&balk).fillRect(0, 90, 200, 21, Qt::white);
+    gevallen.push_back({"balk", balk, 80, 80});
+    // The program's own tool bar icons, drawn at two sizes.
+    for (const char* icoon : {"openen", "opslaan", "zoekfouten", "vanafbeelding", "help"})
+        for (int maat : {24, 64}) {
+            QImageReader lezer(QString(TR_SOURCE_DIR) + "/src/windows/icons/" + icoon + ".svg");
+            lezer.setScaledSize(QSize(maat, maat));
+            const QImage beeld = lezer.read();
+            ASSERT_FALSE(beeld.isNull()) << icoon;
+            gevallen.push_back({QString("%1-%2").arg(icoon).arg(maat), beeld});
+        }
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam.toStdString());
+        const QString bron = map.filePath(g.naam + ".png");
+        ASSERT_TRUE(g.beeld.save(bron));
+        const QString uit = map.filePath(g.naam + ".trfe");
+        const Uitvoer u = Draai({"--colours", "3", "-o", uit, bron});
+        EXPECT_LE(u.status, 1) << u.fout.toStdString();
+        const QString inhoud = Lees(uit);
+        if (g.kolommen > 0) {
+            EXPECT_EQ(Kop(inhoud, "Column").toInt(), g.kolommen);
+            EXPECT_EQ(Kop(inhoud, "Row").toInt(), g.rijen);
+        }
+        EXPECT_GT(Kop(inhoud, "Column").toInt() * Kop(inhoud, "Row").toInt(), 16) << "no tiny blob";
+        EXPECT_GE(Gelijkenis(g.beeld, inhoud), 95);
+    }
 }
 
 }  // namespace
