@@ -77,9 +77,12 @@ public:
     std::string bestand;
     int ToonBericht(const BerichtVerzoek& v) override
     {
-        std::cerr << Naam << ": " << bestand << ": "
-                  << (v.tekst && !v.tekst->empty() ? *v.tekst : "cannot be read (message " + std::to_string(v.soort) + ")")
-                  << "\n";
+        // One line per file, as every other line of this tool.
+        std::string tekst =
+            v.tekst && !v.tekst->empty() ? *v.tekst : "cannot be read (message " + std::to_string(v.soort) + ")";
+        for (char& c : tekst)
+            if (c == '\n' || c == '\r') c = ' ';
+        std::cerr << Naam << ": " << bestand << ": " << tekst << "\n";
         return AntwoordOk;
     }
 };

@@ -154,10 +154,21 @@ TEST(PrintProgramma, AlleenEenOntbrekendBestandHeetOntbrekend)
     const QString lus = map.filePath("lus.trfe");
     ASSERT_TRUE(QFile::link(lus, lus));
     const QString lang = map.filePath(QString(300, 'x') + ".trfe");
-    for (const QString& pad : {lus, lang}) {
-        const Uitvoer u = Draai({"-o", map.filePath("uit.pdf"), pad});
+    ASSERT_TRUE(QDir(map.path()).mkdir("map.trfe"));
+    const struct {
+        QString pad;
+        QString oorzaak;
+    } gevallen[] = {
+        {lus, " may not be read: Too many levels of symbolic links."},
+        {lang, " may not be read: File name too long."},
+        {map.filePath("map.trfe"), " is a folder, not a file."},
+    };
+    for (const auto& g : gevallen) {
+        const Uitvoer u = Draai({"-o", map.filePath("uit.pdf"), g.pad});
         EXPECT_EQ(u.status, 2);
-        EXPECT_TRUE(u.fout.contains(pad)) << u.fout.toStdString();
+        // One line, with the file and its cause.
+        EXPECT_TRUE(u.fout.contains(g.pad + ": The file could not be opened: " + g.pad + g.oorzaak + "\n"))
+            << u.fout.toStdString();
         EXPECT_FALSE(u.fout.contains("no such file")) << u.fout.toStdString();
     }
     const Uitvoer u = Draai({"-o", map.filePath("uit.pdf"), map.filePath("weg.trfe")});
