@@ -276,7 +276,7 @@ int MaakProgramma(int argc, char** argv)
     if (bijsnijden && VindLegeRanden(p)) SnijRandenAf(p);
     p.PuzzelLeeg = true;
     p.VoorbeeldAanwezig = true;
-    const std::string inhoud = SchrijfPuzzel(p, ModusOntwerpen);
+    const std::string inhoud = SchrijfPuzzel(p);
 
     const std::optional<Oordeel> o = Test(inhoud, teksten, uit);
     if (!o) return 2;

@@ -187,11 +187,11 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
 
     if (naarUitvoer) {
         t.puzzel.PuzzelLeeg = false;
-        std::cout << SchrijfPuzzel(p, ModusOplossen);
+        std::cout << SchrijfPuzzel(p);
         geschreven = UitvoerGeschreven();
     } else if (!uitvoer.empty()) {
         t.puzzel.PuzzelLeeg = false;
-        const OpslagUitkomst u = SlaBestandOp(uitvoer, SchrijfPuzzel(p, ModusOplossen));
+        const OpslagUitkomst u = SlaBestandOp(uitvoer, SchrijfPuzzel(p));
         if (!u.Gelukt()) {
             std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << OpslagReden(t.teksten, u) << "\n";
             geschreven = false;

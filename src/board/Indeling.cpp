@@ -73,11 +73,6 @@ bool ToontVakken(int modus)
     return modus == ModusOntwerpen || modus == ModusOplossen || modus == ModusOntwerpTest;
 }
 
-bool GetallenCompact(const Weergave& w)
-{
-    return w.Modus == ModusOplossen || (w.Modus == ModusOntwerpTest && w.GetallenCompact);
-}
-
 int KiesVakGrootte(const Puzzel& p, const Weergave& w, bool vers)
 {
     int breedte = w.ClientBreedte - 5;
@@ -135,7 +130,7 @@ void BerekenVakPosities(Puzzel& p, const Weergave& w)
 void BerekenGetalPosities(Puzzel& p, const Weergave& w)
 {
     if (!ToontGetallen(w.Modus)) return;
-    const bool compact = GetallenCompact(w);
+    const bool compact = p.GetallenCompact;
     const Rooster r = Rooster::Van(p, w.VakGrootte);
     auto& lijst = p.GetalVakken;
     const std::size_t n = lijst.size();

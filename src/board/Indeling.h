@@ -29,9 +29,9 @@ void BerekenPuzzelGrootte(const Puzzel& p, Weergave& w, BordScherm& s);
 // Links and Boven of every cell.
 void BerekenVakPosities(Puzzel& p, const Weergave& w);
 
-// Links and Boven of every clue box: slot layout in Modus 1 and 4, compact in
-// Modus 6, and in Modus 8 whichever weergave.GetallenCompact says is in place.
-// (Nothing outside Modus 1, 4, 6 and 8, where no clues are shown.)
+// Links and Boven of every clue box, in the layout of the list in place
+// (puzzel.GetallenCompact). Nothing outside Modus 1, 4, 6 and 8, where no
+// clues are shown.
 void BerekenGetalPosities(Puzzel& p, const Weergave& w);
 
 // LinksMarge and BovenMarge: the board centred when it fits, else 5.
@@ -53,9 +53,6 @@ void VerticalScrollBarChange(Weergave& w, BordScherm& s);
 // Whether the mode shows clue strips, and whether it shows cells.
 bool ToontGetallen(int modus);
 bool ToontVakken(int modus);
-
-// The clue list in place is the compact one (only the real numbers).
-bool GetallenCompact(const Weergave& w);
 
 // Full re-layout and repaint at the given zoom level.
 void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau);

@@ -60,14 +60,6 @@ struct Weergave {
     int BordLinks = 5;     // where the board picture is placed in the client area
     int BordBoven = 5;
 
-    // Which clue list is in place while a design is being tested (Modus 8):
-    // the design's own one-box-per-line list (slot layout, false) or the clues
-    // derived from it (compact layout, true). Modus 1 and 4 always use the slot
-    // layout and Modus 6 the compact one. ZetModus keeps it right (false for
-    // requests 1, 2, 4, 5; true for 6, which the reader also runs in Modus 8);
-    // code that swaps the clue list while Modus is 8 sets it as well.
-    bool GetallenCompact = false;
-
     // Highlights read by painting (set by the mode switch, mouse and keys).
     std::uint16_t HuidigVak = 0;
     std::uint16_t RijVak = 0;

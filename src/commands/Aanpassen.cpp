@@ -178,6 +178,7 @@ void GegevensAanpassenClick(Toepassing& t)
             uitpakken.Voegin(MK0 - aantal);
             uitpakken.Voorbij(aantal);
         }
+        p.GetallenCompact = false;
     }
 
     // Slots come and go at the end away from the grid.

@@ -170,7 +170,6 @@ void ZetModus(Toepassing& t, int verzoek)
     if (r.huidigVakWeg) w.HuidigVak = 0;
     w.DialoogSoort = 4;
     w.Modus = r.modus;
-    w.GetallenCompact = r.compact;
 
     for (ModusStap stap : r.stappen) {
         if (stap == ModusStap::Einde) break;

@@ -53,7 +53,7 @@ void TestOntwerp(Toepassing& t)
     VoorbeeldUitVakken(p);
 
     TijdelijkBestand test;
-    if (const OpslagUitkomst u = test.Schrijf(SchrijfPuzzel(p, ModusOntwerpTest)); !u.Gelukt()) {
+    if (const OpslagUitkomst u = test.Schrijf(SchrijfPuzzel(p)); !u.Gelukt()) {
         Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), OpslagReden(t.teksten, u));
         t.puzzel = ontwerp;
         t.weergave.Modus = ModusOntwerpen;

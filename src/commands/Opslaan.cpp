@@ -177,7 +177,7 @@ void SlaGetestOntwerpOp(Toepassing& t, bool vraagNaam)
 
 bool SchrijfPuzzelBestand(Toepassing& t, const std::string& pad)
 {
-    return SchrijfInhoud(t, pad, SchrijfPuzzel(t.puzzel, t.weergave.Modus));
+    return SchrijfInhoud(t, pad, SchrijfPuzzel(t.puzzel));
 }
 
 void OpslaanClick(Toepassing& t)

@@ -11,11 +11,13 @@ namespace {
 // The lists go; what the window shows is then always the no-puzzle state.
 int Mislukt(Toepassing& t, int fout, const std::string& bestand = {}, const std::string& reden = {})
 {
-    Puzzel& p = t.puzzel;
-    WisGetalVakken(p);
-    WisVakken(p);
-    WisVoorbeeld(p);
-    p.VoorbeeldAanwezig = false;
+    // Nothing of the old puzzle or of the refused file stays behind: the
+    // model is a fresh one, but for where the files are and the mouse colours.
+    Puzzel schoon;
+    schoon.BestandPad = t.puzzel.BestandPad;
+    schoon.KleurLinks = t.puzzel.KleurLinks;
+    schoon.KleurRechts = t.puzzel.KleurRechts;
+    t.puzzel = std::move(schoon);
     SluitVoorbeeldVenster(t);
     ZetModus(t, VerzoekSluiten);
     if (fout == BerichtNietGeopend) Bericht(t, 1, fout, 8, fout, bestand, reden);
@@ -31,7 +33,12 @@ int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& p
     const bool ontwerpTest = t.weergave.Modus == ModusOntwerpTest;
     SluitVoorbeeldVenster(t);
 
-    if (const int fout = LeesPuzzelInhoud(p, inhoud)) return Mislukt(t, fout);
+    // Read into a copy, so that a file that fails half way leaves no half
+    // puzzle behind; the copy keeps what the reader does not set (the
+    // current file, the mouse colours, the design's memory).
+    Puzzel gelezen = p;
+    if (const int fout = LeesPuzzelInhoud(gelezen, inhoud)) return Mislukt(t, fout);
+    p = std::move(gelezen);
 
     ZetCommando(t, Commando::ZoekFouten, p.VoorbeeldAanwezig);
     ZetCommando(t, Commando::ToonOplossing, p.VoorbeeldAanwezig);

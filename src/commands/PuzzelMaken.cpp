@@ -132,7 +132,7 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
     HernummerKleuren(p, rijen.gebruikt[1] || kolommen.gebruikt[1], rijen.gebruikt[2] || kolommen.gebruikt[2],
                      rijen.gebruikt[3] || kolommen.gebruikt[3]);
 
-    if (const OpslagUitkomst u = bestand.Schrijf(SchrijfPuzzel(p, ModusInvoeren)); !u.Gelukt()) {
+    if (const OpslagUitkomst u = bestand.Schrijf(SchrijfPuzzel(p)); !u.Gelukt()) {
         Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), OpslagReden(t.teksten, u));
         return Gestopt;
     }

@@ -24,7 +24,7 @@ int VakOnderMuis(const Puzzel& p, Weergave& w, int x, int y)
 
 int GetalVakOnderMuis(const Puzzel& p, const Weergave& w, int x, int y)
 {
-    return GetalVakOnder(RoosterVan(p, w), p, !GetallenCompact(w), x, y);
+    return GetalVakOnder(RoosterVan(p, w), p, !p.GetallenCompact, x, y);
 }
 
 }  // namespace tr

@@ -250,6 +250,7 @@ int LeesPuzzelInhoud(Puzzel& p, std::string_view inhoud)
     p.AantalKleuren = 0;
     p.KleurAInGebruik = p.KleurBInGebruik = p.KleurCInGebruik = false;
     WisGetalVakken(p);
+    p.GetallenCompact = true;  // a file holds only the numbers
     WisVakken(p);
     WisVoorbeeld(p);
 
@@ -358,10 +359,10 @@ void SchrijfKop(const Puzzel& p, std::string& uit)
     Regel(uit, "Column=" + std::to_string(p.Kolommen));
 }
 
-void SchrijfGetallen(const Puzzel& p, int modus, std::string& uit)
+void SchrijfGetallen(const Puzzel& p, std::string& uit)
 {
     Regel(uit, "[Numbers]");
-    const bool compact = modus == 4 || modus == 6 || modus == 8;
+    const bool compact = p.GetallenCompact;
     std::size_t volgende = 0;
     auto blok = [&](std::size_t aantal) {
         for (std::size_t i = 0; i < aantal && volgende < p.GetalVakken.size(); ++i, ++volgende) {
@@ -402,11 +403,11 @@ void SchrijfVoorbeeld(const Puzzel& p, std::string& uit)
     }
 }
 
-std::string SchrijfPuzzel(const Puzzel& p, int modus)
+std::string SchrijfPuzzel(const Puzzel& p)
 {
     std::string uit;
     SchrijfKop(p, uit);
-    SchrijfGetallen(p, modus, uit);
+    SchrijfGetallen(p, uit);
     if (!p.PuzzelLeeg) SchrijfPlaatje(p, uit);
     if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, uit);
     return uit;

@@ -32,20 +32,22 @@ LeesUitkomst LeesBestand(const std::string& pad, std::string& inhoud);
 
 // The parsing alone: fills the model's dimensions, colours, flags and lists
 // from the contents and touches nothing else. 0 on success, else the failure
-// code. After a failure the model holds a partial puzzle.
+// code. After a failure `p` holds a partial puzzle: read into a copy and keep
+// it only on success.
 int LeesPuzzelInhoud(Puzzel& p, std::string_view inhoud);
 
 // Writer pieces: append their section to `uit`, every line ending in CR LF.
 void SchrijfKop(const Puzzel& p, std::string& uit);
-void SchrijfGetallen(const Puzzel& p, int modus, std::string& uit);
+void SchrijfGetallen(const Puzzel& p, std::string& uit);
 void SchrijfPlaatje(const Puzzel& p, std::string& uit);
 void SchrijfVoorbeeld(const Puzzel& p, std::string& uit);
 
 // A whole puzzle file. The sections follow the head's two flags, so that the
 // file always reads back: the picture when the puzzle is in progress
 // (PuzzelLeeg false), the example when there is one. The caller sets those
-// flags for what it saves; `modus` chooses the layout of the clue list.
-std::string SchrijfPuzzel(const Puzzel& p, int modus);
+// flags for what it saves; the clue list is written as it is laid out
+// (GetallenCompact).
+std::string SchrijfPuzzel(const Puzzel& p);
 
 // The one path splitter: a path in the three parts the current file is kept in: the folder with its
 // trailing '/', the name without extension, the extension with its dot

@@ -8,7 +8,6 @@ namespace tr {
 
 namespace {
 
-bool IsPuzzelCode(int code) { return code >= KleurCodeA && code <= KleurCodeC; }
 
 // Scans one line of cells for its runs and appends their boxes; returns the
 // line's count. `vak(i)` gives cell i (0-based) of the line.
@@ -21,7 +20,7 @@ int ScanLijn(Puzzel& p, int lengte, VakVan vak, std::array<bool, 4>* gebruikt)
         const TVak& v = vak(i);
         const int t = v.Kleur;
         // A design holds no dots; anything but a puzzle colour is empty.
-        if (!IsPuzzelCode(t)) {
+        if (!Gekleurd(t)) {
             vorige = KleurCodeWit;
             continue;
         }
@@ -56,6 +55,7 @@ Afleiding GetallenUitVakken(Puzzel& p)
     p.KleurAInGebruik = p.KleurBInGebruik = p.KleurCInGebruik = false;
 
     p.GetalVakken.clear();
+    p.GetallenCompact = true;
     p.MaxRij = 0;
     p.MaxKolom = 0;
 
@@ -111,7 +111,7 @@ void HernummerKleuren(Puzzel& p, bool aGebruikt, bool bGebruikt, bool cGebruikt)
     if (n == 0) return;
 
     auto zet = [&](std::uint8_t& kleur) {
-        if (IsPuzzelCode(kleur) && nieuweCode[kleur] != 0) kleur = nieuweCode[kleur];
+        if (Gekleurd(kleur) && nieuweCode[kleur] != 0) kleur = nieuweCode[kleur];
     };
     for (TVak& v : p.Vakken) zet(v.Kleur);
     for (TGetalVak& g : p.GetalVakken) zet(g.Kleur);

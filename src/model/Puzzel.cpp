@@ -19,6 +19,7 @@ void MaakGetalVakken(Puzzel& p)
                                static_cast<std::size_t>(p.Rijen) * p.MaxRij;
     p.GetalVakken.clear();
     p.GetalVakken.resize(aantal);
+    p.GetallenCompact = false;
     for (std::size_t i = 0; i < aantal; ++i) p.GetalVakken[i].Nummer = static_cast<std::uint16_t>(i + 1);
 }
 
@@ -26,6 +27,7 @@ void WisGetalVakken(Puzzel& p)
 {
     p.GetalVakken.clear();
     p.GetalVakken.shrink_to_fit();
+    p.GetallenCompact = false;
 }
 
 void NummerGetalVakken(Puzzel& p)

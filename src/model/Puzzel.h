@@ -125,6 +125,11 @@ struct Puzzel {
 
     // Puzzle and file state
     bool PuzzelLeeg = false;
+    // The clue list holds only each line's numbers (as read from a file or
+    // derived from a picture), rather than every slot of MaxRij and MaxKolom
+    // per line (while clues are typed or a design is drawn). Set by whatever
+    // builds the list; the layout and the writer follow it.
+    bool GetallenCompact = false;
     bool VoorbeeldAanwezig = false;
     std::uint8_t Gewijzigd = Ongewijzigd;
     std::uint8_t BestandSoort = BestandGeen;

@@ -6,6 +6,239 @@
 #include "solver/Oplosser.h"
 
 namespace tr {
+namespace {
+
+// One call: the part, number f (and f + 1, g the part's last number), the
+// first runs of the part with their lengths, and the edits the cases make.
+// The cases change cells and numbers only, so the runs are read in place.
+struct DeelBeginZaak {
+    Tabel<TLijnVak, MaxLijnVakken>& lijn;
+    Tabel<TLijnGetal, MaxGetallen>& getallen;
+    int lengte;
+    const TDeel& deel;
+    int f, g;
+    int x, G;  // f's colour and number
+    const TReeks& r0;
+    const TReeks& r1;
+    const TReeks& r2;
+    int l0, l1, l2;
+    int i0;          // R0's index
+    bool r1InDeel;   // R1 lies in the part
+    int kleurVolgende, getalVolgende;  // of f + 1 (a cleared record past the last number)
+    bool veranderd = false;
+
+    // A cell of the line; outside it a dot.
+    int Cel(int i) const { return i >= 1 && i <= lengte ? lijn[i].Kleur : int{KleurCodeStip}; }
+    void ZetVak(int i, int kleur)
+    {
+        if (i < 1 || i > lengte) return;
+        if (lijn[i].Kleur != kleur) {
+            lijn[i].Kleur = static_cast<std::uint8_t>(kleur);
+            veranderd = true;
+        }
+    }
+    void Vul(int a, int b, int kleur)
+    {
+        for (int i = std::max(a, 1); i <= std::min(b, lengte); ++i) ZetVak(i, kleur);
+    }
+    void Plaats(int k, int a, int b)
+    {
+        TLijnGetal& n = getallen[k];
+        if (!n.Gevinkt || !n.Vol || n.EerstePositie != a || n.LaatstePositie != b) veranderd = true;
+        n.Gevinkt = true;
+        n.Vol = true;
+        n.EerstePositie = a;
+        n.LaatstePositie = b;
+    }
+    // A case answers "changed" only when it changed a cell or a number: the
+    // driver works on a line for as long as its steps change something, and
+    // a case that applies again and again without effect would never end it.
+    int Uitslag() const { return veranderd ? StapVeranderd : StapNiets; }
+
+    int BlankPastPrecies();
+    int BlankKorter();
+    int BlankLanger();
+    int GekleurdPastPrecies();
+    int GekleurdKorter();
+};
+
+// R0 is blank and exactly as long as f.
+int DeelBeginZaak::BlankPastPrecies()
+{
+    if (r1.Kleur == x) {
+        if (l1 == G) {
+            // f fits R0 exactly but would then touch R1 of its own
+            // colour: f is R1 itself, and R0 is empty.
+            Vul(r0.Begin, r0.Einde, KleurCodeStip);
+            Plaats(f, r1.Begin, r1.Einde);
+        } else if (l1 < G) {
+            // f covers R1 and reaches back at most G - L1 cells into R0.
+            Vul(r0.Begin, r0.Begin + l1 - 1, KleurCodeStip);
+        } else {
+            // R1 is longer than f, the first number it could belong to.
+            return StapTegenspraak;
+        }
+    } else if (r1.Kleur == KleurCodeStip) {
+        return StapNiets;
+    } else {
+        // R0 ends at another colour: f can only be R0 itself.
+        Vul(r0.Begin, r0.Einde, x);
+        Plaats(f, r0.Begin, r0.Einde);
+    }
+    return Uitslag();
+}
+
+// R0 is blank and shorter than f.
+int DeelBeginZaak::BlankKorter()
+{
+    if (r1.Kleur == x) {
+        if (l0 + l1 == G) {
+            // f is R0 and R1 together, unless it may run on into a
+            // blank R2.
+            if (r2.Kleur == KleurCodeWit) return StapNiets;
+            Vul(r0.Begin, r0.Einde, x);
+            Plaats(f, r0.Begin, r1.Einde);
+        } else if (l0 + l1 < G) {
+            // f runs on past R1: into R2, which must be blank.
+            if (r2.Kleur != KleurCodeWit) return StapTegenspraak;
+            if (G < l0 + l1 + l2) Vul(r2.Begin, r0.Begin + G - 1, x);
+            else Vul(r2.Begin, r2.Einde, x);
+        } else if (G > l1) {
+            // f covers R1; the cells of R0 it cannot reach are empty.
+            Vul(r0.Begin, r0.Begin + (l0 + l1 - G) - 1, KleurCodeStip);
+        } else if (G == l1) {
+            // R1 is f: R0 is empty, and so is the cell after R1 when
+            // the next number has f's colour (or there is none).
+            Vul(r0.Begin, r0.Einde, KleurCodeStip);
+            if (f == g || kleurVolgende == x) {
+                ZetVak(r1.Einde + 1, KleurCodeStip);
+                Plaats(f, r1.Begin, r1.Einde);
+            }
+        } else {
+            // R1 is longer than f.
+            return StapTegenspraak;
+        }
+        return Uitslag();
+    }
+    if (r1.Kleur == KleurCodeStip) return StapNiets;
+    // f does not fit in R0 and R1 has another colour.
+    return StapTegenspraak;
+}
+
+// R0 is blank and longer than f.
+int DeelBeginZaak::BlankLanger()
+{
+    if (f < g && i0 != deel.LaatsteReeks) {
+        int res = StapNiets;
+        // f fits before R1 with one cell to spare, and R1, too long for
+        // f, belongs to f + 1. Number f + 1 is only placed when R1 is
+        // exactly as long as it: only then is its place known.
+        if (r1.Kleur == x && kleurVolgende == x && G < l1 && G == l0 - 1) {
+            Vul(r0.Begin, r0.Einde - 1, x);
+            Plaats(f, r0.Begin, r0.Einde - 1);
+            ZetVak(r0.Einde, KleurCodeStip);
+            Vul(r1.Begin, r1.Begin + G - 1, x);
+            if (getalVolgende == l1) Plaats(f + 1, r1.Begin, r1.Einde);
+            res = StapVeranderd;
+        }
+        // R1 is as long as f and as f + 1, both of its colour, and R0
+        // leaves no room for both before it: the cell before R1 is empty.
+        if (r1.Kleur == x && kleurVolgende == x && l0 <= 2 * G + 1 && G == l1 && G == getalVolgende) {
+            ZetVak(r0.Einde, KleurCodeStip);
+            res = StapVeranderd;
+        }
+        // R1, longer than f, belongs to f + 1 of the same colour, which
+        // then reaches at least to the cell f and f + 1 reach together
+        // from the part's start; a cell on the way that cannot take the
+        // colour is a contradiction.
+        if (r1.Kleur == x && kleurVolgende == x && G < l1 && l0 + l1 < G + getalVolgende + 1) {
+            for (int i = r1.Einde + 1; i <= r0.Begin + G + getalVolgende; ++i) {
+                const int kleur = Cel(i);
+                if (i <= deel.Einde && i <= lengte && (kleur == KleurCodeWit || kleur == x)) {
+                    ZetVak(i, x);
+                    res = StapVeranderd;
+                } else {
+                    res = StapTegenspraak;
+                }
+            }
+        }
+        // When R1 has f's colour and f + 1 another colour, nothing is
+        // decided here: whether f covers R1, ends in R0 or reaches past
+        // R1 is open, and so is where f + 1 lies. Filling cells of f + 1
+        // from R2 on assumed f to end with R1 and f + 1 to follow at
+        // once, which wrongly coloured cells on sound boards; what can be
+        // told for sure is the overlap of f + 1's range, which VulOverlap
+        // fills.
+        if (res == StapTegenspraak) return res;
+        return res == StapVeranderd ? Uitslag() : StapNiets;
+    }
+    // f is the part's only number and R1 of its colour lies between two
+    // blank runs that fill the part: f covers R1, so the cells further
+    // than G from R1's far ends are empty.
+    if (f == g && r0.Begin == deel.Begin && r2.Einde == deel.Einde && r1.Kleur == x && r2.Kleur == KleurCodeWit) {
+        Vul(deel.Begin, r1.Einde - G, KleurCodeStip);
+        Vul(r1.Begin + G, deel.Einde, KleurCodeStip);
+    }
+    return Uitslag();
+}
+
+// R0 has f's colour and is exactly as long as f: R0 is f.
+int DeelBeginZaak::GekleurdPastPrecies()
+{
+    if (f < g) {
+        if (kleurVolgende == x) {
+            if (r1.Kleur == KleurCodeWit) {
+                // f + 1 has f's colour: the cell after f is empty.
+                Plaats(f, r0.Begin, r0.Einde);
+                ZetVak(deel.Begin + G, KleurCodeStip);
+            } else if (r1.Kleur == KleurCodeStip) {
+                if (!getallen[f].Gevinkt) Plaats(f, r0.Begin, r0.Einde);
+            } else {
+                // Another colour follows f at once, but the next number
+                // has f's colour and needs an empty cell first.
+                return StapTegenspraak;
+            }
+        } else if (!getallen[f].Gevinkt) {
+            Plaats(f, r0.Begin, r0.Einde);
+        }
+    } else if (r0.Einde == deel.Einde) {
+        if (!getallen[f].Gevinkt) Plaats(f, r0.Begin, r0.Einde);
+    } else if (r1.Kleur == KleurCodeWit) {
+        // f is the only number the part can hold: the blank run after
+        // it is empty.
+        Plaats(f, r0.Begin, r0.Einde);
+        Vul(r1.Begin, r1.Einde, KleurCodeStip);
+    } else {
+        // Another colour follows f in a part that can hold f alone.
+        return StapTegenspraak;
+    }
+    return Uitslag();
+}
+
+// R0 has f's colour and is shorter than f: f goes on into the blank run R1.
+int DeelBeginZaak::GekleurdKorter()
+{
+    // f goes on from R0 into the blank run R1.
+    if (r1.Kleur != KleurCodeWit || !r1InDeel) return StapTegenspraak;
+    if (l0 + l1 == G) {
+        // f fills R1 and would touch R2: R2 must not have its colour.
+        if (r2.Kleur == x) return StapTegenspraak;
+        Plaats(f, r0.Begin, r1.Einde);
+        Vul(r1.Begin, r1.Einde, x);
+    } else if (l0 + l1 > G) {
+        // f ends inside R1; after it comes an empty cell when f + 1 has
+        // its colour.
+        Plaats(f, r0.Begin, r0.Begin + G - 1);
+        Vul(r1.Begin, r0.Begin + G - 1, x);
+        if (kleurVolgende == x) ZetVak(r0.Begin + G, KleurCodeStip);
+    } else {
+        // f fills R1 and goes on past it.
+        Vul(r1.Begin, r1.Einde, x);
+    }
+    return Uitslag();
+}
+
+}  // namespace
 
 int Oplosser::AnalyseerDeelBegin(int, int, int c)
 {
@@ -21,12 +254,8 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
     }
     if (f == 0 || (deel.Status[f] != StatusM && deel.Status[f] != StatusV)) return StapNiets;
 
-    TLijnGetal& getal = LijnGetallen[f];
-    const int x = getal.Kleur;
-    const int G = getal.Getal;
     // A run past the line's last run is a blank run without cells just
     // after the line.
-    // The cases change cells and numbers only, so the runs are read in place.
     TReeks leeg;
     leeg.Kleur = KleurCodeWit;
     leeg.Begin = Lengte + 1;
@@ -35,204 +264,36 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
     auto reeks = [&](int r) -> const TReeks& { return r >= 1 && r <= AantalReeksen ? Reeksen[r] : leeg; };
     const int i0 = deel.EersteReeks;
     const TReeks &r0 = reeks(i0), &r1 = reeks(i0 + 1), &r2 = reeks(i0 + 2);
-    const int l0 = r0.Lengte, l1 = r1.Lengte, l2 = r2.Lengte;
-    const bool r1InDeel = i0 + 1 <= deel.LaatsteReeks;
-    // Number f + 1 (a cleared record past the last number).
     const bool heeftVolgende = f + 1 <= MaxGetallen;
-    const int kleurVolgende = heeftVolgende ? LijnGetallen[f + 1].Kleur : int{KleurCodeWit};
-    const int getalVolgende = heeftVolgende ? LijnGetallen[f + 1].Getal : 0;
-
-    bool veranderd = false;
-    auto zetVak = [&](int i, int kleur) {
-        if (i < 1 || i > Lengte) return;
-        if (Lijn[i].Kleur != kleur) {
-            Lijn[i].Kleur = static_cast<std::uint8_t>(kleur);
-            veranderd = true;
-        }
-    };
-    auto vul = [&](int a, int b, int kleur) {
-        for (int i = std::max(a, 1); i <= std::min(b, Lengte); ++i) zetVak(i, kleur);
-    };
-    auto plaats = [&](int k, int a, int b) {
-        TLijnGetal& n = LijnGetallen[k];
-        if (!n.Gevinkt || !n.Vol || n.EerstePositie != a || n.LaatstePositie != b) veranderd = true;
-        n.Gevinkt = true;
-        n.Vol = true;
-        n.EerstePositie = a;
-        n.LaatstePositie = b;
-    };
-    // A case answers "changed" only when it changed a cell or a number: the
-    // driver works on a line for as long as its steps change something, and
-    // a case that applies again and again without effect would never end it.
-    auto uitslag = [&] { return veranderd ? StapVeranderd : StapNiets; };
+    DeelBeginZaak z{.lijn = Lijn,
+                    .getallen = LijnGetallen,
+                    .lengte = Lengte,
+                    .deel = deel,
+                    .f = f,
+                    .g = g,
+                    .x = LijnGetallen[f].Kleur,
+                    .G = LijnGetallen[f].Getal,
+                    .r0 = r0,
+                    .r1 = r1,
+                    .r2 = r2,
+                    .l0 = r0.Lengte,
+                    .l1 = r1.Lengte,
+                    .l2 = r2.Lengte,
+                    .i0 = i0,
+                    .r1InDeel = i0 + 1 <= deel.LaatsteReeks,
+                    .kleurVolgende = heeftVolgende ? LijnGetallen[f + 1].Kleur : int{KleurCodeWit},
+                    .getalVolgende = heeftVolgende ? LijnGetallen[f + 1].Getal : 0};
 
     // R0 blank: f starts in R0 or in the runs after it.
     if (r0.Kleur == KleurCodeWit) {
-        if (l0 == G) {
-            if (r1.Kleur == x) {
-                if (l1 == G) {
-                    // f fits R0 exactly but would then touch R1 of its own
-                    // colour: f is R1 itself, and R0 is empty.
-                    vul(r0.Begin, r0.Einde, KleurCodeStip);
-                    plaats(f, r1.Begin, r1.Einde);
-                } else if (l1 < G) {
-                    // f covers R1 and reaches back at most G - L1 cells into R0.
-                    vul(r0.Begin, r0.Begin + l1 - 1, KleurCodeStip);
-                } else {
-                    // R1 is longer than f, the first number it could belong to.
-                    return StapTegenspraak;
-                }
-            } else if (r1.Kleur == KleurCodeStip) {
-                return StapNiets;
-            } else {
-                // R0 ends at another colour: f can only be R0 itself.
-                vul(r0.Begin, r0.Einde, x);
-                plaats(f, r0.Begin, r0.Einde);
-            }
-            return uitslag();
-        }
-        if (l0 < G) {
-            if (r1.Kleur == x) {
-                if (l0 + l1 == G) {
-                    // f is R0 and R1 together, unless it may run on into a
-                    // blank R2.
-                    if (r2.Kleur == KleurCodeWit) return StapNiets;
-                    vul(r0.Begin, r0.Einde, x);
-                    plaats(f, r0.Begin, r1.Einde);
-                } else if (l0 + l1 < G) {
-                    // f runs on past R1: into R2, which must be blank.
-                    if (r2.Kleur != KleurCodeWit) return StapTegenspraak;
-                    if (G < l0 + l1 + l2) vul(r2.Begin, r0.Begin + G - 1, x);
-                    else vul(r2.Begin, r2.Einde, x);
-                } else if (G > l1) {
-                    // f covers R1; the cells of R0 it cannot reach are empty.
-                    vul(r0.Begin, r0.Begin + (l0 + l1 - G) - 1, KleurCodeStip);
-                } else if (G == l1) {
-                    // R1 is f: R0 is empty, and so is the cell after R1 when
-                    // the next number has f's colour (or there is none).
-                    vul(r0.Begin, r0.Einde, KleurCodeStip);
-                    if (f == g || kleurVolgende == x) {
-                        zetVak(r1.Einde + 1, KleurCodeStip);
-                        plaats(f, r1.Begin, r1.Einde);
-                    }
-                } else {
-                    // R1 is longer than f.
-                    return StapTegenspraak;
-                }
-                return uitslag();
-            }
-            if (r1.Kleur == KleurCodeStip) return StapNiets;
-            // f does not fit in R0 and R1 has another colour.
-            return StapTegenspraak;
-        }
-        // The blank run is longer than f.
-        if (f < g && i0 != deel.LaatsteReeks) {
-            int res = StapNiets;
-            // f fits before R1 with one cell to spare, and R1, too long for
-            // f, belongs to f + 1. Number f + 1 is only placed when R1 is
-            // exactly as long as it: only then is its place known.
-            if (r1.Kleur == x && kleurVolgende == x && G < l1 && G == l0 - 1) {
-                vul(r0.Begin, r0.Einde - 1, x);
-                plaats(f, r0.Begin, r0.Einde - 1);
-                zetVak(r0.Einde, KleurCodeStip);
-                vul(r1.Begin, r1.Begin + G - 1, x);
-                if (getalVolgende == l1) plaats(f + 1, r1.Begin, r1.Einde);
-                res = StapVeranderd;
-            }
-            // R1 is as long as f and as f + 1, both of its colour, and R0
-            // leaves no room for both before it: the cell before R1 is empty.
-            if (r1.Kleur == x && kleurVolgende == x && l0 <= 2 * G + 1 && G == l1 && G == getalVolgende) {
-                zetVak(r0.Einde, KleurCodeStip);
-                res = StapVeranderd;
-            }
-            // R1, longer than f, belongs to f + 1 of the same colour, which
-            // then reaches at least to the cell f and f + 1 reach together
-            // from the part's start; a cell on the way that cannot take the
-            // colour is a contradiction.
-            if (r1.Kleur == x && kleurVolgende == x && G < l1 && l0 + l1 < G + getalVolgende + 1) {
-                for (int i = r1.Einde + 1; i <= r0.Begin + G + getalVolgende; ++i) {
-                    const int kleur = Cel(i);
-                    if (i <= deel.Einde && i <= Lengte && (kleur == KleurCodeWit || kleur == x)) {
-                        zetVak(i, x);
-                        res = StapVeranderd;
-                    } else {
-                        res = StapTegenspraak;
-                    }
-                }
-            }
-            // When R1 has f's colour and f + 1 another colour, nothing is
-            // decided here: whether f covers R1, ends in R0 or reaches past
-            // R1 is open, and so is where f + 1 lies. Filling cells of f + 1
-            // from R2 on assumed f to end with R1 and f + 1 to follow at
-            // once, which wrongly coloured cells on sound boards; what can be
-            // told for sure is the overlap of f + 1's range, which VulOverlap
-            // fills.
-            if (res == StapTegenspraak) return res;
-            return res == StapVeranderd ? uitslag() : StapNiets;
-        }
-        // f is the part's only number and R1 of its colour lies between two
-        // blank runs that fill the part: f covers R1, so the cells further
-        // than G from R1's far ends are empty.
-        if (f == g && r0.Begin == deel.Begin && r2.Einde == deel.Einde && r1.Kleur == x && r2.Kleur == KleurCodeWit) {
-            vul(deel.Begin, r1.Einde - G, KleurCodeStip);
-            vul(r1.Begin + G, deel.Einde, KleurCodeStip);
-        }
-        return uitslag();
+        if (z.l0 == z.G) return z.BlankPastPrecies();
+        if (z.l0 < z.G) return z.BlankKorter();
+        return z.BlankLanger();
     }
-
     // R0 coloured: it is the start of f, so it must have f's colour and fit.
-    if (r0.Kleur != x) return StapTegenspraak;
-    if (l0 == G) {
-        // R0 is f.
-        if (f < g) {
-            if (kleurVolgende == x) {
-                if (r1.Kleur == KleurCodeWit) {
-                    // f + 1 has f's colour: the cell after f is empty.
-                    plaats(f, r0.Begin, r0.Einde);
-                    zetVak(deel.Begin + G, KleurCodeStip);
-                } else if (r1.Kleur == KleurCodeStip) {
-                    if (!getal.Gevinkt) plaats(f, r0.Begin, r0.Einde);
-                } else {
-                    // Another colour follows f at once, but the next number
-                    // has f's colour and needs an empty cell first.
-                    return StapTegenspraak;
-                }
-            } else if (!getal.Gevinkt) {
-                plaats(f, r0.Begin, r0.Einde);
-            }
-        } else if (r0.Einde == deel.Einde) {
-            if (!getal.Gevinkt) plaats(f, r0.Begin, r0.Einde);
-        } else if (r1.Kleur == KleurCodeWit) {
-            // f is the only number the part can hold: the blank run after
-            // it is empty.
-            plaats(f, r0.Begin, r0.Einde);
-            vul(r1.Begin, r1.Einde, KleurCodeStip);
-        } else {
-            // Another colour follows f in a part that can hold f alone.
-            return StapTegenspraak;
-        }
-        return uitslag();
-    }
-    if (l0 < G) {
-        // f goes on from R0 into the blank run R1.
-        if (r1.Kleur != KleurCodeWit || !r1InDeel) return StapTegenspraak;
-        if (l0 + l1 == G) {
-            // f fills R1 and would touch R2: R2 must not have its colour.
-            if (r2.Kleur == x) return StapTegenspraak;
-            plaats(f, r0.Begin, r1.Einde);
-            vul(r1.Begin, r1.Einde, x);
-        } else if (l0 + l1 > G) {
-            // f ends inside R1; after it comes an empty cell when f + 1 has
-            // its colour.
-            plaats(f, r0.Begin, r0.Begin + G - 1);
-            vul(r1.Begin, r0.Begin + G - 1, x);
-            if (kleurVolgende == x) zetVak(r0.Begin + G, KleurCodeStip);
-        } else {
-            // f fills R1 and goes on past it.
-            vul(r1.Begin, r1.Einde, x);
-        }
-        return uitslag();
-    }
+    if (r0.Kleur != z.x) return StapTegenspraak;
+    if (z.l0 == z.G) return z.GekleurdPastPrecies();
+    if (z.l0 < z.G) return z.GekleurdKorter();
     // R0 is longer than f.
     return StapTegenspraak;
 }

@@ -175,6 +175,127 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
     return zoek(std::move(b)) == 1;
 }
 
+// The endgame in the box r1..r2 x c1..c2 that holds every one of the
+// `blanco` blank cells.
+int Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int c2)
+{
+    Puzzel& p = puzzel;
+    const int kolommen = p.Kolommen;
+    auto vak = [&](int rij, int kolom) -> TVak& { return p.Vakken.at(static_cast<std::size_t>((rij - 1) * kolommen + kolom - 1)); };
+    if (blanco > 20 || blanco == 0) return StapNiets;
+    int h = r2 - r1 + 1, w = c2 - c1 + 1;
+    if (h > 10 || w > 10) return StapNiets;
+
+    int kleur = 0;
+    auto open = [&](int richting, int lijn, Regel& regel, bool kleurToets) {
+        regel.fill(0);
+        regel[RegelLijn] = static_cast<std::uint8_t>(lijn);
+        int n = 0;
+        const int aantal = AantalGetallen(richting, lijn);
+        for (int k = 1; k <= aantal; ++k) {
+            const std::size_t b = BoxIndex(richting, lijn, k);
+            const TGetalVak& box = p.GetalVakken.at(b);
+            if (box.Gevinkt) continue;
+            if (++n > 2) return false;  // a third unticked number
+            regel[n == 1 ? RegelEerste : RegelTweede] = static_cast<std::uint8_t>(getalWaarde.at(b));
+            if (kleurToets) {
+                if (kleur == 0) kleur = box.Kleur;
+                else if (box.Kleur != kleur) return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Regel> rijRegels(static_cast<std::size_t>(h)), kolomRegels(static_cast<std::size_t>(w));
+    for (int i = 0; i < h; ++i)
+        if (!open(RichtingRij, r1 + i, rijRegels[static_cast<std::size_t>(i)], true)) return StapNiets;
+    for (int j = 0; j < w; ++j)
+        if (!open(RichtingKolom, c1 + j, kolomRegels[static_cast<std::size_t>(j)], false)) return StapNiets;
+    for (auto& regel : rijRegels)
+        for (int j = 0; j < w; ++j)
+            regel[RegelVakken + static_cast<std::size_t>(j)] =
+                vak(regel[RegelLijn], kolomRegels[static_cast<std::size_t>(j)][RegelLijn]).Kleur;
+
+    // Rows the solver has completed drop out; their coloured cells count
+    // against the columns' first numbers.
+    std::vector<Regel> rest;
+    for (const auto& regel : rijRegels) {
+        if (!p.RijInfo.at(regel[RegelLijn]).Opgelost) {
+            rest.push_back(regel);
+            continue;
+        }
+        for (int j = 0; j < w; ++j) {
+            Regel& kol = kolomRegels[static_cast<std::size_t>(j)];
+            if (!Gekleurd(regel[RegelVakken + static_cast<std::size_t>(j)]) || p.KolomInfo.at(kol[RegelLijn]).Opgelost)
+                continue;
+            --kol[RegelEerste];
+            if (kol[RegelTweede] != 0) return StapNiets;
+        }
+        --h;
+    }
+    rijRegels = std::move(rest);
+    for (auto& kol : kolomRegels)
+        for (int i = 0; i < h; ++i)
+            kol[RegelVakken + static_cast<std::size_t>(i)] =
+                vak(rijRegels[static_cast<std::size_t>(i)][RegelLijn], kol[RegelLijn]).Kleur;
+
+    std::vector<Regel> restKolommen;
+    for (const auto& kol : kolomRegels) {
+        if (!p.KolomInfo.at(kol[RegelLijn]).Opgelost) {
+            restKolommen.push_back(kol);
+            continue;
+        }
+        for (int i = 0; i < h; ++i) {
+            if (!Gekleurd(kol[RegelVakken + static_cast<std::size_t>(i)])) continue;
+            Regel& rij = rijRegels[static_cast<std::size_t>(i)];
+            --rij[RegelEerste];
+            if (rij[RegelTweede] != 0) return StapNiets;
+        }
+        --w;
+    }
+    kolomRegels = std::move(restKolommen);
+    for (int i = 0; i < h; ++i)
+        for (int j = 0; j < w; ++j)
+            rijRegels[static_cast<std::size_t>(i)][RegelVakken + static_cast<std::size_t>(j)] =
+                kolomRegels[static_cast<std::size_t>(j)][RegelVakken + static_cast<std::size_t>(i)];
+
+    int groot = 0;
+    for (const auto& kol : kolomRegels) groot += (kol[RegelEerste] > 1) + (kol[RegelTweede] > 1);
+    for (const auto& rij : rijRegels) groot += (rij[RegelEerste] > 1) + (rij[RegelTweede] > 1);
+    if (groot > 1) return StapNiets;
+
+    auto tweeEnen = [](const Regel& r) { return r[RegelEerste] == 1 && r[RegelTweede] == 1; };
+    // The cell is coloured only when it is blank and the clues force it.
+    auto kleurVak = [&](int rij, int kolom) {
+        if (!Gekleurd(kleur)) return StapNiets;
+        const std::size_t v = static_cast<std::size_t>((rij - 1) * kolommen + kolom - 1);
+        if (p.Vakken.at(v).Kleur != KleurCodeWit || !EindspelGedwongen(v, kleur)) return StapNiets;
+        if (opties.zetVak) {
+            opties.zetVak(static_cast<int>(v) + 1, kleur);
+            TelBord();
+            ++kleurVersie;
+            ++versie[RichtingRij][static_cast<std::size_t>(rij)];
+            ++versie[RichtingKolom][static_cast<std::size_t>(kolom)];
+            bordVuil = true;
+        } else {
+            ZetBordVak(v, static_cast<std::uint8_t>(kleur));
+        }
+        return StapVeranderd;
+    };
+    for (int i = 0; i < h; ++i) {
+        if (rijRegels[static_cast<std::size_t>(i)][RegelEerste] != w - 2) continue;
+        if ((i > 0 && tweeEnen(rijRegels[static_cast<std::size_t>(i - 1)])) ||
+            (i < h - 1 && tweeEnen(rijRegels[static_cast<std::size_t>(i + 1)])))
+            return kleurVak(rijRegels[static_cast<std::size_t>(i)][RegelLijn], kolomRegels[1][RegelLijn]);
+    }
+    for (int j = 0; j < w; ++j) {
+        if (kolomRegels[static_cast<std::size_t>(j)][RegelEerste] != h - 2) continue;
+        if ((j > 0 && tweeEnen(kolomRegels[static_cast<std::size_t>(j - 1)])) ||
+            (j < w - 1 && tweeEnen(kolomRegels[static_cast<std::size_t>(j + 1)])))
+            return kleurVak(rijRegels[1][RegelLijn], kolomRegels[static_cast<std::size_t>(j)][RegelLijn]);
+    }
+    return StapNiets;
+}
+
 int Oplosser::OplossenStapX2()
 {
     Puzzel& p = puzzel;
@@ -193,120 +314,7 @@ int Oplosser::OplossenStapX2()
             c2 = std::max(c2, c);
         }
     }
-    const int res = [&]() -> int {
-        if (blanco > 20 || blanco == 0) return StapNiets;
-        int h = r2 - r1 + 1, w = c2 - c1 + 1;
-        if (h > 10 || w > 10) return StapNiets;
-
-        int kleur = 0;
-        auto open = [&](int richting, int lijn, Regel& regel, bool kleurToets) {
-            regel.fill(0);
-            regel[RegelLijn] = static_cast<std::uint8_t>(lijn);
-            int n = 0;
-            const int aantal = AantalGetallen(richting, lijn);
-            for (int k = 1; k <= aantal; ++k) {
-                const std::size_t b = BoxIndex(richting, lijn, k);
-                const TGetalVak& box = p.GetalVakken.at(b);
-                if (box.Gevinkt) continue;
-                if (++n > 2) return false;  // a third unticked number
-                regel[n == 1 ? RegelEerste : RegelTweede] = static_cast<std::uint8_t>(getalWaarde.at(b));
-                if (kleurToets) {
-                    if (kleur == 0) kleur = box.Kleur;
-                    else if (box.Kleur != kleur) return false;
-                }
-            }
-            return true;
-        };
-        std::vector<Regel> rijRegels(static_cast<std::size_t>(h)), kolomRegels(static_cast<std::size_t>(w));
-        for (int i = 0; i < h; ++i)
-            if (!open(RichtingRij, r1 + i, rijRegels[static_cast<std::size_t>(i)], true)) return StapNiets;
-        for (int j = 0; j < w; ++j)
-            if (!open(RichtingKolom, c1 + j, kolomRegels[static_cast<std::size_t>(j)], false)) return StapNiets;
-        for (auto& regel : rijRegels)
-            for (int j = 0; j < w; ++j)
-                regel[RegelVakken + static_cast<std::size_t>(j)] =
-                    vak(regel[RegelLijn], kolomRegels[static_cast<std::size_t>(j)][RegelLijn]).Kleur;
-
-        // Rows the solver has completed drop out; their coloured cells count
-        // against the columns' first numbers.
-        std::vector<Regel> rest;
-        for (const auto& regel : rijRegels) {
-            if (!p.RijInfo.at(regel[RegelLijn]).Opgelost) {
-                rest.push_back(regel);
-                continue;
-            }
-            for (int j = 0; j < w; ++j) {
-                Regel& kol = kolomRegels[static_cast<std::size_t>(j)];
-                if (!Gekleurd(regel[RegelVakken + static_cast<std::size_t>(j)]) || p.KolomInfo.at(kol[RegelLijn]).Opgelost)
-                    continue;
-                --kol[RegelEerste];
-                if (kol[RegelTweede] != 0) return StapNiets;
-            }
-            --h;
-        }
-        rijRegels = std::move(rest);
-        for (auto& kol : kolomRegels)
-            for (int i = 0; i < h; ++i)
-                kol[RegelVakken + static_cast<std::size_t>(i)] =
-                    vak(rijRegels[static_cast<std::size_t>(i)][RegelLijn], kol[RegelLijn]).Kleur;
-
-        std::vector<Regel> restKolommen;
-        for (const auto& kol : kolomRegels) {
-            if (!p.KolomInfo.at(kol[RegelLijn]).Opgelost) {
-                restKolommen.push_back(kol);
-                continue;
-            }
-            for (int i = 0; i < h; ++i) {
-                if (!Gekleurd(kol[RegelVakken + static_cast<std::size_t>(i)])) continue;
-                Regel& rij = rijRegels[static_cast<std::size_t>(i)];
-                --rij[RegelEerste];
-                if (rij[RegelTweede] != 0) return StapNiets;
-            }
-            --w;
-        }
-        kolomRegels = std::move(restKolommen);
-        for (int i = 0; i < h; ++i)
-            for (int j = 0; j < w; ++j)
-                rijRegels[static_cast<std::size_t>(i)][RegelVakken + static_cast<std::size_t>(j)] =
-                    kolomRegels[static_cast<std::size_t>(j)][RegelVakken + static_cast<std::size_t>(i)];
-
-        int groot = 0;
-        for (const auto& kol : kolomRegels) groot += (kol[RegelEerste] > 1) + (kol[RegelTweede] > 1);
-        for (const auto& rij : rijRegels) groot += (rij[RegelEerste] > 1) + (rij[RegelTweede] > 1);
-        if (groot > 1) return StapNiets;
-
-        auto tweeEnen = [](const Regel& r) { return r[RegelEerste] == 1 && r[RegelTweede] == 1; };
-        // The cell is coloured only when it is blank and the clues force it.
-        auto kleurVak = [&](int rij, int kolom) {
-            if (!Gekleurd(kleur)) return StapNiets;
-            const std::size_t v = static_cast<std::size_t>((rij - 1) * kolommen + kolom - 1);
-            if (p.Vakken.at(v).Kleur != KleurCodeWit || !EindspelGedwongen(v, kleur)) return StapNiets;
-            if (opties.zetVak) {
-                opties.zetVak(static_cast<int>(v) + 1, kleur);
-                TelBord();
-                ++kleurVersie;
-                ++versie[RichtingRij][static_cast<std::size_t>(rij)];
-                ++versie[RichtingKolom][static_cast<std::size_t>(kolom)];
-                bordVuil = true;
-            } else {
-                ZetBordVak(v, static_cast<std::uint8_t>(kleur));
-            }
-            return StapVeranderd;
-        };
-        for (int i = 0; i < h; ++i) {
-            if (rijRegels[static_cast<std::size_t>(i)][RegelEerste] != w - 2) continue;
-            if ((i > 0 && tweeEnen(rijRegels[static_cast<std::size_t>(i - 1)])) ||
-                (i < h - 1 && tweeEnen(rijRegels[static_cast<std::size_t>(i + 1)])))
-                return kleurVak(rijRegels[static_cast<std::size_t>(i)][RegelLijn], kolomRegels[1][RegelLijn]);
-        }
-        for (int j = 0; j < w; ++j) {
-            if (kolomRegels[static_cast<std::size_t>(j)][RegelEerste] != h - 2) continue;
-            if ((j > 0 && tweeEnen(kolomRegels[static_cast<std::size_t>(j - 1)])) ||
-                (j < w - 1 && tweeEnen(kolomRegels[static_cast<std::size_t>(j + 1)])))
-                return kleurVak(rijRegels[1][RegelLijn], kolomRegels[static_cast<std::size_t>(j)][RegelLijn]);
-        }
-        return StapNiets;
-    }();
+    const int res = EindspelInGebied(blanco, r1, r2, c1, c2);
     Gebeurtenissen();
     return res;
 }

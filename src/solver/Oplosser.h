@@ -347,6 +347,7 @@ private:
     void Gebeurtenissen();
     void TekenAlsNodig();
     bool EindspelGedwongen(std::size_t vak, int kleur);
+    int EindspelInGebied(int blanco, int r1, int r2, int c1, int c2);
 
     // The final phase's work state: per board cell the contents it can still
     // hold; per line how often a cell's contents narrowed, and the state at

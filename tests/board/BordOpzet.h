@@ -52,7 +52,7 @@ struct BordOpzetMet {
         p.MaxRij = static_cast<std::uint8_t>(rijen.empty() ? 0 : *std::max_element(rijen.begin(), rijen.end()));
         p.MaxKolom = static_cast<std::uint8_t>(kolommen.empty() ? 0 : *std::max_element(kolommen.begin(), kolommen.end()));
         const bool compact = modus == ModusOplossen || modus == ModusOntwerpTest;
-        t.weergave.GetallenCompact = compact;
+        p.GetallenCompact = compact;
         p.GetalVakken.clear();
         for (int r = 1; r <= R; ++r) {
             p.RijInfo[static_cast<std::size_t>(r)].Aantal = static_cast<std::uint8_t>(rijen[static_cast<std::size_t>(r - 1)]);

@@ -100,21 +100,19 @@ TEST(Posities, SlotOfCompact)
     struct Geval {
         int modus;
         bool lijstCompact;   // the list in place
-        bool vlag;           // weergave.GetallenCompact
         std::vector<int> links;  // the row's boxes
         int kolomBoven;      // the column's last box
     };
     const Geval gevallen[] = {
-        {ModusOplossen, true, false, {42, 62}, 42},
-        {ModusInvoeren, false, false, {2, 22, 42, 62}, 42},
-        {ModusOntwerpTest, false, false, {2, 22, 42, 62}, 42},
-        {ModusOntwerpTest, true, true, {42, 62}, 42},
+        {ModusOplossen, true, {42, 62}, 42},
+        {ModusInvoeren, false, {2, 22, 42, 62}, 42},
+        {ModusOntwerpTest, false, {2, 22, 42, 62}, 42},
+        {ModusOntwerpTest, true, {42, 62}, 42},
     };
     for (const auto& g : gevallen) {
         BordOpzet o;
         o.Maak(g.lijstCompact ? ModusOplossen : ModusInvoeren, 5, 5, {2, 4, 1, 1, 1}, {1, 3, 1, 1, 1});
         o.t.weergave.Modus = static_cast<std::uint8_t>(g.modus);
-        o.t.weergave.GetallenCompact = g.vlag;
         if (g.modus != ModusInvoeren) MaakVakken(o.t.puzzel);
         o.Indelen(5);
         for (std::size_t j = 0; j < g.links.size(); ++j) EXPECT_EQ(o.t.puzzel.GetalVakken[j].Links, g.links[j]) << g.modus;

@@ -85,7 +85,6 @@ const Geval kGevallen[] = {
      [](Bord& b) {
          Lees(b, "tulp.trfe");
          b.t.weergave.Modus = ModusOntwerpTest;
-         b.t.weergave.GetallenCompact = true;
          b.Indelen(6);
      }},
     // Designing: the example's picture with rows, then columns, selected.

@@ -179,7 +179,6 @@ TEST(ZetModus, OverigeInstellingen)
         EXPECT_EQ(p.Gewijzigd, g.gewijzigd) << g.verzoek;
         EXPECT_EQ(o.t.weergave.HuidigVak, g.huidigVak) << g.verzoek;
         EXPECT_EQ(o.t.weergave.DialoogSoort, 4) << g.verzoek;
-        EXPECT_EQ(o.t.weergave.GetallenCompact, g.verzoek == 6) << g.verzoek;
     }
 }
 

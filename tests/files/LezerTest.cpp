@@ -40,6 +40,16 @@ TEST_P(LeesFout, ToontDeFoutEnLaatGeenPuzzelAchter)
     EXPECT_TRUE(p.GetalVakken.empty());
     EXPECT_TRUE(p.Voorbeeld.empty());
     EXPECT_FALSE(p.VoorbeeldAanwezig);
+    // Nor the line records and counts of either file: the empty puzzle.
+    const Puzzel leeg;
+    for (std::size_t i = 0; i < p.RijInfo.size(); ++i) {
+        EXPECT_EQ(p.RijInfo[i].Aantal, leeg.RijInfo[i].Aantal) << i;
+        EXPECT_EQ(p.KolomInfo[i].Aantal, leeg.KolomInfo[i].Aantal) << i;
+    }
+    EXPECT_EQ(p.MaxRij, leeg.MaxRij);
+    EXPECT_EQ(p.MaxKolom, leeg.MaxKolom);
+    EXPECT_EQ(p.AantalKleuren, leeg.AantalKleuren);
+    EXPECT_EQ(p.GetallenCompact, leeg.GetallenCompact);
 }
 
 INSTANTIATE_TEST_SUITE_P(

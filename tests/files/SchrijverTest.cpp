@@ -16,7 +16,7 @@ TEST_F(BestandTest, SchrijftDeStukkenLetterlijk)
 {
     ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
     // The unknown picture letter Q was read as white and is written as W.
-    EXPECT_EQ(SchrijfPuzzel(p, ModusOplossen),
+    EXPECT_EQ(SchrijfPuzzel(p),
               "Version=01\r\nPuzzleEmpty=false\r\nExample=true\r\nColourA=0\r\nColourB=254\r\nColourC=-1\r\n"
               "Row=1\r\nColumn=3\r\n"
               "[Numbers]\r\nAR1\r\nBO1\r\nR\r\nAR1\r\nR\r\nR\r\nBO1\r\nR\r\n"
@@ -26,7 +26,7 @@ TEST_F(BestandTest, SchrijftDeStukkenLetterlijk)
     // Without progress the tick letters are left out.
     p.PuzzelLeeg = true;
     std::string getallen;
-    SchrijfGetallen(p, ModusOplossen, getallen);
+    SchrijfGetallen(p, getallen);
     EXPECT_EQ(getallen, "[Numbers]\r\nA1\r\nB1\r\nR\r\nA1\r\nR\r\nR\r\nB1\r\nR\r\n");
 }
 
@@ -44,7 +44,7 @@ TEST_F(BestandTest, HeleBestandVolgtDeVlaggen)
     for (const Geval& g : gevallen) {
         p.PuzzelLeeg = g.leeg;
         p.VoorbeeldAanwezig = g.voorbeeld;
-        const std::string tekst = SchrijfPuzzel(p, ModusOplossen);
+        const std::string tekst = SchrijfPuzzel(p);
         const std::string wat = std::string(g.leeg ? "empty" : "in progress") + (g.voorbeeld ? ", example" : "");
         EXPECT_EQ(tekst.find("[Picture]\r\n") != std::string::npos, g.plaatje) << wat;
         EXPECT_EQ(tekst.find("[Example]\r\n") != std::string::npos, g.voorbeeld) << wat;
@@ -90,7 +90,7 @@ TEST_F(BestandTest, SleuvenIndelingSlaatLegeVakkenOver)
     p.GetalVak(2).Kleur = KleurCodeB;
     p.GetalVak(4).Tekst = "1";  // Kleur 6: no colour chosen
     std::string uit;
-    SchrijfGetallen(p, ModusInvoeren, uit);
+    SchrijfGetallen(p, uit);
     EXPECT_EQ(uit, "[Numbers]\r\nB3\r\nR\r\nR\r\nA1\r\nR\r\n");
 }
 
@@ -141,13 +141,13 @@ TEST_F(BestandTest, HeenEnTerugGeeftDezelfdePuzzel)
 {
     Puzzel origineel;
     VulDrieKleuren(origineel);
-    const std::string tekst = SchrijfPuzzel(origineel, ModusOplossen);
+    const std::string tekst = SchrijfPuzzel(origineel);
     EXPECT_EQ(tekst.substr(0, 12), "Version=02\r\n");
     ASSERT_EQ(LeesPuzzelTekst(t, tekst, "drie.trfm"), Gelukt) << tekst;
     EXPECT_TRUE(ZelfdePuzzel(origineel, p));
 
     // Written again from what was read: the very same text.
-    EXPECT_EQ(SchrijfPuzzel(p, ModusOplossen), tekst);
+    EXPECT_EQ(SchrijfPuzzel(p), tekst);
 }
 
 TEST_F(BestandTest, HeenEnTerugZonderVoortgang)
@@ -156,7 +156,7 @@ TEST_F(BestandTest, HeenEnTerugZonderVoortgang)
     Puzzel origineel;
     VulDrieKleuren(origineel);
     origineel.PuzzelLeeg = true;
-    ASSERT_EQ(LeesPuzzelTekst(t, SchrijfPuzzel(origineel, ModusOplossen), "drie.trfe"), Gelukt);
+    ASSERT_EQ(LeesPuzzelTekst(t, SchrijfPuzzel(origineel), "drie.trfe"), Gelukt);
     for (TGetalVak& box : origineel.GetalVakken) box.Gevinkt = false;
     for (TVak& vak : origineel.Vakken) vak = TVak{};
     EXPECT_TRUE(ZelfdePuzzel(origineel, p));

@@ -125,11 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Eis(t.weergave.Modus == ModusOplossen, "mode after success");
     Controleer(t.puzzel);
 
-    const std::string geschreven = SchrijfPuzzel(t.puzzel, ModusOplossen);
+    const std::string geschreven = SchrijfPuzzel(t.puzzel);
     test::NepScherm scherm2;
     Toepassing t2(scherm2);
     Eis(LeesPuzzelTekst(t2, geschreven, "/fuzz/terug.trfe") == Gelukt, "written puzzle does not read back");
     Eis(Zelfde(t.puzzel, t2.puzzel), "written puzzle reads back differently");
-    Eis(SchrijfPuzzel(t2.puzzel, ModusOplossen) == geschreven, "second write differs");
+    Eis(SchrijfPuzzel(t2.puzzel) == geschreven, "second write differs");
     return 0;
 }
