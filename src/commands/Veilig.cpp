@@ -32,8 +32,8 @@ void ToonHersteld(Toepassing& t, int modusBijFout)
 bool VoerUit(Toepassing& t, const std::function<void()>& opdracht)
 {
     // At most 80 x 80 cells, as many example cells and 160 x 20 clue slots,
-    // some 16 000 small records: a copy costs a few hundredths of a
-    // millisecond, next to some milliseconds for the repaint of a mouse move.
+    // some 16 000 small records: a copy costs 0.01 to 0.05 ms (bench_Qt_spelen),
+    // next to some milliseconds for the repaint of a mouse move.
     const Puzzel puzzel = t.puzzel;
     const Weergave weergave = t.weergave;
     const Bewerking bewerking = t.bewerking;

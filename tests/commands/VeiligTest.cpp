@@ -32,13 +32,19 @@ public:
     }
 };
 
+// The small example in a window of 900 x 700, in solving mode.
+int LeesVis(Toepassing& t)
+{
+    t.weergave.ClientBreedte = 900;
+    t.weergave.ClientHoogte = 700;
+    return LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/vis.trfm");
+}
+
 TEST(VoerUit, EenFoutMiddenInHetOplossenLaatDePuzzelZoalsHijWas)
 {
     BrekendScherm scherm;
     Toepassing t(scherm);
-    t.weergave.ClientBreedte = 900;
-    t.weergave.ClientHoogte = 700;
-    ASSERT_EQ(LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/vis.trfm"), Gelukt);
+    ASSERT_EQ(LeesVis(t), Gelukt);
     const auto voor = Bord(t.puzzel);
     const int zoom = t.weergave.ZoomNiveau;
 
@@ -75,9 +81,7 @@ TEST(VoerUit, EenSleepPerVakTekentEenKeer)
 {
     NepScherm scherm;
     Toepassing t(scherm);
-    t.weergave.ClientBreedte = 900;
-    t.weergave.ClientHoogte = 700;
-    ASSERT_EQ(LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/vis.trfm"), Gelukt);
+    ASSERT_EQ(LeesVis(t), Gelukt);
     t.weergave.VoorbeeldWeergave = 2;  // the preview shows the current board
     const int h = t.weergave.VakGrootte / 2;
     auto gebeurtenis = [&t](const std::function<void(BordContext&)>& regel) {
