@@ -1,7 +1,9 @@
 // Playing by hand on the largest board: a drag across a row of the 80 x 80
 // example at zoom level 9, a move event to the painted picture each, and a
 // zoom-in step on the same board. The editing rules and the painter run as
-// the window runs them, on an offscreen picture.
+// the window runs them (each event through the command boundary), on an
+// offscreen picture. Last, what the boundary's copy of the state costs on
+// its own when every line of an 80 x 80 puzzle has 20 clue slots.
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
+#include "commands/Veilig.h"
 #include "commands/PuzzelLezen.h"
 #include "editing/Muis.h"
 #include "state/StilScherm.h"
@@ -68,17 +71,33 @@ int main(int argc, char** argv)
     const int S = t.weergave.VakGrootte, h = S / 2;
     for (int rij = 10; rij < 20; ++rij) {
         const TVak& start = t.puzzel.Vak(rij, 1);
-        MuisNeer(c, MuisKnop::Links, false, start.Links + h, start.Boven + h);
+        VoerUit(t, [&] { MuisNeer(c, MuisKnop::Links, false, start.Links + h, start.Boven + h); });
         for (int stap = 0; stap < 2 * 79; ++stap) {
             const int kolom = stap < 79 ? stap + 2 : 80 - (stap - 79) - 1;
             const TVak& v = t.puzzel.Vak(rij, kolom);
             const auto begin = Klok::now();
-            MuisBeweeg(c, v.Links + h, v.Boven + h);
+            VoerUit(t, [&] { MuisBeweeg(c, v.Links + h, v.Boven + h); });
             scherm.doek.Beeld();
             beweging.push_back(Ms(Klok::now() - begin));
         }
-        MuisOp(c, MuisKnop::Links);
+        VoerUit(t, [&] { MuisOp(c, MuisKnop::Links); });
     }
     Toon("drag: a move into the next cell, painted", beweging);
+
+    // 6400 cells, 6400 example cells and 160 x 20 clue slots.
+    Puzzel& p = t.puzzel;
+    p.MaxRij = p.MaxKolom = 20;
+    TGetalVak getal;
+    getal.Tekst = "12";
+    p.GetalVakken.assign(160 * 20, getal);
+    std::printf("snapshot of %zu cells, %zu example cells, %zu clue slots:\n", p.Vakken.size(), p.Voorbeeld.size(),
+                p.GetalVakken.size());
+    std::vector<double> kopie;
+    for (int i = 0; i < 2000; ++i) {
+        const auto begin = Klok::now();
+        VoerUit(t, [] {});
+        kopie.push_back(Ms(Klok::now() - begin));
+    }
+    Toon("a command that does nothing", kopie);
     return 0;
 }

@@ -31,13 +31,18 @@ void ToonHersteld(Toepassing& t, int modusBijFout)
 
 bool VoerUit(Toepassing& t, const std::function<void()>& opdracht)
 {
-    // A few hundred small records at most: cheap next to any command.
+    // At most 80 x 80 cells, as many example cells and 160 x 20 clue slots,
+    // some 16 000 small records: a copy costs 0.01 to 0.05 ms (bench_Qt_spelen),
+    // next to some milliseconds for the repaint of a mouse move.
     const Puzzel puzzel = t.puzzel;
     const Weergave weergave = t.weergave;
     const Bewerking bewerking = t.bewerking;
     std::string wat;
     try {
         opdracht();
+        // What the rules marked on the way, painted once.
+        BordContext c = Context(t);
+        TekenVeranderingen(c);
         return true;
     } catch (const std::exception& e) {
         wat = e.what();
@@ -48,6 +53,9 @@ bool VoerUit(Toepassing& t, const std::function<void()>& opdracht)
     t.puzzel = puzzel;
     t.weergave = weergave;
     t.bewerking = bewerking;
+    // The whole board is painted again below; nothing of the command stays.
+    t.bewerking.vernieuwen = {};
+    t.bewerking.popupKeuze = PopupKeuze::Geen;
     try {
         ToonHersteld(t, modusBijFout);
     } catch (...) {

@@ -15,7 +15,8 @@ inline constexpr int BerichtInterneFout = 937;
 // a table, a broken invariant: any exception) stops it, the puzzle, the display
 // state and the editing state are put back as they were before the command,
 // the board is laid out and painted again, and message 937 says that an
-// internal error stopped the command. False when that happened.
+// internal error stopped the command. False when that happened. Otherwise
+// what the editing rules marked for repainting is painted once at the end.
 bool VoerUit(Toepassing& t, const std::function<void()>& opdracht);
 
 }  // namespace tr

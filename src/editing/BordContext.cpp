@@ -1,5 +1,8 @@
 #include "editing/BordContext.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "board/Tekenen.h"
 #include "board/Weergave.h"
 
@@ -8,12 +11,25 @@ namespace tr {
 // VoorbeeldWeergave: what the preview window shows.
 enum : int { VoorbeeldFouten = 1, VoorbeeldHuidig = 2 };
 
-void TekenBord(BordContext& c) { TekenBord(c.puzzel, c.weergave, c.bord); }
+void MarkeerBord(BordContext& c) { c.bewerking.vernieuwen.bord = true; }
 
-void VernieuwVoorbeeld(BordContext& c, bool alleenHuidig)
+void MarkeerVoorbeeld(BordContext& c, bool alleenHuidig)
 {
-    const int v = c.weergave.VoorbeeldWeergave;
-    if (v == VoorbeeldHuidig || (v == VoorbeeldFouten && !alleenHuidig)) c.scherm.VernieuwVoorbeeld();
+    std::uint8_t& v = c.bewerking.vernieuwen.voorbeeld;
+    v = std::max(v, alleenHuidig ? VoorbeeldAlleenHuidig : VoorbeeldHuidigOfFouten);
 }
+
+void TekenVeranderingen(BordContext& c)
+{
+    const Vernieuwen v = c.bewerking.vernieuwen;
+    c.bewerking.vernieuwen = {};
+    if (v.bord) TekenBord(c.puzzel, c.weergave, c.bord);
+    const int toont = c.weergave.VoorbeeldWeergave;
+    if ((v.voorbeeld >= VoorbeeldAlleenHuidig && toont == VoorbeeldHuidig) ||
+        (v.voorbeeld >= VoorbeeldHuidigOfFouten && toont == VoorbeeldFouten))
+        c.scherm.VernieuwVoorbeeld();
+}
+
+PopupKeuze NeemPopupKeuze(Bewerking& b) { return std::exchange(b.popupKeuze, PopupKeuze::Geen); }
 
 }  // namespace tr

@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "editing/Bewerking.h"
+
 namespace tr {
 
 struct Puzzel;
 struct Weergave;
-struct Bewerking;
 struct Teksten;
 class BordScherm;
 class CommandoScherm;
@@ -32,8 +33,9 @@ public:
     // Enable or disable the redo command (menu item, shortcut, tool button).
     virtual void ZetOpnieuw(bool aan) = 0;
     // Open the clue popup menu with these texts at a point of the window's
-    // client area; returns when the menu has closed (and its command has run).
-    virtual void OpenPopup(const PopupTeksten& teksten, int x, int y) = 0;
+    // client area; returns the chosen item once the menu has closed. The item
+    // does not run here.
+    virtual PopupKeuze OpenPopup(const PopupTeksten& teksten, int x, int y) = 0;
     // Give the keyboard focus to the window itself, away from the scroll
     // bars and the tool bar controls, so that keys reach the board.
     virtual void FocusNaarVenster() = 0;
@@ -54,11 +56,19 @@ struct BordContext {
 
 namespace tr {
 
-// A full repaint of the board picture, shown at once.
-void TekenBord(BordContext& c);
+// The board picture needs a full repaint.
+void MarkeerBord(BordContext& c);
 
 // The preview window follows the board while it shows the current board or
 // the errors; `alleenHuidig` limits that to the current board.
-void VernieuwVoorbeeld(BordContext& c, bool alleenHuidig = false);
+void MarkeerVoorbeeld(BordContext& c, bool alleenHuidig = false);
+
+// Paints what was marked: the whole board, then the preview, each once.
+// Run at the end of every event, and before anything (a message, a menu)
+// covers the board in the middle of one.
+void TekenVeranderingen(BordContext& c);
+
+// The item the clue popup gave during the last event, taken once.
+PopupKeuze NeemPopupKeuze(Bewerking& b);
 
 }  // namespace tr

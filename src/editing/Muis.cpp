@@ -123,8 +123,8 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
         b.AnkerKleur = static_cast<std::uint8_t>(d);
         b.AnkerVak = vak;
     }
-    TekenBord(c);
-    VernieuwVoorbeeld(c);
+    MarkeerBord(c);
+    MarkeerVoorbeeld(c);
 }
 
 // Entering clues: the left button puts the keyboard cursor on a box and gives
@@ -147,7 +147,7 @@ void DrukOpGetalInvoeren(BordContext& c, MuisKnop knop, int nummer)
     } else {
         OpenInvoerPopup(c, nummer);
     }
-    TekenBord(c);
+    MarkeerBord(c);
 }
 
 // Designing: the strips are line headers; a press selects a line, the right
@@ -167,11 +167,11 @@ void DrukOpLijnOntwerpen(BordContext& c, MuisKnop knop, int lijn)
         ZetIngedrukt(b, knop, true);
         b.SleepSoort = SleepSelecteren;
         if (knop == MuisKnop::Rechts) {
-            TekenBord(c);
+            MarkeerBord(c);
             OpenGetalPopup(c, w.SelectieSoort, false, lijn);
         }
     }
-    TekenBord(c);
+    MarkeerBord(c);
 }
 
 // Solving: a press on a clue number ticks it, or unticks it when it was
@@ -189,7 +189,7 @@ void DrukOpGetalOplossen(BordContext& c, MuisKnop knop, int nummer)
     NoteerVinkje(b, nummer, g.Gevinkt ? OudGevinkt : OudNietGevinkt);
     b.SleepSoort = g.Gevinkt ? SleepOntvinken : SleepVinken;
     g.Gevinkt = !g.Gevinkt;
-    TekenBord(c);
+    MarkeerBord(c);
 }
 
 // Solving, a drag that entered `vak`: the run from the start cell to it, in
@@ -234,8 +234,8 @@ void SleepRun(BordContext& c, int vak, int d, int x, int y)
         else
             for (int i = 1; i <= (vak - start) / C; ++i) ZetVak(p, b, start + i * C, d);
     }
-    TekenBord(c);
-    VernieuwVoorbeeld(c);
+    MarkeerBord(c);
+    MarkeerVoorbeeld(c);
 }
 
 void SleepOverGetal(BordContext& c, int nummer)
@@ -261,7 +261,7 @@ void SleepOverGetal(BordContext& c, int nummer)
         return;
     }
     b.LaatsteVak = nummer;
-    TekenBord(c);
+    MarkeerBord(c);
 }
 
 void Zweef(BordContext& c, int x, int y)
@@ -270,10 +270,10 @@ void Zweef(BordContext& c, int x, int y)
     const int vak = VakOnderMuis(c.puzzel, c.weergave, x, y);
     if (vak == 0 && b.LaatsteVak != 0) {
         b.LaatsteVak = 0;
-        TekenBord(c);
+        MarkeerBord(c);
     } else if (vak != 0 && c.weergave.Modus == ModusOplossen && vak != b.LaatsteVak) {
         b.LaatsteVak = vak;  // the hovered row and column get their frames
-        TekenBord(c);
+        MarkeerBord(c);
     }
 }
 
@@ -302,7 +302,7 @@ void MuisNeer(BordContext& c, MuisKnop knop, bool shift, int x, int y)
     case ModusInvoeren: DrukOpGetalInvoeren(c, knop, nummer); break;
     case ModusOntwerpen: DrukOpLijnOntwerpen(c, knop, nummer); break;
     case ModusOplossen: DrukOpGetalOplossen(c, knop, nummer); break;
-    default: TekenBord(c); break;
+    default: MarkeerBord(c); break;
     }
 }
 
@@ -329,8 +329,8 @@ void MuisBeweeg(BordContext& c, int x, int y)
                 for (const int tussen : CellenTussen(p.Kolommen, b.LaatsteVak, vak)) ZetVak(p, b, tussen, d);
             ZetVak(p, b, vak, d);
             b.LaatsteVak = vak;
-            TekenBord(c);
-            VernieuwVoorbeeld(c, true);
+            MarkeerBord(c);
+            MarkeerVoorbeeld(c, true);
         } else if (w.Modus == ModusOplossen && b.LijnenBewaard) {
             SleepRun(c, vak, d, x, y);
         }
@@ -347,7 +347,7 @@ void MuisBeweegBuitenBord(BordContext& c)
     b.LaatsteVak = 0;
     c.weergave.MuisKolom = 0;
     c.weergave.MuisRij = 0;
-    TekenBord(c);
+    MarkeerBord(c);
 }
 
 void MuisOp(BordContext& c, MuisKnop knop)
@@ -361,10 +361,11 @@ void MuisOp(BordContext& c, MuisKnop knop)
     if (b.StartVak != 0 && b.OngedaanPositie == 1 && b.GebaarStap) {
         // A click that changed nothing: the cell had the button's colour.
         ZetVak(p, b, b.StartVak, KleurCodeWit);
-        TekenBord(c);
-        VernieuwVoorbeeld(c);
+        MarkeerBord(c);
+        MarkeerVoorbeeld(c);
     }
     b.LaatsteVak = 0;
+    TekenVeranderingen(c);  // the last cell shows before the message can cover it
     if (c.weergave.Modus == ModusOplossen && p.VoorbeeldAanwezig && b.StartVak != 0 && PuzzelOpgelost(p))
         Bericht(c.teksten, c.berichten, p.Afbreken, 2, 908, 6, 100);
     b.StartVak = 0;
@@ -372,8 +373,10 @@ void MuisOp(BordContext& c, MuisKnop knop)
 
 void OpenGetalPopup(BordContext& c, int soort, bool meer, int nummer)
 {
+    TekenVeranderingen(c);  // the menu opens over the board as it now stands
     const Punt plek = PopupPlek(c.puzzel, c.weergave, nummer);
-    c.scherm.OpenPopup(ZetPopupTeksten(c.teksten, soort, meer), plek.x, plek.y);
+    const PopupKeuze keuze = c.scherm.OpenPopup(ZetPopupTeksten(c.teksten, soort, meer), plek.x, plek.y);
+    if (keuze != PopupKeuze::Geen) c.bewerking.popupKeuze = keuze;
 }
 
 void OpenInvoerPopup(BordContext& c, int nummer)
@@ -388,7 +391,7 @@ void OpenInvoerPopup(BordContext& c, int nummer)
         w.RijVak = static_cast<std::uint16_t>(p.MaxRij * ((nummer - 1) / p.MaxRij) + 1);
         w.SelectieSoort = 2;
     }
-    TekenBord(c);  // the whole line is highlighted while its menu is open
+    MarkeerBord(c);  // the whole line is highlighted while its menu is open
     OpenGetalPopup(c, w.SelectieSoort, false, nummer);
     w.KolomVak = 0;
     w.RijVak = 0;

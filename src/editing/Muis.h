@@ -42,7 +42,9 @@ Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer);
 // The popup texts for columns (soort 1) or rows (2), one line or several.
 PopupTeksten ZetPopupTeksten(const Teksten& t, int soort, bool meer);
 
-// Opens the clue popup for columns (soort 1) or rows (2) at clue box `nummer`.
+// Opens the clue popup for columns (soort 1) or rows (2) at clue box `nummer`,
+// over the board painted as it stands; the chosen item waits in
+// Bewerking::popupKeuze for the window.
 void OpenGetalPopup(BordContext& c, int soort, bool meer, int nummer);
 
 // Entering clues: the popup of the row or column of slot `nummer`, with the

@@ -55,8 +55,8 @@ void StopGebaar(Bewerking& b)
 
 void Vernieuw(BordContext& c)
 {
-    TekenBord(c);
-    VernieuwVoorbeeld(c);
+    MarkeerBord(c);
+    MarkeerVoorbeeld(c);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ void ToetsTekenen(BordContext& c, int toets, bool alt)
         KiesKleur(c.puzzel, c.commandos, KleurKnop::Stip, false);
     } else if (toets == ToetsEscape && ontwerpen && w.HuidigVak != 0) {
         w.HuidigVak = 0;
-        TekenBord(c);
+        MarkeerBord(c);
     } else if (toets == ToetsMenu && ontwerpen && w.HuidigVak != 0 &&
                static_cast<std::size_t>(w.HuidigVak) <= c.puzzel.AantalGetalVakken()) {
         OpenGetalPopup(c, w.HuidigVak > c.puzzel.Rijen ? 1 : 2, w.SelectieBegin != w.SelectieEinde, w.HuidigVak);
@@ -157,7 +157,7 @@ void ToetsNeer(BordContext& c, int toets, bool alt)
     switch (c.weergave.Modus) {
     case ModusInvoeren:
         ToetsInvoeren(c, toets);
-        TekenBord(c);  // after every key, handled or not
+        MarkeerBord(c);  // after every key, handled or not
         break;
     case ModusOntwerpen:
     case ModusOplossen: ToetsTekenen(c, toets, alt); break;

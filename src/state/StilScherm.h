@@ -46,7 +46,7 @@ public:
     void SluitVoorbeeld() override {}
     void ZetOplossingKnop(bool) override {}
     void ZetOpnieuw(bool) override {}
-    void OpenPopup(const PopupTeksten&, int, int) override {}
+    PopupKeuze OpenPopup(const PopupTeksten&, int, int) override { return PopupKeuze::Geen; }
     void FocusNaarVenster() override {}
     void VernieuwVoorbeeld() override {}
     int ToonEigenschappen(const EigenschappenVraag& v, const std::function<int(const EigenschappenVelden&)>&,

@@ -224,12 +224,7 @@ void THoofdForm::MaakBordVlak()
     };
     vlak_->bijMuisBeweeg = [this](QPoint punt, Qt::MouseButtons knoppen) { MuisBeweegOpVlak(punt, knoppen); };
     // The hover frames go with the pointer, as when it leaves the board.
-    vlak_->bijVerlaten = [this] {
-        VoerUit(t_, [&] {
-            BordContext c = Context(t_);
-            MuisBeweegBuitenBord(c);
-        });
-    };
+    vlak_->bijVerlaten = [this] { BordGebeurtenis([](BordContext& c) { MuisBeweegBuitenBord(c); }); };
     vlak_->bijMuisOp = [this](Qt::MouseButton knop) { MuisOpVlak(knop); };
     vlak_->bijToets = [this](const QKeyEvent& e) { return ToetsOpVlak(e); };
 }
@@ -264,6 +259,20 @@ int ToetsVan(const QKeyEvent& e)
 
 }  // namespace
 
+void THoofdForm::BordGebeurtenis(const std::function<void(BordContext&)>& regel)
+{
+    VoerUit(t_, [&] {
+        BordContext c = Context(t_);
+        regel(c);
+    });
+    // The menu is gone by now, so that a refusal's message does not open over it.
+    switch (NeemPopupKeuze(t_.bewerking)) {
+    case PopupKeuze::Invoegen: VoerUit(t_, [&] { InvoegenClick(t_); }); break;
+    case PopupKeuze::Verwijderen: VoerUit(t_, [&] { VerwijderenClick(t_); }); break;
+    case PopupKeuze::Geen: break;
+    }
+}
+
 bool THoofdForm::OpBordBeeld(QPoint bord) const
 {
     const Weergave& w = t_.weergave;
@@ -275,8 +284,7 @@ void THoofdForm::MuisNeerOpVlak(Qt::MouseButton knop, Qt::KeyboardModifiers toet
 {
     const QPoint bord = punt - vlak_->BordPlek();
     sleepOpBord_ = OpBordBeeld(bord);
-    VoerUit(t_, [&] {
-        BordContext c = Context(t_);
+    BordGebeurtenis([&](BordContext& c) {
         if (sleepOpBord_)
             MuisNeer(c, KnopVan(knop), (toetsen & Qt::ShiftModifier) != 0, bord.x(), bord.y());
         else
@@ -291,8 +299,7 @@ void THoofdForm::MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen)
     // the pointer goes.
     const bool opBord = OpBordBeeld(bord);
     if (!sleepOpBord_ && !opBord && knoppen != Qt::NoButton) return;
-    VoerUit(t_, [&] {
-        BordContext c = Context(t_);
+    BordGebeurtenis([&](BordContext& c) {
         if (sleepOpBord_ || opBord)
             MuisBeweeg(c, bord.x(), bord.y());
         else
@@ -302,10 +309,7 @@ void THoofdForm::MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen)
 
 void THoofdForm::MuisOpVlak(Qt::MouseButton knop)
 {
-    VoerUit(t_, [&] {
-        BordContext c = Context(t_);
-        MuisOp(c, KnopVan(knop));
-    });
+    BordGebeurtenis([&](BordContext& c) { MuisOp(c, KnopVan(knop)); });
     if (QGuiApplication::mouseButtons() == Qt::NoButton) sleepOpBord_ = false;
 }
 
@@ -313,10 +317,7 @@ bool THoofdForm::ToetsOpVlak(const QKeyEvent& e)
 {
     const int toets = ToetsVan(e);
     if (toets == 0) return false;
-    VoerUit(t_, [&] {
-        BordContext c = Context(t_);
-        ToetsNeer(c, toets, (e.modifiers() & Qt::AltModifier) != 0);
-    });
+    BordGebeurtenis([&](BordContext& c) { ToetsNeer(c, toets, (e.modifiers() & Qt::AltModifier) != 0); });
     return true;
 }
 
@@ -735,7 +736,7 @@ void THoofdForm::ZetOplossingKnop(bool ingedrukt) { actie(Commando::ToonOplossin
 
 void THoofdForm::ZetOpnieuw(bool aan) { tr::ZetCommando(t_.weergave, *this, Commando::Opnieuw, aan); }
 
-void THoofdForm::OpenPopup(const PopupTeksten& teksten, int x, int y)
+PopupKeuze THoofdForm::OpenPopup(const PopupTeksten& teksten, int x, int y)
 {
     QMenu menu(this);
     menu.setObjectName("PopupMenu");
@@ -745,13 +746,10 @@ void THoofdForm::OpenPopup(const PopupTeksten& teksten, int x, int y)
     QAction* verwijderen = menu.addAction(QString::fromStdString(teksten.verwijderen));
     verwijderen->setObjectName("Verwijderen");
     verwijderen->setStatusTip(QString::fromStdString(teksten.verwijderenHint));
-    // The chosen command runs once the menu is gone, so that a refusal's
-    // message does not open over it.
     QAction* gekozen = menu.exec(vlak_->mapToGlobal(QPoint(x, y)));
-    if (gekozen == invoegen)
-        VoerUit(t_, [&] { InvoegenClick(t_); });
-    else if (gekozen == verwijderen)
-        VoerUit(t_, [&] { VerwijderenClick(t_); });
+    if (gekozen == invoegen) return PopupKeuze::Invoegen;
+    if (gekozen == verwijderen) return PopupKeuze::Verwijderen;
+    return PopupKeuze::Geen;
 }
 
 void THoofdForm::FocusNaarVenster() { vlak_->setFocus(); }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -89,7 +90,7 @@ public:
     void VernieuwVoorbeeld() override;
     void ZetOplossingKnop(bool ingedrukt) override;
     void ZetOpnieuw(bool aan) override;
-    void OpenPopup(const PopupTeksten& teksten, int x, int y) override;
+    PopupKeuze OpenPopup(const PopupTeksten& teksten, int x, int y) override;
     void FocusNaarVenster() override;
     void VerwerkGebeurtenissen() override;
     void ToonHelp(int context) override;
@@ -111,6 +112,9 @@ private:
     void AfdrukkenClick();
 
     // Mouse and keys on the board area, passed on to the editing rules.
+    // One event of the board through the command boundary; an item chosen
+    // from the clue popup during it runs after it as a command of its own.
+    void BordGebeurtenis(const std::function<void(BordContext&)>& regel);
     bool OpBordBeeld(QPoint bord) const;
     void MuisNeerOpVlak(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt);
     void MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen);

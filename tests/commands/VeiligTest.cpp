@@ -7,6 +7,7 @@
 #include "commands/OplosCommando.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/Veilig.h"
+#include "editing/Muis.h"
 #include "state/Toepassing.h"
 #include "support/NepScherm.h"
 
@@ -31,13 +32,19 @@ public:
     }
 };
 
+// The small example in a window of 900 x 700, in solving mode.
+int LeesVis(Toepassing& t)
+{
+    t.weergave.ClientBreedte = 900;
+    t.weergave.ClientHoogte = 700;
+    return LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/vis.trfm");
+}
+
 TEST(VoerUit, EenFoutMiddenInHetOplossenLaatDePuzzelZoalsHijWas)
 {
     BrekendScherm scherm;
     Toepassing t(scherm);
-    t.weergave.ClientBreedte = 900;
-    t.weergave.ClientHoogte = 700;
-    ASSERT_EQ(LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/vis.trfm"), Gelukt);
+    ASSERT_EQ(LeesVis(t), Gelukt);
     const auto voor = Bord(t.puzzel);
     const int zoom = t.weergave.ZoomNiveau;
 
@@ -68,6 +75,36 @@ TEST(VoerUit, EenFoutMiddenInHetOplossenLaatDePuzzelZoalsHijWas)
     scherm.bijHertekenen = nullptr;
     EXPECT_TRUE(VoerUit(t, [&] { OplossenZonderClick(t); }));
     EXPECT_EQ(scherm.berichten.back().soort, 908);
+}
+
+TEST(VoerUit, EenSleepPerVakTekentEenKeer)
+{
+    NepScherm scherm;
+    Toepassing t(scherm);
+    ASSERT_EQ(LeesVis(t), Gelukt);
+    t.weergave.VoorbeeldWeergave = 2;  // the preview shows the current board
+    const int h = t.weergave.VakGrootte / 2;
+    auto gebeurtenis = [&t](const std::function<void(BordContext&)>& regel) {
+        EXPECT_TRUE(VoerUit(t, [&] {
+            BordContext c = Context(t);
+            regel(c);
+        }));
+    };
+    const TVak& start = t.puzzel.Vak(2, 1);
+    gebeurtenis([&](BordContext& c) { MuisNeer(c, MuisKnop::Links, false, start.Links + h, start.Boven + h); });
+    for (int kolom = 2; kolom <= 4; ++kolom) {
+        const int bord = scherm.hertekend, voorbeeld = scherm.voorbeeldVernieuwd;
+        const TVak& v = t.puzzel.Vak(2, kolom);
+        gebeurtenis([&](BordContext& c) { MuisBeweeg(c, v.Links + h, v.Boven + h); });
+        EXPECT_EQ(t.puzzel.Vak(2, kolom).Kleur, KleurCodeA) << kolom;
+        EXPECT_EQ(scherm.hertekend, bord + 1) << kolom;
+        EXPECT_EQ(scherm.voorbeeldVernieuwd, voorbeeld + 1) << kolom;
+    }
+    // A move inside the last cell changes nothing and paints nothing.
+    const int bord = scherm.hertekend;
+    const TVak& laatste = t.puzzel.Vak(2, 4);
+    gebeurtenis([&](BordContext& c) { MuisBeweeg(c, laatste.Links + 1, laatste.Boven + 1); });
+    EXPECT_EQ(scherm.hertekend, bord);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "editing/Bewerking.h"
 #include "editing/BordContext.h"
 #include "editing/Muis.h"
+#include "editing/Ongedaan.h"
+#include "editing/Toetsen.h"
 #include "model/Palet.h"
 #include "text/Teksten.h"
 
@@ -32,10 +34,13 @@ public:
     int focus = 0;
     const Weergave* weergave = nullptr;
 
-    void OpenPopup(const PopupTeksten& t, int x, int y) override
+    PopupKeuze keuze = PopupKeuze::Geen;  // what the user picks from every popup
+
+    PopupKeuze OpenPopup(const PopupTeksten& t, int x, int y) override
     {
         popups.push_back({t, x, y, weergave ? weergave->KolomVak : 0, weergave ? weergave->RijVak : 0});
         if (bijPopup) bijPopup();
+        return keuze;
     }
     void FocusNaarVenster() override { ++focus; }
 };
@@ -82,10 +87,30 @@ struct BewerkOpzet : BordOpzetMet<BewerkNepScherm, BewerkStaat> {
     int Y(int rij) const { return R().RijY(rij) + R().S / 2; }
     int Vak(int rij, int kolom) const { return (rij - 1) * t.puzzel.Kolommen + kolom; }
 
+    // One event: the rule, then the paint the window does at its end.
+    void Gebeurtenis(const std::function<void(BordContext&)>& regel)
+    {
+        regel(c);
+        TekenVeranderingen(c);
+    }
+
     // Press, move, release at cell centres.
-    void Neer(int rij, int kolom, MuisKnop k = MuisKnop::Links, bool shift = false) { MuisNeer(c, k, shift, X(kolom), Y(rij)); }
-    void Naar(int rij, int kolom) { MuisBeweeg(c, X(kolom), Y(rij)); }
-    void Op(MuisKnop k = MuisKnop::Links) { MuisOp(c, k); }
+    void Neer(int rij, int kolom, MuisKnop k = MuisKnop::Links, bool shift = false)
+    {
+        Gebeurtenis([&](BordContext& b) { MuisNeer(b, k, shift, X(kolom), Y(rij)); });
+    }
+    void Naar(int rij, int kolom)
+    {
+        Gebeurtenis([&](BordContext& b) { MuisBeweeg(b, X(kolom), Y(rij)); });
+    }
+    void Op(MuisKnop k = MuisKnop::Links) { Gebeurtenis([&](BordContext& b) { MuisOp(b, k); }); }
+    // The same events at a point of the picture, and keys and commands.
+    void Druk(MuisKnop k, bool shift, int x, int y) { Gebeurtenis([&](BordContext& b) { MuisNeer(b, k, shift, x, y); }); }
+    void Beweeg(int x, int y) { Gebeurtenis([&](BordContext& b) { MuisBeweeg(b, x, y); }); }
+    void BuitenBord() { Gebeurtenis([](BordContext& b) { MuisBeweegBuitenBord(b); }); }
+    void Toets(int toets, bool alt) { Gebeurtenis([&](BordContext& b) { ToetsNeer(b, toets, alt); }); }
+    void OngedaanMaken() { Gebeurtenis([](BordContext& b) { OngedaanMakenClick(b); }); }
+    void OpnieuwMaken() { Gebeurtenis([](BordContext& b) { OpnieuwClick(b); }); }
     void Klik(int rij, int kolom, MuisKnop k = MuisKnop::Links, bool shift = false)
     {
         Neer(rij, kolom, k, shift);

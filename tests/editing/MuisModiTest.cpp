@@ -11,7 +11,7 @@ namespace {
 
 void DrukOp(BewerkOpzet& o, std::pair<int, int> punt, MuisKnop k = MuisKnop::Links)
 {
-    MuisNeer(o.c, k, false, punt.first, punt.second);
+    o.Druk(k, false, punt.first, punt.second);
 }
 
 TEST(MuisInvoeren, LeftPressPutsTheCursorAndColoursTheNumber)
@@ -107,7 +107,7 @@ TEST(MuisOntwerpen, AQuickMovePaintsTheSegmentBetweenTwoEvents)
         o.Sleep(g.punten);
         EXPECT_EQ(o.Beeld(), g.beeld) << g.beeld;
         // The stroke is one gesture: one undo takes all of it back.
-        OngedaanMakenClick(o.c);
+        o.OngedaanMaken();
         EXPECT_EQ(o.Beeld(), "....../....../....../......") << g.beeld;
     }
 }
@@ -119,8 +119,8 @@ TEST(MuisOntwerpen, LineHeadersSelectAndOpenThePopup)
     const Weergave& w = o.t.weergave;
     // Left drag over the column headers 4, 2, and a row header (ignored).
     DrukOp(o, o.KolomGetal(4, 1));
-    MuisBeweeg(o.c, o.KolomGetal(2, 1).first, o.KolomGetal(2, 1).second);
-    MuisBeweeg(o.c, o.RijGetal(1, 1).first, o.RijGetal(1, 1).second);
+    o.Beweeg(o.KolomGetal(2, 1).first, o.KolomGetal(2, 1).second);
+    o.Beweeg(o.RijGetal(1, 1).first, o.RijGetal(1, 1).second);
     o.Op();
     EXPECT_EQ(w.HuidigVak, 4 + 4);
     EXPECT_EQ(w.SelectieSoort, 1);

@@ -57,8 +57,8 @@ TEST(MuisOplossen, DragPaintsAStraightRunAndRetreats)
     o.Naar(4, 1);
     EXPECT_EQ(o.Beeld(), "A....../A....../AAAA.B./A......");
     o.Op();
-    OngedaanMakenClick(o.c);
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
+    o.OngedaanMaken();
     EXPECT_EQ(o.Beeld(), "......./......./.....B./.......");
 }
 
@@ -142,7 +142,7 @@ TEST(MuisOplossen, SolvedMessageOnEveryReleaseOnACell)
     o.Klik(1, 1, MuisKnop::Rechts, true);  // changes nothing, but ends on a cell
     EXPECT_EQ(o.scherm.berichten.size(), 2u);
     // A release after a press on a clue number does not ask.
-    MuisNeer(o.c, MuisKnop::Links, false, o.RijGetal(1, 1).first, o.RijGetal(1, 1).second);
+    o.Druk(MuisKnop::Links, false, o.RijGetal(1, 1).first, o.RijGetal(1, 1).second);
     o.Op();
     EXPECT_EQ(o.scherm.berichten.size(), 2u);
 }
@@ -180,12 +180,12 @@ TEST(MuisOplossen, HoverFramesFollowTheMouse)
     EXPECT_EQ(o.scherm.hertekend, voor + 1);
     o.Naar(2, 3);  // the same cell: no repaint
     EXPECT_EQ(o.scherm.hertekend, voor + 1);
-    MuisBeweeg(o.c, 1, 1);  // the picture's corner, outside the grid
+    o.Beweeg(1, 1);  // the picture's corner, outside the grid
     EXPECT_EQ(w.MuisRij, 0);
     EXPECT_EQ(w.MuisKolom, 0);
     EXPECT_EQ(o.scherm.hertekend, voor + 2);
     o.Naar(4, 4);
-    MuisBeweegBuitenBord(o.c);
+    o.BuitenBord();
     EXPECT_EQ(w.MuisRij, 0);
     EXPECT_EQ(o.t.bewerking.LaatsteVak, 0);
 }
@@ -195,8 +195,8 @@ TEST(MuisOplossen, StrayInputChangesNothing)
     BewerkOpzet o;
     o.Maak(ModusOplossen, 4, 2);
     // Middle button; a press on the picture's corner; a release without a press.
-    MuisNeer(o.c, MuisKnop::Anders, false, o.X(1), o.Y(1));
-    MuisNeer(o.c, MuisKnop::Links, false, 1, 1);
+    o.Druk(MuisKnop::Anders, false, o.X(1), o.Y(1));
+    o.Druk(MuisKnop::Links, false, 1, 1);
     o.Op();
     o.Op(MuisKnop::Rechts);
     EXPECT_EQ(o.Beeld(), "..../....");
@@ -221,7 +221,7 @@ TEST(MuisOplossen, PreviewFollowsWhenItShowsTheBoard)
         o.Maak(ModusOplossen, 4, 2);
         o.t.weergave.VoorbeeldWeergave = g.weergave;
         o.Klik(1, 1);
-        OngedaanMakenClick(o.c);
+        o.OngedaanMaken();
         EXPECT_EQ(o.scherm.voorbeeldVernieuwd, g.verversingen) << g.weergave;
     }
 }
@@ -233,7 +233,7 @@ TEST(MuisOplossen, WhileTheSolverRunsMouseAndKeysLeaveTheBoardAlone)
     o.t.bewerking.SolverBezig = true;
     o.Klik(2, 2);
     o.Sleep({{3, 1}, {3, 4}});
-    ToetsNeer(o.c, 'B', false);
+    o.Toets('B', false);
     for (const TVak& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, KleurCodeWit);
     EXPECT_EQ(o.t.puzzel.KleurLinks, o.t.puzzel.KleurA);
 

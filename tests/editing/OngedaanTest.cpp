@@ -16,11 +16,11 @@ TEST(Ongedaan, TwentyOfTwentyOneClicksCanBeUndone)
     EXPECT_EQ(o.Beeld(), "AAAAAAA/AAAAAAA/AAAAAAA");
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(o.Ongedaan(), true) << "undo " << i + 1;
-        OngedaanMakenClick(o.c);
+        o.OngedaanMaken();
     }
     EXPECT_EQ(o.Ongedaan(), false);
     EXPECT_EQ(o.Beeld(), "A....../......./.......");
-    OngedaanMakenClick(o.c);  // nothing left: the first click stays
+    o.OngedaanMaken();  // nothing left: the first click stays
     EXPECT_EQ(o.Beeld(), "A....../......./.......");
 }
 
@@ -42,7 +42,7 @@ TEST(Ongedaan, OneUndoTakesBackAWholeGesture)
         o.ZetBeeld("BB...../B....../.......");
         o.Sleep(g.sleep);
         EXPECT_EQ(o.Beeld(), g.na) << g.naam;
-        OngedaanMakenClick(o.c);
+        o.OngedaanMaken();
         EXPECT_EQ(o.Beeld(), "BB...../B....../.......") << g.naam;
         EXPECT_EQ(o.Ongedaan(), false) << g.naam;
     }
@@ -52,8 +52,8 @@ TEST(Ongedaan, TickDragIsOneStep)
 {
     BewerkOpzet o;
     o.Maak(ModusOplossen, 3, 3, 4, 1);  // row 1 holds boxes 1..4
-    auto neer = [&](int plaats) { MuisNeer(o.c, MuisKnop::Links, false, o.RijGetal(1, plaats).first, o.RijGetal(1, plaats).second); };
-    auto naar = [&](int plaats) { MuisBeweeg(o.c, o.RijGetal(1, plaats).first, o.RijGetal(1, plaats).second); };
+    auto neer = [&](int plaats) { o.Druk(MuisKnop::Links, false, o.RijGetal(1, plaats).first, o.RijGetal(1, plaats).second); };
+    auto naar = [&](int plaats) { o.Beweeg(o.RijGetal(1, plaats).first, o.RijGetal(1, plaats).second); };
     neer(1);  // an earlier gesture: ticks box 1
     o.Op();
     neer(2);
@@ -64,10 +64,10 @@ TEST(Ongedaan, TickDragIsOneStep)
     for (int n = 1; n <= 4; ++n) EXPECT_TRUE(p.GetalVak(static_cast<std::size_t>(n)).Gevinkt) << n;
     EXPECT_EQ(o.Stap().Soort, StapVinkjes);
     EXPECT_EQ(o.Stap().AantalWijzigingen, 3);
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_TRUE(p.GetalVak(1).Gevinkt);
     for (int n = 2; n <= 4; ++n) EXPECT_FALSE(p.GetalVak(static_cast<std::size_t>(n)).Gevinkt) << n;
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_FALSE(p.GetalVak(1).Gevinkt);
 }
 
@@ -78,17 +78,17 @@ TEST(Ongedaan, EmptiedHistoryUndoesNothingAndKeepsTheChangedState)
     o.Klik(1, 1);
     o.Klik(2, 2);
     o.t.puzzel.Gewijzigd = Ongewijzigd;  // as after saving
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_EQ(o.t.puzzel.Gewijzigd, Ongewijzigd);  // an undo is not a save
     o.t.puzzel.Gewijzigd = Veranderd;
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd);
 
     o.Klik(3, 3);
     WisOngedaan(o.c);
     EXPECT_EQ(o.Ongedaan(), false);
     EXPECT_EQ(o.scherm.opnieuw, false);
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_EQ(o.Beeld(), "..../..../..A./....");
 }
 
@@ -97,7 +97,7 @@ TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
     BewerkOpzet o;
     o.Maak(ModusOplossen, 4, 2);
     o.Klik(1, 1);
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     ASSERT_EQ(o.t.bewerking.OngedaanPositie, 0);
     ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 4), KleurCodeB);  // painted, not recorded
     EXPECT_EQ(o.Beeld(), "..../...B");
@@ -128,9 +128,9 @@ TEST(Ongedaan, AFullStepStopsRecordingButTheDragPaintsOn)
     EXPECT_EQ(o.Stap(1).AantalWijzigingen, ouder.AantalWijzigingen);
     EXPECT_EQ(o.Stap(1).Entry(1).Nummer, ouder.Entry(1).Nummer);
     EXPECT_EQ(o.Beeld().substr(0, 21), "AAA......./...AA.....");
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_EQ(o.Beeld().substr(0, 21), "..A......./...AA.....");  // the unrecorded cells stay painted
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_EQ(o.Beeld().back(), '.');
 }
 
@@ -140,10 +140,10 @@ TEST(Ongedaan, UndoOfAnEmptyStepDropsIt)
     o.Maak(ModusOplossen, 3, 1);
     o.Klik(1, 1);
     StartOngedaanStap(o.c, StapVakken);  // a gesture that recorded nothing
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_EQ(o.Beeld(), "A..");
     EXPECT_EQ(o.Ongedaan(), true);
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_EQ(o.Beeld(), "...");
 }
 
@@ -155,21 +155,21 @@ TEST(Opnieuw, RedoAppliesUndoneGesturesAgainInOrder)
     o.Sleep({{2, 1}, {2, 2}, {2, 3}, {2, 2}});  // cell (2,2) twice
     o.Klik(1, 5, MuisKnop::Rechts);  // the right button: a dot
     const std::string na = o.Beeld();
-    OngedaanMakenClick(o.c);
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
+    o.OngedaanMaken();
     EXPECT_EQ(o.Beeld(), "A..../.....");
     EXPECT_EQ(o.scherm.opnieuw, true);
-    OpnieuwClick(o.c);
+    o.OpnieuwMaken();
     EXPECT_EQ(o.Beeld(), "A..../AAA..");
     EXPECT_EQ(o.Ongedaan(), true);
-    OpnieuwClick(o.c);
+    o.OpnieuwMaken();
     EXPECT_EQ(o.Beeld(), na);
     EXPECT_EQ(o.scherm.opnieuw, false);
-    OpnieuwClick(o.c);  // nothing left to redo
+    o.OpnieuwMaken();  // nothing left to redo
     EXPECT_EQ(o.Beeld(), na);
     // A redone gesture can be undone again.
-    OngedaanMakenClick(o.c);
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
+    o.OngedaanMaken();
     EXPECT_EQ(o.Beeld(), "A..../.....");
 }
 
@@ -178,12 +178,12 @@ TEST(Opnieuw, RedoOfTicks)
     BewerkOpzet o;
     o.Maak(ModusOplossen, 3, 3, 2, 1);
     const auto [x, y] = o.RijGetal(2, 1);
-    MuisNeer(o.c, MuisKnop::Links, false, x, y);
-    MuisBeweeg(o.c, o.RijGetal(2, 2).first, y);
+    o.Druk(MuisKnop::Links, false, x, y);
+    o.Beweeg(o.RijGetal(2, 2).first, y);
     o.Op();
-    OngedaanMakenClick(o.c);
+    o.OngedaanMaken();
     EXPECT_FALSE(o.t.puzzel.GetalVak(3).Gevinkt);
-    OpnieuwClick(o.c);
+    o.OpnieuwMaken();
     EXPECT_TRUE(o.t.puzzel.GetalVak(3).Gevinkt);
     EXPECT_TRUE(o.t.puzzel.GetalVak(4).Gevinkt);
 }
@@ -202,11 +202,11 @@ TEST(Opnieuw, ClearedByANewGestureAModeSwitchOrASolverRun)
         BewerkOpzet o;
         o.Maak(ModusOplossen, 3, 3);
         o.Klik(1, 1);
-        OngedaanMakenClick(o.c);
+        o.OngedaanMaken();
         ASSERT_EQ(o.scherm.opnieuw, true);
         g.doe(o);
         EXPECT_EQ(o.scherm.opnieuw, false) << g.naam;
-        OpnieuwClick(o.c);
+        o.OpnieuwMaken();
         EXPECT_EQ(o.t.puzzel.Vak(1).Kleur, KleurCodeWit) << g.naam;
     }
 }
@@ -218,7 +218,7 @@ TEST(Opnieuw, AnUndoDuringADragEndsItsRecording)
     o.Klik(2, 6);
     o.Neer(1, 1);
     o.Naar(1, 3);
-    OngedaanMakenClick(o.c);  // Ctrl+Z with the button still down
+    o.OngedaanMaken();  // Ctrl+Z with the button still down
     o.Naar(1, 5);             // paints nothing more, and touches no other step
     o.Op();
     EXPECT_EQ(o.Beeld(), "....../.....A");

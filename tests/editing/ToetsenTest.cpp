@@ -55,7 +55,7 @@ TEST(ToetsenInvoeren, TypingANumber)
     for (const auto& g : gevallen) {
         Invoer o;
         o.t.puzzel.GetalVak(1).Tekst = g.voor;
-        for (int toets : g.toetsen) ToetsNeer(o.c, toets, false);
+        for (int toets : g.toetsen) o.Toets(toets, false);
         EXPECT_EQ(o.Slot().Tekst, g.na) << g.naam;
         EXPECT_EQ(o.t.puzzel.Gewijzigd, g.gewijzigd ? Veranderd : Ongewijzigd) << g.naam;
     }
@@ -144,7 +144,7 @@ TEST(ToetsenTekenen, LetterKeysPickTheLeftColour)
         BewerkOpzet o;
         o.Maak(ModusOplossen, 3, 3);
         o.t.weergave.Modus = static_cast<std::uint8_t>(g.modus);
-        ToetsNeer(o.c, g.toets, g.alt);
+        o.Toets(g.toets, g.alt);
         EXPECT_EQ(o.t.puzzel.KleurLinks, g.kleur) << "mode " << g.modus << " key " << char(g.toets) << " alt " << g.alt;
     }
 }
@@ -154,18 +154,18 @@ TEST(ToetsenTekenen, DesignKeysWithoutColourBAndWithASelection)
     BewerkOpzet o;
     o.Maak(ModusOntwerpen, 4, 4);
     o.t.puzzel.KleurB = PaletGeen;
-    ToetsNeer(o.c, 'B', false);
+    o.Toets('B', false);
     EXPECT_EQ(o.t.puzzel.KleurLinks, PaletZwart);
     // Select rows 2 to 3 by a drag over their headers, then the menu key, then Esc.
-    MuisNeer(o.c, MuisKnop::Links, false, o.RijGetal(2, 1).first, o.RijGetal(2, 1).second);
-    MuisBeweeg(o.c, o.RijGetal(3, 1).first, o.RijGetal(3, 1).second);
+    o.Druk(MuisKnop::Links, false, o.RijGetal(2, 1).first, o.RijGetal(2, 1).second);
+    o.Beweeg(o.RijGetal(3, 1).first, o.RijGetal(3, 1).second);
     o.Op();
-    ToetsNeer(o.c, ToetsMenu, false);
+    o.Toets(ToetsMenu, false);
     ASSERT_EQ(o.scherm.popups.size(), 1u);
     EXPECT_EQ(o.scherm.popups[0].teksten.verwijderen, "Getallen naar &links");  // rows, several: 1527
-    ToetsNeer(o.c, ToetsEscape, false);
+    o.Toets(ToetsEscape, false);
     EXPECT_EQ(o.t.weergave.HuidigVak, 0);
-    ToetsNeer(o.c, ToetsMenu, false);  // no selection: no menu
+    o.Toets(ToetsMenu, false);  // no selection: no menu
     EXPECT_EQ(o.scherm.popups.size(), 1u);
 }
 
@@ -197,7 +197,7 @@ TEST(ToonHuidigVak, ScrollsTheCursorsSlotIntoView)
     // The Up key from the first row wraps to the last row and follows it.
     o.Cursor(1, 2);
     ToonHuidigVak(o.c);
-    ToetsNeer(o.c, ToetsOmhoog, false);
+    o.Toets(ToetsOmhoog, false);
     EXPECT_EQ(w.HuidigVak, 1 + 39 * 3);
     EXPECT_TRUE(inBeeld(w.HuidigVak));
 }

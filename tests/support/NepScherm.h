@@ -156,7 +156,11 @@ public:
     }
     void ZetOplossingKnop(bool ingedrukt) override { oplossingKnop = ingedrukt; }
     void ZetOpnieuw(bool aan) override { opnieuw = aan; }
-    void OpenPopup(const PopupTeksten& t, int x, int y) override { popups.push_back({t, x, y}); }
+    PopupKeuze OpenPopup(const PopupTeksten& t, int x, int y) override
+    {
+        popups.push_back({t, x, y});
+        return PopupKeuze::Geen;
+    }
     void FocusNaarVenster() override { ++focusNaarVenster; }
     void VernieuwVoorbeeld() override { ++voorbeeldVernieuwd; }
     void VerwerkGebeurtenissen() override
