@@ -9,7 +9,7 @@ namespace tr {
 namespace {
 
 // The lists go; what the window shows is then always the no-puzzle state.
-int Mislukt(Toepassing& t, int fout, const std::string& bestand = {}, const std::string& reden = {})
+int Mislukt(Toepassing& t, BerichtSoort fout, const std::string& bestand = {}, const std::string& reden = {})
 {
     Puzzel& p = t.puzzel;
     WisGetalVakken(p);
@@ -18,8 +18,7 @@ int Mislukt(Toepassing& t, int fout, const std::string& bestand = {}, const std:
     p.VoorbeeldAanwezig = false;
     SluitVoorbeeldVenster(t);
     ZetModus(t, VerzoekSluiten);
-    if (fout == BerichtNietGeopend) Bericht(t, 1, fout, 8, fout, bestand, reden);
-    else Bericht(t, 1, fout, 8, fout);
+    Bericht(t, fout, bestand, reden);
     return Gestopt;
 }
 
@@ -31,7 +30,7 @@ int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& p
     const bool ontwerpTest = t.weergave.Modus == ModusOntwerpTest;
     SluitVoorbeeldVenster(t);
 
-    if (const int fout = LeesPuzzelInhoud(p, inhoud)) return Mislukt(t, fout);
+    if (const int fout = LeesPuzzelInhoud(p, inhoud)) return Mislukt(t, static_cast<BerichtSoort>(fout));
 
     ZetCommando(t, Commando::ZoekFouten, p.VoorbeeldAanwezig);
     ZetCommando(t, Commando::ToonOplossing, p.VoorbeeldAanwezig);
