@@ -169,7 +169,7 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
         r = PuzzelOplossen(t, opties);
     });
     if (!zonderFout || r == OplossenGeweigerd) return 2;
-    Bericht(t, 2, r == OplossenOpgelost ? 908 : 909, 6, 100);
+    Bericht(t, r == OplossenOpgelost ? BerichtOpgelost : BerichtNietOpgelost);
 
     const Puzzel& p = t.puzzel;
     std::string bord;

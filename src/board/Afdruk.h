@@ -7,14 +7,12 @@
 #include <utility>
 
 #include "board/Doek.h"
+#include "text/Berichten.h"
 
 namespace tr {
 
 struct Puzzel;
 struct Weergave;
-
-// Message kind shown when the printer could not be started.
-inline constexpr int BerichtNietAfgedrukt = 941;
 
 // The page as the printer gives it: pixels per inch and the page in pixels.
 struct AfdrukPagina {

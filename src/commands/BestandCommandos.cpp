@@ -35,7 +35,7 @@ bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Veranderd || Vraa
 
 int VraagOpslaan(Toepassing& t)
 {
-    switch (Bericht(t, 5, 905, 3, 100)) {
+    switch (Bericht(t, BerichtEerstOpslaan)) {
     case AntwoordAnnuleer: return OpslaanStop;
     case AntwoordJa:
         OpslaanClick(t);
@@ -81,7 +81,7 @@ void OpenenClick(Toepassing& t)
         if (!keuze) return;
         const PadDelen delen = SplitsPad(*keuze);
         if (!BestandBestaat(*keuze)) {
-            Bericht(t, 1, 904, 8, 218, delen.naam + delen.extensie);
+            Bericht(t, BerichtBestandOntbreekt, delen.naam + delen.extensie);
             continue;
         }
         if (LeesPuzzel(t, *keuze) != Gelukt) return;

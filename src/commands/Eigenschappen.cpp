@@ -55,9 +55,8 @@ std::optional<std::uint8_t> KleurVanItem(int item, bool metGeen)
 }
 
 struct Fout {
-    int soort;
+    BerichtSoort soort;
     const char* parameter;
-    int help;
     EigenschapVeld veld;
 };
 
@@ -149,15 +148,15 @@ EigenschappenVraag EigenschappenTonen(Toepassing& t)
 
 int EigenschappenOk(Toepassing& t, const EigenschappenVelden& v)
 {
-    static const Fout naamLeeg{211, "", 211, EigenschapVeld::Naam};
-    static const Fout kolommenGeen{2121, "", 212, EigenschapVeld::Kolommen};
-    static const Fout rijenGeen{2122, "", 212, EigenschapVeld::Rijen};
-    static const Fout maxKolomGeen{2131, "", 213, EigenschapVeld::MaxKolom};
-    static const Fout maxRijGeen{2132, "", 213, EigenschapVeld::MaxRij};
-    static const Fout kolommenGroot{2141, "80", 214, EigenschapVeld::Kolommen};
-    static const Fout rijenGroot{2142, "80", 214, EigenschapVeld::Rijen};
-    static const Fout maxKolomGroot{2151, "20", 215, EigenschapVeld::MaxKolom};
-    static const Fout maxRijGroot{2152, "20", 215, EigenschapVeld::MaxRij};
+    static const Fout naamLeeg{BerichtGeenNaam, "", EigenschapVeld::Naam};
+    static const Fout kolommenGeen{BerichtGeenKolommen, "", EigenschapVeld::Kolommen};
+    static const Fout rijenGeen{BerichtGeenRijen, "", EigenschapVeld::Rijen};
+    static const Fout maxKolomGeen{BerichtGeenMaxKolom, "", EigenschapVeld::MaxKolom};
+    static const Fout maxRijGeen{BerichtGeenMaxRij, "", EigenschapVeld::MaxRij};
+    static const Fout kolommenGroot{BerichtKolommenTeGroot, "80", EigenschapVeld::Kolommen};
+    static const Fout rijenGroot{BerichtRijenTeGroot, "80", EigenschapVeld::Rijen};
+    static const Fout maxKolomGroot{BerichtMaxKolomTeGroot, "20", EigenschapVeld::MaxKolom};
+    static const Fout maxRijGroot{BerichtMaxRijTeGroot, "20", EigenschapVeld::MaxRij};
 
     Puzzel& p = t.puzzel;
     DialoogWaarden& d = t.dialoog;
@@ -177,7 +176,7 @@ int EigenschappenOk(Toepassing& t, const EigenschappenVelden& v)
         LeesVeld(v.maxRij, MaxGetallenPerLijn, d.DialoogMaxRij, maxRijGeen, maxRijGroot, fout);
     }
     if (fout) {
-        Bericht(t, 1, fout->soort, 8, fout->help, fout->parameter);
+        Bericht(t, fout->soort, fout->parameter);
         d.geweigerd = fout->veld;
         return DialoogOpnieuw;
     }

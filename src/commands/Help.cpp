@@ -34,7 +34,7 @@ void InfoClick(Toepassing& t)
             break;
         }
     }
-    Bericht(t, 2, 903, 6, 100, t.instellingen.InstellingenPlek, data);
+    Bericht(t, BerichtInformatie, t.instellingen.InstellingenPlek, data);
 }
 
 std::string HelpPagina(Toepassing& t, int context)
@@ -54,7 +54,7 @@ std::string HelpPagina(Toepassing& t, int context)
     if (map.empty()) {
         // Without its folder of pages (a help in another format included)
         // there is nothing to show.
-        Bericht(t, 1, BerichtGeenHelp, 6, 100, naam);
+        Bericht(t, BerichtGeenHelp, naam);
         return {};
     }
     const fs::path pagina = map / (std::to_string(context) + ".html");

@@ -4,15 +4,11 @@
 
 #include <string>
 
+#include "text/Berichten.h"
+
 namespace tr {
 
 struct Toepassing;
-
-// Message kind shown when the help cannot be found.
-inline constexpr int BerichtGeenHelp = 939;
-
-// The help topic on printing.
-inline constexpr int HelpAfdrukken = 4;
 
 // The topic of the help command in a mode: entering clues 21, designing 31,
 // solving 41; anything else the table of contents (0).

@@ -62,14 +62,14 @@ void LijnenAanpassen(Toepassing& t, bool invoegen)
     if (t.weergave.Modus != ModusOntwerpen || !Selectie(t, soort, a, n)) return;
     const int lijnen = soort == LijnRijen ? t.puzzel.Rijen : t.puzzel.Kolommen;
     if (invoegen && lijnen + n > MaxLijnen) {
-        Bericht(t, 1, soort == LijnRijen ? BerichtTeVeelRijen : BerichtTeVeelKolommen, 8, 221,
+        Bericht(t, soort == LijnRijen ? BerichtTeVeelRijen : BerichtTeVeelKolommen,
                 std::to_string(MaxLijnen));
         return;
     }
     // A design keeps at least one row and one column: there would be nothing
     // left to draw on, show or save.
     if (!invoegen && n >= lijnen) {
-        Bericht(t, 1, BerichtAlleLijnenWeg, 8, 31);
+        Bericht(t, BerichtAlleLijnenWeg);
         return;
     }
     if (invoegen ? VoegLijnenIn(t.puzzel, soort, a, n) : VerwijderLijnen(t.puzzel, soort, a, n))

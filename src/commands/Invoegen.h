@@ -4,15 +4,11 @@
 // it move along. Designing: the selected rows or columns of the picture are
 // deleted, or as many blank ones inserted in front of them.
 
+#include "text/Berichten.h"
+
 namespace tr {
 
 struct Toepassing;
-
-// Refusals: inserting would pass the 80-column or 80-row limit; deleting
-// would leave a design without rows or without columns.
-inline constexpr int BerichtTeVeelKolommen = 2211;
-inline constexpr int BerichtTeVeelRijen = 2212;
-inline constexpr int BerichtAlleLijnenWeg = 942;
 
 void InvoegenClick(Toepassing& t);
 void VerwijderenClick(Toepassing& t);

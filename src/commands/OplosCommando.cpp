@@ -54,7 +54,7 @@ void TestOntwerp(Toepassing& t)
 
     TijdelijkBestand test;
     if (const OpslagUitkomst u = test.Schrijf(SchrijfPuzzel(p)); !u.Gelukt()) {
-        Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), OpslagReden(t.teksten, u));
+        Bericht(t, BerichtNietOpgeslagen, TijdelijkeMap(), OpslagReden(t.teksten, u));
         t.puzzel = ontwerp;
         t.weergave.Modus = ModusOntwerpen;
         TekenBord(t);
@@ -68,13 +68,13 @@ void TestOntwerp(Toepassing& t)
     test.Verwijder();
 
     if (Oplossen(t) != OplossenOpgelost) {
-        if (Bericht(t, 4, 932, 5, 35) == AntwoordJa) TerugNaarOntwerp(t, ontwerp);
+        if (Bericht(t, BerichtOntwerpNietOpgelost) == AntwoordJa) TerugNaarOntwerp(t, ontwerp);
         else t.weergave.Modus = ModusOplossen;  // solved by hand from where the solver stopped
         return;
     }
 
     bool opslaan = true;
-    const int antwoord = Bericht(t, 4, 931, 5, 35);
+    const int antwoord = Bericht(t, BerichtOntwerpOpgelost);
     if (antwoord == AntwoordJa) {
         p.Bijsnijden = false;
         const int randen = ZoekLegeRanden(t);
@@ -101,8 +101,8 @@ void OplossenZonderClick(Toepassing& t)
     BordContext ctx = Context(t);
     WisOpnieuw(ctx);
     const int r = Oplossen(t);
-    if (r == OplossenOpgelost) Bericht(t, 2, 908, 6, 100);
-    else if (r == OplossenNietOpgelost) Bericht(t, 2, 909, 6, 100);
+    if (r == OplossenOpgelost) Bericht(t, BerichtOpgelost);
+    else if (r == OplossenNietOpgelost) Bericht(t, BerichtNietOpgelost);
 }
 
 }  // namespace tr

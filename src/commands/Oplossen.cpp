@@ -43,13 +43,12 @@ private:
 
 }  // namespace
 
-void SchermWaarnemer::Melding(int titel, int soort, int knoppen, int help, const std::string& t1,
-                              const std::string& t2, const std::string& t3, bool modaal)
+void SchermWaarnemer::Melding(BerichtSoort soort, const std::string& t1, const std::string& t2, const std::string& t3)
 {
-    Bericht(t_, titel, soort, knoppen, help, t1, t2, t3, modaal);
+    Bericht(t_, soort, t1, t2, t3);
 }
 
-void SchermWaarnemer::Voortgang(int soort, const std::string& t1, const std::string& t2, const std::string& t3)
+void SchermWaarnemer::Voortgang(BerichtSoort soort, const std::string& t1, const std::string& t2, const std::string& t3)
 {
     BerichtBijwerken(t_, soort, t1, t2, t3);
 }
@@ -71,8 +70,8 @@ int ControleerOplosbaar(Toepassing& t)
     std::string lijn;
     switch (WaaromNietOplosbaar(t.puzzel, t.teksten, lijn)) {
     case 0: return Gelukt;
-    case 936: Bericht(t, 1, 936, 6, 100, lijn); return Gestopt;
-    case 201: Bericht(t, 1, 201, 8, 201); return Gestopt;
+    case BerichtTeVeelGetallen: Bericht(t, BerichtTeVeelGetallen, lijn); return Gestopt;
+    case FoutVorm: Bericht(t, FoutVorm); return Gestopt;
     default: return Gestopt;
     }
 }

@@ -15,9 +15,8 @@ struct Toepassing;
 class SchermWaarnemer : public OplosWaarnemer {
 public:
     explicit SchermWaarnemer(Toepassing& t) : t_(t) {}
-    void Melding(int titel, int soort, int knoppen, int help, const std::string& t1, const std::string& t2,
-                 const std::string& t3, bool modaal) override;
-    void Voortgang(int soort, const std::string& t1, const std::string& t2, const std::string& t3) override;
+    void Melding(BerichtSoort soort, const std::string& t1, const std::string& t2, const std::string& t3) override;
+    void Voortgang(BerichtSoort soort, const std::string& t1, const std::string& t2, const std::string& t3) override;
     void SluitVoortgang() override;
     void BordVeranderd() override;
     void Gebeurtenissen() override;

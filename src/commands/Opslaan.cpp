@@ -82,7 +82,7 @@ bool SchrijfInhoud(Toepassing& t, const std::string& pad, std::string_view inhou
 {
     const OpslagUitkomst u = SlaBestandOp(pad, inhoud);
     if (u.Gelukt()) return true;
-    Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, pad, OpslagReden(t.teksten, u));
+    Bericht(t, BerichtNietOpgeslagen, pad, OpslagReden(t.teksten, u));
     return false;
 }
 
@@ -109,7 +109,7 @@ void SlaInvoerOp(Toepassing& t, bool vraagNaam)
     bool gelukt = false;
     if (pad) {
         if (tijdelijk.Lees(inhoud)) gelukt = SchrijfInhoud(t, *pad, inhoud);
-        else Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, tijdelijk.Pad(), "cannot read the temporary file");
+        else Bericht(t, BerichtNietOpgeslagen, tijdelijk.Pad(), "cannot read the temporary file");
     }
     tijdelijk.Verwijder();
     if (gelukt) {
@@ -225,7 +225,7 @@ void VoorbeeldOpslaanClick(Toepassing& t)
     Instellingen& i = t.instellingen;
     if (t.weergave.Modus != ModusOplossen) return;
     const std::string naam = p.BestandNaam + ".trfe";
-    if (Bericht(t, 4, 911, 2, 100, naam) != AntwoordJa) return;
+    if (Bericht(t, BerichtVoorbeeldOpslaan, naam) != AntwoordJa) return;
 
     std::string pad;
     bool gekozen = false;

@@ -5,12 +5,11 @@
 
 #include <string>
 
+#include "text/Berichten.h"
+
 namespace tr {
 
 struct Toepassing;
-
-// Message kind shown when a file could not be written.
-inline constexpr int BerichtNietOpgeslagen = 938;
 
 // Opslaan: writes the puzzle to its current file, or asks for one first.
 void OpslaanClick(Toepassing& t);

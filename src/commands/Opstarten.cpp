@@ -44,7 +44,7 @@ void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::str
     t.scherm.ZetVensterTitel(TekstOf(t.teksten, 1102, "Tegelraadsel"));
     t.scherm.ZetToepassingsTitel(t.teksten.ProgrammaTitel);
     if (!opslag.Bruikbaar())
-        Bericht(t, 1, BerichtInstellingenOnbruikbaar, 6, BerichtInstellingenOnbruikbaar, opslag.Plek());
+        Bericht(t, BerichtInstellingenOnbruikbaar, opslag.Plek());
 }
 
 void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
@@ -73,7 +73,7 @@ bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)
     opslag.Schrijf("path", "RecentPath", t.instellingen.RecentPath);
     opslag.Schrijf("path", "RecentEmpty", t.instellingen.RecentEmpty);
     opslag.Schrijf("path", "RecentModified", t.instellingen.RecentModified);
-    if (!opslag.Bewaar()) Bericht(t, 1, BerichtInstellingenNietBewaard, 6, BerichtInstellingenNietBewaard, opslag.Plek());
+    if (!opslag.Bewaar()) Bericht(t, BerichtInstellingenNietBewaard, opslag.Plek());
     return true;
 }
 

@@ -3,15 +3,12 @@
 
 #include <string>
 
+#include "text/Berichten.h"
+
 namespace tr {
 
 struct Toepassing;
 class Instellingenopslag;
-
-// The settings could not be written at shut-down (T1 where they are kept),
-// and the settings file is no file to use (a FIFO, a folder): title 1, set 6.
-inline constexpr int BerichtInstellingenNietBewaard = 950;
-inline constexpr int BerichtInstellingenOnbruikbaar = 951;
 
 // What the main window does when it is created: the start-up mode, the
 // recent files, the language and folder settings, the language texts.

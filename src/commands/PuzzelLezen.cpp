@@ -9,7 +9,7 @@ namespace tr {
 namespace {
 
 // The lists go; what the window shows is then always the no-puzzle state.
-int Mislukt(Toepassing& t, int fout, const std::string& bestand = {}, const std::string& reden = {})
+int Mislukt(Toepassing& t, BerichtSoort fout, const std::string& bestand = {}, const std::string& reden = {})
 {
     // Nothing of the old puzzle or of the refused file stays behind: the
     // model is a fresh one, but for where the files are and the mouse colours.
@@ -20,8 +20,7 @@ int Mislukt(Toepassing& t, int fout, const std::string& bestand = {}, const std:
     t.puzzel = std::move(schoon);
     SluitVoorbeeldVenster(t);
     ZetModus(t, VerzoekSluiten);
-    if (fout == BerichtNietGeopend) Bericht(t, 1, fout, 8, fout, bestand, reden);
-    else Bericht(t, 1, fout, 8, fout);
+    Bericht(t, fout, bestand, reden);
     return Gestopt;
 }
 
@@ -37,7 +36,7 @@ int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& p
     // puzzle behind; the copy keeps what the reader does not set (the
     // current file, the mouse colours, the design's memory).
     Puzzel gelezen = p;
-    if (const int fout = LeesPuzzelInhoud(gelezen, inhoud)) return Mislukt(t, fout);
+    if (const int fout = LeesPuzzelInhoud(gelezen, inhoud)) return Mislukt(t, static_cast<BerichtSoort>(fout));
     p = std::move(gelezen);
 
     ZetCommando(t, Commando::ZoekFouten, p.VoorbeeldAanwezig);

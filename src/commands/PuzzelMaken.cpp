@@ -74,8 +74,9 @@ int GetallenUitOntwerp(Toepassing& t)
 {
     const Puzzel ontwerp = t.puzzel;
     const Afleiding a = GetallenUitVakken(t.puzzel);
-    if (a.geenKleur) Bericht(t, 1, 913, 6, 100);
-    if (a.overloopLijn > 0) Bericht(t, 1, 929, 8, 222, std::to_string(a.overloopSoort), std::to_string(a.overloopLijn));
+    if (a.geenKleur) Bericht(t, BerichtGeenKleur);
+    if (a.overloopLijn > 0)
+        Bericht(t, BerichtOntwerpTeVeelGetallen, std::to_string(a.overloopSoort), std::to_string(a.overloopLijn));
     if (a.uitkomst == Gelukt) return Gelukt;
     // The design keeps its one box per line, its colours and its codes.
     t.puzzel = ontwerp;
@@ -99,7 +100,7 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
         }
     }
     if (rijen.totaal[1] + rijen.totaal[2] + rijen.totaal[3] == 0) {
-        Bericht(t, 5, 913, 6, 100);
+        BerichtMetTitel(t, TitelOpslaan, BerichtGeenKleur);
         HerstelSchuifbalken(t);
         return Gestopt;
     }
@@ -113,13 +114,13 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
     }
 
     if (overloopLijn > 0) {
-        const int soort = overloopSoort == LijnKolommen ? 933 : 934;
-        if (Bericht(t, 5, soort, 5, 216, std::to_string(overloopLijn)) == AntwoordNee) {
+        const BerichtSoort soort = overloopSoort == LijnKolommen ? BerichtKolomTeKort : BerichtRijTeKort;
+        if (Bericht(t, soort, std::to_string(overloopLijn)) == AntwoordNee) {
             HerstelSchuifbalken(t);
             return Gestopt;
         }
     } else if (rijen.totaal != kolommen.totaal) {
-        if (Bericht(t, 5, 914, 5, 217, TotalenVerslag(t, rijen, kolommen)) == AntwoordNee) {
+        if (Bericht(t, BerichtTotalenOngelijk, TotalenVerslag(t, rijen, kolommen)) == AntwoordNee) {
             HerstelSchuifbalken(t);
             return Gestopt;
         }
@@ -133,7 +134,7 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
                      rijen.gebruikt[3] || kolommen.gebruikt[3]);
 
     if (const OpslagUitkomst u = bestand.Schrijf(SchrijfPuzzel(p)); !u.Gelukt()) {
-        Bericht(t, 1, BerichtNietOpgeslagen, 6, 100, TijdelijkeMap(), OpslagReden(t.teksten, u));
+        Bericht(t, BerichtNietOpgeslagen, TijdelijkeMap(), OpslagReden(t.teksten, u));
         return Gestopt;
     }
     return Gelukt;
@@ -142,7 +143,7 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
 int ZoekLegeRanden(Toepassing& t)
 {
     if (!VindLegeRanden(t.puzzel)) return RandenHouden;
-    switch (Bericht(t, 4, 930, 4, 33)) {
+    switch (Bericht(t, BerichtLegeRand)) {
     case AntwoordAnnuleer: return RandenGestopt;
     case AntwoordJa: return RandenHouden;
     default: return RandenWeg;

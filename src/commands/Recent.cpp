@@ -108,7 +108,7 @@ void RecentBestandClick(Toepassing& t, int n)
         LeesPuzzel(t, pad);
         if (n > 1) BijwerkenRecent(t, pad, RecentToevoegen);
     } else {
-        Bericht(t, 1, 901, 6, 100);
+        Bericht(t, BerichtRecentWeg);
         BijwerkenRecent(t, pad, RecentVerwijderen);
     }
 }

@@ -31,15 +31,15 @@ void VanAfbeeldingClick(Toepassing& t)
     const AfbeeldingLezing l =
         LeesAfbeeldingBestand(*keuze, [&](const std::string& inhoud) { return t.scherm.DecodeerAfbeelding(inhoud); });
     if (!l.lezen.Gelukt()) {
-        Bericht(t, 1, BerichtNietGeopend, 8, BerichtNietGeopend, *keuze, AfbeeldingReden(t.teksten, l));
+        Bericht(t, BerichtNietGeopend, *keuze, AfbeeldingReden(t.teksten, l));
         return;
     }
     if (l.code == AfbeeldingCode::GeenAfbeelding) {
-        Bericht(t, 1, BerichtGeenAfbeelding, 6, 100, delen.naam + delen.extensie);
+        Bericht(t, BerichtGeenAfbeelding, delen.naam + delen.extensie);
         return;
     }
     if (!l.Gelukt()) {
-        Bericht(t, 1, BerichtAfbeeldingOnleesbaar, 8, BerichtAfbeeldingOnleesbaar, *keuze, AfbeeldingReden(t.teksten, l));
+        Bericht(t, BerichtAfbeeldingOnleesbaar, *keuze, AfbeeldingReden(t.teksten, l));
         return;
     }
 
@@ -50,7 +50,7 @@ void VanAfbeeldingClick(Toepassing& t)
     } else {
         // A large picture takes a while: the progress line, with its cancel.
         t.puzzel.Afbreken = false;
-        Bericht(t, 3, BerichtAfbeeldingVoortgang, 1, 100, {}, {}, {}, false);
+        Bericht(t, BerichtAfbeeldingVoortgang);
         gemaakt = BeeldNaarOntwerp(l.beeld, {MaxLijnen, MaxLijnen, 0}, [&](int procent) {
             BerichtBijwerken(t, BerichtAfbeeldingVoortgang, std::to_string(procent));
             t.scherm.VerwerkGebeurtenissen();

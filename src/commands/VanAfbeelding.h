@@ -1,16 +1,11 @@
 #pragma once
 // Bestand > Nieuw > Van afbeelding: an image file becomes a new design.
 
+#include "text/Berichten.h"
+
 namespace tr {
 
 struct Toepassing;
-
-// Message kinds: the chosen file is no image we read (title 1, set 6); it is
-// damaged or too large (title 1, set 8, help 945; T1 the file, T2 the cause);
-// the progress line while a large picture is reduced (T1 the percentage).
-inline constexpr int BerichtGeenAfbeelding = 943;
-inline constexpr int BerichtAfbeeldingOnleesbaar = 945;
-inline constexpr int BerichtAfbeeldingVoortgang = 946;
 
 // Pictures of more pixels than this take long enough to reduce (about a
 // second on a slow machine) to show the progress line, which can cancel.

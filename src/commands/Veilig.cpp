@@ -61,7 +61,7 @@ bool VoerUit(Toepassing& t, const std::function<void()>& opdracht)
     } catch (...) {
         // The state is back; the picture follows at the next repaint.
     }
-    Bericht(t, 1, BerichtInterneFout, 6, 100, wat);
+    Bericht(t, BerichtInterneFout, wat);
     return false;
 }
 

@@ -4,12 +4,11 @@
 
 #include <functional>
 
+#include "text/Berichten.h"
+
 namespace tr {
 
 struct Toepassing;
-
-// Message kind shown when a fault stopped a command.
-inline constexpr int BerichtInterneFout = 937;
 
 // Runs one command. When a fault inside the program (an index past the end of
 // a table, a broken invariant: any exception) stops it, the puzzle, the display

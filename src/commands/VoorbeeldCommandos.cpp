@@ -52,7 +52,7 @@ void ZoekFoutenClick(Toepassing& t)
         return;
     }
     if (t.weergave.VoorbeeldWeergave == VoorbeeldFouten) SluitVoorbeeldVenster(t);
-    Bericht(t, 2, 902, 6, 100);
+    Bericht(t, BerichtGeenFouten);
 }
 
 }  // namespace tr

@@ -367,7 +367,7 @@ void MuisOp(BordContext& c, MuisKnop knop)
     b.LaatsteVak = 0;
     TekenVeranderingen(c);  // the last cell shows before the message can cover it
     if (c.weergave.Modus == ModusOplossen && p.VoorbeeldAanwezig && b.StartVak != 0 && PuzzelOpgelost(p))
-        Bericht(c.teksten, c.berichten, p.Afbreken, 2, 908, 6, 100);
+        Bericht(c.teksten, c.berichten, p.Afbreken, BerichtOpgelost);
     b.StartVak = 0;
 }
 

@@ -7,13 +7,11 @@
 #include <cstddef>
 #include <string>
 
+#include "text/Berichten.h"
+
 namespace tr {
 
 struct Teksten;
-
-// The message that names a file that could not be opened and why (title 1,
-// button set 8, help 944).
-inline constexpr int BerichtNietGeopend = 944;
 
 enum class LeesCode {
     Gelukt,

@@ -7,20 +7,11 @@
 
 #include "files/Inlezen.h"
 #include "files/Letters.h"
+#include "text/Berichten.h"
 
 namespace tr {
 
 struct Puzzel;
-
-// Failure codes of the reader; they are also the message kinds shown.
-enum : int {
-    FoutVorm = 201,         // empty, ends early, a wrong line, a colour not in the palette
-    FoutVersie = 202,       // a newer version
-    FoutGeenKleurA = 203,   // colour A is -1
-    FoutGelijkeKleur = 204, // two colours present are the same
-    FoutRijen = 205,        // more than 80 rows
-    FoutKolommen = 206,     // more than 80 columns
-};
 
 // Puzzle files are a few hundred kilobytes at the very most; anything larger
 // is refused rather than read into memory.

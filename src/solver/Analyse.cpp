@@ -193,7 +193,7 @@ void Oplosser::Stap1(int& res)
             }
             if (aantal == 0) {
                 const int plaats = Volgorde == VolgordeVooruit ? k : Aantal - k + 1;
-                Melding(916, LijnNaam(Richting, Index), std::to_string(plaats));
+                Melding(BerichtGetalPastNiet, LijnNaam(Richting, Index), std::to_string(plaats));
                 res = AnalyseTegenspraak;
             } else if (aantal == 1) {
                 enkel[static_cast<std::size_t>(k)] = laatste;
@@ -259,7 +259,7 @@ bool Oplosser::BeperkBereik(int k, int eerste, int laatste)
 
 int Oplosser::Tegenspraak935()
 {
-    Melding(935, LijnNaam(Richting, Index));
+    Melding(BerichtPastNietMeer, LijnNaam(Richting, Index));
     return PositieTegenspraak;
 }
 
@@ -409,7 +409,8 @@ void Oplosser::Stap2(int& res, bool reprise)
                 }
                 if (aantal == 0) {
                     const bool vooruit = Volgorde == VolgordeVooruit;
-                    Melding(Richting == RichtingRij ? 918 : 917, std::to_string(Index),
+                    Melding(Richting == RichtingRij ? BerichtRunZonderGetalRij : BerichtRunZonderGetalKolom,
+                            std::to_string(Index),
                             std::to_string(vooruit ? run.Begin : Lengte - run.Einde + 1),
                             std::to_string(vooruit ? run.Einde : Lengte - run.Begin + 1));
                     res = AnalyseTegenspraak;
@@ -608,15 +609,15 @@ bool Oplosser::Stap5(int& res)
     for (int i = 1; i <= kruisend && res == AnalyseOpen; ++i) {
         const auto& r = rest[static_cast<std::size_t>(i)];
         if (r[KleurCodeA] < 0) {
-            Melding(rij ? 919 : 924, std::to_string(i));
+            Melding(rij ? BerichtTeVeelAInKolom : BerichtTeVeelAInRij, std::to_string(i));
             res = AnalyseTegenspraak;
         }
         if (r[KleurCodeB] < 0) {
-            Melding(rij ? 920 : 925, std::to_string(i));
+            Melding(rij ? BerichtTeVeelBInKolom : BerichtTeVeelBInRij, std::to_string(i));
             res = AnalyseTegenspraak;
         }
         if (r[KleurCodeC] < 0) {
-            Melding(rij ? 921 : 926, std::to_string(i));
+            Melding(rij ? BerichtTeVeelCInKolom : BerichtTeVeelCInRij, std::to_string(i));
             res = AnalyseTegenspraak;
         }
     }
@@ -639,7 +640,7 @@ bool Oplosser::Stap5(int& res)
             ++g.EerstePositie;
             bewogen = true;
             if (g.EerstePositie + g.Getal - 1 > g.LaatstePositie) {
-                Melding(rij ? 922 : 927, std::to_string(Index), std::to_string(k));
+                Melding(rij ? BerichtRijVooruit : BerichtKolomVooruit, std::to_string(Index), std::to_string(k));
                 res = AnalyseTegenspraak;
             }
         }
@@ -656,7 +657,7 @@ bool Oplosser::Stap5(int& res)
             --g.LaatstePositie;
             bewogen = true;
             if (g.LaatstePositie - g.Getal + 1 < g.EerstePositie) {
-                Melding(rij ? 923 : 928, std::to_string(Index), std::to_string(k));
+                Melding(rij ? BerichtRijAchteruit : BerichtKolomAchteruit, std::to_string(Index), std::to_string(k));
                 res = AnalyseTegenspraak;
             }
         }

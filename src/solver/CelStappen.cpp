@@ -165,8 +165,8 @@ int Oplosser::VerlengReeksen(int, int)
             }
         }
         if (m == 255) {
-            Melding(Richting == RichtingRij ? 918 : 917, std::to_string(Index), std::to_string(run.Begin),
-                    std::to_string(run.Einde));
+            Melding(Richting == RichtingRij ? BerichtRunZonderGetalRij : BerichtRunZonderGetalKolom,
+                    std::to_string(Index), std::to_string(run.Begin), std::to_string(run.Einde));
             return StapTegenspraak;
         }
         if (beginVast && r > 1 && Cel(run.Begin - 1) == KleurCodeWit && !andereKan(run.Begin - 1, x))

@@ -129,7 +129,7 @@ int Oplosser::Lijnlogica()
         if (!(mogelijk[v] & InhoudBit(kleur))) {
             // Line logic had ruled out what a step then decided: only on a
             // board with wrong cells.
-            Melding(935, LijnNaam(RichtingRij, static_cast<int>(v) / kolommen + 1));
+            Melding(BerichtPastNietMeer, LijnNaam(RichtingRij, static_cast<int>(v) / kolommen + 1));
             return StapTegenspraak;
         }
         mogelijk[v] = InhoudBit(kleur);
@@ -172,7 +172,7 @@ int Oplosser::Lijnlogica()
             l.kleur[static_cast<std::size_t>(k)] = p.GetalVakken.at(b).Kleur;
         }
         if (!PasLijnlogicaToe(l)) {
-            Melding(935, LijnNaam(richting, lijn));
+            Melding(BerichtPastNietMeer, LijnNaam(richting, lijn));
             return StapTegenspraak;
         }
         const int kruis = richting == RichtingRij ? RichtingKolom : RichtingRij;

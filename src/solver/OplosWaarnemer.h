@@ -6,21 +6,23 @@
 
 #include <string>
 
+#include "text/Berichten.h"
+
 namespace tr {
 
 class OplosWaarnemer {
 public:
     virtual ~OplosWaarnemer() = default;
 
-    // A message of the solver, by its kind as the message catalogue knows it
-    // (title kind, button set and help topic with it). The progress line is
-    // the one non-modal message (kind 907).
-    virtual void Melding(int /*titel*/, int /*soort*/, int /*knoppen*/, int /*help*/, const std::string& /*t1*/,
-                         const std::string& /*t2*/, const std::string& /*t3*/, bool /*modaal*/)
+    // A message of the solver, by its kind; the message catalogue gives its
+    // title kind, button set, help topic and modality. The progress line is
+    // the one non-modal message (BerichtVoortgang).
+    virtual void Melding(BerichtSoort /*soort*/, const std::string& /*t1*/ = {}, const std::string& /*t2*/ = {},
+                         const std::string& /*t3*/ = {})
     {
     }
     // The open progress line gets new text (kinds 907, 910, 940).
-    virtual void Voortgang(int /*soort*/, const std::string& /*t1*/, const std::string& /*t2*/ = {},
+    virtual void Voortgang(BerichtSoort /*soort*/, const std::string& /*t1*/, const std::string& /*t2*/ = {},
                            const std::string& /*t3*/ = {})
     {
     }

@@ -252,8 +252,8 @@ struct OplosRun {
             if (!Gekleurd(kleur)) continue;
             int einde = i;
             while (einde < o.Lengte && o.Lijn[einde + 1].Kleur == kleur) ++einde;
-            waarnemer.Melding(1, richting == RichtingRij ? 918 : 917, 6, 100, std::to_string(e), std::to_string(i),
-                              std::to_string(einde), true);
+            waarnemer.Melding(richting == RichtingRij ? BerichtRunZonderGetalRij : BerichtRunZonderGetalKolom,
+                              std::to_string(e), std::to_string(i), std::to_string(einde));
             return true;
         }
         return false;
@@ -315,7 +315,8 @@ struct OplosRun {
                 if (r == AnalyseTegenspraak) {
                     doorgaan = false;
                 } else if (r == AnalyseOpen && reeksen != 0) {
-                    waarnemer.Voortgang(910, std::to_string(n), std::to_string(richting), std::to_string(f));
+                    waarnemer.Voortgang(BerichtVoortgangLijn, std::to_string(n), std::to_string(richting),
+                                        std::to_string(f));
                     if (o.ProbeerAllePlaatsingen(richting, f) == StapVeranderd) veranderd = true;
                     Spoor("ProbeerAllePlaatsingen");
                 }
@@ -347,7 +348,7 @@ struct OplosRun {
                     box.Vol = false;
                 }
         }
-        waarnemer.Melding(3, 907, 1, 100, {}, {}, {}, false);
+        waarnemer.Melding(BerichtVoortgang);
 
         // Every pass that goes on decides a cell or completes a line.
         int passen = 0;
@@ -369,7 +370,7 @@ struct OplosRun {
                 if (veranderd) p.Gewijzigd = Veranderd;
             }
             int n = ronde + 1;
-            waarnemer.Voortgang(907, std::to_string(n));
+            waarnemer.Voortgang(BerichtVoortgang, std::to_string(n));
             if (!veranderd && doorgaan) {
                 allesOpgelost = AlleRijenOpgelost() && BordVoldoet();
                 if (!allesOpgelost) {
@@ -377,7 +378,7 @@ struct OplosRun {
                     if (veranderd) {
                         o.Gebeurtenissen();
                         n = ronde + 2;
-                        waarnemer.Voortgang(907, std::to_string(n));
+                        waarnemer.Voortgang(BerichtVoortgang, std::to_string(n));
                     }
                 }
             }
@@ -390,7 +391,7 @@ struct OplosRun {
             // The steps stalled: complete line logic decides what the lines
             // still decide together, and the passes take up what it found.
             if (doorgaan && !veranderd && !allesOpgelost && !o.Opties().strict && !waarnemer.Stoppen()) {
-                waarnemer.Voortgang(940, std::to_string(n));
+                waarnemer.Voortgang(BerichtVoortgangSlot, std::to_string(n));
                 const int r = o.Lijnlogica();
                 Spoor("Lijnlogica");
                 if (r == StapTegenspraak) doorgaan = false;
@@ -426,7 +427,7 @@ int WaaromNietOplosbaar(const Puzzel& p, const Teksten& teksten, std::string& li
                                                           : p.KolomInfo.at(static_cast<std::size_t>(e));
             if (info.Aantal > MaxGetallen) {
                 lijnNaam = LijnNaam(teksten, richting, e);
-                return 936;
+                return BerichtTeVeelGetallen;
             }
             boxen += info.Aantal;
         }
@@ -434,7 +435,7 @@ int WaaromNietOplosbaar(const Puzzel& p, const Teksten& teksten, std::string& li
     if (boxen != p.GetalVakken.size()) return -1;
     // Every number needs a colour of the puzzle to be placed with.
     for (const TGetalVak& box : p.GetalVakken)
-        if (!Gekleurd(box.Kleur)) return 201;
+        if (!Gekleurd(box.Kleur)) return FoutVorm;
     return 0;
 }
 

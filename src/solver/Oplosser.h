@@ -338,7 +338,7 @@ private:
     void BewaarInvoer(AnalyseGeheugen& g);
     void BewaarUitkomst(AnalyseGeheugen& g, int res);
     int Herstel(AnalyseGeheugen& g);
-    void Melding(int soort, const std::string& t1, const std::string& t2 = {}, const std::string& t3 = {});
+    void Melding(BerichtSoort soort, const std::string& t1, const std::string& t2 = {}, const std::string& t3 = {});
 
     int VakNummer(int richting, int lijn, int i) const;  // 0-based index into the cell list
     std::size_t BoxIndex(int richting, int lijn, int k) const;
@@ -367,8 +367,9 @@ private:
 // The name of a line in messages: the word for a row or column and its index.
 std::string LijnNaam(const Teksten& teksten, int richting, int lijn);
 // Whether the solver's tables can hold the puzzle: 0 when they can, else the
-// message kind that says why (936 with `lijnNaam` the first line with more
-// than 20 numbers, 201 for a number without a puzzle colour), or -1 for a
+// message kind that says why (BerichtTeVeelGetallen with `lijnNaam` the first
+// line with more than 20 numbers, FoutVorm for a number without a puzzle
+// colour), or -1 for a
 // puzzle whose lists do not agree with its size.
 int WaaromNietOplosbaar(const Puzzel& p, const Teksten& teksten, std::string& lijnNaam);
 

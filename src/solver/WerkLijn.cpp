@@ -94,10 +94,10 @@ std::string LijnNaam(const Teksten& teksten, int richting, int lijn)
 
 std::string Oplosser::LijnNaam(int richting, int lijn) const { return tr::LijnNaam(teksten, richting, lijn); }
 
-void Oplosser::Melding(int soort, const std::string& t1, const std::string& t2, const std::string& t3)
+void Oplosser::Melding(BerichtSoort soort, const std::string& t1, const std::string& t2, const std::string& t3)
 {
     ++meldingen;
-    waarnemer.Melding(1, soort, 6, 100, t1, t2, t3, true);
+    waarnemer.Melding(soort, t1, t2, t3);
 }
 
 void Oplosser::LaadLijn(int richting, int lijn, int volgorde)
@@ -311,7 +311,7 @@ int Oplosser::SplitsLijn(int richting, int lijn)
     // ever not fit, it is reported and the caller treats it as a
     // contradiction rather than work on part of it.
     if (runs > MaxReeksen || delen > MaxDelen) {
-        Melding(915, LijnNaam(richting, lijn));
+        Melding(BerichtTeVeelRuns, LijnNaam(richting, lijn));
         return Gestopt;
     }
     return Gelukt;

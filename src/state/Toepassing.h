@@ -34,13 +34,19 @@ struct Toepassing {
 
 // The routines below as the commands call them, on the application's own state.
 
-inline int Bericht(Toepassing& t, int titel, int soort, int knoppen, int help, const std::string& t1 = {},
-                   const std::string& t2 = {}, const std::string& t3 = {}, bool modaal = true)
+inline int Bericht(Toepassing& t, BerichtSoort soort, const std::string& t1 = {}, const std::string& t2 = {},
+                   const std::string& t3 = {})
 {
-    return Bericht(t.teksten, t.scherm, t.puzzel.Afbreken, titel, soort, knoppen, help, t1, t2, t3, modaal);
+    return Bericht(t.teksten, t.scherm, t.puzzel.Afbreken, soort, t1, t2, t3);
 }
 
-inline void BerichtBijwerken(Toepassing& t, int soort, const std::string& t1 = {}, const std::string& t2 = {},
+inline int BerichtMetTitel(Toepassing& t, int titel, BerichtSoort soort, const std::string& t1 = {},
+                           const std::string& t2 = {}, const std::string& t3 = {})
+{
+    return BerichtMetTitel(t.teksten, t.scherm, t.puzzel.Afbreken, titel, soort, t1, t2, t3);
+}
+
+inline void BerichtBijwerken(Toepassing& t, BerichtSoort soort, const std::string& t1 = {}, const std::string& t2 = {},
                              const std::string& t3 = {})
 {
     BerichtBijwerken(t.teksten, t.scherm, soort, t1, t2, t3);

@@ -7,19 +7,37 @@
 #include <vector>
 
 #include "text/BerichtScherm.h"
+#include "text/Berichten.h"
 
 namespace tr {
 
 struct Teksten;
 
-// Shows message `soort`; with modaal it returns the answer (also kept in
+// How a message kind is shown, as the catalogue holds it.
+struct BerichtOpmaak {
+    int titel = 0;      // title kind 1..5
+    int knoppen = 0;    // button set 1..8
+    int help = 100;     // help topic; 100 the page of all messages
+    bool modaal = true;
+};
+
+// The catalogue's entry for `soort`; nullopt for a kind only the progress
+// line shows (910, 940).
+std::optional<BerichtOpmaak> BerichtVormVan(BerichtSoort soort);
+
+// Shows message `soort` with its title, buttons, help and modality from the
+// catalogue; when modal it returns the answer (also kept in
 // teksten.BerichtAntwoord): 1 Annuleer, 3 Ja, 4 Nee, 5 Ok. A cancel answer
 // sets `afbreken`, the flag a running solver polls.
-int Bericht(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int titel, int soort, int knoppen, int help,
-            const std::string& t1 = {}, const std::string& t2 = {}, const std::string& t3 = {}, bool modaal = true);
+int Bericht(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, BerichtSoort soort, const std::string& t1 = {},
+            const std::string& t2 = {}, const std::string& t3 = {});
 
-// Replaces the text of the open (progress) message: kinds 907, 910, 940, 1000.
-void BerichtBijwerken(const Teksten& teksten, BerichtScherm& scherm, int soort, const std::string& t1 = {},
+// The same with another title kind than the catalogue's.
+int BerichtMetTitel(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int titel, BerichtSoort soort,
+                    const std::string& t1 = {}, const std::string& t2 = {}, const std::string& t3 = {});
+
+// Replaces the text of the open (progress) message: kinds 907, 910, 940, 946, 1000.
+void BerichtBijwerken(const Teksten& teksten, BerichtScherm& scherm, BerichtSoort soort, const std::string& t1 = {},
                       const std::string& t2 = {}, const std::string& t3 = {});
 
 // A button of the message dialog was pressed: keeps the answer and, for
@@ -29,18 +47,18 @@ void BerichtBeantwoord(Teksten& teksten, bool& afbreken, int antwoord);
 
 // The text of message `soort` built from the loaded texts; nullopt for a
 // kind the catalogue does not know (the dialog then keeps its text).
-std::optional<std::string> BerichtTekst(const Teksten& teksten, int soort, const std::string& t1 = {},
+std::optional<std::string> BerichtTekst(const Teksten& teksten, BerichtSoort soort, const std::string& t1 = {},
                                         const std::string& t2 = {}, const std::string& t3 = {});
 
 // The progress text of BerichtBijwerken; nullopt for other kinds.
-std::optional<std::string> BijgewerkteTekst(const Teksten& teksten, int soort, const std::string& t1 = {},
+std::optional<std::string> BijgewerkteTekst(const Teksten& teksten, BerichtSoort soort, const std::string& t1 = {},
                                             const std::string& t2 = {}, const std::string& t3 = {});
 
 // The caption of title kind 1..5; nullopt for any other kind.
 std::optional<std::string> BerichtTitel(const Teksten& teksten, int titel);
 
 // Every kind in the catalogue, rising.
-std::vector<int> BerichtSoorten();
+std::vector<BerichtSoort> BerichtSoorten();
 
 // The buttons of the message dialog.
 enum class BerichtKnop { Ja, Nee, Annuleer, Ok, Help };

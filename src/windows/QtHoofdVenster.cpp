@@ -775,7 +775,7 @@ void THoofdForm::AfdrukkenClick()
     connect(f1, &QShortcut::activated, this, [this] { ToonHelp(HelpAfdrukken); });
     if (dialoog.exec() != QDialog::Accepted) return;
     const std::string titel = t_.puzzel.BestandNaam + t_.puzzel.BestandExtensie;
-    if (!DrukAf(printer, t_.puzzel, t_.weergave, titel)) Bericht(t_, 1, BerichtNietAfgedrukt, 6, HelpAfdrukken, titel);
+    if (!DrukAf(printer, t_.puzzel, t_.weergave, titel)) Bericht(t_, BerichtNietAfgedrukt, titel);
 }
 
 void THoofdForm::ToonHelp(int context) { ToonHelp(context, context); }

@@ -2,7 +2,10 @@
 // rules and the layout of the message dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <set>
 
 #include "state/Toepassing.h"
 #include "support/NepScherm.h"
@@ -62,9 +65,10 @@ TEST(BerichtTekst, CatalogusSteltDeStukkenSamen)
     };
     const Teksten t = Merktekst();
     for (const auto& g : gevallen)
-        EXPECT_EQ(BerichtTekst(t, g.soort, g.t1, g.t2, g.t3), g.verwacht) << g.soort << " " << g.t1;
+        EXPECT_EQ(BerichtTekst(t, static_cast<BerichtSoort>(g.soort), g.t1, g.t2, g.t3), g.verwacht)
+            << g.soort << " " << g.t1;
     for (int onbekend : {0, 200, 910, 952, 999, 1001})
-        EXPECT_EQ(BerichtTekst(t, onbekend, "x"), std::nullopt) << onbekend;
+        EXPECT_EQ(BerichtTekst(t, static_cast<BerichtSoort>(onbekend), "x"), std::nullopt) << onbekend;
 }
 
 TEST(BerichtTekst, VoortgangsregelWordtBijgewerkt)
@@ -81,13 +85,14 @@ TEST(BerichtTekst, VoortgangsregelWordtBijgewerkt)
         {905, "x", "", "", std::nullopt},
     };
     const Teksten t = Merktekst();
-    for (const auto& g : gevallen) EXPECT_EQ(BijgewerkteTekst(t, g.soort, g.t1, g.t2, g.t3), g.verwacht) << g.soort;
+    for (const auto& g : gevallen)
+        EXPECT_EQ(BijgewerkteTekst(t, static_cast<BerichtSoort>(g.soort), g.t1, g.t2, g.t3), g.verwacht) << g.soort;
 
     test::NepScherm scherm;
     Toepassing app(scherm);
     app.teksten = t;
-    BerichtBijwerken(app, 910, "3", "1", "7");
-    BerichtBijwerken(app, 905, "genegeerd");
+    BerichtBijwerken(app, BerichtVoortgangLijn, "3", "1", "7");
+    BerichtBijwerken(app, BerichtEerstOpslaan, "genegeerd");
     EXPECT_EQ(scherm.bijgewerkt, std::vector<std::string>{"[5009] 3, [5005] 7"});
 }
 
@@ -107,7 +112,7 @@ TEST(BerichtTekst, EchteTekstenSluitenOpElkaarAan)
         Teksten t;
         ASSERT_TRUE(LaadTaal(t, taal, TR_BIN_DIR));
         const std::string rij = t.Geef(TekstRij) + " 3";
-        for (int soort : BerichtSoorten()) {
+        for (BerichtSoort soort : BerichtSoorten()) {
             const bool lijnNaam = soort == 915 || soort == 916 || soort == 935 || soort == 936;
             const auto tekst = BerichtTekst(t, soort, lijnNaam ? rij : "3", "2", "5");
             ASSERT_TRUE(tekst);
@@ -117,20 +122,20 @@ TEST(BerichtTekst, EchteTekstenSluitenOpElkaarAan)
             EXPECT_EQ(tekst->find("3("), std::string::npos) << taal << " " << soort << ": " << *tekst;
             EXPECT_EQ(tekst->find(":3"), std::string::npos) << taal << " " << soort << ": " << *tekst;
         }
-        for (int soort : {907, 910}) {
+        for (BerichtSoort soort : {BerichtVoortgang, BerichtVoortgangLijn}) {
             const auto tekst = BijgewerkteTekst(t, soort, "3", "1", "5");
             EXPECT_EQ(tekst->find("  "), std::string::npos) << *tekst;
         }
     }
     Teksten nl;
     ASSERT_TRUE(LaadTaal(nl, 1, TR_BIN_DIR));
-    EXPECT_EQ(BerichtTekst(nl, 929, "2", "5"),
+    EXPECT_EQ(BerichtTekst(nl, BerichtOntwerpTeVeelGetallen, "2", "5"),
               "Het ontwerp heeft te veel getallen in rij 5. Het grootste aantal getallen per lijn is 20.");
     Teksten en;
     ASSERT_TRUE(LaadTaal(en, 2, TR_BIN_DIR));
-    EXPECT_EQ(BerichtTekst(en, 936, "Row 3"),
+    EXPECT_EQ(BerichtTekst(en, BerichtTeVeelGetallen, "Row 3"),
               "Row 3 has more than 20 numbers; the solver can work with at most 20 numbers per line.");
-    EXPECT_EQ(BijgewerkteTekst(en, 910, "2", "1", "4"), "Pass 2, Column 4");
+    EXPECT_EQ(BijgewerkteTekst(en, BerichtVoortgangLijn, "2", "1", "4"), "Pass 2, Column 4");
 }
 
 TEST(BerichtTitel, TitelsoortenEenTotVijf)
@@ -139,6 +144,117 @@ TEST(BerichtTitel, TitelsoortenEenTotVijf)
     for (int soort = 1; soort <= 5; ++soort)
         EXPECT_EQ(BerichtTitel(t, soort), "[" + std::to_string(1299 + soort) + "]");
     for (int soort : {0, 6, -1, 100}) EXPECT_EQ(BerichtTitel(t, soort), std::nullopt) << soort;
+}
+
+// Every name with its number and how the message is shown: the title kind,
+// the button set, the help topic and whether it waits for an answer. The
+// progress-only kinds have no showing of their own.
+TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
+{
+    struct Geval {
+        BerichtSoort soort;
+        int nummer;
+        std::optional<BerichtOpmaak> opmaak;
+    };
+    const auto F = [](int help, int knoppen = 8) { return BerichtOpmaak{TitelFout, knoppen, help, true}; };
+    const BerichtOpmaak fout6{TitelFout, 6, 100, true}, mededeling{TitelMededeling, 6, 100, true};
+    const BerichtOpmaak voortgang{TitelOplossen, 1, 100, false};
+    const Geval gevallen[] = {
+        {FoutVorm, 201, F(201)}, {FoutVersie, 202, F(202)}, {FoutGeenKleurA, 203, F(203)},
+        {FoutGelijkeKleur, 204, F(204)}, {FoutRijen, 205, F(205)}, {FoutKolommen, 206, F(206)},
+        {BerichtGeenNaam, 211, F(211)}, {BerichtGeenKolommen, 2121, F(212)}, {BerichtGeenRijen, 2122, F(212)},
+        {BerichtGeenMaxKolom, 2131, F(213)}, {BerichtGeenMaxRij, 2132, F(213)},
+        {BerichtKolommenTeGroot, 2141, F(214)}, {BerichtRijenTeGroot, 2142, F(214)},
+        {BerichtMaxKolomTeGroot, 2151, F(215)}, {BerichtMaxRijTeGroot, 2152, F(215)},
+        {BerichtTeVeelKolommen, 2211, F(221)}, {BerichtTeVeelRijen, 2212, F(221)},
+        {BerichtRecentWeg, 901, fout6}, {BerichtGeenFouten, 902, mededeling}, {BerichtInformatie, 903, mededeling},
+        {BerichtBestandOntbreekt, 904, F(218)}, {BerichtEerstOpslaan, 905, BerichtOpmaak{TitelOpslaan, 3, 100, true}},
+        {BerichtDoorgaan, 906, BerichtOpmaak{TitelVraag, 2, 100, true}}, {BerichtVoortgang, 907, voortgang},
+        {BerichtOpgelost, 908, mededeling}, {BerichtNietOpgelost, 909, mededeling},
+        {BerichtVoortgangLijn, 910, std::nullopt},
+        {BerichtVoorbeeldOpslaan, 911, BerichtOpmaak{TitelVraag, 2, 100, true}}, {BerichtRegelFout, 912, fout6},
+        {BerichtGeenKleur, 913, fout6}, {BerichtTotalenOngelijk, 914, BerichtOpmaak{TitelOpslaan, 5, 217, true}},
+        {BerichtTeVeelRuns, 915, fout6}, {BerichtGetalPastNiet, 916, fout6},
+        {BerichtRunZonderGetalKolom, 917, fout6}, {BerichtRunZonderGetalRij, 918, fout6},
+        {BerichtTeVeelAInKolom, 919, fout6}, {BerichtTeVeelBInKolom, 920, fout6},
+        {BerichtTeVeelCInKolom, 921, fout6}, {BerichtRijVooruit, 922, fout6}, {BerichtRijAchteruit, 923, fout6},
+        {BerichtTeVeelAInRij, 924, fout6}, {BerichtTeVeelBInRij, 925, fout6}, {BerichtTeVeelCInRij, 926, fout6},
+        {BerichtKolomVooruit, 927, fout6}, {BerichtKolomAchteruit, 928, fout6},
+        {BerichtOntwerpTeVeelGetallen, 929, F(222)}, {BerichtLegeRand, 930, BerichtOpmaak{TitelVraag, 4, 33, true}},
+        {BerichtOntwerpOpgelost, 931, BerichtOpmaak{TitelVraag, 5, 35, true}},
+        {BerichtOntwerpNietOpgelost, 932, BerichtOpmaak{TitelVraag, 5, 35, true}},
+        {BerichtKolomTeKort, 933, BerichtOpmaak{TitelOpslaan, 5, 216, true}},
+        {BerichtRijTeKort, 934, BerichtOpmaak{TitelOpslaan, 5, 216, true}},
+        {BerichtPastNietMeer, 935, fout6}, {BerichtTeVeelGetallen, 936, fout6}, {BerichtInterneFout, 937, fout6},
+        {BerichtNietOpgeslagen, 938, fout6}, {BerichtGeenHelp, 939, fout6}, {BerichtVoortgangSlot, 940, std::nullopt},
+        {BerichtNietAfgedrukt, 941, F(HelpAfdrukken, 6)}, {BerichtAlleLijnenWeg, 942, F(31)},
+        {BerichtGeenAfbeelding, 943, fout6}, {BerichtNietGeopend, 944, F(944)},
+        {BerichtAfbeeldingOnleesbaar, 945, F(945)}, {BerichtAfbeeldingVoortgang, 946, voortgang},
+        {BerichtInstellingenNietBewaard, 950, F(950, 6)}, {BerichtInstellingenOnbruikbaar, 951, F(951, 6)},
+        {BerichtVrij, 1000, mededeling},
+    };
+    std::vector<BerichtSoort> getoond;
+    std::set<int> nummers;
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(static_cast<int>(g.soort), g.nummer);
+        EXPECT_TRUE(nummers.insert(g.nummer).second) << g.nummer << " twice";
+        const auto opmaak = BerichtVormVan(g.soort);
+        ASSERT_EQ(opmaak.has_value(), g.opmaak.has_value()) << g.nummer;
+        if (!opmaak) continue;
+        getoond.push_back(g.soort);
+        EXPECT_EQ(opmaak->titel, g.opmaak->titel) << g.nummer;
+        EXPECT_EQ(opmaak->knoppen, g.opmaak->knoppen) << g.nummer;
+        EXPECT_EQ(opmaak->help, g.opmaak->help) << g.nummer;
+        EXPECT_EQ(opmaak->modaal, g.opmaak->modaal) << g.nummer;
+    }
+    std::sort(getoond.begin(), getoond.end());
+    EXPECT_EQ(BerichtSoorten(), getoond) << "a kind in the catalogue without its row here, or the other way";
+}
+
+// Every kind shows a text in both languages, a title, a button set and a help
+// topic whose page exists in both languages.
+TEST(BerichtCatalogus, ElkeSoortIsVolledig)
+{
+    namespace fs = std::filesystem;
+    Teksten nl, en;
+    ASSERT_TRUE(LaadTaal(nl, 1, TR_BIN_DIR));
+    ASSERT_TRUE(LaadTaal(en, 2, TR_BIN_DIR));
+    for (BerichtSoort soort : BerichtSoorten()) {
+        const auto opmaak = BerichtVormVan(soort);
+        ASSERT_TRUE(opmaak) << soort;
+        EXPECT_TRUE(BerichtTitel(en, opmaak->titel)) << soort;
+        EXPECT_TRUE(BerichtIndeling(opmaak->knoppen, 13).knoppenGeldig) << soort;
+        for (const char* taal : {"en", "nl"})
+            EXPECT_TRUE(fs::is_regular_file(fs::path(TR_SOURCE_DIR) / "help" / taal /
+                                            (std::to_string(opmaak->help) + ".html")))
+                << soort << ": no help page " << opmaak->help << " in " << taal;
+        for (const Teksten* t : {&nl, &en}) {
+            const auto tekst = BerichtTekst(*t, soort, "3", "2", "5");
+            ASSERT_TRUE(tekst) << soort;
+            EXPECT_FALSE(tekst->empty()) << soort;
+        }
+    }
+}
+
+// A message is shown as the catalogue holds it, whoever asks for it.
+TEST(BerichtRoutine, ToontWatDeCatalogusZegt)
+{
+    test::NepScherm scherm;
+    Toepassing app(scherm);
+    app.teksten = Merktekst();
+    for (BerichtSoort soort : BerichtSoorten()) {
+        scherm.berichten.clear();
+        Bericht(app, soort, "a", "b", "c");
+        ASSERT_EQ(scherm.berichten.size(), 1u);
+        const BerichtVerzoek& v = scherm.berichten[0];
+        const BerichtOpmaak o = *BerichtVormVan(soort);
+        EXPECT_EQ(v.soort, static_cast<int>(soort));
+        EXPECT_EQ(v.titel, BerichtTitel(app.teksten, o.titel)) << soort;
+        EXPECT_EQ(v.tekst, BerichtTekst(app.teksten, soort, "a", "b", "c")) << soort;
+        EXPECT_EQ(v.knoppen, o.knoppen) << soort;
+        EXPECT_EQ(v.help, o.help) << soort;
+        EXPECT_EQ(v.modaal, o.modaal) << soort;
+    }
 }
 
 // Records the answer variable as it stands while the message is on screen.
@@ -158,20 +274,31 @@ TEST(BerichtRoutine, VerzoekBevatTitelTekstKnoppenEnHelp)
     test::NepScherm scherm;
     Toepassing app(scherm);
     app.teksten = Merktekst();
-    Bericht(app, 4, 930, 4, 33);
-    Bericht(app, 7, 2141, 8, 214, "80");
-    Bericht(app, 1, 42, 6, 100);
-    ASSERT_EQ(scherm.berichten.size(), 3u);
-    const auto& a = scherm.berichten[0];
-    EXPECT_EQ(a.soort, 930);
-    EXPECT_EQ(a.titel, "[1303]");
-    EXPECT_EQ(a.tekst, "[5047]");
-    EXPECT_EQ(a.knoppen, 4);
-    EXPECT_EQ(a.help, 33);
-    EXPECT_TRUE(a.modaal);
-    EXPECT_EQ(scherm.berichten[1].titel, std::nullopt);  // unknown title kind: caption unchanged
-    EXPECT_EQ(scherm.berichten[1].tekst, "[6012]80");
-    EXPECT_EQ(scherm.berichten[2].tekst, std::nullopt);  // unknown kind: text unchanged
+    Bericht(app, BerichtLegeRand);
+    BerichtMetTitel(app, 7, BerichtKolommenTeGroot, "80");
+    Bericht(app, static_cast<BerichtSoort>(42));
+    BerichtMetTitel(app, TitelOpslaan, BerichtGeenKleur);
+    ASSERT_EQ(scherm.berichten.size(), 4u);
+    struct Verwacht {
+        int soort;
+        std::optional<std::string> titel, tekst;
+        int knoppen, help;
+    } verwacht[] = {
+        {930, "[1303]", "[5047]", 4, 33},
+        {2141, std::nullopt, "[6012]80", 8, 214},  // unknown title kind: caption unchanged
+        {42, std::nullopt, std::nullopt, 0, 100},  // unknown kind: caption, text and buttons unchanged
+        {913, "[1304]", "[5026]", 6, 100},         // another title keeps the kind's text, buttons and help
+    };
+    for (std::size_t i = 0; i < std::size(verwacht); ++i) {
+        const BerichtVerzoek& v = scherm.berichten[i];
+        const Verwacht& w = verwacht[i];
+        EXPECT_EQ(v.soort, w.soort);
+        EXPECT_EQ(v.titel, w.titel) << w.soort;
+        EXPECT_EQ(v.tekst, w.tekst) << w.soort;
+        EXPECT_EQ(v.knoppen, w.knoppen) << w.soort;
+        EXPECT_EQ(v.help, w.help) << w.soort;
+        EXPECT_TRUE(v.modaal) << w.soort;
+    }
 }
 
 TEST(BerichtRoutine, AntwoordWordtEerstGewistEnDanBewaard)
@@ -188,7 +315,7 @@ TEST(BerichtRoutine, AntwoordWordtEerstGewistEnDanBewaard)
         scherm.antwoord = &app.teksten.BerichtAntwoord;
         app.teksten.BerichtAntwoord = AntwoordNee;  // left over from an earlier question
         scherm.antwoorden = {g.antwoord};
-        EXPECT_EQ(Bericht(app, 5, 905, 3, 100), g.antwoord);
+        EXPECT_EQ(Bericht(app, BerichtEerstOpslaan), g.antwoord);
         EXPECT_EQ(scherm.tijdensTonen, std::vector<int>{AntwoordGeen});
         EXPECT_EQ(app.teksten.BerichtAntwoord, g.antwoord);
         EXPECT_EQ(app.puzzel.Afbreken, g.afbreken) << g.antwoord;
@@ -201,7 +328,7 @@ TEST(BerichtRoutine, NietModaalKeertMeteenTerug)
     Toepassing app(scherm);
     app.teksten = Merktekst();
     scherm.antwoorden = {AntwoordAnnuleer};  // must not be taken by a non-modal showing
-    EXPECT_EQ(Bericht(app, 3, 907, 1, 100, {}, {}, {}, false), AntwoordGeen);
+    EXPECT_EQ(Bericht(app, BerichtVoortgang), AntwoordGeen);
     ASSERT_EQ(scherm.berichten.size(), 1u);
     EXPECT_FALSE(scherm.berichten[0].modaal);
     EXPECT_EQ(scherm.berichten[0].tekst, "[5009] 1");

@@ -171,7 +171,7 @@ TEST_F(KolomRijOpdrachten, ARefusedEntryShowsItsMessageAndTheDialogAgainOnTheRef
     });
     Sneltoets(Qt::Key_N);
 
-    EXPECT_EQ(bericht.toStdString(), BerichtTekst(t().teksten, 2142, "80").value_or("?"));
+    EXPECT_EQ(bericht.toStdString(), BerichtTekst(t().teksten, BerichtRijenTeGroot, "80").value_or("?"));
     EXPECT_EQ(help, 214);
     EXPECT_EQ(rijen, "1");
     EXPECT_EQ(naam, "Molen");

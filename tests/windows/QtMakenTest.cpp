@@ -88,7 +88,7 @@ public:
     }
 
     // Answers message `soort` (with its text argument) by clicking `knop`.
-    void Antwoord(int soort, BerichtKnop knop, const std::string& t1 = {})
+    void Antwoord(BerichtSoort soort, BerichtKnop knop, const std::string& t1 = {})
     {
         const std::string tekst = BerichtTekst(v_.toepassing().teksten, soort, t1).value_or("?");
         stappen_.push_back({"message " + std::to_string(soort),
@@ -496,8 +496,8 @@ TEST_F(Maken, ADrawnDesignIsTestedTrimmedSavedAndSolved)
                                                 AfbeeldingVanKleur(*PositieNaarPuzzelKleur(6)),
                                                 AfbeeldingVanKleur(*PositieNaarPuzzelKleur(18))}));
 
-    gebruiker->Antwoord(931, BerichtKnop::Ja);   // solved: save it?
-    gebruiker->Antwoord(930, BerichtKnop::Nee);  // the empty border row goes
+    gebruiker->Antwoord(BerichtOntwerpOpgelost, BerichtKnop::Ja);   // solved: save it?
+    gebruiker->Antwoord(BerichtLegeRand, BerichtKnop::Nee);  // the empty border row goes
     gebruiker->SlaOpAls("vlag");
     Sneltoets(Qt::Key_F9, Qt::NoModifier);
 
@@ -521,7 +521,7 @@ TEST_F(Maken, ADrawnDesignIsTestedTrimmedSavedAndSolved)
     EXPECT_EQ(Plaatje(), "...../...../.....");
     EXPECT_EQ(Voorbeeld(), "AABCC/ABBBC/..B..");
 
-    gebruiker->Antwoord(908, BerichtKnop::Ok);
+    gebruiker->Antwoord(BerichtOpgelost, BerichtKnop::Ok);
     Sneltoets(Qt::Key_F9, Qt::NoModifier);
     EXPECT_EQ(Plaatje(), "AABCC/ABBBC/xxBxx");
 }
@@ -551,8 +551,8 @@ TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
-        if (g.vraagOpslaan) gebruiker->Antwoord(931, BerichtKnop::Ja);
-        gebruiker->Antwoord(930, g.randen);
+        if (g.vraagOpslaan) gebruiker->Antwoord(BerichtOntwerpOpgelost, BerichtKnop::Ja);
+        gebruiker->Antwoord(BerichtLegeRand, g.randen);
         if (g.dialoog) gebruiker->AnnuleerOpslaan();
         Sneltoets(g.toets, g.mod);
 
@@ -588,7 +588,8 @@ TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.modus);
-        if (p().Gewijzigd == Veranderd) gebruiker->Antwoord(905, BerichtKnop::Nee);  // the last one is not kept
+        // the last one is not kept
+        if (p().Gewijzigd == Veranderd) gebruiker->Antwoord(BerichtEerstOpslaan, BerichtKnop::Nee);
         gebruiker->Eigenschappen([](TKolomRijForm& d) {
             for (const char* getal : {"2", "2"}) {
                 QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
@@ -602,7 +603,7 @@ TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
         Teken({{2, 2}});
         const std::vector<int> knoppen = KleurKnoppen();
 
-        gebruiker->Antwoord(932, g.antwoord);
+        gebruiker->Antwoord(BerichtOntwerpNietOpgelost, g.antwoord);
         Sneltoets(Qt::Key_F9, Qt::NoModifier);
         EXPECT_EQ(t().weergave.Modus, g.modus);
         EXPECT_EQ(Plaatje(), g.plaatje);
@@ -633,7 +634,7 @@ TEST_F(Maken, CluesThatNeedMoreCellsThanTheirRowAreTypedButNotSavedWhenTheUserSt
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
         gebruiker->berichten.clear();
-        gebruiker->Antwoord(934, g.antwoord, "1");
+        gebruiker->Antwoord(BerichtRijTeKort, g.antwoord, "1");
         if (g.dialoog) gebruiker->AnnuleerOpslaan();
         Sneltoets(Qt::Key_S);
 

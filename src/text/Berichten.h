@@ -1,0 +1,101 @@
+#pragma once
+// The names of the message kinds. The number of a kind is what the message
+// dialog and the help know it by; the catalogue (text/Bericht.cpp) gives each
+// kind its text, title kind, button set, help topic and modality.
+//
+// A plain enum with a fixed type: a kind turns into its number wherever a
+// number is wanted (the dialog, the reader's failure codes), but no number
+// turns into a kind without a cast, so a message is always asked for by name.
+
+namespace tr {
+
+enum BerichtSoort : int {
+    // The file reader's failures; the reader returns them as its codes.
+    FoutVorm = 201,          // empty, ends early, a wrong line, a colour not in the palette
+    FoutVersie = 202,        // a newer version
+    FoutGeenKleurA = 203,    // colour A is -1
+    FoutGelijkeKleur = 204,  // two colours present are the same
+    FoutRijen = 205,         // more than 80 rows
+    FoutKolommen = 206,      // more than 80 columns
+
+    // The properties dialog.
+    BerichtGeenNaam = 211,
+    BerichtGeenKolommen = 2121,
+    BerichtGeenRijen = 2122,
+    BerichtGeenMaxKolom = 2131,
+    BerichtGeenMaxRij = 2132,
+    BerichtKolommenTeGroot = 2141,
+    BerichtRijenTeGroot = 2142,
+    BerichtMaxKolomTeGroot = 2151,
+    BerichtMaxRijTeGroot = 2152,
+
+    // Inserting lines of a design beyond the limit.
+    BerichtTeVeelKolommen = 2211,
+    BerichtTeVeelRijen = 2212,
+
+    BerichtRecentWeg = 901,         // the recent file is gone
+    BerichtGeenFouten = 902,        // the error search found none
+    BerichtInformatie = 903,        // the information text
+    BerichtBestandOntbreekt = 904,  // the file to open does not exist
+    BerichtEerstOpslaan = 905,      // save the changes first?
+    BerichtDoorgaan = 906,          // not raised
+    BerichtVoortgang = 907,         // the solver's progress line
+    BerichtOpgelost = 908,
+    BerichtNietOpgelost = 909,
+    BerichtVoortgangLijn = 910,     // progress only: the pass and the line
+    BerichtVoorbeeldOpslaan = 911,  // save the example under a name?
+    BerichtRegelFout = 912,         // not raised
+    BerichtGeenKleur = 913,         // no colour or no numbers
+    BerichtTotalenOngelijk = 914,   // the colour totals of rows and columns differ
+
+    // The solver finds a line it cannot work with or a contradiction.
+    BerichtTeVeelRuns = 915,
+    BerichtGetalPastNiet = 916,
+    BerichtRunZonderGetalKolom = 917,
+    BerichtRunZonderGetalRij = 918,
+    BerichtTeVeelAInKolom = 919,
+    BerichtTeVeelBInKolom = 920,
+    BerichtTeVeelCInKolom = 921,
+    BerichtRijVooruit = 922,
+    BerichtRijAchteruit = 923,
+    BerichtTeVeelAInRij = 924,
+    BerichtTeVeelBInRij = 925,
+    BerichtTeVeelCInRij = 926,
+    BerichtKolomVooruit = 927,
+    BerichtKolomAchteruit = 928,
+
+    BerichtOntwerpTeVeelGetallen = 929,
+    BerichtLegeRand = 930,              // keep the empty border lines?
+    BerichtOntwerpOpgelost = 931,
+    BerichtOntwerpNietOpgelost = 932,
+    BerichtKolomTeKort = 933,           // a column has too few cells for its numbers
+    BerichtRijTeKort = 934,
+    BerichtPastNietMeer = 935,          // the numbers no longer fit in a line
+    BerichtTeVeelGetallen = 936,        // more numbers in a line than the solver takes
+    BerichtInterneFout = 937,           // a fault inside the program stopped a command
+    BerichtNietOpgeslagen = 938,
+    BerichtGeenHelp = 939,
+    BerichtVoortgangSlot = 940,         // progress only: the final phase of line logic
+    BerichtNietAfgedrukt = 941,
+    BerichtAlleLijnenWeg = 942,         // a design keeps one row and one column
+    BerichtGeenAfbeelding = 943,        // not an image we read
+    BerichtNietGeopend = 944,           // a file that cannot be opened, and why
+    BerichtAfbeeldingOnleesbaar = 945,  // an image that cannot be decoded, and why
+    BerichtAfbeeldingVoortgang = 946,   // reducing a large picture
+    BerichtInstellingenNietBewaard = 950,
+    BerichtInstellingenOnbruikbaar = 951,
+    BerichtVrij = 1000,                 // free text
+};
+
+// Title kinds of the message dialog.
+inline constexpr int TitelFout = 1;
+inline constexpr int TitelMededeling = 2;
+inline constexpr int TitelOplossen = 3;
+inline constexpr int TitelVraag = 4;
+inline constexpr int TitelOpslaan = 5;
+
+// Help topics messages share: the page of all messages, and printing.
+inline constexpr int HelpAlleBerichten = 100;
+inline constexpr int HelpAfdrukken = 4;
+
+}  // namespace tr
