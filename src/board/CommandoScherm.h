@@ -6,8 +6,8 @@
 
 namespace tr {
 
-// Commands of the menus and tool bars. A menu item and its tool button are
-// one command and are always enabled together.
+// Commands of the menus and tool bars, in the order of the menu items. A menu
+// item and its tool button are one command and are always enabled together.
 enum class Commando {
     Invoeren,
     Ontwerpen,
@@ -28,9 +28,9 @@ enum class Commando {
     ToonOplossing,
     ToonHuidig,
     VakGrootteComboBox,
+    TegelraadselHelp,
     ZoekFouten,
     OplossenZonder,
-    TegelraadselHelp,
     Info,
     Aantal
 };

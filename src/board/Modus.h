@@ -1,8 +1,8 @@
 #pragma once
 // The modes of the main window as data: what each request of the mode switch
-// sets and the steps it takes, and the command states each request implies.
-// The switch itself (ZetModus) combines the puzzle, the board, the editing
-// state and the texts, and lives with the commands.
+// sets and the steps it takes. The switch itself (ZetModus) combines the
+// puzzle, the board, the editing state and the texts, and lives with the
+// commands, as do the command states each request implies (CommandoTabel).
 
 #include <array>
 #include <cstdint>
@@ -47,22 +47,23 @@ enum class ModusStap : std::uint8_t {
     TekenGetallen,      // the clue boxes, then block lines and frame
 };
 
-// What one request sets, besides the command states.
+// What one request sets, besides the command states. Unnamed fields of a
+// row are false or 0.
 struct VerzoekRegel {
-    std::uint8_t modus;          // the Modus it leads to
-    bool geenPuzzel;             // the puzzle goes (close, start-up)
-    bool eenGetalPerLijn;        // a new design: one clue position per line
-    bool voorbeeldLatenStaan;    // the preview window stays as it is
-    int puzzelBalk;              // width of the colour tool bar; 0: hidden
-    std::uint8_t kleurRechts;    // colour of the right button (palette index); 0: not set here
-    bool stipKnop;               // the dot button is shown (else hidden), with kleurRechts
-    bool kleurKnoppen;           // the colour buttons show the puzzle's colours A, B, C
-    bool voorbeeldWeg;           // VoorbeeldAanwezig := false
-    bool geenBestand;            // BestandSoort := none
-    bool ongewijzigd;            // Gewijzigd := unchanged
-    bool huidigVakWeg;           // HuidigVak := 0
-    bool compact;                // the clue list in place is the compact one
-    std::array<ModusStap, 11> stappen;
+    std::uint8_t modus;                 // the Modus it leads to
+    bool geenPuzzel = false;            // the puzzle goes (close, start-up)
+    bool eenGetalPerLijn = false;       // a new design: one clue position per line
+    bool voorbeeldLatenStaan = false;   // the preview window stays as it is
+    int puzzelBalk = 0;                 // width of the colour tool bar; 0: hidden
+    std::uint8_t kleurRechts = 0;       // colour of the right button (palette index); 0: not set here
+    bool stipKnop = false;              // the dot button is shown (else hidden), with kleurRechts
+    bool kleurKnoppen = false;          // the colour buttons show the puzzle's colours A, B, C
+    bool voorbeeldWeg = false;          // VoorbeeldAanwezig := false
+    bool geenBestand = false;           // BestandSoort := none
+    bool ongewijzigd = false;           // Gewijzigd := unchanged
+    bool huidigVakWeg = false;          // HuidigVak := 0
+    bool compact = false;               // the clue list in place is the compact one
+    std::array<ModusStap, 11> stappen{};
 };
 
 // The row of a request 1..7; nullptr for any other value.
@@ -71,10 +72,6 @@ const VerzoekRegel* VerzoekRegelVan(int verzoek);
 // Enables or disables a command on screen and remembers its state in
 // weergave.CommandoAan, so that a long command can put it back afterwards.
 void ZetCommando(Weergave& w, CommandoScherm& s, Commando c, bool aan);
-
-// The command states that request `verzoek` sets (the others are left alone).
-// `voorbeeldAanwezig`: the puzzle carries an example picture.
-void ZetCommandos(Weergave& w, CommandoScherm& s, int verzoek, bool voorbeeldAanwezig);
 
 // The title of a loaded puzzle: program title, " - ", name and extension.
 std::string PuzzelTitel(const Teksten& teksten, const Puzzel& p);

@@ -3,6 +3,7 @@
 #include "board/Indeling.h"
 #include "editing/Ongedaan.h"
 #include "model/Palet.h"
+#include "commands/CommandoTabel.h"
 #include "commands/VoorbeeldCommandos.h"
 #include "state/Toepassing.h"
 

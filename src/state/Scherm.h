@@ -71,6 +71,17 @@ public:
     virtual void ToonHelp(int context) = 0;
 };
 
+// What only the main window itself can do: its print dialog, and closing it.
+class VensterScherm {
+public:
+    virtual ~VensterScherm() = default;
+    // The print dialog, then the page; a page that could not be printed is
+    // reported there.
+    virtual void Afdrukken() = 0;
+    // Closes the main window as its close button does.
+    virtual void Afsluiten() = 0;
+};
+
 class Scherm : public BerichtScherm,
                public CommandoScherm,
                public BordScherm,
@@ -79,7 +90,8 @@ class Scherm : public BerichtScherm,
                public VoorbeeldScherm,
                public BewerkScherm,
                public GebeurtenisScherm,
-               public EigenschappenScherm {
+               public EigenschappenScherm,
+               public VensterScherm {
 public:
     // The preview and the editing rules ask for the same repaint.
     void VernieuwVoorbeeld() override = 0;

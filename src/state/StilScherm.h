@@ -57,6 +57,8 @@ public:
     }
     void VerwerkGebeurtenissen() override {}
     void ToonHelp(int) override {}
+    void Afdrukken() override {}
+    void Afsluiten() override {}
 
 private:
     StilDoek doek_;

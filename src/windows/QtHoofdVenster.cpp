@@ -32,17 +32,11 @@
 
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
-#include "commands/Aanpassen.h"
-#include "commands/BestandCommandos.h"
-#include "commands/Eigenschappen.h"
-#include "commands/OplosCommando.h"
+#include "commands/CommandoTabel.h"
 #include "commands/Help.h"
 #include "commands/Invoegen.h"
-#include "commands/Opslaan.h"
-#include "commands/VoorbeeldCommandos.h"
 #include "editing/KleurKeuze.h"
 #include "editing/Muis.h"
-#include "editing/Ongedaan.h"
 #include "editing/Toetsen.h"
 #include "board/Afdruk.h"
 #include "board/QtAfdruk.h"
@@ -52,7 +46,7 @@
 #include "commands/Opstarten.h"
 #include "commands/Recent.h"
 #include "commands/Veilig.h"
-#include "commands/VanAfbeelding.h"
+#include "commands/VoorbeeldCommandos.h"
 #include "files/QtAfbeelding.h"
 #include "model/Palet.h"
 #include "state/Instellingenopslag.h"
@@ -67,62 +61,16 @@ namespace tr {
 
 namespace {
 
-enum class MenuPlek { Geen, Nieuw, Bestand, Bewerken, Beeld, Help };
-
-// One command of the menus and tool bars: where it sits, its keys, its tool
-// button and its picture. Menu items come in table order; the tool bar holds
-// the commands with a place, in the order of their places.
-struct CommandoRegel {
-    Commando c;
-    const char* naam;  // the control's name; the language texts find it by this
-    MenuPlek menu;
-    bool scheidingVoor;  // a separator above it in its menu
-    std::array<QKeyCombination, 3> toetsen;  // the first is the one the menu shows
-    const char* knopNaam;  // its tool button, if it has one
-    int knopPlek;          // its place on the tool bar, 0 for none
-    const char* icoon;     // its picture in the program's set
-};
-
-constexpr QKeyCombination Ctrl(Qt::Key k) { return Qt::CTRL | k; }
-
-const CommandoRegel Commandos[] = {
-    {Commando::Invoeren, "Invoeren", MenuPlek::Nieuw, false, {Ctrl(Qt::Key_N)}, "InvoerenToolButton", 1, "invoeren"},
-    {Commando::Ontwerpen, "Ontwerpen", MenuPlek::Nieuw, false, {Ctrl(Qt::Key_D)}, "OntwerpenToolButton", 2, "ontwerpen"},
-    {Commando::VanAfbeelding, "VanAfbeelding", MenuPlek::Nieuw, false, {}, nullptr, 0, "vanafbeelding"},
-    {Commando::Openen, "Openen", MenuPlek::Bestand, false, {Ctrl(Qt::Key_O)}, "OpenenToolButton", 3, "openen"},
-    {Commando::Opslaan, "Opslaan", MenuPlek::Bestand, false, {Ctrl(Qt::Key_S)}, "OpslaanToolButton", 4, "opslaan"},
-    {Commando::Opslaanals, "Opslaanals", MenuPlek::Bestand, false, {}, nullptr, 0, "opslaanals"},
-    {Commando::Voorbeeldopslaan, "Voorbeeldopslaan", MenuPlek::Bestand, false, {}, nullptr, 0, "voorbeeldopslaan"},
-    {Commando::Sluiten, "Sluiten", MenuPlek::Bestand, false, {Ctrl(Qt::Key_W)}, nullptr, 0, "sluiten"},
-    {Commando::Afdrukken, "Afdrukken", MenuPlek::Bestand, true, {Ctrl(Qt::Key_P)}, "AfdrukkenToolButton", 5, "afdrukken"},
-    {Commando::Afsluiten, "Afsluiten", MenuPlek::Bestand, true, {}, nullptr, 0, "afsluiten"},
-    {Commando::OngedaanMaken, "OngedaanMaken", MenuPlek::Bewerken, false, {Ctrl(Qt::Key_Z)}, "OngedaanMakenToolButton", 6,
-     "ongedaanmaken"},
-    {Commando::Opnieuw, "Opnieuw", MenuPlek::Bewerken, false, {Ctrl(Qt::Key_Y), Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, "OpnieuwToolButton",
-     7, "opnieuw"},
-    {Commando::GegevensAanpassen, "GegevensAanpassen", MenuPlek::Bewerken, false, {}, nullptr, 0, "gegevensaanpassen"},
-    {Commando::OntwerpAanpassen, "OntwerpAanpassen", MenuPlek::Bewerken, false, {}, nullptr, 0, "ontwerpaanpassen"},
-    // Ctrl+Shift with the key that types "+" (what the menu shows); Ctrl++
-    // where "+" needs no Shift, and for the keypad's "+" (Qt tries a keypad
-    // key again without its keypad flag); Ctrl+= for the key that carries
-    // "+" above "=". No key press may match two of them, or Qt triggers
-    // neither ("Ambiguous shortcut overload"): on X11, Ctrl+Shift on the "="
-    // key reads both as Ctrl+Shift+= and as Ctrl++, so Ctrl+Shift+= is not
-    // among them.
-    {Commando::ZoomIn, "ZoomIn", MenuPlek::Beeld, false,
-     {Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal)}, nullptr, 0, "zoomin"},
-    // Ctrl+- serves the keypad's "-" as well.
-    {Commando::ZoomUit, "ZoomUit", MenuPlek::Beeld, false, {Ctrl(Qt::Key_Minus)}, nullptr, 0, "zoomuit"},
-    {Commando::ToonOplossing, "ToonOplossing", MenuPlek::Beeld, false, {}, "ToonOplossingToolButton", 10, "toonoplossing"},
-    {Commando::ToonHuidig, "ToonHuidig", MenuPlek::Beeld, false, {}, nullptr, 0, "toonhuidig"},
-    // Not a menu item: the box sits on the tool bar between two separators.
-    {Commando::VakGrootteComboBox, "VakGrootteComboBox", MenuPlek::Geen, false, {}, nullptr, 8, nullptr},
-    {Commando::TegelraadselHelp, "TegelraadselHelp", MenuPlek::Help, false, {Qt::Key_F1}, "HelpToolButton", 9, "help"},
-    {Commando::ZoekFouten, "ZoekFouten", MenuPlek::Help, false, {}, nullptr, 0, "zoekfouten"},
-    {Commando::OplossenZonder, "OplossenZonder", MenuPlek::Help, false, {Qt::Key_F9}, "OplossenToolButton", 11, "oplossen"},
-    {Commando::Info, "Info", MenuPlek::Help, false, {Ctrl(Qt::Key_I)}, "InfoToolButton", 12, "info"},
-};
-static_assert(std::size(Commandos) == static_cast<std::size_t>(Commando::Aantal), "one row per command");
+// The key the window's toolkit knows for a shortcut of the command table.
+QKeyCombination QtToets(Sneltoets t)
+{
+    const auto sleutel = t.toets >= FunctieToets(1) ? static_cast<Qt::Key>(Qt::Key_F1 + (t.toets - FunctieToets(1)))
+                                                    : static_cast<Qt::Key>(t.toets);
+    Qt::KeyboardModifiers mods;
+    if (t.ctrl) mods |= Qt::ControlModifier;
+    if (t.shift) mods |= Qt::ShiftModifier;
+    return QKeyCombination(mods, sleutel);
+}
 
 // The colour tool bar, in its order; the text buttons show their caption.
 struct KnopRegel {
@@ -331,19 +279,19 @@ void THoofdForm::MaakMenus()
     // By MenuPlek.
     QMenu* const menus[] = {nullptr, nieuw_, bestand_, bewerken_, beeld_, help_};
 
-    for (const CommandoRegel& r : Commandos) {
+    for (const CommandoRegel& r : CommandoTabel()) {
         QMenu* menu = menus[static_cast<int>(r.menu)];
         if (!menu) continue;
         auto* a = new QAction(this);
         a->setObjectName(r.naam);
         a->setIcon(Icoon(r.icoon));
         QList<QKeySequence> toetsen;
-        for (QKeyCombination k : r.toetsen)
-            if (k.key() != Qt::Key_unknown) toetsen.append(QKeySequence(k));
+        for (Sneltoets k : r.toetsen)
+            if (k.toets != 0) toetsen.append(QKeySequence(QtToets(k)));
         a->setShortcuts(toetsen);
         if (r.scheidingVoor) menu->addSeparator();
         menu->addAction(a);
-        const Commando c = r.c;
+        const Commando c = r.commando;
         connect(a, &QAction::triggered, this, [this, c] { Opdracht(c); });
         acties_[static_cast<int>(c)] = a;
     }
@@ -408,17 +356,17 @@ void THoofdForm::MaakWerkbalken()
     });
 
     std::vector<const CommandoRegel*> knoppen;
-    for (const CommandoRegel& r : Commandos)
+    for (const CommandoRegel& r : CommandoTabel())
         if (r.knopPlek > 0) knoppen.push_back(&r);
     std::sort(knoppen.begin(), knoppen.end(), [](auto* a, auto* b) { return a->knopPlek < b->knopPlek; });
     for (const CommandoRegel* r : knoppen) {
-        if (r->c == Commando::VakGrootteComboBox) {
+        if (r->commando == Commando::VakGrootteComboBox) {
             standaardBalk_->addSeparator();
             standaardBalk_->addWidget(vakGrootte_);
             standaardBalk_->addSeparator();
             continue;
         }
-        QAction* a = actie(r->c);
+        QAction* a = actie(r->commando);
         standaardBalk_->addAction(a);
         if (QWidget* w = standaardBalk_->widgetForAction(a)) w->setObjectName(r->knopNaam);
     }
@@ -474,13 +422,9 @@ QObject* THoofdForm::TekstDoel(const std::string& naam) const
 {
     const std::pair<const char*, QObject*> vast[] = {{"Bestand", bestand_}, {"Nieuw", nieuw_},
                                                      {"Bewerken", bewerken_}, {"Beeld", beeld_},
-                                                     {"Help", help_}, {"VakGrootteComboBox", vakGrootte_}};
+                                                     {"Help", help_}};
     for (const auto& [n, o] : vast)
         if (naam == n) return o;
-    // A tool button takes its texts from its action again whenever the action
-    // changes (enabled, picture), so the button's hint belongs on the action.
-    for (const CommandoRegel& r : Commandos)
-        if (r.knopNaam && naam == r.knopNaam) return actie(r.c);
     return findChild<QAction*>(QString::fromStdString(naam), Qt::FindDirectChildrenOnly);
 }
 
@@ -489,6 +433,7 @@ void THoofdForm::PasTekstenToe()
     const Teksten& tk = t_.teksten;
     for (const VensterTekst& v : HoofdvensterTeksten()) {
         const QString tekst = QString::fromStdString(TekstOf(tk, v.id, v.standaard));
+        if (PasCommandoTekstToe(v.id, tekst)) continue;
         const std::string doel(v.doel);
         const bool hint = doel.rfind("hint:", 0) == 0;
         QObject* o = TekstDoel(hint ? doel.substr(5) : doel);
@@ -508,46 +453,36 @@ void THoofdForm::PasTekstenToe()
     }
 }
 
+// A caption or hint of the command table, by its text id; false when the
+// id belongs to no command.
+bool THoofdForm::PasCommandoTekstToe(int id, const QString& tekst)
+{
+    for (const CommandoRegel& r : CommandoTabel()) {
+        if (r.commando == Commando::VakGrootteComboBox) {
+            if (id != r.hint) continue;
+            vakGrootte_->setToolTip(tekst);
+            vakGrootte_->setStatusTip(tekst);
+            return true;
+        }
+        // A tool button takes its texts from its action again whenever the
+        // action changes (enabled, picture), so the button's hint belongs on
+        // the action: its tool tip, while the status tip stays the menu item's own.
+        if (id == r.tekst) {
+            actie(r.commando)->setText(tekst);
+            return true;
+        }
+        if (id == r.hint) {
+            actie(r.commando)->setToolTip(tekst);
+            return true;
+        }
+    }
+    return false;
+}
+
 void THoofdForm::Opdracht(Commando c)
 {
-    if (c == Commando::Afsluiten) {
-        close();
-        return;
-    }
-    VoerUit(t_, [&] {
-        switch (c) {
-        case Commando::Invoeren: InvoerenClick(t_); break;
-        case Commando::Ontwerpen: OntwerpenClick(t_); break;
-        case Commando::GegevensAanpassen: GegevensAanpassenClick(t_); break;
-        case Commando::OntwerpAanpassen: OntwerpAanpassenClick(t_); break;
-        case Commando::Openen: OpenenClick(t_); break;
-        case Commando::VanAfbeelding: VanAfbeeldingClick(t_); break;
-        case Commando::Sluiten: SluitenClick(t_); break;
-        case Commando::Opslaan: OpslaanClick(t_); break;
-        case Commando::Opslaanals: OpslaanAlsClick(t_); break;
-        case Commando::Voorbeeldopslaan: VoorbeeldOpslaanClick(t_); break;
-        case Commando::OngedaanMaken: {
-            BordContext c = Context(t_);
-            OngedaanMakenClick(c);
-            break;
-        }
-        case Commando::Opnieuw: {
-            BordContext c = Context(t_);
-            OpnieuwClick(c);
-            break;
-        }
-        case Commando::ToonOplossing: ToonOplossingClick(t_); break;
-        case Commando::TegelraadselHelp: TegelraadselHelpClick(t_); break;
-        case Commando::Afdrukken: AfdrukkenClick(); break;
-        case Commando::Info: InfoClick(t_); break;
-        case Commando::ToonHuidig: ToonHuidigClick(t_); break;
-        case Commando::ZoekFouten: ZoekFoutenClick(t_); break;
-        case Commando::ZoomIn: ZoomInClick(t_.puzzel, t_.weergave, *this); break;
-        case Commando::ZoomUit: ZoomUitClick(t_.puzzel, t_.weergave, *this); break;
-        case Commando::OplossenZonder: OplossenZonderClick(t_); break;
-        default: break;  // the remaining commands arrive with their own features
-        }
-    });
+    const CommandoRegel& r = CommandoRegelVan(c);
+    if (r.uitvoeren) VoerUit(t_, [&] { r.uitvoeren(t_); });
 }
 
 // ---- client area ----
@@ -752,14 +687,14 @@ PopupKeuze THoofdForm::OpenPopup(const PopupTeksten& teksten, int x, int y)
     return PopupKeuze::Geen;
 }
 
+void THoofdForm::Afsluiten() { close(); }
+
 void THoofdForm::FocusNaarVenster() { vlak_->setFocus(); }
 
 void THoofdForm::VerwerkGebeurtenissen() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
 
-void THoofdForm::AfdrukkenClick()
+void THoofdForm::Afdrukken()
 {
-    // Printing is for a board with cells: designing and solving.
-    if (!ToontVakken(t_.weergave.Modus)) return;
     QPrinter printer(QPrinter::HighResolution);
     ZetAfdrukRichting(printer, t_.puzzel);
     QPrintDialog dialoog(&printer, this);

@@ -94,6 +94,8 @@ public:
     void FocusNaarVenster() override;
     void VerwerkGebeurtenissen() override;
     void ToonHelp(int context) override;
+    void Afdrukken() override;
+    void Afsluiten() override;
     int ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>& ok,
                           EigenschappenVelden& velden) override;
 
@@ -107,9 +109,6 @@ private:
     // page of its own for it.
     void ToonHelp(int context, int terugval);
     void PlaatsHelpVenster();
-
-    // Afdrukken: the print dialog, then the page.
-    void AfdrukkenClick();
 
     // Mouse and keys on the board area, passed on to the editing rules.
     // One event of the board through the command boundary; an item chosen
@@ -129,6 +128,7 @@ private:
     void VertaalQt();
     void PasTekstenToe();
     QObject* TekstDoel(const std::string& naam) const;
+    bool PasCommandoTekstToe(int id, const QString& tekst);
     std::optional<std::string> VraagBestand(const BestandDialoog& d, bool openen);
     void Opdracht(Commando c);
     void KlantvlakVeranderd();

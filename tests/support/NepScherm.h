@@ -72,6 +72,7 @@ public:
     int focusNaarVenster = 0;
     int gebeurtenissen = 0;
     std::vector<int> help;
+    int afgedrukt = 0, afgesloten = 0;
     NepDoek doek;
 
     std::optional<bool> Commando(tr::Commando c) const { return commandos[static_cast<int>(c)]; }
@@ -169,6 +170,8 @@ public:
         if (bijGebeurtenissen) bijGebeurtenissen();
     }
     void ToonHelp(int context) override { help.push_back(context); }
+    void Afdrukken() override { ++afgedrukt; }
+    void Afsluiten() override { ++afgesloten; }
 
     // The properties dialog. Each showing takes the next step of the script:
     // the controls as the user leaves them and whether Ok is pressed (the

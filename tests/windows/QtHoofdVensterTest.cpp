@@ -25,7 +25,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <QFileInfo>
@@ -35,6 +37,7 @@
 #include "app/QtInstellingen.h"
 #include "board/Indeling.h"
 #include "commands/BestandCommandos.h"
+#include "commands/CommandoTabel.h"
 #include "commands/Opstarten.h"
 #include "text/Taal.h"
 #include "windows/QtBerichtVenster.h"
@@ -644,6 +647,101 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
     EXPECT_EQ(v->windowTitle().toStdString(), t.teksten.ProgrammaTitel + " - vos");
     EXPECT_TRUE(v->puzzelBalk()->isVisible());
     EXPECT_EQ(v->actie(Commando::VanAfbeelding)->text().toStdString(), t.teksten.Geef(1030));
+}
+
+// The text a shortcut of the command table reads as, spelled out by hand.
+QKeySequence AlsTekst(const Sneltoets& k)
+{
+    QString s = QString(k.ctrl ? "Ctrl+" : "") + (k.shift ? "Shift+" : "");
+    s += k.toets >= FunctieToets(1) ? QString("F%1").arg(k.toets - FunctieToets(1) + 1) : QString(QChar(k.toets));
+    return QKeySequence::fromString(s, QKeySequence::PortableText);
+}
+
+TEST_F(Venster, MenusToolBarAndShortcutsAreTheCommandTablesInBothLanguages)
+{
+    // The menus' own captions, by MenuPlek.
+    const int menuTekst[] = {0, 1001, 1000, 1021, 1041, 1061};
+    for (const auto& [taal, nummer] : {std::pair{"NLNL", 1}, std::pair{"ENUK", 2}}) {
+        ZetTaal(taal);
+        auto v = Open();
+        const Teksten& tk = v->toepassing().teksten;
+        ASSERT_EQ(tk.Taal, nummer);
+        auto* balk = v->findChild<QToolBar*>("StandaardToolBar");
+        ASSERT_NE(balk, nullptr);
+        std::map<QMenu*, int> laatsteInMenu;
+        int laatsteOpBalk = -1;
+        for (const CommandoRegel& r : CommandoTabel()) {
+            SCOPED_TRACE(std::string(taal) + " " + r.naam);
+            if (r.commando == Commando::VakGrootteComboBox) {
+                EXPECT_EQ(v->vakGrootteBox()->toolTip().toStdString(), tk.Geef(r.hint));
+                continue;
+            }
+            QAction* a = v->actie(r.commando);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->objectName().toStdString(), r.naam);
+            ASSERT_FALSE(tk.Geef(r.tekst).empty());
+            EXPECT_EQ(a->text().toStdString(), tk.Geef(r.tekst));
+            QList<QKeySequence> toetsen;
+            for (const Sneltoets& k : r.toetsen)
+                if (k.toets != 0) toetsen.append(AlsTekst(k));
+            EXPECT_EQ(a->shortcuts(), toetsen);
+            // In its menu, below the commands before it in the table.
+            QMenu* menu = nullptr;
+            for (QObject* o : a->associatedObjects())
+                if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->title().toStdString(), tk.Geef(menuTekst[static_cast<int>(r.menu)]));
+            const int plek = static_cast<int>(menu->actions().indexOf(a));
+            EXPECT_GT(plek, laatsteInMenu.contains(menu) ? laatsteInMenu[menu] : -1);
+            laatsteInMenu[menu] = plek;
+            // On the tool bar where the table puts it, with the hint of its text id.
+            QWidget* knop = balk->widgetForAction(a);
+            EXPECT_EQ(knop != nullptr, r.knopPlek > 0);
+            if (!knop) continue;
+            EXPECT_EQ(knop->objectName().toStdString(), r.knopNaam);
+            EXPECT_EQ(knop->toolTip().toStdString(), tk.Geef(r.hint));
+        }
+        // The tool bar in the order of the table's places.
+        std::vector<const CommandoRegel*> knoppen;
+        for (const CommandoRegel& r : CommandoTabel())
+            if (r.knopPlek > 0 && r.commando != Commando::VakGrootteComboBox) knoppen.push_back(&r);
+        std::sort(knoppen.begin(), knoppen.end(), [](auto* a, auto* b) { return a->knopPlek < b->knopPlek; });
+        for (const CommandoRegel* r : knoppen) {
+            const int plek = static_cast<int>(balk->actions().indexOf(v->actie(r->commando)));
+            EXPECT_GT(plek, laatsteOpBalk) << r->naam;
+            laatsteOpBalk = plek;
+        }
+    }
+}
+
+TEST_F(Venster, AShortcutKeyOnTheWindowRunsItsCommand)
+{
+    auto v = Open();
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    Toepassing& t = v->toepassing();
+    t.instellingen.RecentPath = map.path().toStdString() + "/";
+
+    // Ctrl+O: the open dialog, which the user cancels.
+    QString geopend;
+    Gebruiker gebruiker([&](QWidget* modaal) {
+        if (auto* dialoog = qobject_cast<QFileDialog*>(modaal); dialoog && geopend.isEmpty()) {
+            geopend = dialoog->objectName();
+            dialoog->reject();
+        }
+    });
+    QTest::keyClick(v.get(), Qt::Key_O, Qt::ControlModifier);
+    gebruiker.Stop();
+    EXPECT_EQ(geopend, "FileOpenDialog");
+    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+
+    // Ctrl+W closes the puzzle that is open.
+    OpenOpdrachtregel(t, kVoorbeelden + "huis.trfe");
+    ASSERT_EQ(t.weergave.Modus, ModusOplossen);
+    v->activateWindow();  // back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    QTest::keyClick(v.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
 }
 
 TEST(VensterNaam, OnlyAnEmptyTitleOnX11IsWrittenByTheWindowItself)

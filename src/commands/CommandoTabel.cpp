@@ -1,0 +1,149 @@
+#include "commands/CommandoTabel.h"
+
+#include "board/Indeling.h"
+#include "board/Modus.h"
+#include "commands/Aanpassen.h"
+#include "commands/BestandCommandos.h"
+#include "commands/Eigenschappen.h"
+#include "commands/Help.h"
+#include "commands/OplosCommando.h"
+#include "commands/Opslaan.h"
+#include "commands/VanAfbeelding.h"
+#include "commands/VoorbeeldCommandos.h"
+#include "editing/Ongedaan.h"
+#include "state/Toepassing.h"
+
+namespace tr {
+namespace {
+
+// The commands whose routine takes less than the whole application, or asks the window.
+namespace uit {
+
+void OngedaanMaken(Toepassing& t)
+{
+    BordContext c = Context(t);
+    OngedaanMakenClick(c);
+}
+
+void Opnieuw(Toepassing& t)
+{
+    BordContext c = Context(t);
+    OpnieuwClick(c);
+}
+
+// Printing is for a board with cells: designing and solving.
+void Afdrukken(Toepassing& t)
+{
+    if (ToontVakken(t.weergave.Modus)) t.scherm.Afdrukken();
+}
+
+void Afsluiten(Toepassing& t) { t.scherm.Afsluiten(); }
+void ZoomIn(Toepassing& t) { ZoomInClick(t.puzzel, t.weergave, t.scherm); }
+void ZoomUit(Toepassing& t) { ZoomUitClick(t.puzzel, t.weergave, t.scherm); }
+
+}  // namespace uit
+
+using enum Commando;
+
+// States: requests 1, 2, 3 and 7, 4, 5, 6 (see CommandoStanden).
+constexpr CommandoRegel kTabel[] = {
+    {.commando = Invoeren, .naam = "Invoeren", .tekst = 1002, .hint = 1200, .menu = MenuPlek::Nieuw,
+     .toetsen = {Ctrl('N')}, .knopNaam = "InvoerenToolButton", .knopPlek = 1, .icoon = "invoeren",
+     .standen = "--++++", .uitvoeren = InvoerenClick},
+    {.commando = Ontwerpen, .naam = "Ontwerpen", .tekst = 1003, .hint = 1201, .menu = MenuPlek::Nieuw,
+     .toetsen = {Ctrl('D')}, .knopNaam = "OntwerpenToolButton", .knopPlek = 2, .icoon = "ontwerpen",
+     .standen = "+++--+", .uitvoeren = OntwerpenClick},
+    {.commando = VanAfbeelding, .naam = "VanAfbeelding", .tekst = 1030, .hint = 1230, .menu = MenuPlek::Nieuw,
+     .icoon = "vanafbeelding", .standen = "+++--+", .uitvoeren = VanAfbeeldingClick},
+    {.commando = Openen, .naam = "Openen", .tekst = 1004, .hint = 1202, .menu = MenuPlek::Bestand,
+     .toetsen = {Ctrl('O')}, .knopNaam = "OpenenToolButton", .knopPlek = 3, .icoon = "openen",
+     .uitvoeren = OpenenClick},
+    {.commando = Opslaan, .naam = "Opslaan", .tekst = 1005, .hint = 1203, .menu = MenuPlek::Bestand,
+     .toetsen = {Ctrl('S')}, .knopNaam = "OpslaanToolButton", .knopPlek = 4, .icoon = "opslaan",
+     .standen = "++-+++", .uitvoeren = OpslaanClick},
+    {.commando = Opslaanals, .naam = "Opslaanals", .tekst = 1006, .menu = MenuPlek::Bestand, .icoon = "opslaanals",
+     .standen = "++-+++", .uitvoeren = OpslaanAlsClick},
+    {.commando = Voorbeeldopslaan, .naam = "Voorbeeldopslaan", .tekst = 1007, .menu = MenuPlek::Bestand,
+     .icoon = "voorbeeldopslaan", .standen = "-----+", .uitvoeren = VoorbeeldOpslaanClick},
+    {.commando = Sluiten, .naam = "Sluiten", .tekst = 1008, .menu = MenuPlek::Bestand, .toetsen = {Ctrl('W')},
+     .icoon = "sluiten", .standen = "++-+++", .uitvoeren = SluitenClick},
+    {.commando = Afdrukken, .naam = "Afdrukken", .tekst = 1009, .hint = 1204, .menu = MenuPlek::Bestand,
+     .scheidingVoor = true, .toetsen = {Ctrl('P')}, .knopNaam = "AfdrukkenToolButton", .knopPlek = 5,
+     .icoon = "afdrukken", .standen = "---+++", .uitvoeren = uit::Afdrukken},
+    {.commando = Afsluiten, .naam = "Afsluiten", .tekst = 1010, .menu = MenuPlek::Bestand,
+     .scheidingVoor = true, .icoon = "afsluiten", .uitvoeren = uit::Afsluiten},
+    {.commando = OngedaanMaken, .naam = "OngedaanMaken", .tekst = 1022, .hint = 1206,
+     .menu = MenuPlek::Bewerken, .toetsen = {Ctrl('Z')}, .knopNaam = "OngedaanMakenToolButton", .knopPlek = 6,
+     .icoon = "ongedaanmaken", .standen = "------", .uitvoeren = uit::OngedaanMaken},
+    {.commando = Opnieuw, .naam = "Opnieuw", .tekst = 1025, .hint = 1207, .menu = MenuPlek::Bewerken,
+     .toetsen = {Ctrl('Y'), CtrlShift('Z')}, .knopNaam = "OpnieuwToolButton", .knopPlek = 7, .icoon = "opnieuw",
+     .standen = "------", .uitvoeren = uit::Opnieuw},
+    {.commando = GegevensAanpassen, .naam = "GegevensAanpassen", .tekst = 1023, .menu = MenuPlek::Bewerken,
+     .icoon = "gegevensaanpassen", .standen = "++---+", .uitvoeren = GegevensAanpassenClick},
+    {.commando = OntwerpAanpassen, .naam = "OntwerpAanpassen", .tekst = 1024, .menu = MenuPlek::Bewerken,
+     .icoon = "ontwerpaanpassen", .standen = "---++V", .uitvoeren = OntwerpAanpassenClick},
+    // Ctrl+Shift with the key that types "+" (what the menu shows); Ctrl++
+    // where "+" needs no Shift, and for the keypad's "+" (Qt tries a keypad
+    // key again without its keypad flag); Ctrl+= for the key that carries
+    // "+" above "=". No key press may match two of them, or Qt triggers
+    // neither ("Ambiguous shortcut overload"): on X11, Ctrl+Shift on the "="
+    // key reads both as Ctrl+Shift+= and as Ctrl++, so Ctrl+Shift+= is not
+    // among them.
+    {.commando = ZoomIn, .naam = "ZoomIn", .tekst = 1042, .menu = MenuPlek::Beeld,
+     .toetsen = {CtrlShift('+'), Ctrl('+'), Ctrl('=')}, .icoon = "zoomin", .standen = "-+-+++", .uitvoeren = uit::ZoomIn},
+    // Ctrl+- serves the keypad's "-" as well.
+    {.commando = ZoomUit, .naam = "ZoomUit", .tekst = 1043, .menu = MenuPlek::Beeld, .toetsen = {Ctrl('-')},
+     .icoon = "zoomuit", .standen = "-+-+++", .uitvoeren = uit::ZoomUit},
+    // The solution's state on reading a puzzle is the file reader's.
+    {.commando = ToonOplossing, .naam = "ToonOplossing", .tekst = 1044, .hint = 1211, .menu = MenuPlek::Beeld,
+     .knopNaam = "ToonOplossingToolButton", .knopPlek = 10, .icoon = "toonoplossing", .standen = "----- ",
+     .uitvoeren = ToonOplossingClick},
+    {.commando = ToonHuidig, .naam = "ToonHuidig", .tekst = 1045, .menu = MenuPlek::Beeld, .icoon = "toonhuidig",
+     .standen = "---+++", .uitvoeren = ToonHuidigClick},
+    // Not a menu item: the box sits on the tool bar between two separators
+    // and runs its own routine with the size chosen.
+    {.commando = VakGrootteComboBox, .naam = "VakGrootteComboBox", .hint = 1205, .knopPlek = 8,
+     .standen = "++-+++"},
+    {.commando = TegelraadselHelp, .naam = "TegelraadselHelp", .tekst = 1062, .hint = 1210, .menu = MenuPlek::Help,
+     .toetsen = {Los(FunctieToets(1))}, .knopNaam = "HelpToolButton", .knopPlek = 9, .icoon = "help",
+     .uitvoeren = TegelraadselHelpClick},
+    {.commando = ZoekFouten, .naam = "ZoekFouten", .tekst = 1065, .menu = MenuPlek::Help, .icoon = "zoekfouten",
+     .standen = "----- ", .uitvoeren = ZoekFoutenClick},
+    {.commando = OplossenZonder, .naam = "OplossenZonder", .tekst = 1066, .hint = 1212, .menu = MenuPlek::Help,
+     .toetsen = {Los(FunctieToets(9))}, .knopNaam = "OplossenToolButton", .knopPlek = 11, .icoon = "oplossen",
+     .standen = "---+++", .uitvoeren = OplossenZonderClick},
+    {.commando = Info, .naam = "Info", .tekst = 1067, .hint = 1213, .menu = MenuPlek::Help, .toetsen = {Ctrl('I')},
+     .knopNaam = "InfoToolButton", .knopPlek = 12, .icoon = "info", .uitvoeren = InfoClick},
+};
+
+consteval bool EenRegelPerCommando()
+{
+    if (std::size(kTabel) != static_cast<std::size_t>(Aantal)) return false;
+    for (std::size_t i = 0; i < std::size(kTabel); ++i)
+        if (kTabel[i].commando != static_cast<Commando>(i)) return false;
+    return true;
+}
+static_assert(EenRegelPerCommando(), "one row per command, in the order of Commando");
+
+}  // namespace
+
+std::span<const CommandoRegel> CommandoTabel() { return kTabel; }
+
+const CommandoRegel& CommandoRegelVan(Commando c) { return kTabel[static_cast<std::size_t>(c)]; }
+
+void ZetCommandos(Weergave& w, CommandoScherm& s, int verzoek, bool voorbeeldAanwezig)
+{
+    if (!VerzoekRegelVan(verzoek)) return;
+    static constexpr std::array<int, 8> kolomVan{-1, 0, 1, 2, 3, 4, 5, 2};
+    const auto kolom = static_cast<std::size_t>(kolomVan[static_cast<std::size_t>(verzoek)]);
+    for (const CommandoRegel& r : kTabel) {
+        switch (r.standen.stand[kolom]) {
+        case '+': ZetCommando(w, s, r.commando, true); break;
+        case '-': ZetCommando(w, s, r.commando, false); break;
+        case 'V': ZetCommando(w, s, r.commando, voorbeeldAanwezig); break;
+        default: break;
+        }
+    }
+}
+
+}  // namespace tr
