@@ -32,7 +32,7 @@ constexpr VerzoekRegel kVerzoeken[] = {
                  NummerGetalVakken, GetalPosities, TekenGetallen}},
     // 6: solving the puzzle just read
     {.modus = ModusOplossen, .puzzelBalk = 570, .kleurRechts = PaletStip, .stipKnop = true, .kleurKnoppen = true,
-     .ongewijzigd = true, .huidigVakWeg = true, .compact = true,
+     .ongewijzigd = true, .huidigVakWeg = true,
      .stappen = {VerseIndeling, VakPosities, TekenVakken, GetalPosities, TekenGetallen}},
     // 7: start-up
     {.modus = ModusGeenPuzzel, .geenPuzzel = true, .voorbeeldLatenStaan = true, .geenBestand = true,

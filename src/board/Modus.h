@@ -62,7 +62,6 @@ struct VerzoekRegel {
     bool geenBestand = false;           // BestandSoort := none
     bool ongewijzigd = false;           // Gewijzigd := unchanged
     bool huidigVakWeg = false;          // HuidigVak := 0
-    bool compact = false;               // the clue list in place is the compact one
     std::array<ModusStap, 11> stappen{};
 };
 

@@ -39,7 +39,9 @@ const Teksten& TaalTeksten(int taal)
 {
     static Teksten teksten[2];
     Teksten& t = teksten[taal - 1];
-    if (t.Tekst.empty()) EXPECT_TRUE(LaadTaal(t, taal, TR_BIN_DIR));
+    if (t.Tekst.empty()) {
+        EXPECT_TRUE(LaadTaal(t, taal, TR_BIN_DIR));
+    }
     return t;
 }
 const Teksten& Nederlands() { return TaalTeksten(1); }
