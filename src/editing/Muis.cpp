@@ -136,7 +136,7 @@ void DrukOpGetalInvoeren(BordContext& c, MuisKnop knop, int nummer)
     const int RS = p.Rijen * p.MaxRij;
     w.HuidigVak = static_cast<std::uint16_t>(nummer);
     if (knop == MuisKnop::Links) {
-        TGetalVak& g = p.GetalVak(static_cast<std::size_t>(nummer));
+        TGetalVak& g = p.GetalVak(nummer);
         if (!g.Tekst.empty()) {
             g.Kleur = PuzzelKleurNaarKleur(p, p.KleurLinks);
             g.PuzzelKleur = p.KleurLinks;
@@ -185,7 +185,7 @@ void DrukOpGetalOplossen(BordContext& c, MuisKnop knop, int nummer)
     b.GebaarStap = false;
     b.LijnenBewaard = false;
     StartOngedaanStap(c, StapVinkjes);
-    TGetalVak& g = c.puzzel.GetalVak(static_cast<std::size_t>(nummer));
+    TGetalVak& g = c.puzzel.GetalVak(nummer);
     NoteerVinkje(b, nummer, g.Gevinkt ? OudGevinkt : OudNietGevinkt);
     b.SleepSoort = g.Gevinkt ? SleepOntvinken : SleepVinken;
     g.Gevinkt = !g.Gevinkt;
@@ -204,7 +204,7 @@ void SleepRun(BordContext& c, int vak, int d, int x, int y)
     b.LaatsteVak = vak;
 
     auto zetTerug = [&p](int k, std::uint8_t code) {
-        TVak& v = p.Vak(static_cast<std::size_t>(k));
+        TVak& v = p.Vak(k);
         v.Kleur = code;
         v.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     };
@@ -251,7 +251,7 @@ void SleepOverGetal(BordContext& c, int nummer)
         }
     } else if (w.Modus == ModusOplossen && (b.SleepSoort == SleepVinken || b.SleepSoort == SleepOntvinken)) {
         if (!GeldigGetalVak(p, nummer)) return;
-        TGetalVak& g = p.GetalVak(static_cast<std::size_t>(nummer));
+        TGetalVak& g = p.GetalVak(nummer);
         const bool vinken = b.SleepSoort == SleepVinken;
         if (g.Gevinkt != vinken) {
             NoteerVinkje(b, nummer, g.Gevinkt ? OudGevinkt : OudNietGevinkt);
@@ -410,7 +410,7 @@ bool PuzzelOpgelost(const Puzzel& p)
 
 Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer)
 {
-    const TGetalVak& g = p.GetalVak(static_cast<std::size_t>(nummer));
+    const TGetalVak& g = p.GetalVak(nummer);
     const int S = w.VakGrootte;
     Punt punt{g.Links + S + w.LinksMarge, g.Boven + S + w.BovenMarge + w.StripHoogte};
     if (w.Horizontaal.zichtbaar) punt.x -= w.Horizontaal.positie;

@@ -17,7 +17,7 @@ bool GeldigGetalVak(const Puzzel& p, int n) { return n >= 1 && static_cast<std::
 
 void ZetPuzzelKleur(Puzzel& p, int k, std::uint8_t puzzelKleur)
 {
-    TVak& v = p.Vak(static_cast<std::size_t>(k));
+    TVak& v = p.Vak(k);
     v.PuzzelKleur = puzzelKleur;
     v.Kleur = PuzzelKleurNaarKleur(p, puzzelKleur);
 }
@@ -80,7 +80,7 @@ void StartOngedaanStap(BordContext& c, std::uint8_t soort)
 
 void ZetVak(Puzzel& p, Bewerking& b, int k, int kleurCode)
 {
-    TVak& v = p.Vak(static_cast<std::size_t>(k));
+    TVak& v = p.Vak(k);
     const int positie = b.OngedaanPositie;
     if (positie >= 1 && positie <= MaxWijzigingen) {
         TOngedaanStap& s = b.OngedaanStappen[0];

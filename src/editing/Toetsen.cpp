@@ -58,7 +58,7 @@ void ToetsInvoeren(BordContext& c, int toets)
     const int RS = p.Rijen * p.MaxRij, KS = p.Kolommen * p.MaxKolom;
     const int h = w.HuidigVak;
     const bool opSlot = h >= 1 && h <= RS + KS && static_cast<std::size_t>(h) <= p.AantalGetalVakken();
-    TGetalVak* g = opSlot ? &p.GetalVak(static_cast<std::size_t>(h)) : nullptr;
+    TGetalVak* g = opSlot ? &p.GetalVak(h) : nullptr;
     if (KiesLetterKleur(c, toets)) return;  // the colour of new numbers
 
     if (IsCijfer(toets)) {
@@ -170,7 +170,7 @@ void ToonHuidigVak(BordContext& c)
     Weergave& w = c.weergave;
     const int h = w.HuidigVak;
     if (h < 1 || static_cast<std::size_t>(h) > c.puzzel.AantalGetalVakken()) return;
-    const TGetalVak& g = c.puzzel.GetalVak(static_cast<std::size_t>(h));
+    const TGetalVak& g = c.puzzel.GetalVak(h);
     const int S = w.VakGrootte;
     // A bar that is not shown has the whole board in view on its axis.
     if (w.Horizontaal.zichtbaar) {

@@ -98,6 +98,10 @@ inline constexpr int MaxGetallenPerLijn = 20;
 // Kinds of line, as a selection, a line record and a message name them.
 enum : int { LijnKolommen = 1, LijnRijen = 2 };
 
+// The place in a list of the record numbered k from 1; 0 and negative
+// numbers wrap to a place past any list's end.
+inline std::size_t LijstPlaats(int k) { return static_cast<std::size_t>(k) - 1; }
+
 struct Puzzel {
     // Dimensions
     std::uint8_t Kolommen = 1;
@@ -152,14 +156,16 @@ struct Puzzel {
     std::size_t AantalVoorbeeldVakken() const { return Voorbeeld.size(); }
     std::size_t AantalGetalVakken() const { return GetalVakken.size(); }
 
-    // 1-based access by the numbers the rules use; bounds are checked.
-    TVak& Vak(std::size_t k) { return Vakken.at(k - 1); }
-    const TVak& Vak(std::size_t k) const { return Vakken.at(k - 1); }
-    TVak& Vak(int rij, int kolom) { return Vak(static_cast<std::size_t>((rij - 1) * Kolommen + kolom)); }
-    TVoorbeeldVak& VoorbeeldVak(std::size_t k) { return Voorbeeld.at(k - 1); }
-    const TVoorbeeldVak& VoorbeeldVak(std::size_t k) const { return Voorbeeld.at(k - 1); }
-    TGetalVak& GetalVak(std::size_t nummer) { return GetalVakken.at(nummer - 1); }
-    const TGetalVak& GetalVak(std::size_t nummer) const { return GetalVakken.at(nummer - 1); }
+    // 1-based access by the numbers the rules use (a cell's number, a box's
+    // serial number); bounds are checked: 0 and negative numbers wrap to a
+    // place past the end, which at() refuses.
+    TVak& Vak(int k) { return Vakken.at(LijstPlaats(k)); }
+    const TVak& Vak(int k) const { return Vakken.at(LijstPlaats(k)); }
+    TVak& Vak(int rij, int kolom) { return Vak((rij - 1) * Kolommen + kolom); }
+    TVoorbeeldVak& VoorbeeldVak(int k) { return Voorbeeld.at(LijstPlaats(k)); }
+    const TVoorbeeldVak& VoorbeeldVak(int k) const { return Voorbeeld.at(LijstPlaats(k)); }
+    TGetalVak& GetalVak(int nummer) { return GetalVakken.at(LijstPlaats(nummer)); }
+    const TGetalVak& GetalVak(int nummer) const { return GetalVakken.at(LijstPlaats(nummer)); }
 };
 
 // List operations

@@ -16,10 +16,10 @@ protected:
         InvoerenClick(t);
         ASSERT_EQ(t.weergave.Modus, ModusInvoeren);
     }
-    TGetalVak& RijSlot(int r, int slot) { return p.GetalVak(static_cast<std::size_t>((r - 1) * p.MaxRij + slot)); }
+    TGetalVak& RijSlot(int r, int slot) { return p.GetalVak((r - 1) * p.MaxRij + slot); }
     TGetalVak& KolomSlot(int c, int slot)
     {
-        return p.GetalVak(static_cast<std::size_t>(p.Rijen * p.MaxRij + (c - 1) * p.MaxKolom + slot));
+        return p.GetalVak(p.Rijen * p.MaxRij + (c - 1) * p.MaxKolom + slot);
     }
     std::string Rij(int r)
     {

@@ -44,7 +44,7 @@ void MaakInvoer(BordOpzet& o)
             const int per = soort == LijnRijen ? MR : MK;
             const int begin = soort == LijnRijen ? 0 : R * MR;
             for (int i = 1; i <= per; ++i) {
-                TGetalVak& g = p.GetalVak(static_cast<std::size_t>(begin + (lijn - 1) * per + i));
+                TGetalVak& g = p.GetalVak(begin + (lijn - 1) * per + i);
                 g.Tekst = std::to_string(10 * lijn + i);
                 g.Kleur = lijn == 2 && i == 1 ? KleurCodeB : KleurCodeA;
                 g.PuzzelKleur = KleurNaarPuzzelKleur(p, g.Kleur);
@@ -61,10 +61,10 @@ std::vector<int> Strook(const Puzzel& p, int soort)
     const int begin = soort == LijnRijen ? 0 : R * MR;
     std::vector<int> uit;
     for (int lijn = 1; lijn <= 4; ++lijn) {
-        const TGetalVak& eerste = p.GetalVak(static_cast<std::size_t>(begin + (lijn - 1) * per + 1));
+        const TGetalVak& eerste = p.GetalVak(begin + (lijn - 1) * per + 1);
         const int bron = eerste.Tekst.empty() ? 0 : std::stoi(eerste.Tekst) / 10;
         for (int i = 1; i <= per; ++i) {
-            const TGetalVak& g = p.GetalVak(static_cast<std::size_t>(begin + (lijn - 1) * per + i));
+            const TGetalVak& g = p.GetalVak(begin + (lijn - 1) * per + i);
             const bool leeg = g.Tekst.empty() && g.Kleur == KleurCodeA && g.PuzzelKleur == p.KleurA;
             const int kleur = bron == 2 && i == 1 ? KleurCodeB : KleurCodeA;
             const bool goed = g.Tekst == std::to_string(10 * bron + i) && g.Kleur == kleur &&

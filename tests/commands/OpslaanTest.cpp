@@ -33,8 +33,8 @@ protected:
     }
     void Kleur(int vak, std::uint8_t code)
     {
-        p.Vak(static_cast<std::size_t>(vak)).Kleur = code;
-        p.Vak(static_cast<std::size_t>(vak)).PuzzelKleur = KleurNaarPuzzelKleur(p, code);
+        p.Vak(vak).Kleur = code;
+        p.Vak(vak).PuzzelKleur = KleurNaarPuzzelKleur(p, code);
         p.Gewijzigd = Veranderd;
     }
 };

@@ -136,7 +136,7 @@ struct BewerkOpzet : BordOpzetMet<BewerkNepScherm, BewerkStaat> {
         const Puzzel& p = t.puzzel;
         for (int r = 1; r <= p.Rijen; ++r) {
             if (r > 1) s += '/';
-            for (int k = 1; k <= p.Kolommen; ++k) s += Letter(p.Vak(static_cast<std::size_t>(Vak(r, k))));
+            for (int k = 1; k <= p.Kolommen; ++k) s += Letter(p.Vak(Vak(r, k)));
         }
         return s;
     }

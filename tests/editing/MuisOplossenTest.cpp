@@ -69,13 +69,13 @@ TEST(MuisOplossen, ColumnRunsStepByTheRowLength)
     o.Neer(3, 3);  // cell 23
     o.Naar(6, 3);  // cell 53
     o.Op();
-    for (int k : {23, 33, 43, 53}) EXPECT_EQ(o.t.puzzel.Vak(static_cast<std::size_t>(k)).Kleur, KleurCodeA) << k;
+    for (int k : {23, 33, 43, 53}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, KleurCodeA) << k;
     EXPECT_EQ(o.Stap().AantalWijzigingen, 4);
     // Upwards, from the cell reached down to the one above the start.
     o.Neer(6, 8);
     o.Naar(4, 8);
     o.Op();
-    for (int k : {38, 48, 58}) EXPECT_EQ(o.t.puzzel.Vak(static_cast<std::size_t>(k)).Kleur, KleurCodeA) << k;
+    for (int k : {38, 48, 58}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, KleurCodeA) << k;
     EXPECT_EQ(o.t.puzzel.Vak(28).Kleur, KleurCodeWit);
     EXPECT_EQ(o.Stap().AantalWijzigingen, 3);
 }

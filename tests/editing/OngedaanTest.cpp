@@ -61,12 +61,12 @@ TEST(Ongedaan, TickDragIsOneStep)
     naar(1);  // already ticked: stays, no entry
     o.Op();
     const Puzzel& p = o.t.puzzel;
-    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(p.GetalVak(static_cast<std::size_t>(n)).Gevinkt) << n;
+    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(p.GetalVak(n).Gevinkt) << n;
     EXPECT_EQ(o.Stap().Soort, StapVinkjes);
     EXPECT_EQ(o.Stap().AantalWijzigingen, 3);
     o.OngedaanMaken();
     EXPECT_TRUE(p.GetalVak(1).Gevinkt);
-    for (int n = 2; n <= 4; ++n) EXPECT_FALSE(p.GetalVak(static_cast<std::size_t>(n)).Gevinkt) << n;
+    for (int n = 2; n <= 4; ++n) EXPECT_FALSE(p.GetalVak(n).Gevinkt) << n;
     o.OngedaanMaken();
     EXPECT_FALSE(p.GetalVak(1).Gevinkt);
 }

@@ -36,7 +36,7 @@ std::vector<std::pair<int, int>> Reeksen(const Puzzel& p, bool rij, int nr)
     int vorige = KleurCodeWit;
     for (int i = 1; i <= lengte; ++i) {
         const int k = rij ? (nr - 1) * p.Kolommen + i : (i - 1) * p.Kolommen + nr;
-        const int kleur = p.VoorbeeldVak(static_cast<std::size_t>(k)).Kleur;
+        const int kleur = p.VoorbeeldVak(k).Kleur;
         if (kleur != KleurCodeWit) {
             if (kleur == vorige)
                 ++uit.back().second;

@@ -125,7 +125,7 @@ OplosOpties Opties(Puzzel& p, std::vector<std::pair<std::size_t, int>>* eindspel
     o.tekenen = false;
     if (eindspel)
         o.zetVak = [eindspel, &p](int vak, int kleur) {
-            TVak& v = p.Vak(static_cast<std::size_t>(vak));
+            TVak& v = p.Vak(vak);
             v.Kleur = static_cast<std::uint8_t>(kleur);
             v.PuzzelKleur = KleurNaarPuzzelKleur(p, kleur);
             eindspel->emplace_back(static_cast<std::size_t>(vak - 1), kleur);

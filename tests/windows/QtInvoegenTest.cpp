@@ -53,7 +53,7 @@ struct Invoegen : ::testing::Test {
     // The centre of clue box `nummer` in the board area's coordinates.
     QPoint Getal(int nummer)
     {
-        const TGetalVak& g = p().GetalVak(static_cast<std::size_t>(nummer));
+        const TGetalVak& g = p().GetalVak(nummer);
         const int h = t().weergave.VakGrootte / 2;
         return vlak()->BordPlek() + QPoint(g.Links + h, g.Boven + h);
     }
@@ -120,7 +120,7 @@ struct Invoegen : ::testing::Test {
         ZetModus(t(), VerzoekInvoeren);
         for (int r = 1; r <= 4; ++r)
             for (int i = 1; i <= 2; ++i) {
-                TGetalVak& g = p().GetalVak(static_cast<std::size_t>((r - 1) * 2 + i));
+                TGetalVak& g = p().GetalVak((r - 1) * 2 + i);
                 g.Tekst = std::to_string(10 * r + i);
                 g.Kleur = KleurCodeA;
                 g.PuzzelKleur = p().KleurA;
@@ -131,7 +131,7 @@ struct Invoegen : ::testing::Test {
     std::vector<std::string> Rijen()
     {
         std::vector<std::string> uit;
-        for (int r = 1; r <= p().Rijen; ++r) uit.push_back(p().GetalVak(static_cast<std::size_t>((r - 1) * 2 + 1)).Tekst);
+        for (int r = 1; r <= p().Rijen; ++r) uit.push_back(p().GetalVak((r - 1) * 2 + 1).Tekst);
         return uit;
     }
 

@@ -182,7 +182,7 @@ TEST_F(Spelen, DeLaatsteKlikMeldtDatDePuzzelOpgelostIs)
     int rij = 0, kolom = 0;
     for (int r = 1; r <= p.Rijen; ++r)
         for (int k = 1; k <= p.Kolommen; ++k) {
-            const std::uint8_t oplossing = p.VoorbeeldVak(static_cast<std::size_t>((r - 1) * p.Kolommen + k)).Kleur;
+            const std::uint8_t oplossing = p.VoorbeeldVak((r - 1) * p.Kolommen + k).Kleur;
             if (oplossing == KleurCodeA && rij == 0) {
                 rij = r;
                 kolom = k;
