@@ -8,7 +8,7 @@
 namespace tr {
 namespace {
 
-// The lists go; what the window shows is then always the no-puzzle state.
+// The puzzle goes and the window shows the no-puzzle state, then the message.
 int Mislukt(Toepassing& t, BerichtSoort fout, const std::string& bestand = {}, const std::string& reden = {})
 {
     // Nothing of the old puzzle or of the refused file stays behind: the
