@@ -31,7 +31,7 @@ public:
 void MaakPuzzel(Toepassing& t)
 {
     Puzzel& p = t.puzzel;
-    t.weergave.Modus = ModusOplossen;
+    t.weergave.Modus = Modus::Oplossen;
     p.Kolommen = p.Rijen = 80;
     p.MaxRij = p.MaxKolom = 20;
     p.KleurA = PaletZwart;

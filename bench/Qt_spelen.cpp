@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     Toepassing t(scherm);
     t.weergave.ClientBreedte = 1280;
     t.weergave.ClientHoogte = 960;
-    if (LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe") != Gelukt) return 1;
+    if (LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe") != Verloop::Gelukt) return 1;
     using Klok = std::chrono::steady_clock;
     std::printf("80 x 80 example, zoom level 9:\n");
 

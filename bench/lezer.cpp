@@ -34,7 +34,7 @@ int main()
     const std::string pad = std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe";
     StilScherm scherm;
     Toepassing t(scherm);
-    if (LeesPuzzel(t, pad) != Gelukt) {
+    if (LeesPuzzel(t, pad) != Verloop::Gelukt) {
         std::fprintf(stderr, "cannot read %s\n", pad.c_str());
         return 1;
     }
@@ -43,7 +43,7 @@ int main()
 
     const int keer = 2000;
     int mislukt = 0;
-    const double heel = MicrosecondenPer(keer, [&] { mislukt += LeesPuzzel(t, pad) != Gelukt; });
+    const double heel = MicrosecondenPer(keer, [&] { mislukt += LeesPuzzel(t, pad) != Verloop::Gelukt; });
     Puzzel p;
     const double ontleden = MicrosecondenPer(keer, [&] { mislukt += LeesPuzzelInhoud(p, inhoud) != 0; });
     if (mislukt) {

@@ -120,7 +120,7 @@ void WillekeurigePuzzels(int herhalingen)
         ++i;
         StilScherm scherm;
         Toepassing t(scherm);
-        if (LeesPuzzelTekst(t, bestand, "willekeurig.trfe") != Gelukt) {
+        if (LeesPuzzelTekst(t, bestand, "willekeurig.trfe") != Verloop::Gelukt) {
             std::printf("puzzle %d could not be read\n", i);
             continue;
         }
@@ -134,10 +134,10 @@ void WillekeurigePuzzels(int herhalingen)
             for (int h = 0; h < herhalingen; ++h) {
                 t.puzzel = begin;
                 const auto a = std::chrono::steady_clock::now();
-                const int r = PuzzelOplossen(t, opties);
+                const auto r = PuzzelOplossen(t, opties);
                 const auto b = std::chrono::steady_clock::now();
                 beste = std::min(beste, std::chrono::duration<double, std::milli>(b - a).count());
-                uit[strikt].opgelost = r == OplossenOpgelost;
+                uit[strikt].opgelost = r == OplosUitkomst::Opgelost;
             }
             uit[strikt].ms = beste;
             uit[strikt].beslist = Beslist(t.puzzel);
@@ -192,7 +192,7 @@ int main(int argc, char** argv)
 
         StilScherm scherm;
         Toepassing t(scherm);
-        if (LeesPuzzelTekst(t, inhoud, pad.string()) != Gelukt) {
+        if (LeesPuzzelTekst(t, inhoud, pad.string()) != Verloop::Gelukt) {
             std::printf("%-36s could not be read\n", pad.filename().string().c_str());
             continue;
         }
@@ -200,7 +200,7 @@ int main(int argc, char** argv)
         OplosOpties opties;
         opties.tekenen = false;
         double beste = 1e30, som = 0;
-        int r = 0;
+        OplosUitkomst r = OplosUitkomst::Geweigerd;
         for (int i = 0; i < herhalingen; ++i) {
             t.puzzel = begin;
             const auto a = std::chrono::steady_clock::now();
@@ -211,14 +211,14 @@ int main(int argc, char** argv)
             som += ms;
         }
         const bool zelfde = GelijkAanVoorbeeld(t.puzzel);
-        opgelost += r == OplossenOpgelost;
+        opgelost += r == OplosUitkomst::Opgelost;
         gelijk += zelfde;
         totaal += beste;
         slechtste = std::max(slechtste, beste);
         char maat[16];
         std::snprintf(maat, sizeof maat, "%dx%d", t.puzzel.Kolommen, t.puzzel.Rijen);
         std::printf("%-36s %7s %9.3f %9.3f  %s%s\n", pad.filename().string().c_str(), maat, beste, som / herhalingen,
-                    r == OplossenOpgelost ? "solved" : "not solved", zelfde ? "" : " (board differs from example)");
+                    r == OplosUitkomst::Opgelost ? "solved" : "not solved", zelfde ? "" : " (board differs from example)");
     }
     std::printf("\n%zu puzzles, %d solved, %d equal to their example; total %.3f ms, slowest %.3f ms\n",
                 bestanden.size(), opgelost, gelijk, totaal, slechtste);

@@ -50,7 +50,7 @@ int main()
         Puzzel bron;
         if (LeesPuzzelInhoud(bron, inhoud) != 0) continue;
         std::vector<double> tijden;
-        int r = 0;
+        OplosUitkomst r = OplosUitkomst::Geweigerd;
         for (int keer = 0; keer < 7; ++keer) {
             Puzzel p = bron;
             const auto begin = std::chrono::steady_clock::now();
@@ -60,11 +60,11 @@ int main()
         }
         std::sort(tijden.begin(), tijden.end());
         ++aantal;
-        opgelost += r == OplossenOpgelost;
+        opgelost += r == OplosUitkomst::Opgelost;
         totaal += tijden[tijden.size() / 2];
         std::printf("%-40s %4dx%-3d median %7.3f ms  best %7.3f ms  %s\n", pad.filename().string().c_str(),
                     static_cast<int>(bron.Kolommen), static_cast<int>(bron.Rijen), tijden[tijden.size() / 2], tijden[0],
-                    r == OplossenOpgelost ? "solved" : "not solved");
+                    r == OplosUitkomst::Opgelost ? "solved" : "not solved");
     }
     std::printf("%d puzzles, %d solved, %.2f ms in total (medians), no application around the solver\n", aantal, opgelost,
                 totaal);

@@ -94,14 +94,14 @@ int FoutMetGebruik(const std::string& tekst)
 class TerminalScherm : public StilScherm {
 public:
     std::string bestand;
-    int ToonBericht(const BerichtVerzoek& v) override
+    Antwoord ToonBericht(const BerichtVerzoek& v) override
     {
-        if (!v.modaal) return AntwoordGeen;
+        if (!v.modaal) return Antwoord::Geen;
         std::string tekst = v.tekst && !v.tekst->empty() ? *v.tekst : "message " + std::to_string(v.soort);
         for (char& c : tekst)
             if (c == '\n' || c == '\r') c = ' ';
         std::cerr << Naam << ": " << bestand << ": " << tekst << "\n";
-        return AntwoordOk;
+        return Antwoord::Ok;
     }
 };
 
@@ -172,9 +172,9 @@ std::optional<Oordeel> Test(const std::string& inhoud, const Teksten& teksten, c
     scherm.bestand = uit;
     Toepassing t(scherm);
     t.teksten = teksten;
-    int r = OplossenGeweigerd;
+    auto r = OplosUitkomst::Geweigerd;
     const bool zonderFout = VoerUit(t, [&] {
-        if (LeesPuzzelTekst(t, inhoud, uit) != Gelukt) return;
+        if (LeesPuzzelTekst(t, inhoud, uit) != Verloop::Gelukt) return;
         OplosOpties opties;
         opties.tekenen = false;
         opties.gebeurtenisIntervalMs = 0;
@@ -182,7 +182,7 @@ std::optional<Oordeel> Test(const std::string& inhoud, const Teksten& teksten, c
     });
     if (!zonderFout) return std::nullopt;
     Oordeel o;
-    o.opgelost = r == OplossenOpgelost;
+    o.opgelost = r == OplosUitkomst::Opgelost;
     o.vakken = static_cast<int>(t.puzzel.Vakken.size());
     o.open = static_cast<int>(std::count_if(t.puzzel.Vakken.begin(), t.puzzel.Vakken.end(),
                                             [](const TVak& v) { return v.Kleur == KleurCodeWit; }));
@@ -258,7 +258,7 @@ int MaakProgramma(int argc, char** argv)
         scherm.bestand = bron;
         Toepassing t(scherm);
         t.teksten = teksten;
-        if (!VoerUit(t, [&] { LeesPuzzel(t, bron); }) || t.weergave.Modus != ModusOplossen) return 2;
+        if (!VoerUit(t, [&] { LeesPuzzel(t, bron); }) || t.weergave.Modus != Modus::Oplossen) return 2;
         p = OntwerpVan(t.puzzel);
     } else {
         const AfbeeldingLezing l = LeesAfbeeldingBestand(bron, DecodeerBeeld);
@@ -270,7 +270,7 @@ int MaakProgramma(int argc, char** argv)
     const Afleiding a = GetallenUitVakken(p);
     if (a.geenKleur) return Fout(bron + ": the picture has no coloured cell, so there is no puzzle to make");
     if (a.overloopLijn > 0)
-        return Fout(bron + ": " + (a.overloopSoort == LijnRijen ? "row " : "column ") +
+        return Fout(bron + ": " + (a.overloopSoort == LijnSoort::Rijen ? "row " : "column ") +
                     std::to_string(a.overloopLijn) + " has more than " + std::to_string(MaxGetallenPerLijn) +
                     " numbers; the solver takes at most " + std::to_string(MaxGetallenPerLijn) + " a line");
     if (bijsnijden && VindLegeRanden(p)) SnijRandenAf(p);

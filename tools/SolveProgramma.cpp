@@ -66,11 +66,11 @@ public:
         if (bijGebeurtenis_) bijGebeurtenis_();
     }
 
-    int ToonBericht(const BerichtVerzoek& v) override
+    Antwoord ToonBericht(const BerichtVerzoek& v) override
     {
-        if (!v.modaal && !uitgebreid_) return AntwoordGeen;
+        if (!v.modaal && !uitgebreid_) return Antwoord::Geen;
         Schrijf(v.tekst ? *v.tekst : "message " + std::to_string(v.soort));
-        return v.modaal ? AntwoordOk : AntwoordGeen;
+        return v.modaal ? Antwoord::Ok : Antwoord::Geen;
     }
     void WerkBerichtBij(const std::string& tekst) override
     {
@@ -159,17 +159,17 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
 
     // A fault inside the program is reported (message 937) like any other
     // failure, instead of ending the process.
-    int r = OplossenGeweigerd;
+    auto r = OplosUitkomst::Geweigerd;
     const bool zonderFout = VoerUit(t, [&] {
-        if (LeesPuzzel(t, puzzel) != Gelukt) return;
+        if (LeesPuzzel(t, puzzel) != Verloop::Gelukt) return;
         OplosOpties opties;
         opties.tekenen = false;
         opties.gebeurtenisIntervalMs = 0;
         opties.strict = strikt;
         r = PuzzelOplossen(t, opties);
     });
-    if (!zonderFout || r == OplossenGeweigerd) return 2;
-    Bericht(t, r == OplossenOpgelost ? BerichtOpgelost : BerichtNietOpgelost);
+    if (!zonderFout || r == OplosUitkomst::Geweigerd) return 2;
+    Bericht(t, r == OplosUitkomst::Opgelost ? BerichtOpgelost : BerichtNietOpgelost);
 
     const Puzzel& p = t.puzzel;
     std::string bord;
@@ -198,7 +198,7 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
         }
     }
     if (!geschreven) return 2;
-    return r == OplossenOpgelost ? 0 : 1;
+    return r == OplosUitkomst::Opgelost ? 0 : 1;
 }
 
 }  // namespace tr

@@ -75,7 +75,7 @@ bool BestaatNiet(const std::string& pad)
 class FoutScherm : public StilScherm {
 public:
     std::string bestand;
-    int ToonBericht(const BerichtVerzoek& v) override
+    Antwoord ToonBericht(const BerichtVerzoek& v) override
     {
         // One line per file, as every other line of this tool.
         std::string tekst =
@@ -83,7 +83,7 @@ public:
         for (char& c : tekst)
             if (c == '\n' || c == '\r') c = ' ';
         std::cerr << Naam << ": " << bestand << ": " << tekst << "\n";
-        return AntwoordOk;
+        return Antwoord::Ok;
     }
 };
 
@@ -172,7 +172,7 @@ int main(int argc, char** argv)
             alles = false;
             continue;
         }
-        if (LeesPuzzel(t, pad) != Gelukt) {
+        if (LeesPuzzel(t, pad) != Verloop::Gelukt) {
             alles = false;
             continue;
         }

@@ -63,14 +63,14 @@ void Schuif(Weergave& w, BordScherm& s, bool verticaal, int positie)
 
 }  // namespace
 
-bool ToontGetallen(int modus)
+bool ToontGetallen(Modus modus)
 {
-    return modus == ModusInvoeren || modus == ModusOntwerpen || modus == ModusOplossen || modus == ModusOntwerpTest;
+    return modus == Modus::Invoeren || modus == Modus::Ontwerpen || modus == Modus::Oplossen || modus == Modus::OntwerpTest;
 }
 
-bool ToontVakken(int modus)
+bool ToontVakken(Modus modus)
 {
-    return modus == ModusOntwerpen || modus == ModusOplossen || modus == ModusOntwerpTest;
+    return modus == Modus::Ontwerpen || modus == Modus::Oplossen || modus == Modus::OntwerpTest;
 }
 
 int KiesVakGrootte(const Puzzel& p, const Weergave& w, bool vers)
@@ -228,7 +228,7 @@ void VerticalScrollBarChange(Weergave& w, BordScherm& s) { Schuif(w, s, true, w.
 void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau)
 {
     ZetVakGrootte(w, s, niveau);
-    const int modus = w.Modus;
+    const auto modus = w.Modus;
     if (ToontGetallen(modus)) BerekenGetalPosities(p, w);
     if (ToontVakken(modus)) BerekenVakPosities(p, w);
     BerekenPuzzelGrootte(p, w, s);
@@ -264,7 +264,7 @@ void VakGrootteComboBoxChange(Puzzel& p, Weergave& w, BordScherm& s, int index)
 void FormResize(Puzzel& p, Weergave& w, BordScherm& s)
 {
     const int niveau = KiesVakGrootte(p, w, false);
-    const int modus = w.Modus;
+    const auto modus = w.Modus;
     if (niveau != w.ZoomNiveau) {
         ZetVakGrootte(w, s, niveau);
         BerekenPuzzelGrootte(p, w, s);
@@ -275,7 +275,7 @@ void FormResize(Puzzel& p, Weergave& w, BordScherm& s)
     ZetSchuifbalken(w, s);
     HorizontalScrollBarChange(w, s);
     VerticalScrollBarChange(w, s);
-    if (modus != ModusGeenPuzzel) TekenBord(p, w, s);
+    if (modus != Modus::GeenPuzzel) TekenBord(p, w, s);
 }
 
 void ControlBarResize(Weergave& w, BordScherm& s)
@@ -289,7 +289,7 @@ void ControlBarResize(Weergave& w, BordScherm& s)
 
 void MuisWiel(Puzzel& p, Weergave& w, BordScherm& s, bool omhoog, bool ctrl, bool andersGehouden)
 {
-    if (w.Modus != ModusInvoeren && w.Modus != ModusOntwerpen && w.Modus != ModusOplossen) return;
+    if (w.Modus != Modus::Invoeren && w.Modus != Modus::Ontwerpen && w.Modus != Modus::Oplossen) return;
     if (ctrl) {
         if (omhoog)
             ZoomInClick(p, w, s);

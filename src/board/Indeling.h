@@ -8,6 +8,8 @@
 // The stored positions (TVak/TGetalVak Links and Boven) and the margins are
 // 16-bit unsigned values.
 
+#include "board/Weergave.h"
+
 namespace tr {
 
 struct Puzzel;
@@ -51,8 +53,8 @@ void HorizontalScrollBarChange(Weergave& w, BordScherm& s);
 void VerticalScrollBarChange(Weergave& w, BordScherm& s);
 
 // Whether the mode shows clue strips, and whether it shows cells.
-bool ToontGetallen(int modus);
-bool ToontVakken(int modus);
+bool ToontGetallen(Modus modus);
+bool ToontVakken(Modus modus);
 
 // Full re-layout and repaint at the given zoom level.
 void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau);

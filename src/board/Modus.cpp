@@ -13,39 +13,40 @@ using enum ModusStap;
 // when solving, where the dot button is added.
 constexpr VerzoekRegel kVerzoeken[] = {
     // 1: a new puzzle to type the clues of
-    {.modus = ModusInvoeren, .puzzelBalk = 483, .voorbeeldWeg = true, .geenBestand = true, .ongewijzigd = true,
+    {.modus = Modus::Invoeren, .puzzelBalk = 483, .voorbeeldWeg = true, .geenBestand = true, .ongewijzigd = true,
      .stappen = {VerseIndeling, WisVakken, WisGetalVakken, MaakGetalVakken, GetalPosities, TekenGetallen}},
     // 2: back to entering the clues
-    {.modus = ModusInvoeren, .puzzelBalk = 483, .voorbeeldWeg = true,
+    {.modus = Modus::Invoeren, .puzzelBalk = 483, .voorbeeldWeg = true,
      .stappen = {VerseIndeling, GetalPosities, TekenGetallen}},
     // 3: closing
-    {.modus = ModusGeenPuzzel, .geenPuzzel = true, .geenBestand = true, .ongewijzigd = true, .huidigVakWeg = true,
+    {.modus = Modus::GeenPuzzel, .geenPuzzel = true, .geenBestand = true, .ongewijzigd = true, .huidigVakWeg = true,
      .stappen = {GeenBord, WisVakken, WisGetalVakken, WisVoorbeeld, PuzzelGrootte, Schuifbalken}},
     // 4: a new design
-    {.modus = ModusOntwerpen, .eenGetalPerLijn = true, .puzzelBalk = 483, .kleurRechts = PaletWit,
+    {.modus = Modus::Ontwerpen, .eenGetalPerLijn = true, .puzzelBalk = 483, .kleurRechts = PaletWit,
      .voorbeeldWeg = true, .geenBestand = true, .ongewijzigd = true, .huidigVakWeg = true,
      .stappen = {VerseIndeling, WisVakken, MaakVakken, VakPosities, TekenVakken, WisGetalVakken, MaakGetalVakken,
                  GetalPosities, NummerGetalVakken, TekenGetallen}},
     // 5: back to designing
-    {.modus = ModusOntwerpen, .puzzelBalk = 483, .kleurRechts = PaletWit, .voorbeeldWeg = true, .huidigVakWeg = true,
+    {.modus = Modus::Ontwerpen, .puzzelBalk = 483, .kleurRechts = PaletWit, .voorbeeldWeg = true, .huidigVakWeg = true,
      .stappen = {StippenWeg, VerseIndeling, VakPosities, TekenVakken, WisGetalVakken, MaakGetalVakken,
                  NummerGetalVakken, GetalPosities, TekenGetallen}},
     // 6: solving the puzzle just read
-    {.modus = ModusOplossen, .puzzelBalk = 570, .kleurRechts = PaletStip, .stipKnop = true, .kleurKnoppen = true,
+    {.modus = Modus::Oplossen, .puzzelBalk = 570, .kleurRechts = PaletStip, .stipKnop = true, .kleurKnoppen = true,
      .ongewijzigd = true, .huidigVakWeg = true,
      .stappen = {VerseIndeling, VakPosities, TekenVakken, GetalPosities, TekenGetallen}},
     // 7: start-up
-    {.modus = ModusGeenPuzzel, .geenPuzzel = true, .voorbeeldLatenStaan = true, .geenBestand = true,
+    {.modus = Modus::GeenPuzzel, .geenPuzzel = true, .voorbeeldLatenStaan = true, .geenBestand = true,
      .ongewijzigd = true, .huidigVakWeg = true,
      .stappen = {GeenBord, WisVakken, WisGetalVakken, WisVoorbeeld, PuzzelGrootte, Schuifbalken}},
 };
 
 }  // namespace
 
-const VerzoekRegel* VerzoekRegelVan(int verzoek)
+const VerzoekRegel* VerzoekRegelVan(ModusVerzoek verzoek)
 {
-    if (verzoek < VerzoekInvoeren || verzoek > VerzoekStart) return nullptr;
-    return &kVerzoeken[verzoek - 1];
+    const int i = static_cast<int>(verzoek);
+    if (i < 1 || i > static_cast<int>(std::size(kVerzoeken))) return nullptr;
+    return &kVerzoeken[static_cast<std::size_t>(i - 1)];
 }
 
 void ZetCommando(Weergave& w, CommandoScherm& s, Commando c, bool aan)

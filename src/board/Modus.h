@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/CommandoScherm.h"
+#include "board/Weergave.h"
 
 namespace tr {
 
@@ -17,14 +18,14 @@ struct Teksten;
 struct Weergave;
 
 // Requests of the mode switch.
-enum ModusVerzoek : int {
-    VerzoekInvoeren = 1,           // a new puzzle whose clues will be typed in
-    VerzoekGegevensAanpassen = 2,  // back to entering clues, keeping them
-    VerzoekSluiten = 3,            // close the puzzle
-    VerzoekOntwerpen = 4,          // a new design
-    VerzoekOntwerpAanpassen = 5,   // back to designing, keeping the picture
-    VerzoekOplossen = 6,           // solve the puzzle just read
-    VerzoekStart = 7,              // start-up: as closing, but the preview is left alone
+enum class ModusVerzoek : std::uint8_t {
+    Invoeren = 1,           // a new puzzle whose clues will be typed in
+    GegevensAanpassen = 2,  // back to entering clues, keeping them
+    Sluiten = 3,            // close the puzzle
+    Ontwerpen = 4,          // a new design
+    OntwerpAanpassen = 5,   // back to designing, keeping the picture
+    Oplossen = 6,           // solve the puzzle just read
+    Start = 7,              // start-up: as closing, but the preview is left alone
 };
 
 // The rebuilding, layout and painting steps of a request, in the order taken.
@@ -50,7 +51,7 @@ enum class ModusStap : std::uint8_t {
 // What one request sets, besides the command states. Unnamed fields of a
 // row are false or 0.
 struct VerzoekRegel {
-    std::uint8_t modus;                 // the Modus it leads to
+    Modus modus;                        // the mode it leads to
     bool geenPuzzel = false;            // the puzzle goes (close, start-up)
     bool eenGetalPerLijn = false;       // a new design: one clue position per line
     bool voorbeeldLatenStaan = false;   // the preview window stays as it is
@@ -66,7 +67,7 @@ struct VerzoekRegel {
 };
 
 // The row of a request 1..7; nullptr for any other value.
-const VerzoekRegel* VerzoekRegelVan(int verzoek);
+const VerzoekRegel* VerzoekRegelVan(ModusVerzoek verzoek);
 
 // Enables or disables a command on screen and remembers its state in
 // weergave.CommandoAan, so that a long command can put it back afterwards.

@@ -163,14 +163,14 @@ void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetKwast(Wit, KwastStijl::Vol);
     d.ZetPen(Zwart, 1);
 
-    if (w.Modus == ModusOntwerpen && w.HuidigVak != 0) {
+    if (w.Modus == Modus::Ontwerpen && w.HuidigVak != 0) {
         const int C = p.Kolommen, R = p.Rijen;
         // The selected lines as 0-based rows or columns.
         int van = 1, tot = 0;
-        if (w.SelectieSoort == 2) {
+        if (w.SelectieSoort == LijnSoort::Rijen) {
             van = w.SelectieBegin - 1;
             tot = w.SelectieEinde - 1;
-        } else if (w.SelectieSoort == 1) {
+        } else if (w.SelectieSoort == LijnSoort::Kolommen) {
             van = w.SelectieBegin - R - 1;
             tot = w.SelectieEinde - R - 1;
         }
@@ -178,7 +178,7 @@ void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w)
         for (const TVak& v : p.Vakken) {
             ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit);
             Vierkant(d, v.Links, v.Boven, S);
-            const int lijn = w.SelectieSoort == 2 ? rij : kolom;
+            const int lijn = w.SelectieSoort == LijnSoort::Rijen ? rij : kolom;
             if (van <= lijn && lijn <= tot) {
                 d.ZetKwast(ContrastKleur(v.PuzzelKleur), KwastStijl::Kruis);
                 Vierkant(d, v.Links, v.Boven, S);
@@ -202,10 +202,10 @@ void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w)
 void TekenGetallen(Doek& d, const Puzzel& p, const Weergave& w)
 {
     switch (w.Modus) {
-    case ModusInvoeren: GetallenInvoeren(d, p, w); break;
-    case ModusOntwerpen: GetallenOntwerpen(d, p, w); break;
-    case ModusOplossen:
-    case ModusOntwerpTest: GetallenOplossen(d, p, w); break;
+    case Modus::Invoeren: GetallenInvoeren(d, p, w); break;
+    case Modus::Ontwerpen: GetallenOntwerpen(d, p, w); break;
+    case Modus::Oplossen:
+    case Modus::OntwerpTest: GetallenOplossen(d, p, w); break;
     default: break;
     }
 }
@@ -215,7 +215,7 @@ void TekenBlokLijnen(Doek& d, const Puzzel& p, const Weergave& w)
     const Rooster r = Rooster::Van(p, w.VakGrootte);
 
     int eersteHorizontaal = 10, horizontaal = 10, eersteVerticaal = 10, verticaal = 10;
-    if (w.Modus == ModusInvoeren) {
+    if (w.Modus == Modus::Invoeren) {
         // No cells: the grid's top and left edges run across the board, the
         // other lines only mark every fifth line in the clue strips.
         eersteHorizontaal = w.PuzzelBreedte;
@@ -250,7 +250,7 @@ void TekenRand(Doek& d, const Weergave& w)
 
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s)
 {
-    if (w.Modus != ModusGeenPuzzel) {
+    if (w.Modus != Modus::GeenPuzzel) {
         Doek& d = s.BordDoek();
         if (ToontVakken(w.Modus)) TekenVakken(d, p, w);
         TekenGetallen(d, p, w);

@@ -6,16 +6,18 @@
 #include <cstdint>
 
 #include "board/BordScherm.h"
+#include "model/Puzzel.h"
 #include "board/CommandoScherm.h"
 
 namespace tr {
 
-enum : std::uint8_t {
-    ModusInvoeren = 1,
-    ModusGeenPuzzel = 3,
-    ModusOntwerpen = 4,
-    ModusOplossen = 6,
-    ModusOntwerpTest = 8,
+// The modes of the main window.
+enum class Modus : std::uint8_t {
+    Invoeren = 1,
+    GeenPuzzel = 3,
+    Ontwerpen = 4,
+    Oplossen = 6,
+    OntwerpTest = 8,
 };
 
 inline constexpr int AantalZoomNiveaus = 10;
@@ -37,7 +39,7 @@ constexpr std::array<bool, static_cast<int>(Commando::Aantal)> AllemaalAan()
 }  // namespace detail
 
 struct Weergave {
-    std::uint8_t Modus = ModusGeenPuzzel;
+    tr::Modus Modus = tr::Modus::GeenPuzzel;
     // Every command starts enabled, as the window's controls do; the mode
     // switch then turns off what its request turns off.
     std::array<bool, static_cast<int>(Commando::Aantal)> CommandoAan = detail::AllemaalAan();
@@ -66,7 +68,7 @@ struct Weergave {
     std::uint16_t KolomVak = 0;
     int SelectieBegin = 0;
     int SelectieEinde = 0;
-    int SelectieSoort = 0;
+    LijnSoort SelectieSoort = LijnSoort::Geen;
     int MuisRij = 0;
     int MuisKolom = 0;
 

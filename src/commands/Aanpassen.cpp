@@ -27,7 +27,7 @@ template <class T>
 struct Cursor {
     std::vector<T>& lijst;
     T nieuw;
-    std::uint8_t& gewijzigd;
+    Bewaarstaat& gewijzigd;
     std::size_t plek = 0;
 
     void Voorbij(long n) { plek = std::min(lijst.size(), plek + static_cast<std::size_t>(std::max(n, 0L))); }
@@ -47,11 +47,11 @@ struct Cursor {
     void Pas(long oud, long nieuwAantal)
     {
         if (nieuwAantal < oud) {
-            gewijzigd = Veranderd;
+            gewijzigd = Bewaarstaat::Veranderd;
             Verwijder(oud - nieuwAantal);
             Voorbij(nieuwAantal);
         } else if (nieuwAantal > oud) {
-            gewijzigd = Veranderd;
+            gewijzigd = Bewaarstaat::Veranderd;
             Voegin(nieuwAantal - oud);
             Voorbij(oud);
         } else {
@@ -63,10 +63,10 @@ struct Cursor {
     {
         Voorbij(std::min(oud, nieuwAantal));
         if (nieuwAantal < oud) {
-            gewijzigd = Veranderd;
+            gewijzigd = Bewaarstaat::Veranderd;
             Verwijder(oud - nieuwAantal);
         } else if (nieuwAantal > oud) {
-            gewijzigd = Veranderd;
+            gewijzigd = Bewaarstaat::Veranderd;
             Voegin(nieuwAantal - oud);
         }
     }
@@ -77,7 +77,7 @@ struct Cursor {
 bool VraagAanpassing(Toepassing& t, int soort, int opnieuw, Voor& voor)
 {
     Puzzel& p = t.puzzel;
-    if (t.weergave.Modus == ModusOplossen && p.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop)
+    if (t.weergave.Modus == Modus::Oplossen && p.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop)
         return false;
     t.weergave.DialoogSoort = soort;
     SluitVoorbeeldVenster(t);
@@ -109,13 +109,13 @@ void PasKleurenAan(Toepassing& t, const Voor& voor, bool getallen)
     Scherm& s = t.scherm;
     const std::uint8_t KA = p.KleurA, KB = p.KleurB, KC = p.KleurC;
     if (KA != voor.kleurA) {
-        p.Gewijzigd = Veranderd;
+        p.Gewijzigd = Bewaarstaat::Veranderd;
         s.ZetKnopAfbeelding(Knop::KleurA, AfbeeldingVanKleur(KA));
     }
 
     std::uint8_t m = KB;
     if (KB != voor.kleurB || KB == KA) {
-        p.Gewijzigd = Veranderd;
+        p.Gewijzigd = Bewaarstaat::Veranderd;
         if (KB == KA || KB == PaletGeen) {
             m = KA;
             p.KleurB = PaletGeen;
@@ -138,12 +138,12 @@ void PasKleurenAan(Toepassing& t, const Voor& voor, bool getallen)
         o = KA;
     }
     if (cAnders || code != KleurCodeC) {
-        p.Gewijzigd = Veranderd;
+        p.Gewijzigd = Bewaarstaat::Veranderd;
         if (code != KleurCodeC) p.KleurC = PaletGeen;
         ZetKleurKnop(s, Knop::KleurC, p.KleurC);
     }
 
-    if (p.Gewijzigd != Veranderd) return;
+    if (p.Gewijzigd != Bewaarstaat::Veranderd) return;
     KleurOm(p.Vakken, p, m, code, o);
     if (getallen) KleurOm(p.GetalVakken, p, m, code, o);
 }
@@ -166,7 +166,7 @@ void GegevensAanpassenClick(Toepassing& t)
 
     // A puzzle being solved holds only its numbers: give every line its
     // empty slots back, the numbers next to the grid.
-    if (w.Modus == ModusOplossen) {
+    if (w.Modus == Modus::Oplossen) {
         Cursor<TGetalVak> uitpakken{p.GetalVakken, nieuw, p.Gewijzigd};
         for (long r = 1; r <= R0; ++r) {
             const long aantal = p.RijInfo[static_cast<std::size_t>(r)].Aantal;
@@ -192,12 +192,12 @@ void GegevensAanpassenClick(Toepassing& t)
     for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) p.GetalVakken[i].Nummer = static_cast<std::uint16_t>(i + 1);
 
     PasKleurenAan(t, voor, true);
-    if (p.BestandSoort == BestandBezig) p.BestandSoort = BestandLeeg;
+    if (p.BestandSoort == BestandSoort::Bezig) p.BestandSoort = BestandSoort::Leeg;
 
     w.HuidigVak = static_cast<std::uint16_t>(MR);
     s.FocusNaarVenster();
-    ZetModus(t, VerzoekGegevensAanpassen);
-    w.SelectieSoort = 2;
+    ZetModus(t, ModusVerzoek::GegevensAanpassen);
+    w.SelectieSoort = LijnSoort::Rijen;
     p.KleurLinks = p.KleurA;
     s.ZetKnopAfbeelding(Knop::KleurLinks, AfbeeldingVanKleur(p.KleurA));
     for (Knop k : {Knop::KleurRechtsTekst, Knop::KleurRechts, Knop::Stip, Knop::Wit}) s.ZetKnopZichtbaar(k, false);
@@ -213,7 +213,7 @@ void OntwerpAanpassenClick(Toepassing& t)
     const long C = p.Kolommen, R = p.Rijen;
 
     // The design of a puzzle being solved is its solution, not the progress.
-    if (t.weergave.Modus == ModusOplossen) {
+    if (t.weergave.Modus == Modus::Oplossen) {
         const std::size_t n = std::min(p.Vakken.size(), p.Voorbeeld.size());
         for (std::size_t k = 0; k < n; ++k) {
             p.Vakken[k].PuzzelKleur = p.Voorbeeld[k].PuzzelKleur;
@@ -232,8 +232,8 @@ void OntwerpAanpassenClick(Toepassing& t)
     PasKleurenAan(t, voor, false);
     s.ZetKnopAfbeelding(Knop::KleurLinks, AfbeeldingVanKleur(p.KleurA));
     s.ZetKnopAfbeelding(Knop::KleurRechts, AfbeeldingWit);
-    if (p.BestandSoort == BestandBezig) p.BestandSoort = BestandLeeg;
-    ZetModus(t, VerzoekOntwerpAanpassen);
+    if (p.BestandSoort == BestandSoort::Bezig) p.BestandSoort = BestandSoort::Leeg;
+    ZetModus(t, ModusVerzoek::OntwerpAanpassen);
 }
 
 }  // namespace tr

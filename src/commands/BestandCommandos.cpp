@@ -29,19 +29,19 @@ bool BestandBestaat(const std::string& pad)
 }
 
 // True when the command may replace or close the puzzle.
-bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Veranderd || VraagOpslaan(t) == OpslaanDoorgaan; }
+bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Bewaarstaat::Veranderd || VraagOpslaan(t) == OpslaanKeuze::Doorgaan; }
 
 }  // namespace
 
-int VraagOpslaan(Toepassing& t)
+OpslaanKeuze VraagOpslaan(Toepassing& t)
 {
     switch (Bericht(t, BerichtEerstOpslaan)) {
-    case AntwoordAnnuleer: return OpslaanStop;
-    case AntwoordJa:
+    case Antwoord::Annuleer: return OpslaanKeuze::Stop;
+    case Antwoord::Ja:
         OpslaanClick(t);
         // Nothing was saved (cancelled, refused or failed): the changes stay.
-        return t.puzzel.Gewijzigd == Veranderd ? OpslaanStop : OpslaanDoorgaan;
-    default: return OpslaanDoorgaan;
+        return t.puzzel.Gewijzigd == Bewaarstaat::Veranderd ? OpslaanKeuze::Stop : OpslaanKeuze::Doorgaan;
+    default: return OpslaanKeuze::Doorgaan;
     }
 }
 
@@ -84,7 +84,7 @@ void OpenenClick(Toepassing& t)
             Bericht(t, BerichtBestandOntbreekt, delen.naam + delen.extensie);
             continue;
         }
-        if (LeesPuzzel(t, *keuze) != Gelukt) return;
+        if (LeesPuzzel(t, *keuze) != Verloop::Gelukt) return;
 
         const std::string pad = delen.Volledig();
         BijwerkenRecent(t, pad, RecentToevoegen);
@@ -96,7 +96,7 @@ void OpenenClick(Toepassing& t)
 void SluitenClick(Toepassing& t)
 {
     if (!MagDoorgaan(t)) return;
-    ZetModus(t, VerzoekSluiten);
+    ZetModus(t, ModusVerzoek::Sluiten);
     SluitVoorbeeldVenster(t);
 }
 

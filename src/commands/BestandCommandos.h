@@ -2,6 +2,7 @@
 // The file commands of the Bestand menu.
 
 #include <initializer_list>
+#include <cstdint>
 #include <string>
 
 namespace tr {
@@ -9,11 +10,11 @@ namespace tr {
 struct Toepassing;
 
 // Answers of VraagOpslaan.
-enum : int { OpslaanStop = 1, OpslaanDoorgaan = 7 };
+enum class OpslaanKeuze : std::uint8_t { Stop = 1, Doorgaan = 7 };
 
 // The unsaved-changes question before the puzzle is replaced or closed:
 // OpslaanStop stops the command, OpslaanDoorgaan lets it go on.
-int VraagOpslaan(Toepassing& t);
+OpslaanKeuze VraagOpslaan(Toepassing& t);
 
 // The folder a file dialog starts in: the first of `mappen` that is set and
 // exists, else the home folder.

@@ -131,7 +131,7 @@ std::span<const CommandoRegel> CommandoTabel() { return kTabel; }
 
 const CommandoRegel& CommandoRegelVan(Commando c) { return kTabel[static_cast<std::size_t>(c)]; }
 
-void ZetCommandos(Weergave& w, CommandoScherm& s, int verzoek, bool voorbeeldAanwezig)
+void ZetCommandos(Weergave& w, CommandoScherm& s, ModusVerzoek verzoek, bool voorbeeldAanwezig)
 {
     if (!VerzoekRegelVan(verzoek)) return;
     static constexpr std::array<int, 8> kolomVan{-1, 0, 1, 2, 3, 4, 5, 2};

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "board/CommandoScherm.h"
+#include "board/Modus.h"
 
 namespace tr {
 
@@ -73,6 +74,6 @@ const CommandoRegel& CommandoRegelVan(Commando c);
 
 // Sets the command states that request `verzoek` (1..7) implies; the others
 // are left alone. `voorbeeldAanwezig`: the puzzle carries an example picture.
-void ZetCommandos(Weergave& w, CommandoScherm& s, int verzoek, bool voorbeeldAanwezig);
+void ZetCommandos(Weergave& w, CommandoScherm& s, ModusVerzoek verzoek, bool voorbeeldAanwezig);
 
 }  // namespace tr

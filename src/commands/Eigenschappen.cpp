@@ -82,13 +82,13 @@ void LeesVeld(const std::string& tekst, int hoogste, int& doel, const Fout& geen
 bool VraagEigenschappen(Toepassing& t, int opnieuw)
 {
     for (;;) {
-        const int resultaat = ToonEigenschappenDialoog(t);
-        if (resultaat == DialoogOk) return true;
-        if (resultaat == DialoogAnnuleer) {
+        const auto resultaat = ToonEigenschappenDialoog(t);
+        if (resultaat == DialoogUitkomst::Ok) return true;
+        if (resultaat == DialoogUitkomst::Annuleer) {
             t.weergave.DialoogSoort = 4;
             return false;
         }
-        if (resultaat == DialoogOpnieuw) t.weergave.DialoogSoort = opnieuw;
+        if (resultaat == DialoogUitkomst::Opnieuw) t.weergave.DialoogSoort = opnieuw;
     }
 }
 
@@ -146,7 +146,7 @@ EigenschappenVraag EigenschappenTonen(Toepassing& t)
     return v;
 }
 
-int EigenschappenOk(Toepassing& t, const EigenschappenVelden& v)
+DialoogUitkomst EigenschappenOk(Toepassing& t, const EigenschappenVelden& v)
 {
     static const Fout naamLeeg{BerichtGeenNaam, "", EigenschapVeld::Naam};
     static const Fout kolommenGeen{BerichtGeenKolommen, "", EigenschapVeld::Kolommen};
@@ -178,7 +178,7 @@ int EigenschappenOk(Toepassing& t, const EigenschappenVelden& v)
     if (fout) {
         Bericht(t, fout->soort, fout->parameter);
         d.geweigerd = fout->veld;
-        return DialoogOpnieuw;
+        return DialoogUitkomst::Opnieuw;
     }
 
     p.Kolommen = static_cast<std::uint8_t>(d.DialoogKolommen);
@@ -196,15 +196,15 @@ int EigenschappenOk(Toepassing& t, const EigenschappenVelden& v)
 
     soort = VoorPuzzel(soort) ? 3 : 5;
     p.BestandExtensie = ".trfe";
-    return DialoogOk;
+    return DialoogUitkomst::Ok;
 }
 
-int ToonEigenschappenDialoog(Toepassing& t)
+DialoogUitkomst ToonEigenschappenDialoog(Toepassing& t)
 {
     if (!t.dialoog.gemaakt) EigenschappenMaken(t);
     const EigenschappenVraag vraag = EigenschappenTonen(t);
     EigenschappenVelden velden = vraag.velden;
-    const int resultaat = t.scherm.ToonEigenschappen(
+    const auto resultaat = t.scherm.ToonEigenschappen(
         vraag, [&t](const EigenschappenVelden& v) { return EigenschappenOk(t, v); }, velden);
     DialoogWaarden& d = t.dialoog;
     d.lijstA = velden.kleurA;
@@ -219,7 +219,7 @@ namespace {
 
 bool VraagNieuwePuzzel(Toepassing& t, int nieuw, int opnieuw)
 {
-    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return false;
+    if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop) return false;
     if (t.weergave.DialoogSoort == 4) t.weergave.DialoogSoort = nieuw;
     return VraagEigenschappen(t, opnieuw);
 }
@@ -256,14 +256,14 @@ void InvoerenClick(Toepassing& t)
     ZetKleurKnop(s, Knop::KleurB, p.KleurB);
     ZetKleurKnop(s, Knop::KleurC, p.KleurC);
 
-    ZetModus(t, VerzoekInvoeren);
+    ZetModus(t, ModusVerzoek::Invoeren);
 
     // The key handler puts the cursor on the first row's slot next to the
     // grid and scrolls it into view.
     BordContext ctx = Context(t);
     ToetsNeer(ctx, 'X', false);
     if (w.HuidigVak != p.MaxRij) ToetsNeer(ctx, 'X', false);
-    w.SelectieSoort = 2;
+    w.SelectieSoort = LijnSoort::Rijen;
     s.FocusNaarVenster();
 }
 
@@ -281,7 +281,7 @@ void OntwerpenClick(Toepassing& t)
     if (p.KleurC != PaletGeen && (p.KleurC == p.KleurA || p.KleurC == p.KleurB)) p.KleurC = PaletGeen;
     ToonOntwerpKleuren(p, t.scherm);
 
-    ZetModus(t, VerzoekOntwerpen);
+    ZetModus(t, ModusVerzoek::Ontwerpen);
 }
 
 }  // namespace tr

@@ -19,10 +19,10 @@ EigenschappenVraag EigenschappenTonen(Toepassing& t);
 // The Ok button: checks the entries; a refused one is reported (only the last
 // of one press) and gives DialoogOpnieuw, else the puzzle takes the sizes,
 // name and colours and the result is DialoogOk.
-int EigenschappenOk(Toepassing& t, const EigenschappenVelden& v);
+DialoogUitkomst EigenschappenOk(Toepassing& t, const EigenschappenVelden& v);
 
 // One modal showing of the dialog; returns its modal result.
-int ToonEigenschappenDialoog(Toepassing& t);
+DialoogUitkomst ToonEigenschappenDialoog(Toepassing& t);
 
 // Shows the dialog until the user gives valid entries (true) or cancels
 // (false, DialoogSoort back to 4); a refused entry brings it back as

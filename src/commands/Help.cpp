@@ -9,12 +9,12 @@
 
 namespace tr {
 
-int HelpContext(int modus)
+int HelpContext(Modus modus)
 {
     switch (modus) {
-    case ModusInvoeren: return 21;
-    case ModusOntwerpen: return 31;
-    case ModusOplossen: return 41;
+    case Modus::Invoeren: return 21;
+    case Modus::Ontwerpen: return 31;
+    case Modus::Oplossen: return 41;
     default: return 0;
     }
 }

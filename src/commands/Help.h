@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "board/Weergave.h"
 #include "text/Berichten.h"
 
 namespace tr {
@@ -12,7 +13,7 @@ struct Toepassing;
 
 // The topic of the help command in a mode: entering clues 21, designing 31,
 // solving 41; anything else the table of contents (0).
-int HelpContext(int modus);
+int HelpContext(Modus modus);
 
 // The help command (F1, the Help tool button): the topic for the mode.
 void TegelraadselHelpClick(Toepassing& t);

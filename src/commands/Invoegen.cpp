@@ -12,19 +12,19 @@ namespace {
 // The selected lines of a design as the cell operations number them
 // (columns from 1, not from R + 1), or false when no whole selection of one
 // kind is shown.
-bool Selectie(const Toepassing& t, int& soort, int& a, int& n)
+bool Selectie(const Toepassing& t, LijnSoort& soort, int& a, int& n)
 {
     const Puzzel& p = t.puzzel;
     const Weergave& w = t.weergave;
     if (w.HuidigVak == 0 || w.SelectieBegin > w.SelectieEinde) return false;
     soort = w.SelectieSoort;
     n = w.SelectieEinde - w.SelectieBegin + 1;
-    if (soort == LijnRijen) {
+    if (soort == LijnSoort::Rijen) {
         a = w.SelectieBegin;
         return a >= 1 && w.SelectieEinde <= p.Rijen;
     }
     a = w.SelectieBegin - p.Rijen;
-    return soort == LijnKolommen && a >= 1 && w.SelectieEinde <= p.Rijen + p.Kolommen;
+    return soort == LijnSoort::Kolommen && a >= 1 && w.SelectieEinde <= p.Rijen + p.Kolommen;
 }
 
 // The design has new lines or lost some: back to designing with the picture
@@ -33,8 +33,8 @@ bool Selectie(const Toepassing& t, int& soort, int& a, int& n)
 // closing must ask before it is lost.
 void OntwerpVeranderd(Toepassing& t)
 {
-    t.puzzel.Gewijzigd = Veranderd;
-    ZetModus(t, VerzoekOntwerpAanpassen);
+    t.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
+    ZetModus(t, ModusVerzoek::OntwerpAanpassen);
 }
 
 // Entering clues: the line of the cursor loses its highlight, which the
@@ -42,11 +42,11 @@ void OntwerpVeranderd(Toepassing& t)
 void SchuifGetallen(Toepassing& t, bool invoegen)
 {
     Weergave& w = t.weergave;
-    const int soort = w.SelectieSoort;
-    (soort == LijnRijen ? w.RijVak : w.KolomVak) = 0;
+    const auto soort = w.SelectieSoort;
+    (soort == LijnSoort::Rijen ? w.RijVak : w.KolomVak) = 0;
     const bool anders = invoegen ? SchuifGetallenIn(t.puzzel, soort, w.HuidigVak)
                                  : SchuifGetallenTerug(t.puzzel, soort, w.HuidigVak);
-    if (anders) t.puzzel.Gewijzigd = Veranderd;
+    if (anders) t.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
     TekenBord(t);
 }
 
@@ -54,15 +54,16 @@ void SchuifGetallen(Toepassing& t, bool invoegen)
 // or loses the selected lines unless that passes a limit.
 void LijnenAanpassen(Toepassing& t, bool invoegen)
 {
-    if (t.weergave.Modus == ModusInvoeren) {
+    if (t.weergave.Modus == Modus::Invoeren) {
         SchuifGetallen(t, invoegen);
         return;
     }
-    int soort = 0, a = 0, n = 0;
-    if (t.weergave.Modus != ModusOntwerpen || !Selectie(t, soort, a, n)) return;
-    const int lijnen = soort == LijnRijen ? t.puzzel.Rijen : t.puzzel.Kolommen;
+    LijnSoort soort = LijnSoort::Geen;
+    int a = 0, n = 0;
+    if (t.weergave.Modus != Modus::Ontwerpen || !Selectie(t, soort, a, n)) return;
+    const int lijnen = soort == LijnSoort::Rijen ? t.puzzel.Rijen : t.puzzel.Kolommen;
     if (invoegen && lijnen + n > MaxLijnen) {
-        Bericht(t, soort == LijnRijen ? BerichtTeVeelRijen : BerichtTeVeelKolommen,
+        Bericht(t, soort == LijnSoort::Rijen ? BerichtTeVeelRijen : BerichtTeVeelKolommen,
                 std::to_string(MaxLijnen));
         return;
     }

@@ -30,7 +30,7 @@ void VergeetPuzzel(Toepassing& t)
     Weergave& w = t.weergave;
     p.Kolommen = 1;
     p.Rijen = 1;
-    t.teksten.BerichtAntwoord = AntwoordGeen;
+    t.teksten.BerichtAntwoord = Antwoord::Geen;
     w.HuidigVak = 0;
     w.KolomVak = 0;
     w.RijVak = 0;
@@ -135,7 +135,7 @@ void ToonOntwerpKleuren(const Puzzel& p, CommandoScherm& s)
     ZetKleurKnop(s, Knop::KleurC, p.KleurC);
 }
 
-void ZetModus(Toepassing& t, int verzoek)
+void ZetModus(Toepassing& t, ModusVerzoek verzoek)
 {
     const VerzoekRegel* regel = VerzoekRegelVan(verzoek);
     if (!regel) return;
@@ -166,8 +166,8 @@ void ZetModus(Toepassing& t, int verzoek)
     if (!r.voorbeeldLatenStaan) SluitVoorbeeldVenster(t);
 
     if (r.voorbeeldWeg) p.VoorbeeldAanwezig = false;
-    if (r.geenBestand) p.BestandSoort = BestandGeen;
-    if (r.ongewijzigd) p.Gewijzigd = Ongewijzigd;
+    if (r.geenBestand) p.BestandSoort = BestandSoort::Geen;
+    if (r.ongewijzigd) p.Gewijzigd = Bewaarstaat::Ongewijzigd;
     if (r.huidigVakWeg) w.HuidigVak = 0;
     w.DialoogSoort = 4;
     w.Modus = r.modus;

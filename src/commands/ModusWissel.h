@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "board/CommandoScherm.h"
+#include "board/Modus.h"
 
 namespace tr {
 
@@ -25,6 +26,6 @@ void ZetKleurKnop(CommandoScherm& s, Knop knop, std::uint8_t kleur);
 void ToonOntwerpKleuren(const Puzzel& p, CommandoScherm& s);
 
 // Requests 1..7; any other value does nothing.
-void ZetModus(Toepassing& t, int verzoek);
+void ZetModus(Toepassing& t, ModusVerzoek verzoek);
 
 }  // namespace tr

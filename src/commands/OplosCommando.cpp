@@ -16,7 +16,7 @@
 namespace tr {
 namespace {
 
-int Oplossen(Toepassing& t)
+OplosUitkomst Oplossen(Toepassing& t)
 {
     OplosOpties opties;
     // The endgame step's cell goes into the undo history.
@@ -28,7 +28,7 @@ int Oplossen(Toepassing& t)
 void TerugNaarOntwerp(Toepassing& t, const Puzzel& ontwerp)
 {
     t.puzzel = ontwerp;
-    ZetModus(t, VerzoekOntwerpAanpassen);
+    ZetModus(t, ModusVerzoek::OntwerpAanpassen);
     ToonOntwerpKleuren(t.puzzel, t.scherm);
 }
 
@@ -40,12 +40,12 @@ void TestOntwerp(Toepassing& t)
 {
     const Puzzel ontwerp = t.puzzel;
     Puzzel& p = t.puzzel;
-    t.weergave.Modus = ModusOntwerpTest;
+    t.weergave.Modus = Modus::OntwerpTest;
     p.OntwerpKleurA = p.KleurA;
     p.OntwerpKleurB = p.KleurB;
     p.OntwerpKleurC = p.KleurC;
-    if (GetallenUitOntwerp(t) != Gelukt) {
-        t.weergave.Modus = ModusOntwerpen;
+    if (GetallenUitOntwerp(t) != Verloop::Gelukt) {
+        t.weergave.Modus = Modus::Ontwerpen;
         return;
     }
     p.PuzzelLeeg = true;
@@ -56,53 +56,53 @@ void TestOntwerp(Toepassing& t)
     if (const OpslagUitkomst u = test.Schrijf(SchrijfPuzzel(p)); !u.Gelukt()) {
         Bericht(t, BerichtNietOpgeslagen, TijdelijkeMap(), OpslagReden(t.teksten, u));
         t.puzzel = ontwerp;
-        t.weergave.Modus = ModusOntwerpen;
+        t.weergave.Modus = Modus::Ontwerpen;
         TekenBord(t);
         return;
     }
-    if (LeesPuzzel(t, test.Pad()) != Gelukt) {
+    if (LeesPuzzel(t, test.Pad()) != Verloop::Gelukt) {
         // The reader has said why; the design is not lost with the copy.
         TerugNaarOntwerp(t, ontwerp);
         return;
     }
     test.Verwijder();
 
-    if (Oplossen(t) != OplossenOpgelost) {
-        if (Bericht(t, BerichtOntwerpNietOpgelost) == AntwoordJa) TerugNaarOntwerp(t, ontwerp);
-        else t.weergave.Modus = ModusOplossen;  // solved by hand from where the solver stopped
+    if (Oplossen(t) != OplosUitkomst::Opgelost) {
+        if (Bericht(t, BerichtOntwerpNietOpgelost) == Antwoord::Ja) TerugNaarOntwerp(t, ontwerp);
+        else t.weergave.Modus = Modus::Oplossen;  // solved by hand from where the solver stopped
         return;
     }
 
     bool opslaan = true;
-    const int antwoord = Bericht(t, BerichtOntwerpOpgelost);
-    if (antwoord == AntwoordJa) {
+    const auto antwoord = Bericht(t, BerichtOntwerpOpgelost);
+    if (antwoord == Antwoord::Ja) {
         p.Bijsnijden = false;
-        const int randen = ZoekLegeRanden(t);
-        if (randen == RandenGestopt) opslaan = false;
-        else if (randen == RandenWeg) p.Bijsnijden = true;
-    } else if (antwoord == AntwoordNee) {
+        const auto randen = ZoekLegeRanden(t);
+        if (randen == RandenKeuze::Gestopt) opslaan = false;
+        else if (randen == RandenKeuze::Weg) p.Bijsnijden = true;
+    } else if (antwoord == Antwoord::Nee) {
         opslaan = false;
     }
     if (opslaan) OpslaanClick(t);
     // Not saved (declined, cancelled or failed): back to the design.
-    if (t.weergave.Modus == ModusOntwerpTest) TerugNaarOntwerp(t, ontwerp);
+    if (t.weergave.Modus == Modus::OntwerpTest) TerugNaarOntwerp(t, ontwerp);
 }
 
 }  // namespace
 
 void OplossenZonderClick(Toepassing& t)
 {
-    if (t.weergave.Modus == ModusOntwerpen) {
+    if (t.weergave.Modus == Modus::Ontwerpen) {
         TestOntwerp(t);
         return;
     }
-    if (t.weergave.Modus != ModusOplossen) return;
+    if (t.weergave.Modus != Modus::Oplossen) return;
     // What the solver changes is not one gesture: nothing can be redone after it.
     BordContext ctx = Context(t);
     WisOpnieuw(ctx);
-    const int r = Oplossen(t);
-    if (r == OplossenOpgelost) Bericht(t, BerichtOpgelost);
-    else if (r == OplossenNietOpgelost) Bericht(t, BerichtNietOpgelost);
+    const auto r = Oplossen(t);
+    if (r == OplosUitkomst::Opgelost) Bericht(t, BerichtOpgelost);
+    else if (r == OplosUitkomst::NietOpgelost) Bericht(t, BerichtNietOpgelost);
 }
 
 }  // namespace tr

@@ -65,20 +65,20 @@ void SchermWaarnemer::Gebeurtenissen() { t_.scherm.VerwerkGebeurtenissen(); }
 
 bool SchermWaarnemer::Stoppen() { return t_.puzzel.Afbreken; }
 
-int ControleerOplosbaar(Toepassing& t)
+Verloop ControleerOplosbaar(Toepassing& t)
 {
     std::string lijn;
     switch (WaaromNietOplosbaar(t.puzzel, t.teksten, lijn)) {
-    case 0: return Gelukt;
-    case BerichtTeVeelGetallen: Bericht(t, BerichtTeVeelGetallen, lijn); return Gestopt;
-    case FoutVorm: Bericht(t, FoutVorm); return Gestopt;
-    default: return Gestopt;
+    case 0: return Verloop::Gelukt;
+    case BerichtTeVeelGetallen: Bericht(t, BerichtTeVeelGetallen, lijn); return Verloop::Gestopt;
+    case FoutVorm: Bericht(t, FoutVorm); return Verloop::Gestopt;
+    default: return Verloop::Gestopt;
     }
 }
 
-int PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
+OplosUitkomst PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
 {
-    if (ControleerOplosbaar(t) != Gelukt) return OplossenGeweigerd;
+    if (ControleerOplosbaar(t) != Verloop::Gelukt) return OplosUitkomst::Geweigerd;
     SolverBezig bezig(t);
     // A cancel asked before this run (or left from the last) does not stop it.
     t.puzzel.Afbreken = false;

@@ -28,11 +28,11 @@ private:
 
 // Checks that the solver's tables can hold every line; shows message 936 for
 // the first line with more than 20 numbers. Gelukt or Gestopt.
-int ControleerOplosbaar(Toepassing& t);
+Verloop ControleerOplosbaar(Toepassing& t);
 
 // Solves the current puzzle from the board as it stands: 9 solved, 4 not
 // solved (also after a contradiction or a cancel), 2 refused before solving.
 // The commands that could change or replace the puzzle are off meanwhile.
-int PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
+OplosUitkomst PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
 
 }  // namespace tr

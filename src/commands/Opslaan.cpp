@@ -60,7 +60,7 @@ void OpslaanAlsOplossen(Toepassing& t)
     Instellingen& i = t.instellingen;
     const bool leeg = !HeeftVoortgang(p);
     std::string naam = p.BestandNaam;
-    if (leeg) naam = p.BestandSoort == BestandBezig ? std::string() : p.BestandNaam + p.BestandExtensie;
+    if (leeg) naam = p.BestandSoort == BestandSoort::Bezig ? std::string() : p.BestandNaam + p.BestandExtensie;
     const auto keuze = VraagOpslagNaam(t, leeg, naam,
                                        leeg ? StartMap({&i.RecentEmpty, &i.RecentPath})
                                             : StartMap({&i.RecentModified, &i.RecentPath}));
@@ -72,8 +72,8 @@ void OpslaanAlsOplossen(Toepassing& t)
         return;
     }
     NeemBestand(t, *keuze);
-    p.BestandSoort = leeg ? BestandLeeg : BestandBezig;
-    p.Gewijzigd = Ongewijzigd;
+    p.BestandSoort = leeg ? BestandSoort::Leeg : BestandSoort::Bezig;
+    p.Gewijzigd = Bewaarstaat::Ongewijzigd;
     ZetTitel(t.scherm, PuzzelTitel(t.teksten, p));
     if (!leeg) TekenBord(t);
 }
@@ -103,7 +103,7 @@ void SlaInvoerOp(Toepassing& t, bool vraagNaam)
     const Puzzel bewaard = t.puzzel;
     TijdelijkBestand tijdelijk;
     std::optional<std::string> pad;
-    if (ControleerInvoer(t, tijdelijk) == Gelukt)
+    if (ControleerInvoer(t, tijdelijk) == Verloop::Gelukt)
         pad = vraagNaam ? VraagLegeNaam(t, t.puzzel.BestandNaam) : HuidigBestand(t.puzzel);
     std::string inhoud;
     bool gelukt = false;
@@ -115,8 +115,8 @@ void SlaInvoerOp(Toepassing& t, bool vraagNaam)
     if (gelukt) {
         Puzzel& p = t.puzzel;
         NeemBestand(t, *pad);
-        p.BestandSoort = BestandLeeg;
-        p.Gewijzigd = Ongewijzigd;
+        p.BestandSoort = BestandSoort::Leeg;
+        p.Gewijzigd = Bewaarstaat::Ongewijzigd;
         ZetTitel(t.scherm, PuzzelTitel(t.teksten, p));
         LeesPuzzel(t, *pad);
     } else {
@@ -132,15 +132,15 @@ void SlaInvoerOp(Toepassing& t, bool vraagNaam)
 void SlaOntwerpOp(Toepassing& t, bool vraagNaam)
 {
     const Puzzel ontwerp = t.puzzel;
-    if (GetallenUitOntwerp(t) != Gelukt) return;
+    if (GetallenUitOntwerp(t) != Verloop::Gelukt) return;
     Puzzel& p = t.puzzel;
     p.VoorbeeldAanwezig = true;
     p.PuzzelLeeg = true;
     VoorbeeldUitVakken(p);
-    const int randen = ZoekLegeRanden(t);
+    const auto randen = ZoekLegeRanden(t);
     std::optional<std::string> pad;
-    if (randen != RandenGestopt) {
-        if (randen == RandenWeg) SnijRandenAf(p);
+    if (randen != RandenKeuze::Gestopt) {
+        if (randen == RandenKeuze::Weg) SnijRandenAf(p);
         pad = vraagNaam ? VraagLegeNaam(t, p.BestandNaam) : HuidigBestand(p);
     }
     if (!pad || !SchrijfPuzzelBestand(t, *pad)) {
@@ -169,7 +169,7 @@ void SlaGetestOntwerpOp(Toepassing& t, bool vraagNaam)
         return;
     }
     NeemBestand(t, *pad);
-    t.weergave.Modus = ModusOplossen;
+    t.weergave.Modus = Modus::Oplossen;
     LeesPuzzel(t, *pad);
 }
 
@@ -184,23 +184,23 @@ void OpslaanClick(Toepassing& t)
 {
     Puzzel& p = t.puzzel;
     switch (t.weergave.Modus) {
-    case ModusOplossen:
-        if (p.BestandSoort != BestandBezig) {
+    case Modus::Oplossen:
+        if (p.BestandSoort != BestandSoort::Bezig) {
             OpslaanAlsClick(t);
             return;
         }
         p.PuzzelLeeg = false;
-        if (SchrijfPuzzelBestand(t, HuidigBestand(p))) p.Gewijzigd = Ongewijzigd;
+        if (SchrijfPuzzelBestand(t, HuidigBestand(p))) p.Gewijzigd = Bewaarstaat::Ongewijzigd;
         return;
-    case ModusInvoeren:
-    case ModusOntwerpen:
-    case ModusOntwerpTest:
-        if (p.BestandSoort != BestandLeeg) {
+    case Modus::Invoeren:
+    case Modus::Ontwerpen:
+    case Modus::OntwerpTest:
+        if (p.BestandSoort != BestandSoort::Leeg) {
             OpslaanAlsClick(t);
             return;
         }
-        if (t.weergave.Modus == ModusInvoeren) SlaInvoerOp(t, false);
-        else if (t.weergave.Modus == ModusOntwerpen) SlaOntwerpOp(t, false);
+        if (t.weergave.Modus == Modus::Invoeren) SlaInvoerOp(t, false);
+        else if (t.weergave.Modus == Modus::Ontwerpen) SlaOntwerpOp(t, false);
         else SlaGetestOntwerpOp(t, false);
         return;
     default:
@@ -211,10 +211,10 @@ void OpslaanClick(Toepassing& t)
 void OpslaanAlsClick(Toepassing& t)
 {
     switch (t.weergave.Modus) {
-    case ModusOplossen: OpslaanAlsOplossen(t); return;
-    case ModusInvoeren: SlaInvoerOp(t, true); return;
-    case ModusOntwerpen: SlaOntwerpOp(t, true); return;
-    case ModusOntwerpTest: SlaGetestOntwerpOp(t, true); return;
+    case Modus::Oplossen: OpslaanAlsOplossen(t); return;
+    case Modus::Invoeren: SlaInvoerOp(t, true); return;
+    case Modus::Ontwerpen: SlaOntwerpOp(t, true); return;
+    case Modus::OntwerpTest: SlaGetestOntwerpOp(t, true); return;
     default: return;
     }
 }
@@ -223,9 +223,9 @@ void VoorbeeldOpslaanClick(Toepassing& t)
 {
     Puzzel& p = t.puzzel;
     Instellingen& i = t.instellingen;
-    if (t.weergave.Modus != ModusOplossen) return;
+    if (t.weergave.Modus != Modus::Oplossen) return;
     const std::string naam = p.BestandNaam + ".trfe";
-    if (Bericht(t, BerichtVoorbeeldOpslaan, naam) != AntwoordJa) return;
+    if (Bericht(t, BerichtVoorbeeldOpslaan, naam) != Antwoord::Ja) return;
 
     std::string pad;
     bool gekozen = false;

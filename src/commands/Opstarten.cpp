@@ -24,7 +24,7 @@ void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::str
     t.puzzel.BestandPad = werkMap.empty() || werkMap.back() == '/' ? werkMap : werkMap + "/";
     t.weergave.BovenMarge = 5;
     t.weergave.LinksMarge = 5;
-    ZetModus(t, VerzoekStart);
+    ZetModus(t, ModusVerzoek::Start);
     for (int n = 1; n <= AantalRecent; ++n) t.scherm.ZetRecentItem(n, false, "", "");
     t.scherm.ZetRecentScheiding(false);
     t.scherm.ZetKnopAfbeelding(Knop::Stip, AfbeeldingStip);
@@ -51,7 +51,7 @@ void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
 {
     std::error_code fout;
     if (pad.empty() || !std::filesystem::is_regular_file(pad, fout)) return;
-    if (LeesPuzzel(t, pad) != Gelukt) return;
+    if (LeesPuzzel(t, pad) != Verloop::Gelukt) return;
     // The list keeps absolute paths, so they still work from another folder.
     const std::string volledig = SplitsPad(pad).Volledig();
     BijwerkenRecent(t, volledig, RecentToevoegen);
@@ -68,7 +68,7 @@ void EscapeLosgelaten(Toepassing& t)
 bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)
 {
     if (t.bewerking.SolverBezig) return false;
-    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return false;
+    if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop) return false;
     BewaarRecent(t, opslag);
     opslag.Schrijf("path", "RecentPath", t.instellingen.RecentPath);
     opslag.Schrijf("path", "RecentEmpty", t.instellingen.RecentEmpty);

@@ -9,7 +9,7 @@ namespace tr {
 namespace {
 
 // The puzzle goes and the window shows the no-puzzle state, then the message.
-int Mislukt(Toepassing& t, BerichtSoort fout, const std::string& bestand = {}, const std::string& reden = {})
+Verloop Mislukt(Toepassing& t, BerichtSoort fout, const std::string& bestand = {}, const std::string& reden = {})
 {
     // Nothing of the old puzzle or of the refused file stays behind: the
     // model is a fresh one, but for where the files are and the mouse colours.
@@ -19,17 +19,17 @@ int Mislukt(Toepassing& t, BerichtSoort fout, const std::string& bestand = {}, c
     schoon.KleurRechts = t.puzzel.KleurRechts;
     t.puzzel = std::move(schoon);
     SluitVoorbeeldVenster(t);
-    ZetModus(t, VerzoekSluiten);
+    ZetModus(t, ModusVerzoek::Sluiten);
     Bericht(t, fout, bestand, reden);
-    return Gestopt;
+    return Verloop::Gestopt;
 }
 
 }  // namespace
 
-int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad)
+Verloop LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad)
 {
     Puzzel& p = t.puzzel;
-    const bool ontwerpTest = t.weergave.Modus == ModusOntwerpTest;
+    const bool ontwerpTest = t.weergave.Modus == Modus::OntwerpTest;
     SluitVoorbeeldVenster(t);
 
     // Read into a copy, so that a file that fails half way leaves no half
@@ -45,18 +45,18 @@ int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& p
     // A design under test keeps its own name: the file read is a scratch copy.
     if (!ontwerpTest) {
         const PadDelen d = SplitsPad(pad);
-        p.BestandSoort = p.PuzzelLeeg ? BestandLeeg : BestandBezig;
+        p.BestandSoort = p.PuzzelLeeg ? BestandSoort::Leeg : BestandSoort::Bezig;
         p.BestandPad = d.map;
         p.BestandNaam = d.naam;
         p.BestandExtensie = d.extensie;
     }
 
-    ZetModus(t, VerzoekOplossen);
-    if (ontwerpTest) t.weergave.Modus = ModusOntwerpTest;
-    return Gelukt;
+    ZetModus(t, ModusVerzoek::Oplossen);
+    if (ontwerpTest) t.weergave.Modus = Modus::OntwerpTest;
+    return Verloop::Gelukt;
 }
 
-int LeesPuzzel(Toepassing& t, const std::string& pad)
+Verloop LeesPuzzel(Toepassing& t, const std::string& pad)
 {
     std::string inhoud;
     const LeesUitkomst u = LeesBestand(pad, inhoud);

@@ -6,15 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "model/Puzzel.h"
+
 namespace tr {
 
 struct Toepassing;
 
 // Gelukt on success; Gestopt on failure, after its message has been shown.
-int LeesPuzzel(Toepassing& t, const std::string& pad);
+Verloop LeesPuzzel(Toepassing& t, const std::string& pad);
 
 // As LeesPuzzel, with the file's contents already in memory; `pad` names the
 // file that becomes the current file.
-int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad);
+Verloop LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad);
 
 }  // namespace tr

@@ -70,59 +70,59 @@ std::string TotalenVerslag(const Toepassing& t, const Telling& rijen, const Tell
 
 }  // namespace
 
-int GetallenUitOntwerp(Toepassing& t)
+Verloop GetallenUitOntwerp(Toepassing& t)
 {
     const Puzzel ontwerp = t.puzzel;
     const Afleiding a = GetallenUitVakken(t.puzzel);
     if (a.geenKleur) Bericht(t, BerichtGeenKleur);
     if (a.overloopLijn > 0)
-        Bericht(t, BerichtOntwerpTeVeelGetallen, std::to_string(a.overloopSoort), std::to_string(a.overloopLijn));
-    if (a.uitkomst == Gelukt) return Gelukt;
+        Bericht(t, BerichtOntwerpTeVeelGetallen, std::to_string(static_cast<int>(a.overloopSoort)), std::to_string(a.overloopLijn));
+    if (a.uitkomst == Verloop::Gelukt) return Verloop::Gelukt;
     // The design keeps its one box per line, its colours and its codes.
     t.puzzel = ontwerp;
     TekenBord(t);
-    return Gestopt;
+    return Verloop::Gestopt;
 }
 
-int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
+Verloop ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
 {
     Puzzel& p = t.puzzel;
     p.KleurAInGebruik = p.KleurBInGebruik = p.KleurCInGebruik = false;
     Telling rijen, kolommen;
     int overloopLijn = 0;
-    int overloopSoort = 0;
+    LijnSoort overloopSoort = LijnSoort::Geen;
 
     for (int r = 1; r <= p.Rijen; ++r) {
         const int nodig = TelLijn(p, p.RijInfo[static_cast<std::size_t>(r)], EersteBoxVanRij(p, r, false), p.MaxRij, rijen);
         if (nodig > p.Kolommen) {
             overloopLijn = r;
-            overloopSoort = LijnRijen;
+            overloopSoort = LijnSoort::Rijen;
         }
     }
     if (rijen.totaal[1] + rijen.totaal[2] + rijen.totaal[3] == 0) {
         BerichtMetTitel(t, TitelOpslaan, BerichtGeenKleur);
         HerstelSchuifbalken(t);
-        return Gestopt;
+        return Verloop::Gestopt;
     }
     for (int c = 1; c <= p.Kolommen; ++c) {
         const int nodig =
             TelLijn(p, p.KolomInfo[static_cast<std::size_t>(c)], EersteBoxVanKolom(p, c, false), p.MaxKolom, kolommen);
         if (nodig > p.Rijen) {
             overloopLijn = c;
-            overloopSoort = LijnKolommen;
+            overloopSoort = LijnSoort::Kolommen;
         }
     }
 
     if (overloopLijn > 0) {
-        const BerichtSoort soort = overloopSoort == LijnKolommen ? BerichtKolomTeKort : BerichtRijTeKort;
-        if (Bericht(t, soort, std::to_string(overloopLijn)) == AntwoordNee) {
+        const BerichtSoort soort = overloopSoort == LijnSoort::Kolommen ? BerichtKolomTeKort : BerichtRijTeKort;
+        if (Bericht(t, soort, std::to_string(overloopLijn)) == Antwoord::Nee) {
             HerstelSchuifbalken(t);
-            return Gestopt;
+            return Verloop::Gestopt;
         }
     } else if (rijen.totaal != kolommen.totaal) {
-        if (Bericht(t, BerichtTotalenOngelijk, TotalenVerslag(t, rijen, kolommen)) == AntwoordNee) {
+        if (Bericht(t, BerichtTotalenOngelijk, TotalenVerslag(t, rijen, kolommen)) == Antwoord::Nee) {
             HerstelSchuifbalken(t);
-            return Gestopt;
+            return Verloop::Gestopt;
         }
     }
 
@@ -135,18 +135,18 @@ int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
 
     if (const OpslagUitkomst u = bestand.Schrijf(SchrijfPuzzel(p)); !u.Gelukt()) {
         Bericht(t, BerichtNietOpgeslagen, TijdelijkeMap(), OpslagReden(t.teksten, u));
-        return Gestopt;
+        return Verloop::Gestopt;
     }
-    return Gelukt;
+    return Verloop::Gelukt;
 }
 
-int ZoekLegeRanden(Toepassing& t)
+RandenKeuze ZoekLegeRanden(Toepassing& t)
 {
-    if (!VindLegeRanden(t.puzzel)) return RandenHouden;
+    if (!VindLegeRanden(t.puzzel)) return RandenKeuze::Houden;
     switch (Bericht(t, BerichtLegeRand)) {
-    case AntwoordAnnuleer: return RandenGestopt;
-    case AntwoordJa: return RandenHouden;
-    default: return RandenWeg;
+    case Antwoord::Annuleer: return RandenKeuze::Gestopt;
+    case Antwoord::Ja: return RandenKeuze::Houden;
+    default: return RandenKeuze::Weg;
     }
 }
 

@@ -3,18 +3,20 @@
 // of typed clues and the question about empty border lines. Each shows its
 // own messages; the caller only stops on a refusal.
 
+#include "model/Puzzel.h"
+
 namespace tr {
 
 struct Toepassing;
 class TijdelijkBestand;
 
 // ZoekLegeRanden's answers.
-enum : int { RandenGestopt = 1, RandenWeg = 3, RandenHouden = 5 };
+enum class RandenKeuze : std::uint8_t { Gestopt = 1, Weg = 3, Houden = 5 };
 
 // Derives the clues from the picture (compact list, colours renumbered from
 // A). Gestopt after message 913 (no colour) or 929 (a line of more than 20
 // numbers); the design is then put back as it was.
-int GetallenUitOntwerp(Toepassing& t);
+Verloop GetallenUitOntwerp(Toepassing& t);
 
 // Checks the typed clues: 913 without any number, 933/934 for a line whose
 // numbers need more cells than it has, 914 when the colour totals of rows and
@@ -22,10 +24,10 @@ int GetallenUitOntwerp(Toepassing& t);
 // puzzle file, to `bestand`, which the caller holds and so always removes.
 // Gestopt on a refusal; the model may then be changed and is for the caller
 // to put back.
-int ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand);
+Verloop ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand);
 
 // Empty border lines after a derivation: none, or message 930 asks.
 // RandenHouden (none, or Ja), RandenWeg (Nee), RandenGestopt (Annuleer).
-int ZoekLegeRanden(Toepassing& t);
+RandenKeuze ZoekLegeRanden(Toepassing& t);
 
 }  // namespace tr

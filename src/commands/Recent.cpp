@@ -102,7 +102,7 @@ void RecentBestandClick(Toepassing& t, int n)
     if (n < 1 || n > AantalRecent || t.bewerking.SolverBezig) return;
     const std::string pad = RecentPad(t, n);
     if (pad.empty()) return;
-    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) == OpslaanStop) return;
+    if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop) return;
     std::error_code fout;
     if (std::filesystem::is_regular_file(pad, fout)) {
         LeesPuzzel(t, pad);

@@ -18,7 +18,7 @@ constexpr int TekstAfbeeldingTitel = 1406;
 
 void VanAfbeeldingClick(Toepassing& t)
 {
-    if (t.puzzel.Gewijzigd == Veranderd && VraagOpslaan(t) != OpslaanDoorgaan) return;
+    if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) != OpslaanKeuze::Doorgaan) return;
 
     BestandDialoog d;
     d.titel = TekstOf(t.teksten, TekstAfbeeldingTitel, "Open een afbeelding");
@@ -79,7 +79,7 @@ void VanAfbeeldingClick(Toepassing& t)
     p.AantalKleuren = ontwerp.AantalKleuren;
     p.BestandNaam = delen.naam;
     p.BestandExtensie.clear();
-    ZetModus(t, VerzoekOntwerpen);
+    ZetModus(t, ModusVerzoek::Ontwerpen);
 
     // The cells keep the places the mode switch gave them.
     for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
@@ -88,7 +88,7 @@ void VanAfbeeldingClick(Toepassing& t)
     }
     ToonPuzzelKleuren(p, t.scherm);
     // Not saved anywhere yet: closing asks first.
-    p.Gewijzigd = Veranderd;
+    p.Gewijzigd = Bewaarstaat::Veranderd;
     TekenBord(t);
 }
 

@@ -10,15 +10,15 @@ namespace tr {
 namespace {
 
 // Puts the screen in line with the state that was put back.
-void ToonHersteld(Toepassing& t, int modusBijFout)
+void ToonHersteld(Toepassing& t, Modus modusBijFout)
 {
     Weergave& w = t.weergave;
     t.scherm.SluitBericht();  // a progress line the command had open
     for (int c = 0; c < static_cast<int>(Commando::Aantal); ++c)
         t.scherm.ZetCommando(static_cast<Commando>(c), w.CommandoAan[static_cast<std::size_t>(c)]);
     if (modusBijFout != w.Modus)
-        ZetTitel(t.scherm, w.Modus == ModusGeenPuzzel ? t.teksten.ProgrammaTitel : PuzzelTitel(t.teksten, t.puzzel));
-    if (w.Modus == ModusGeenPuzzel) {
+        ZetTitel(t.scherm, w.Modus == Modus::GeenPuzzel ? t.teksten.ProgrammaTitel : PuzzelTitel(t.teksten, t.puzzel));
+    if (w.Modus == Modus::GeenPuzzel) {
         BerekenPuzzelGrootte(t.puzzel, w, t.scherm);
         ZetSchuifbalken(w, t.scherm);
         t.scherm.Herteken();
@@ -49,7 +49,7 @@ bool VoerUit(Toepassing& t, const std::function<void()>& opdracht)
     } catch (...) {
         wat = "unknown fault";
     }
-    const int modusBijFout = t.weergave.Modus;
+    const auto modusBijFout = t.weergave.Modus;
     t.puzzel = puzzel;
     t.weergave = weergave;
     t.bewerking = bewerking;

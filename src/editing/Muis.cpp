@@ -99,7 +99,7 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
     const int d = KleurVanKnop(p, knop);
     if (d < KleurCodeA || d > KleurCodeWit) return;
     ZetIngedrukt(b, knop, true);
-    p.Gewijzigd = Veranderd;
+    p.Gewijzigd = Bewaarstaat::Veranderd;
     b.LaatsteVak = vak;
     b.StartVak = vak;
     b.SleepSoort = SleepVakken;
@@ -110,7 +110,7 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
     } else {
         StartOngedaanStap(c, StapVakken);
         b.GebaarStap = true;
-        if (w.Modus == ModusOplossen) {
+        if (w.Modus == Modus::Oplossen) {
             // What a drag of this gesture puts back before it paints its run.
             const int C = p.Kolommen, R = p.Rijen;
             const int rij = (vak - 1) / C + 1, kolom = (vak - 1) % C + 1;
@@ -141,7 +141,7 @@ void DrukOpGetalInvoeren(BordContext& c, MuisKnop knop, int nummer)
             g.Kleur = PuzzelKleurNaarKleur(p, p.KleurLinks);
             g.PuzzelKleur = p.KleurLinks;
         }
-        w.SelectieSoort = nummer > RS ? 1 : 2;
+        w.SelectieSoort = nummer > RS ? LijnSoort::Kolommen : LijnSoort::Rijen;
         c.scherm.FocusNaarVenster();
         c.bewerking.CijferGetypt = false;
     } else {
@@ -156,7 +156,7 @@ void DrukOpLijnOntwerpen(BordContext& c, MuisKnop knop, int lijn)
 {
     Weergave& w = c.weergave;
     Bewerking& b = c.bewerking;
-    w.SelectieSoort = lijn > c.puzzel.Rijen ? 1 : 2;
+    w.SelectieSoort = lijn > c.puzzel.Rijen ? LijnSoort::Kolommen : LijnSoort::Rijen;
     const bool inSelectie = w.HuidigVak != 0 && w.SelectieBegin <= lijn && lijn <= w.SelectieEinde;
     if (knop == MuisKnop::Rechts && inSelectie) {
         OpenGetalPopup(c, w.SelectieSoort, w.SelectieBegin != w.SelectieEinde, lijn);
@@ -179,7 +179,7 @@ void DrukOpLijnOntwerpen(BordContext& c, MuisKnop knop, int lijn)
 void DrukOpGetalOplossen(BordContext& c, MuisKnop knop, int nummer)
 {
     Bewerking& b = c.bewerking;
-    c.puzzel.Gewijzigd = Veranderd;
+    c.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
     ZetIngedrukt(b, knop, true);
     b.LaatsteVak = nummer;
     b.GebaarStap = false;
@@ -243,13 +243,13 @@ void SleepOverGetal(BordContext& c, int nummer)
     Puzzel& p = c.puzzel;
     Weergave& w = c.weergave;
     Bewerking& b = c.bewerking;
-    if (w.Modus == ModusOntwerpen && b.SleepSoort == SleepSelecteren && b.LinksIngedrukt) {
+    if (w.Modus == Modus::Ontwerpen && b.SleepSoort == SleepSelecteren && b.LinksIngedrukt) {
         const bool kolommen = nummer > p.Rijen;
-        if ((w.SelectieSoort == 1 && kolommen) || (w.SelectieSoort == 2 && !kolommen)) {
+        if ((w.SelectieSoort == LijnSoort::Kolommen && kolommen) || (w.SelectieSoort == LijnSoort::Rijen && !kolommen)) {
             w.SelectieBegin = std::min<int>(nummer, w.HuidigVak);
             w.SelectieEinde = std::max<int>(nummer, w.HuidigVak);
         }
-    } else if (w.Modus == ModusOplossen && (b.SleepSoort == SleepVinken || b.SleepSoort == SleepOntvinken)) {
+    } else if (w.Modus == Modus::Oplossen && (b.SleepSoort == SleepVinken || b.SleepSoort == SleepOntvinken)) {
         if (!GeldigGetalVak(p, nummer)) return;
         TGetalVak& g = p.GetalVak(nummer);
         const bool vinken = b.SleepSoort == SleepVinken;
@@ -271,7 +271,7 @@ void Zweef(BordContext& c, int x, int y)
     if (vak == 0 && b.LaatsteVak != 0) {
         b.LaatsteVak = 0;
         MarkeerBord(c);
-    } else if (vak != 0 && c.weergave.Modus == ModusOplossen && vak != b.LaatsteVak) {
+    } else if (vak != 0 && c.weergave.Modus == Modus::Oplossen && vak != b.LaatsteVak) {
         b.LaatsteVak = vak;  // the hovered row and column get their frames
         MarkeerBord(c);
     }
@@ -290,7 +290,7 @@ void MuisNeer(BordContext& c, MuisKnop knop, bool shift, int x, int y)
     }
     w.KolomVak = 0;
     w.RijVak = 0;
-    const bool metVakken = w.Modus != ModusInvoeren && w.Modus != ModusGeenPuzzel;
+    const bool metVakken = w.Modus != Modus::Invoeren && w.Modus != Modus::GeenPuzzel;
     const int vak = metVakken ? VakOnderMuis(p, w, x, y) : 0;
     if (GeldigVak(p, vak)) {
         DrukOpVak(c, knop, shift, vak);
@@ -299,9 +299,9 @@ void MuisNeer(BordContext& c, MuisKnop knop, bool shift, int x, int y)
     const int nummer = GetalVakOnderMuis(p, w, x, y);
     if (!GeldigGetalVak(p, nummer)) return;
     switch (w.Modus) {
-    case ModusInvoeren: DrukOpGetalInvoeren(c, knop, nummer); break;
-    case ModusOntwerpen: DrukOpLijnOntwerpen(c, knop, nummer); break;
-    case ModusOplossen: DrukOpGetalOplossen(c, knop, nummer); break;
+    case Modus::Invoeren: DrukOpGetalInvoeren(c, knop, nummer); break;
+    case Modus::Ontwerpen: DrukOpLijnOntwerpen(c, knop, nummer); break;
+    case Modus::Oplossen: DrukOpGetalOplossen(c, knop, nummer); break;
     default: MarkeerBord(c); break;
     }
 }
@@ -321,7 +321,7 @@ void MuisBeweeg(BordContext& c, int x, int y)
     const int d = KleurVanKnop(p, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
     const int vak = VakOnderMuis(p, w, x, y);
     if (GeldigVak(p, vak) && b.SleepSoort == SleepVakken && vak != b.LaatsteVak) {
-        if (w.Modus == ModusOntwerpen && b.GebaarStap) {
+        if (w.Modus == Modus::Ontwerpen && b.GebaarStap) {
             // Free-hand: every cell entered is an entry, also a repeated one.
             // A quick move skips cells between two pointer events, so the
             // straight segment from the last cell is painted, as a pen draws.
@@ -331,7 +331,7 @@ void MuisBeweeg(BordContext& c, int x, int y)
             b.LaatsteVak = vak;
             MarkeerBord(c);
             MarkeerVoorbeeld(c, true);
-        } else if (w.Modus == ModusOplossen && b.LijnenBewaard) {
+        } else if (w.Modus == Modus::Oplossen && b.LijnenBewaard) {
             SleepRun(c, vak, d, x, y);
         }
     }
@@ -366,12 +366,12 @@ void MuisOp(BordContext& c, MuisKnop knop)
     }
     b.LaatsteVak = 0;
     TekenVeranderingen(c);  // the last cell shows before the message can cover it
-    if (c.weergave.Modus == ModusOplossen && p.VoorbeeldAanwezig && b.StartVak != 0 && PuzzelOpgelost(p))
+    if (c.weergave.Modus == Modus::Oplossen && p.VoorbeeldAanwezig && b.StartVak != 0 && PuzzelOpgelost(p))
         Bericht(c.teksten, c.berichten, p.Afbreken, BerichtOpgelost);
     b.StartVak = 0;
 }
 
-void OpenGetalPopup(BordContext& c, int soort, bool meer, int nummer)
+void OpenGetalPopup(BordContext& c, LijnSoort soort, bool meer, int nummer)
 {
     TekenVeranderingen(c);  // the menu opens over the board as it now stands
     const Punt plek = PopupPlek(c.puzzel, c.weergave, nummer);
@@ -386,10 +386,10 @@ void OpenInvoerPopup(BordContext& c, int nummer)
     const int RS = p.Rijen * p.MaxRij;
     if (nummer > RS) {
         w.KolomVak = static_cast<std::uint16_t>(p.MaxKolom * ((nummer - RS - 1) / p.MaxKolom) + RS + 1);
-        w.SelectieSoort = 1;
+        w.SelectieSoort = LijnSoort::Kolommen;
     } else {
         w.RijVak = static_cast<std::uint16_t>(p.MaxRij * ((nummer - 1) / p.MaxRij) + 1);
-        w.SelectieSoort = 2;
+        w.SelectieSoort = LijnSoort::Rijen;
     }
     MarkeerBord(c);  // the whole line is highlighted while its menu is open
     OpenGetalPopup(c, w.SelectieSoort, false, nummer);
@@ -418,10 +418,10 @@ Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer)
     return punt;
 }
 
-PopupTeksten ZetPopupTeksten(const Teksten& t, int soort, bool meer)
+PopupTeksten ZetPopupTeksten(const Teksten& t, LijnSoort soort, bool meer)
 {
     // Ids of the caption and hint of "insert", then those of "delete".
-    const int eerste = (meer ? 1521 : 1501) + (soort == 1 ? 0 : 4);
+    const int eerste = (meer ? 1521 : 1501) + (soort == LijnSoort::Kolommen ? 0 : 4);
     auto tekst = [&t](int id) {
         const std::span<const VensterTekst> tabel = HoofdvensterTeksten();
         const auto it = std::find_if(tabel.begin(), tabel.end(), [id](const VensterTekst& v) { return v.id == id; });

@@ -6,6 +6,8 @@
 // own presses and moves outside the picture. The wheel is MuisWiel
 // (board/Indeling.h).
 
+#include "model/Puzzel.h"
+
 namespace tr {
 
 struct BordContext;
@@ -40,12 +42,12 @@ struct Punt {
 Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer);
 
 // The popup texts for columns (soort 1) or rows (2), one line or several.
-PopupTeksten ZetPopupTeksten(const Teksten& t, int soort, bool meer);
+PopupTeksten ZetPopupTeksten(const Teksten& t, LijnSoort soort, bool meer);
 
 // Opens the clue popup for columns (soort 1) or rows (2) at clue box `nummer`,
 // over the board painted as it stands; the chosen item waits in
 // Bewerking::popupKeuze for the window.
-void OpenGetalPopup(BordContext& c, int soort, bool meer, int nummer);
+void OpenGetalPopup(BordContext& c, LijnSoort soort, bool meer, int nummer);
 
 // Entering clues: the popup of the row or column of slot `nummer`, with the
 // whole line highlighted while it is open.

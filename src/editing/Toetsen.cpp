@@ -26,18 +26,18 @@ bool KiesLetterKleur(BordContext& c, int toets)
 }
 
 // The cursor's next slot, by the strip it is in; h as it is when the strip is unknown.
-int NieuweCursor(const Puzzel& p, int soort, int toets, int h)
+int NieuweCursor(const Puzzel& p, LijnSoort soort, int toets, int h)
 {
     const int C = p.Kolommen, R = p.Rijen, MR = p.MaxRij, MK = p.MaxKolom;
     const int RS = R * MR, KS = C * MK;
-    if (soort == 2) {
+    if (soort == LijnSoort::Rijen) {
         switch (toets) {
         case ToetsLinks: return h == 1 ? RS : h - 1;
         case ToetsRechts: return h == RS ? 1 : h + 1;
         case ToetsOmhoog: return h > MR ? h - MR : h + (R - 1) * MR;
         case ToetsOmlaag: return h + MR > RS ? h - (R - 1) * MR : h + MR;
         }
-    } else if (soort == 1) {
+    } else if (soort == LijnSoort::Kolommen) {
         switch (toets) {
         case ToetsLinks: return h - MK > RS ? h - MK : h + (C - 1) * MK;
         case ToetsRechts: return h + MK > RS + KS ? h - (C - 1) * MK : h + MK;
@@ -70,7 +70,7 @@ void ToetsInvoeren(BordContext& c, int toets)
             g->Kleur = PuzzelKleurNaarKleur(p, p.KleurLinks);
             g->PuzzelKleur = p.KleurLinks;
             b.CijferGetypt = true;
-            p.Gewijzigd = Veranderd;
+            p.Gewijzigd = Bewaarstaat::Veranderd;
         }
     } else if (toets == ToetsBackspace) {
         if (!g) return;
@@ -79,12 +79,12 @@ void ToetsInvoeren(BordContext& c, int toets)
             if (g->Tekst.empty()) b.CijferGetypt = false;
         } else {
             g->Tekst.clear();
-            p.Gewijzigd = Veranderd;
+            p.Gewijzigd = Bewaarstaat::Veranderd;
         }
     } else if (toets == ToetsDelete) {
         if (!g || g->Tekst.empty()) return;
         g->Tekst.clear();
-        p.Gewijzigd = Veranderd;
+        p.Gewijzigd = Bewaarstaat::Veranderd;
         b.CijferGetypt = false;
     } else if (toets == ToetsLinks || toets == ToetsRechts || toets == ToetsOmhoog || toets == ToetsOmlaag) {
         if (!opSlot) return;
@@ -92,12 +92,12 @@ void ToetsInvoeren(BordContext& c, int toets)
         b.CijferGetypt = false;
         ToonHuidigVak(c);
     } else if (toets == 'X') {
-        if (w.SelectieSoort == 2) {
+        if (w.SelectieSoort == LijnSoort::Rijen) {
             w.HuidigVak = static_cast<std::uint16_t>(RS + p.MaxKolom);  // the first column's slot next to the grid
-            w.SelectieSoort = 1;
+            w.SelectieSoort = LijnSoort::Kolommen;
         } else {
             w.HuidigVak = p.MaxRij;  // the first row's slot next to the grid
-            w.SelectieSoort = 2;
+            w.SelectieSoort = LijnSoort::Rijen;
         }
         b.CijferGetypt = false;
         ToonHuidigVak(c);
@@ -111,7 +111,7 @@ void ToetsInvoeren(BordContext& c, int toets)
 void ToetsTekenen(BordContext& c, int toets, bool alt)
 {
     Weergave& w = c.weergave;
-    const bool ontwerpen = w.Modus == ModusOntwerpen;
+    const bool ontwerpen = w.Modus == Modus::Ontwerpen;
     if (KiesLetterKleur(c, toets)) return;
     if (toets == 'W' && !alt) {
         KiesKleur(c.puzzel, c.commandos, KleurKnop::Wit, false);
@@ -122,7 +122,7 @@ void ToetsTekenen(BordContext& c, int toets, bool alt)
         MarkeerBord(c);
     } else if (toets == ToetsMenu && ontwerpen && w.HuidigVak != 0 &&
                static_cast<std::size_t>(w.HuidigVak) <= c.puzzel.AantalGetalVakken()) {
-        OpenGetalPopup(c, w.HuidigVak > c.puzzel.Rijen ? 1 : 2, w.SelectieBegin != w.SelectieEinde, w.HuidigVak);
+        OpenGetalPopup(c, w.HuidigVak > c.puzzel.Rijen ? LijnSoort::Kolommen : LijnSoort::Rijen, w.SelectieBegin != w.SelectieEinde, w.HuidigVak);
     }
 }
 
@@ -155,12 +155,12 @@ void ToetsNeer(BordContext& c, int toets, bool alt)
 {
     if (c.bewerking.SolverBezig) return;  // the board is the solver's while it runs
     switch (c.weergave.Modus) {
-    case ModusInvoeren:
+    case Modus::Invoeren:
         ToetsInvoeren(c, toets);
         MarkeerBord(c);  // after every key, handled or not
         break;
-    case ModusOntwerpen:
-    case ModusOplossen: ToetsTekenen(c, toets, alt); break;
+    case Modus::Ontwerpen:
+    case Modus::Oplossen: ToetsTekenen(c, toets, alt); break;
     default: break;
     }
 }

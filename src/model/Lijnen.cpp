@@ -18,12 +18,12 @@ struct Strook {
     int lijn = 0;
 };
 
-std::optional<Strook> StrookVan(const Puzzel& p, int soort, int h)
+std::optional<Strook> StrookVan(const Puzzel& p, LijnSoort soort, int h)
 {
     const int RS = p.Rijen * p.MaxRij, KS = p.Kolommen * p.MaxKolom;
     if (p.GetalVakken.size() != static_cast<std::size_t>(RS + KS)) return std::nullopt;  // not the slot layout
-    if (soort == LijnRijen && h >= 1 && h <= RS) return Strook{0, p.MaxRij, p.Rijen, (h - 1) / p.MaxRij};
-    if (soort == LijnKolommen && h > RS && h <= RS + KS)
+    if (soort == LijnSoort::Rijen && h >= 1 && h <= RS) return Strook{0, p.MaxRij, p.Rijen, (h - 1) / p.MaxRij};
+    if (soort == LijnSoort::Kolommen && h > RS && h <= RS + KS)
         return Strook{static_cast<std::size_t>(RS), p.MaxKolom, p.Kolommen, (h - RS - 1) / p.MaxKolom};
     return std::nullopt;
 }
@@ -55,9 +55,9 @@ void MaakLeeg(const Puzzel& p, TGetalVak& g)
 
 // Lines a .. a + n - 1 of the kind are lines of the board; inserting may
 // also append behind the last line.
-bool GeldigeLijnen(const Puzzel& p, int soort, int a, int n, bool invoegen)
+bool GeldigeLijnen(const Puzzel& p, LijnSoort soort, int a, int n, bool invoegen)
 {
-    const int lijnen = soort == LijnKolommen ? p.Kolommen : soort == LijnRijen ? p.Rijen : -1;
+    const int lijnen = soort == LijnSoort::Kolommen ? p.Kolommen : soort == LijnSoort::Rijen ? p.Rijen : -1;
     const bool binnen = invoegen ? a <= lijnen + 1 : a + n - 1 <= lijnen;
     return lijnen >= 0 && n >= 1 && a >= 1 && binnen &&
            p.Vakken.size() == static_cast<std::size_t>(p.Kolommen) * p.Rijen;
@@ -65,13 +65,13 @@ bool GeldigeLijnen(const Puzzel& p, int soort, int a, int n, bool invoegen)
 
 }  // namespace
 
-bool VoegLijnenIn(Puzzel& p, int soort, int a, int n)
+bool VoegLijnenIn(Puzzel& p, LijnSoort soort, int a, int n)
 {
     if (!GeldigeLijnen(p, soort, a, n, true)) return false;
     const int C = p.Kolommen, R = p.Rijen;
-    if ((soort == LijnKolommen ? C : R) + n > MaxLijnen) return false;
+    if ((soort == LijnSoort::Kolommen ? C : R) + n > MaxLijnen) return false;
     const auto nieuw = static_cast<std::size_t>(n);
-    if (soort == LijnKolommen) {
+    if (soort == LijnSoort::Kolommen) {
         // From the last row up, so that the rows still to do keep their places.
         for (int r = R; r >= 1; --r)
             p.Vakken.insert(p.Vakken.begin() + (r - 1) * C + (a - 1), nieuw, TVak{});
@@ -83,11 +83,11 @@ bool VoegLijnenIn(Puzzel& p, int soort, int a, int n)
     return true;
 }
 
-bool VerwijderLijnen(Puzzel& p, int soort, int a, int n)
+bool VerwijderLijnen(Puzzel& p, LijnSoort soort, int a, int n)
 {
     if (!GeldigeLijnen(p, soort, a, n, false)) return false;
     const int C = p.Kolommen, R = p.Rijen;
-    if (soort == LijnKolommen) {
+    if (soort == LijnSoort::Kolommen) {
         for (int r = R; r >= 1; --r) {
             const auto begin = p.Vakken.begin() + (r - 1) * C + (a - 1);
             p.Vakken.erase(begin, begin + n);
@@ -101,7 +101,7 @@ bool VerwijderLijnen(Puzzel& p, int soort, int a, int n)
     return true;
 }
 
-bool SchuifGetallenIn(Puzzel& p, int soort, int h)
+bool SchuifGetallenIn(Puzzel& p, LijnSoort soort, int h)
 {
     const std::optional<Strook> s = StrookVan(p, soort, h);
     if (!s) return false;
@@ -118,7 +118,7 @@ bool SchuifGetallenIn(Puzzel& p, int soort, int h)
     return Getallen(p, *s) != voor;
 }
 
-bool SchuifGetallenTerug(Puzzel& p, int soort, int h)
+bool SchuifGetallenTerug(Puzzel& p, LijnSoort soort, int h)
 {
     const std::optional<Strook> s = StrookVan(p, soort, h);
     if (!s) return false;

@@ -60,7 +60,7 @@ Afleiding GetallenUitVakken(Puzzel& p)
     p.MaxKolom = 0;
 
     // A line's count; a new maximum above 20 is the line to report.
-    auto tel = [&](TRKInfo& info, int n, std::uint8_t& max, int lijn, int soort) {
+    auto tel = [&](TRKInfo& info, int n, std::uint8_t& max, int lijn, LijnSoort soort) {
         info.Reset();
         info.Aantal = static_cast<std::uint8_t>(n);
         if (n <= max) return;
@@ -73,20 +73,20 @@ Afleiding GetallenUitVakken(Puzzel& p)
     std::array<bool, 4> gebruikt{};
     for (int r = 1; r <= p.Rijen; ++r) {
         const int n = ScanLijn(p, p.Kolommen, [&](int i) -> const TVak& { return p.Vak(r, i + 1); }, &gebruikt);
-        tel(p.RijInfo[static_cast<std::size_t>(r)], n, p.MaxRij, r, LijnRijen);
+        tel(p.RijInfo[static_cast<std::size_t>(r)], n, p.MaxRij, r, LijnSoort::Rijen);
     }
     if (!gebruikt[KleurCodeA] && !gebruikt[KleurCodeB] && !gebruikt[KleurCodeC]) {
         a.geenKleur = true;
-        a.uitkomst = Gestopt;
+        a.uitkomst = Verloop::Gestopt;
         return a;
     }
 
     for (int c = 1; c <= p.Kolommen; ++c) {
         const int n = ScanLijn(p, p.Rijen, [&](int i) -> const TVak& { return p.Vak(i + 1, c); }, nullptr);
-        tel(p.KolomInfo[static_cast<std::size_t>(c)], n, p.MaxKolom, c, LijnKolommen);
+        tel(p.KolomInfo[static_cast<std::size_t>(c)], n, p.MaxKolom, c, LijnSoort::Kolommen);
     }
     if (a.overloopLijn > 0) {
-        a.uitkomst = Gestopt;
+        a.uitkomst = Verloop::Gestopt;
         return a;
     }
 
@@ -157,7 +157,7 @@ bool VindLegeRanden(Puzzel& p)
 
 void SnijRandenAf(Puzzel& p)
 {
-    auto snij = [&](int soort, int eerste, int laatste, int totaal) {
+    auto snij = [&](LijnSoort soort, int eerste, int laatste, int totaal) {
         if (eerste > 1) {
             VerwijderRKInfo(p, soort, 1, eerste - 1);
             VerwijderVoorbeeldLijnen(p, soort, 1, eerste - 1);
@@ -170,26 +170,26 @@ void SnijRandenAf(Puzzel& p)
             VerwijderVoorbeeldLijnen(p, soort, vanaf, aantal);
         }
     };
-    snij(LijnRijen, p.EersteRij, p.LaatsteRij, p.OntwerpRijen);
-    snij(LijnKolommen, p.EersteKolom, p.LaatsteKolom, p.OntwerpKolommen);
+    snij(LijnSoort::Rijen, p.EersteRij, p.LaatsteRij, p.OntwerpRijen);
+    snij(LijnSoort::Kolommen, p.EersteKolom, p.LaatsteKolom, p.OntwerpKolommen);
 }
 
-void VerwijderRKInfo(Puzzel& p, int soort, int eerste, int aantal)
+void VerwijderRKInfo(Puzzel& p, LijnSoort soort, int eerste, int aantal)
 {
-    auto& info = soort == LijnKolommen ? p.KolomInfo : p.RijInfo;
-    const int k = soort == LijnKolommen ? p.Kolommen : p.Rijen;
+    auto& info = soort == LijnSoort::Kolommen ? p.KolomInfo : p.RijInfo;
+    const int k = soort == LijnSoort::Kolommen ? p.Kolommen : p.Rijen;
     if (aantal <= 0 || eerste < 1) return;
     for (int i = eerste; i <= k - aantal; ++i)
         info[static_cast<std::size_t>(i)] = info[static_cast<std::size_t>(i + aantal)];
     for (int i = std::max(k - aantal + 1, eerste); i <= k; ++i) info[static_cast<std::size_t>(i)].Reset();
 }
 
-void VerwijderVoorbeeldLijnen(Puzzel& p, int soort, int eerste, int aantal)
+void VerwijderVoorbeeldLijnen(Puzzel& p, LijnSoort soort, int eerste, int aantal)
 {
     if (aantal <= 0 || eerste < 1) return;
     const std::size_t kol = p.Kolommen;
     const bool heeftVoorbeeld = p.Voorbeeld.size() == kol * p.Rijen;
-    if (soort == LijnKolommen) {
+    if (soort == LijnSoort::Kolommen) {
         if (heeftVoorbeeld) {
             std::vector<TVoorbeeldVak> rest;
             rest.reserve(p.Voorbeeld.size());

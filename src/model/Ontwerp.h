@@ -8,10 +8,10 @@
 namespace tr {
 
 struct Afleiding {
-    int uitkomst = Gelukt;   // Gelukt, or Gestopt when the picture cannot become a puzzle
+    Verloop uitkomst = Verloop::Gelukt;  // Gestopt when the picture cannot become a puzzle
     bool geenKleur = false;  // no coloured cell at all
     int overloopLijn = 0;    // > 0: the last line (in scan order) that raised the maximum above 20
-    int overloopSoort = 0;   // 1 column, 2 row
+    LijnSoort overloopSoort = LijnSoort::Geen;
 };
 
 // Builds the compact clue list and the line counts from the cells, sets
@@ -39,9 +39,9 @@ bool VindLegeRanden(Puzzel& p);
 void SnijRandenAf(Puzzel& p);
 // soort: LijnSoortKolom or LijnSoortRij; lines are 1-based. Removes `aantal`
 // line records starting at `eerste`; the freed records at the end are reset.
-void VerwijderRKInfo(Puzzel& p, int soort, int eerste, int aantal);
+void VerwijderRKInfo(Puzzel& p, LijnSoort soort, int eerste, int aantal);
 // Removes `aantal` columns or rows starting at `eerste` from the example and
 // shrinks Kolommen or Rijen by as much.
-void VerwijderVoorbeeldLijnen(Puzzel& p, int soort, int eerste, int aantal);
+void VerwijderVoorbeeldLijnen(Puzzel& p, LijnSoort soort, int eerste, int aantal);
 
 }  // namespace tr

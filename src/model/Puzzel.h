@@ -33,14 +33,14 @@ enum : std::uint8_t {
 };
 
 // Gewijzigd: whether the puzzle has changes that are not saved.
-enum : std::uint8_t { Ongewijzigd = 1, Veranderd = 2 };
+enum class Bewaarstaat : std::uint8_t { Ongewijzigd = 1, Veranderd = 2 };
 
 // BestandSoort: the kind of the current file.
-enum : std::uint8_t { BestandGeen = 1, BestandLeeg = 2, BestandBezig = 3 };  // none, .trfe, .trfm
+enum class BestandSoort : std::uint8_t { Geen = 1, Leeg = 2, Bezig = 3 };  // none, .trfe, .trfm
 
 // Results of the routines that prepare or carry out a command; a failure has
 // been shown to the user where it was found, and the caller only stops.
-enum : int { Gestopt = 2, Gelukt = 7 };
+enum class Verloop : std::uint8_t { Gestopt = 2, Gelukt = 7 };
 
 struct TVak {
     std::uint8_t PuzzelKleur = PaletWit;
@@ -96,7 +96,7 @@ inline constexpr int MaxLijnen = 80;
 inline constexpr int MaxGetallenPerLijn = 20;
 
 // Kinds of line, as a selection, a line record and a message name them.
-enum : int { LijnKolommen = 1, LijnRijen = 2 };
+enum class LijnSoort : std::uint8_t { Geen = 0, Kolommen = 1, Rijen = 2 };
 
 // The place in a list of the record numbered k from 1; 0 and negative
 // numbers wrap to a place past any list's end.
@@ -135,8 +135,8 @@ struct Puzzel {
     // builds the list; the layout and the writer follow it.
     bool GetallenCompact = false;
     bool VoorbeeldAanwezig = false;
-    std::uint8_t Gewijzigd = Ongewijzigd;
-    std::uint8_t BestandSoort = BestandGeen;
+    Bewaarstaat Gewijzigd = Bewaarstaat::Ongewijzigd;
+    tr::BestandSoort BestandSoort = tr::BestandSoort::Geen;
     std::string BestandPad;        // folder, ending in a separator
     std::string BestandNaam;
     std::string BestandExtensie;

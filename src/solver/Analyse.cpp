@@ -54,7 +54,7 @@ void Oplosser::BewaarInvoer(AnalyseGeheugen& g)
     std::memcpy(g.getallen.data(), LijnGetallen.Stuk(1, Aantal), sizeof(TLijnGetal) * static_cast<std::size_t>(Aantal));
 }
 
-void Oplosser::BewaarUitkomst(AnalyseGeheugen& g, int res)
+void Oplosser::BewaarUitkomst(AnalyseGeheugen& g, Analyse res)
 {
     g.res = res;
     g.delen = nD();
@@ -75,7 +75,7 @@ void Oplosser::BewaarUitkomst(AnalyseGeheugen& g, int res)
 
 // Leaves the state the analysis of the same input left; the split is the
 // same already.
-int Oplosser::Herstel(AnalyseGeheugen& g)
+Analyse Oplosser::Herstel(AnalyseGeheugen& g)
 {
     std::memcpy(LijnGetallen.Stuk(1, Aantal), g.getallenNa.data(), sizeof(TLijnGetal) * static_cast<std::size_t>(Aantal));
     TDeel* deel = Delen.Stuk(1, g.delen);
@@ -92,9 +92,9 @@ int Oplosser::Herstel(AnalyseGeheugen& g)
     return g.res;
 }
 
-int Oplosser::AnalyseerRK(int richting, int lijn, int volgorde)
+Analyse Oplosser::AnalyseerRK(int richting, int lijn, int volgorde)
 {
-    int res = AnalyseOpen;
+    Analyse res = Analyse::Open;
     kandidatenOpen = false;
     laatsteGeheugen = nullptr;
     AnalyseGeheugen* geheugen = nullptr;
@@ -116,34 +116,34 @@ int Oplosser::AnalyseerRK(int richting, int lijn, int volgorde)
         WisDelen();
         WisReeksen();
         if (Aantal == 0) {
-            res = AnalyseGeenGetallen;
-        } else if (SplitsLijn(richting, lijn) == Gestopt) {
-            res = AnalyseTegenspraak;
+            res = Analyse::GeenGetallen;
+        } else if (SplitsLijn(richting, lijn) == Verloop::Gestopt) {
+            res = Analyse::Tegenspraak;
         } else {
             geheugen = Geheugen(richting, lijn);
         }
     }
     (void)volgorde;
-    if (res == AnalyseOpen) {
+    if (res == Analyse::Open) {
         Stap1Passend();
         if (geheugen && ZelfdeInvoer(*geheugen)) return Herstel(*geheugen);
         if (geheugen) BewaarInvoer(*geheugen);
         Stap1(res);
     }
-    if (res == AnalyseOpen) Stap2(res, false);
+    if (res == Analyse::Open) Stap2(res, false);
     bool anders = false;
-    if (res == AnalyseOpen) anders = Stap3(res) || anders;
-    if (res == AnalyseOpen) anders = Stap4(res) || anders;
-    if (res == AnalyseOpen) anders = Stap5(res) || anders;
+    if (res == Analyse::Open) anders = Stap3(res) || anders;
+    if (res == Analyse::Open) anders = Stap4(res) || anders;
+    if (res == Analyse::Open) anders = Stap5(res) || anders;
     // The first form of stage 2 ends with a pass that changed nothing. When
     // stages 3 to 5 changed no range or status since, the second form would
     // decide as that pass did and change nothing, but for turning statuses O
     // back into K, which the closing stage does as well.
-    if (res == AnalyseOpen && anders) Stap2(res, true);
-    if (res == AnalyseOpen) Resultaat(res);
+    if (res == Analyse::Open && anders) Stap2(res, true);
+    if (res == Analyse::Open) Resultaat(res);
     // Contradictions and messages are not kept: they stop the run, and a
     // message must be raised again each time.
-    if (geheugen && res != AnalyseTegenspraak && meldingen == meldingenVoor) BewaarUitkomst(*geheugen, res);
+    if (geheugen && res != Analyse::Tegenspraak && meldingen == meldingenVoor) BewaarUitkomst(*geheugen, res);
     return res;
 }
 
@@ -167,7 +167,7 @@ void Oplosser::Stap1Passend()
 }
 
 // ... then the part statuses follow from the marks.
-void Oplosser::Stap1(int& res)
+void Oplosser::Stap1(Analyse& res)
 {
     if (AantalDelen == 1) {
         for (int k = 1, kTot = nG(); k <= kTot; ++k) Delen[1].Status[k] = StatusM;
@@ -194,7 +194,7 @@ void Oplosser::Stap1(int& res)
             if (aantal == 0) {
                 const int plaats = Volgorde == VolgordeVooruit ? k : Aantal - k + 1;
                 Melding(BerichtGetalPastNiet, LijnNaam(Richting, Index), std::to_string(plaats));
-                res = AnalyseTegenspraak;
+                res = Analyse::Tegenspraak;
             } else if (aantal == 1) {
                 enkel[static_cast<std::size_t>(k)] = laatste;
                 grens = std::max(grens, laatste);
@@ -219,7 +219,7 @@ void Oplosser::Stap1(int& res)
             if (alleen != 0) tot = std::min(tot, alleen);
         }
     }
-    if (res == AnalyseOpen && ControleerPosities(Richting, Index) == PositieTegenspraak) res = AnalyseTegenspraak;
+    if (res == Analyse::Open && ControleerPosities(Richting, Index) == PositieUitkomst::Tegenspraak) res = Analyse::Tegenspraak;
 }
 
 void Oplosser::BeperkDelen(int p, int k)
@@ -257,15 +257,15 @@ bool Oplosser::BeperkBereik(int k, int eerste, int laatste)
     return veranderd;
 }
 
-int Oplosser::Tegenspraak935()
+PositieUitkomst Oplosser::Tegenspraak935()
 {
     Melding(BerichtPastNietMeer, LijnNaam(Richting, Index));
-    return PositieTegenspraak;
+    return PositieUitkomst::Tegenspraak;
 }
 
-int Oplosser::SchuifEerste(int, int, int s)
+PositieUitkomst Oplosser::SchuifEerste(int, int, int s)
 {
-    int res = PositieGelijk;
+    PositieUitkomst res = PositieUitkomst::Gelijk;
     for (int k = std::max(s, 1), kTot = nG(); k <= kTot; ++k) {
         TLijnGetal& g = LijnGetallen[k];
         if (g.Vol) continue;
@@ -278,20 +278,20 @@ int Oplosser::SchuifEerste(int, int, int s)
                 if (g.EerstePositie < grens) {
                     g.EerstePositie = grens;
                     veranderd = true;
-                    res = PositieVeranderd;
+                    res = PositieUitkomst::Veranderd;
                     if (grens + g.Getal - 1 > Lengte) return Tegenspraak935();
                 }
             }
             while (Cel(g.EerstePositie) != KleurCodeWit && Cel(g.EerstePositie) != g.Kleur) {
                 ++g.EerstePositie;
                 veranderd = true;
-                res = PositieVeranderd;
+                res = PositieUitkomst::Veranderd;
                 if (g.EerstePositie + g.Getal - 1 > Lengte) return Tegenspraak935();
             }
             while (g.EerstePositie + g.Getal <= Lengte && Cel(g.EerstePositie + g.Getal) == g.Kleur) {
                 ++g.EerstePositie;
                 veranderd = true;
-                res = PositieVeranderd;
+                res = PositieUitkomst::Veranderd;
             }
             for (int p = 1, pTot = nD(); p <= pTot; ++p) {
                 const std::uint8_t st = Delen[p].Status[k];
@@ -299,7 +299,7 @@ int Oplosser::SchuifEerste(int, int, int s)
                 if (g.EerstePositie < Delen[p].Begin) {
                     g.EerstePositie = Delen[p].Begin;
                     veranderd = true;
-                    res = PositieVeranderd;
+                    res = PositieUitkomst::Veranderd;
                 }
                 if (g.EerstePositie + g.Getal - 1 <= Delen[p].Einde) break;
                 if (p == AantalDelen) return Tegenspraak935();
@@ -309,9 +309,9 @@ int Oplosser::SchuifEerste(int, int, int s)
     return res;
 }
 
-int Oplosser::SchuifLaatste(int, int, int s)
+PositieUitkomst Oplosser::SchuifLaatste(int, int, int s)
 {
-    int res = PositieGelijk;
+    PositieUitkomst res = PositieUitkomst::Gelijk;
     for (int k = std::min(s, Aantal); k >= 1; --k) {
         TLijnGetal& g = LijnGetallen[k];
         if (g.Vol) continue;
@@ -324,20 +324,20 @@ int Oplosser::SchuifLaatste(int, int, int s)
                 if (g.LaatstePositie > grens) {
                     g.LaatstePositie = grens;
                     veranderd = true;
-                    res = PositieVeranderd;
+                    res = PositieUitkomst::Veranderd;
                     if (grens < g.Getal) return Tegenspraak935();
                 }
             }
             while (Cel(g.LaatstePositie) != KleurCodeWit && Cel(g.LaatstePositie) != g.Kleur) {
                 --g.LaatstePositie;
                 veranderd = true;
-                res = PositieVeranderd;
+                res = PositieUitkomst::Veranderd;
                 if (g.LaatstePositie < g.Getal) return Tegenspraak935();
             }
             while (g.LaatstePositie - g.Getal >= 1 && Cel(g.LaatstePositie - g.Getal) == g.Kleur) {
                 --g.LaatstePositie;
                 veranderd = true;
-                res = PositieVeranderd;
+                res = PositieUitkomst::Veranderd;
             }
             for (int p = nD(); p >= 1; --p) {
                 const std::uint8_t st = Delen[p].Status[k];
@@ -345,7 +345,7 @@ int Oplosser::SchuifLaatste(int, int, int s)
                 if (g.LaatstePositie > Delen[p].Einde) {
                     g.LaatstePositie = Delen[p].Einde;
                     veranderd = true;
-                    res = PositieVeranderd;
+                    res = PositieUitkomst::Veranderd;
                 }
                 if (g.LaatstePositie - g.Getal + 1 >= Delen[p].Begin) break;
                 if (p == 1) return Tegenspraak935();
@@ -355,11 +355,11 @@ int Oplosser::SchuifLaatste(int, int, int s)
     return res;
 }
 
-int Oplosser::ControleerPosities(int richting, int lijn)
+PositieUitkomst Oplosser::ControleerPosities(int richting, int lijn)
 {
-    int r = SchuifEerste(richting, lijn, 1);
-    if (r != PositieTegenspraak) r = SchuifLaatste(richting, lijn, Aantal);
-    if (r == PositieTegenspraak) return r;
+    PositieUitkomst r = SchuifEerste(richting, lijn, 1);
+    if (r != PositieUitkomst::Tegenspraak) r = SchuifLaatste(richting, lijn, Aantal);
+    if (r == PositieUitkomst::Tegenspraak) return r;
     for (int p = 1, pTot = nD(); p <= pTot; ++p) {
         for (int k = 1, kTot = nG(); k <= kTot; ++k) {
             const std::uint8_t st = Delen[p].Status[k];
@@ -367,12 +367,12 @@ int Oplosser::ControleerPosities(int richting, int lijn)
             const TLijnGetal& g = LijnGetallen[k];
             if (Delen[p].Begin <= g.EerstePositie && g.LaatstePositie <= Delen[p].Einde) {
                 Delen[p].Status[k] = StatusM;
-                r = PositieVeranderd;
+                r = PositieUitkomst::Veranderd;
                 BeperkDelen(p, k);
             }
             if (Delen[p].Einde < g.EerstePositie || g.LaatstePositie < Delen[p].Begin) {
                 Delen[p].Status[k] = StatusN;
-                r = PositieVeranderd;
+                r = PositieUitkomst::Veranderd;
                 LijnGetallen[k].InDeel[p] = false;
             }
         }
@@ -381,10 +381,10 @@ int Oplosser::ControleerPosities(int richting, int lijn)
 }
 
 // Stage 2 (and its second form): runs that only one number can cover.
-void Oplosser::Stap2(int& res, bool reprise)
+void Oplosser::Stap2(Analyse& res, bool reprise)
 {
     bool veranderd = true;
-    while (veranderd && res == AnalyseOpen) {
+    while (veranderd && res == Analyse::Open) {
         veranderd = false;
         for (int p = 1, pTot = nD(); p <= pTot; ++p) {
             TDeel& deel = Delen[p];
@@ -413,7 +413,7 @@ void Oplosser::Stap2(int& res, bool reprise)
                             std::to_string(Index),
                             std::to_string(vooruit ? run.Begin : Lengte - run.Einde + 1),
                             std::to_string(vooruit ? run.Einde : Lengte - run.Begin + 1));
-                    res = AnalyseTegenspraak;
+                    res = Analyse::Tegenspraak;
                     continue;
                 }
                 if (aantal != 1) continue;
@@ -447,14 +447,14 @@ void Oplosser::Stap2(int& res, bool reprise)
                 }
             }
         }
-        if (veranderd && res == AnalyseOpen && ControleerPosities(Richting, Index) == PositieTegenspraak)
-            res = AnalyseTegenspraak;
+        if (veranderd && res == Analyse::Open && ControleerPosities(Richting, Index) == PositieUitkomst::Tegenspraak)
+            res = Analyse::Tegenspraak;
     }
 }
 
 // Stage 3: parts whose coloured runs only the same group of numbers can
 // cover hold one of them each, in order.
-bool Oplosser::Stap3(int& res)
+bool Oplosser::Stap3(Analyse& res)
 {
     struct Regel {
         int deel = 0;
@@ -541,14 +541,14 @@ bool Oplosser::Stap3(int& res)
             if (gegeven) ++positie;
         }
     }
-    if (posVeranderd && res == AnalyseOpen && ControleerPosities(Richting, Index) == PositieTegenspraak)
-        res = AnalyseTegenspraak;
+    if (posVeranderd && res == Analyse::Open && ControleerPosities(Richting, Index) == PositieUitkomst::Tegenspraak)
+        res = Analyse::Tegenspraak;
     return true;
 }
 
 // Stage 4: the first (last) number whose range holds a run must end (start)
 // within reach of that run.
-bool Oplosser::Stap4(int& res)
+bool Oplosser::Stap4(Analyse& res)
 {
     bool veranderd = false;
     for (int r = 1, rTot = nR(); r <= rTot; ++r) {
@@ -579,14 +579,14 @@ bool Oplosser::Stap4(int& res)
             }
         }
     }
-    if (veranderd && res == AnalyseOpen && ControleerPosities(Richting, Index) == PositieTegenspraak)
-        res = AnalyseTegenspraak;
+    if (veranderd && res == Analyse::Open && ControleerPosities(Richting, Index) == PositieUitkomst::Tegenspraak)
+        res = Analyse::Tegenspraak;
     return veranderd;
 }
 
 // Stage 5: a number cannot be placed across a crossing line that already
 // holds all its cells of the number's colour.
-bool Oplosser::Stap5(int& res)
+bool Oplosser::Stap5(Analyse& res)
 {
     if (puzzel.AantalKleuren <= 1 || Volgorde != VolgordeVooruit) return false;
     const int kruisRichting = Richting == RichtingRij ? RichtingKolom : RichtingRij;
@@ -606,19 +606,19 @@ bool Oplosser::Stap5(int& res)
         lijnInfo.RestC = static_cast<std::int8_t>(std::clamp(r[KleurCodeC], -128, 127));
     }
     const bool rij = Richting == RichtingRij;
-    for (int i = 1; i <= kruisend && res == AnalyseOpen; ++i) {
+    for (int i = 1; i <= kruisend && res == Analyse::Open; ++i) {
         const auto& r = rest[static_cast<std::size_t>(i)];
         if (r[KleurCodeA] < 0) {
             Melding(rij ? BerichtTeVeelAInKolom : BerichtTeVeelAInRij, std::to_string(i));
-            res = AnalyseTegenspraak;
+            res = Analyse::Tegenspraak;
         }
         if (r[KleurCodeB] < 0) {
             Melding(rij ? BerichtTeVeelBInKolom : BerichtTeVeelBInRij, std::to_string(i));
-            res = AnalyseTegenspraak;
+            res = Analyse::Tegenspraak;
         }
         if (r[KleurCodeC] < 0) {
             Melding(rij ? BerichtTeVeelCInKolom : BerichtTeVeelCInRij, std::to_string(i));
-            res = AnalyseTegenspraak;
+            res = Analyse::Tegenspraak;
         }
     }
 
@@ -636,15 +636,15 @@ bool Oplosser::Stap5(int& res)
         TLijnGetal& g = LijnGetallen[k];
         if (g.Vol) continue;
         bool bewogen = false;
-        while (res != AnalyseTegenspraak && geblokkeerd(g.EerstePositie, g)) {
+        while (res != Analyse::Tegenspraak && geblokkeerd(g.EerstePositie, g)) {
             ++g.EerstePositie;
             bewogen = true;
             if (g.EerstePositie + g.Getal - 1 > g.LaatstePositie) {
                 Melding(rij ? BerichtRijVooruit : BerichtKolomVooruit, std::to_string(Index), std::to_string(k));
-                res = AnalyseTegenspraak;
+                res = Analyse::Tegenspraak;
             }
         }
-        if (bewogen && res != AnalyseTegenspraak) {
+        if (bewogen && res != Analyse::Tegenspraak) {
             if (k < Aantal) SchuifEerste(Richting, Index, k + 1);
             veranderd = true;
         }
@@ -653,20 +653,20 @@ bool Oplosser::Stap5(int& res)
         TLijnGetal& g = LijnGetallen[k];
         if (g.Vol) continue;
         bool bewogen = false;
-        while (res != AnalyseTegenspraak && geblokkeerd(g.LaatstePositie - g.Getal + 1, g)) {
+        while (res != Analyse::Tegenspraak && geblokkeerd(g.LaatstePositie - g.Getal + 1, g)) {
             --g.LaatstePositie;
             bewogen = true;
             if (g.LaatstePositie - g.Getal + 1 < g.EerstePositie) {
                 Melding(rij ? BerichtRijAchteruit : BerichtKolomAchteruit, std::to_string(Index), std::to_string(k));
-                res = AnalyseTegenspraak;
+                res = Analyse::Tegenspraak;
             }
         }
-        if (bewogen && res != AnalyseTegenspraak) {
+        if (bewogen && res != Analyse::Tegenspraak) {
             if (k > 1) SchuifLaatste(Richting, Index, k - 1);
             veranderd = true;
         }
-        if (veranderd && res == AnalyseOpen && ControleerPosities(Richting, Index) == PositieTegenspraak)
-            res = AnalyseTegenspraak;
+        if (veranderd && res == Analyse::Open && ControleerPosities(Richting, Index) == PositieUitkomst::Tegenspraak)
+            res = Analyse::Tegenspraak;
     }
     return veranderd;
 }
@@ -675,7 +675,7 @@ bool Oplosser::Stap5(int& res)
 // The candidates are worked out when a cell step first asks for them (most
 // analyses are followed by another before any step reads them), from the
 // ranges as they are now.
-void Oplosser::Resultaat(int& res)
+void Oplosser::Resultaat(Analyse& res)
 {
     for (int k = 1, kTot = nG(); k <= kTot; ++k) {
         kandidaatBereik[static_cast<std::size_t>(k)] = {LijnGetallen[k].EerstePositie, LijnGetallen[k].LaatstePositie};
@@ -710,7 +710,7 @@ void Oplosser::Resultaat(int& res)
         deel.Deelstatus = s;
         if (s != DeelVol || deel.AantalOnbekend != 0) compleet = false;
     }
-    if (compleet) res = AnalyseCompleet;
+    if (compleet) res = Analyse::Compleet;
 }
 
 void Oplosser::Kandidaten()

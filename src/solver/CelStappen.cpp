@@ -8,9 +8,9 @@
 namespace tr {
 
 // Cells that every placement of a number between its bounds covers.
-int Oplosser::VulOverlap(int, int)
+StapUitkomst Oplosser::VulOverlap(int, int)
 {
-    int res = StapNiets;
+    StapUitkomst res = StapUitkomst::Niets;
     for (int k = 1, kTot = nG(); k <= kTot; ++k) {
         TLijnGetal& g = LijnGetallen[k];
         if (g.Vol) continue;
@@ -19,7 +19,7 @@ int Oplosser::VulOverlap(int, int)
         for (int i = std::max(l - n + 1, 1); i <= std::min(e + n - 1, Lengte); ++i) {
             if (Lijn[i].Kleur != g.Kleur) {
                 Lijn[i].Kleur = g.Kleur;
-                res = StapVeranderd;
+                res = StapUitkomst::Veranderd;
             }
         }
         if (l - e + 1 == n) {
@@ -27,11 +27,11 @@ int Oplosser::VulOverlap(int, int)
             g.Vol = true;
             if (VrijVoor(e, k)) {
                 Lijn[e - 1].Kleur = KleurCodeStip;
-                res = StapVeranderd;
+                res = StapUitkomst::Veranderd;
             }
             if (VrijNa(l, k)) {
                 Lijn[l + 1].Kleur = KleurCodeStip;
-                res = StapVeranderd;
+                res = StapUitkomst::Veranderd;
             }
         }
     }
@@ -40,7 +40,7 @@ int Oplosser::VulOverlap(int, int)
 
 // When a colour has as many runs as numbers, the runs belong to the numbers
 // in order; a run as long as its number is complete.
-int Oplosser::KoppelReeksen(int, int)
+StapUitkomst Oplosser::KoppelReeksen(int, int)
 {
     std::array<int, 8> aantal{};
     for (int k = 1, kTot = nG(); k <= kTot; ++k) ++aantal[std::min<std::size_t>(LijnGetallen[k].Kleur, 7)];
@@ -51,7 +51,7 @@ int Oplosser::KoppelReeksen(int, int)
     koppelbaar[KleurCodeB] = info.ReeksenB == aantal[KleurCodeB] && aantal[KleurCodeB] > 0;
     koppelbaar[KleurCodeC] = info.ReeksenC == aantal[KleurCodeC] && aantal[KleurCodeC] > 0;
     auto ergens = [&] { return koppelbaar[KleurCodeA] || koppelbaar[KleurCodeB] || koppelbaar[KleurCodeC]; };
-    if (!ergens()) return StapNiets;
+    if (!ergens()) return StapUitkomst::Niets;
 
     struct Paar {
         int getal = 0;
@@ -105,9 +105,9 @@ int Oplosser::KoppelReeksen(int, int)
             }
         }
     }
-    if (!ergens()) return StapNiets;
+    if (!ergens()) return StapUitkomst::Niets;
 
-    int res = StapNiets;
+    StapUitkomst res = StapUitkomst::Niets;
     for (int i = 1, iTot = nR(); i <= iTot; ++i) {
         const Paar& paar = paren[static_cast<std::size_t>(i)];
         if (paar.getal == 0 || !paar.precies || !koppelbaar[Reeksen[i].Kleur]) continue;
@@ -115,11 +115,11 @@ int Oplosser::KoppelReeksen(int, int)
         TLijnGetal& g = LijnGetallen[paar.getal];
         if (VrijVoor(run.Begin, paar.getal)) {
             Lijn[run.Begin - 1].Kleur = KleurCodeStip;
-            res = StapVeranderd;
+            res = StapUitkomst::Veranderd;
         }
         if (VrijNa(run.Einde, paar.getal)) {
             Lijn[run.Einde + 1].Kleur = KleurCodeStip;
-            res = StapVeranderd;
+            res = StapUitkomst::Veranderd;
         }
         if (!g.Vol) {
             g.EerstePositie = run.Begin;
@@ -134,15 +134,15 @@ int Oplosser::KoppelReeksen(int, int)
 // A run is at least as long as the shortest number that can cover it: grow
 // it away from a side it cannot extend to, and close the sides that every
 // such number ends at.
-int Oplosser::VerlengReeksen(int, int)
+StapUitkomst Oplosser::VerlengReeksen(int, int)
 {
     Kandidaten();
-    int res = StapNiets;
+    StapUitkomst res = StapUitkomst::Niets;
     auto zet = [&](int i, std::uint8_t kleur) {
         if (i < 1 || i > Lengte) return;
         if (Lijn[i].Kleur != kleur) {
             Lijn[i].Kleur = kleur;
-            res = StapVeranderd;
+            res = StapUitkomst::Veranderd;
         }
     };
     auto andereKan = [&](int i, int x) {
@@ -167,7 +167,7 @@ int Oplosser::VerlengReeksen(int, int)
         if (m == 255) {
             Melding(Richting == RichtingRij ? BerichtRunZonderGetalRij : BerichtRunZonderGetalKolom,
                     std::to_string(Index), std::to_string(run.Begin), std::to_string(run.Einde));
-            return StapTegenspraak;
+            return StapUitkomst::Tegenspraak;
         }
         if (beginVast && r > 1 && Cel(run.Begin - 1) == KleurCodeWit && !andereKan(run.Begin - 1, x))
             zet(run.Begin - 1, KleurCodeStip);
@@ -204,15 +204,15 @@ int Oplosser::VerlengReeksen(int, int)
 }
 
 // A blank cell that no number can reach is empty.
-int Oplosser::WitZonderKandidaat(int, int)
+StapUitkomst Oplosser::WitZonderKandidaat(int, int)
 {
     Kandidaten();
-    int res = StapNiets;
+    StapUitkomst res = StapUitkomst::Niets;
     for (int i = 1, iTot = nL(); i <= iTot; ++i) {
         TLijnVak& v = Lijn[i];
         if (v.Kleur == KleurCodeWit && !v.KanA && !v.KanB && !v.KanC) {
             v.Kleur = KleurCodeStip;
-            res = StapVeranderd;
+            res = StapUitkomst::Veranderd;
         }
     }
     return res;
@@ -220,11 +220,11 @@ int Oplosser::WitZonderKandidaat(int, int)
 
 // A one-cell gap between two runs of one colour that no number can bridge
 // or fill is empty.
-int Oplosser::WitTussenReeksen(int, int)
+StapUitkomst Oplosser::WitTussenReeksen(int, int)
 {
-    if (AantalReeksen < 3) return StapNiets;
+    if (AantalReeksen < 3) return StapUitkomst::Niets;
     Kandidaten();
-    int res = StapNiets;
+    StapUitkomst res = StapUitkomst::Niets;
     for (int r = 2; r <= AantalReeksen - 1; ++r) {
         const TReeks& gat = Reeksen[r];
         const TReeks& voor = Reeksen[r - 1];
@@ -240,7 +240,7 @@ int Oplosser::WitTussenReeksen(int, int)
         }
         if (!kan && Lijn[gat.Begin].Kleur == KleurCodeWit) {
             Lijn[gat.Begin].Kleur = KleurCodeStip;
-            res = StapVeranderd;
+            res = StapUitkomst::Veranderd;
         }
     }
     return res;

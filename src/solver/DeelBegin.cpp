@@ -53,17 +53,17 @@ struct DeelBeginZaak {
     // A case answers "changed" only when it changed a cell or a number: the
     // driver works on a line for as long as its steps change something, and
     // a case that applies again and again without effect would never end it.
-    int Uitslag() const { return veranderd ? StapVeranderd : StapNiets; }
+    StapUitkomst Uitslag() const { return veranderd ? StapUitkomst::Veranderd : StapUitkomst::Niets; }
 
-    int BlankPastPrecies();
-    int BlankKorter();
-    int BlankLanger();
-    int GekleurdPastPrecies();
-    int GekleurdKorter();
+    StapUitkomst BlankPastPrecies();
+    StapUitkomst BlankKorter();
+    StapUitkomst BlankLanger();
+    StapUitkomst GekleurdPastPrecies();
+    StapUitkomst GekleurdKorter();
 };
 
 // R0 is blank and exactly as long as f.
-int DeelBeginZaak::BlankPastPrecies()
+StapUitkomst DeelBeginZaak::BlankPastPrecies()
 {
     if (r1.Kleur == x) {
         if (l1 == G) {
@@ -76,10 +76,10 @@ int DeelBeginZaak::BlankPastPrecies()
             Vul(r0.Begin, r0.Begin + l1 - 1, KleurCodeStip);
         } else {
             // R1 is longer than f, the first number it could belong to.
-            return StapTegenspraak;
+            return StapUitkomst::Tegenspraak;
         }
     } else if (r1.Kleur == KleurCodeStip) {
-        return StapNiets;
+        return StapUitkomst::Niets;
     } else {
         // R0 ends at another colour: f can only be R0 itself.
         Vul(r0.Begin, r0.Einde, x);
@@ -89,18 +89,18 @@ int DeelBeginZaak::BlankPastPrecies()
 }
 
 // R0 is blank and shorter than f.
-int DeelBeginZaak::BlankKorter()
+StapUitkomst DeelBeginZaak::BlankKorter()
 {
     if (r1.Kleur == x) {
         if (l0 + l1 == G) {
             // f is R0 and R1 together, unless it may run on into a
             // blank R2.
-            if (r2.Kleur == KleurCodeWit) return StapNiets;
+            if (r2.Kleur == KleurCodeWit) return StapUitkomst::Niets;
             Vul(r0.Begin, r0.Einde, x);
             Plaats(f, r0.Begin, r1.Einde);
         } else if (l0 + l1 < G) {
             // f runs on past R1: into R2, which must be blank.
-            if (r2.Kleur != KleurCodeWit) return StapTegenspraak;
+            if (r2.Kleur != KleurCodeWit) return StapUitkomst::Tegenspraak;
             if (G < l0 + l1 + l2) Vul(r2.Begin, r0.Begin + G - 1, x);
             else Vul(r2.Begin, r2.Einde, x);
         } else if (G > l1) {
@@ -116,20 +116,20 @@ int DeelBeginZaak::BlankKorter()
             }
         } else {
             // R1 is longer than f.
-            return StapTegenspraak;
+            return StapUitkomst::Tegenspraak;
         }
         return Uitslag();
     }
-    if (r1.Kleur == KleurCodeStip) return StapNiets;
+    if (r1.Kleur == KleurCodeStip) return StapUitkomst::Niets;
     // f does not fit in R0 and R1 has another colour.
-    return StapTegenspraak;
+    return StapUitkomst::Tegenspraak;
 }
 
 // R0 is blank and longer than f.
-int DeelBeginZaak::BlankLanger()
+StapUitkomst DeelBeginZaak::BlankLanger()
 {
     if (f < g && i0 != deel.LaatsteReeks) {
-        int res = StapNiets;
+        StapUitkomst res = StapUitkomst::Niets;
         // f fits before R1 with one cell to spare, and R1, too long for
         // f, belongs to f + 1. Number f + 1 is only placed when R1 is
         // exactly as long as it: only then is its place known.
@@ -139,13 +139,13 @@ int DeelBeginZaak::BlankLanger()
             ZetVak(r0.Einde, KleurCodeStip);
             Vul(r1.Begin, r1.Begin + G - 1, x);
             if (getalVolgende == l1) Plaats(f + 1, r1.Begin, r1.Einde);
-            res = StapVeranderd;
+            res = StapUitkomst::Veranderd;
         }
         // R1 is as long as f and as f + 1, both of its colour, and R0
         // leaves no room for both before it: the cell before R1 is empty.
         if (r1.Kleur == x && kleurVolgende == x && l0 <= 2 * G + 1 && G == l1 && G == getalVolgende) {
             ZetVak(r0.Einde, KleurCodeStip);
-            res = StapVeranderd;
+            res = StapUitkomst::Veranderd;
         }
         // R1, longer than f, belongs to f + 1 of the same colour, which
         // then reaches at least to the cell f and f + 1 reach together
@@ -156,9 +156,9 @@ int DeelBeginZaak::BlankLanger()
                 const int kleur = Cel(i);
                 if (i <= deel.Einde && i <= lengte && (kleur == KleurCodeWit || kleur == x)) {
                     ZetVak(i, x);
-                    res = StapVeranderd;
+                    res = StapUitkomst::Veranderd;
                 } else {
-                    res = StapTegenspraak;
+                    res = StapUitkomst::Tegenspraak;
                 }
             }
         }
@@ -169,8 +169,8 @@ int DeelBeginZaak::BlankLanger()
         // once, which wrongly coloured cells on sound boards; what can be
         // told for sure is the overlap of f + 1's range, which VulOverlap
         // fills.
-        if (res == StapTegenspraak) return res;
-        return res == StapVeranderd ? Uitslag() : StapNiets;
+        if (res == StapUitkomst::Tegenspraak) return res;
+        return res == StapUitkomst::Veranderd ? Uitslag() : StapUitkomst::Niets;
     }
     // f is the part's only number and R1 of its colour lies between two
     // blank runs that fill the part: f covers R1, so the cells further
@@ -183,7 +183,7 @@ int DeelBeginZaak::BlankLanger()
 }
 
 // R0 has f's colour and is exactly as long as f: R0 is f.
-int DeelBeginZaak::GekleurdPastPrecies()
+StapUitkomst DeelBeginZaak::GekleurdPastPrecies()
 {
     if (f < g) {
         if (kleurVolgende == x) {
@@ -196,7 +196,7 @@ int DeelBeginZaak::GekleurdPastPrecies()
             } else {
                 // Another colour follows f at once, but the next number
                 // has f's colour and needs an empty cell first.
-                return StapTegenspraak;
+                return StapUitkomst::Tegenspraak;
             }
         } else if (!getallen[f].Gevinkt) {
             Plaats(f, r0.Begin, r0.Einde);
@@ -210,19 +210,19 @@ int DeelBeginZaak::GekleurdPastPrecies()
         Vul(r1.Begin, r1.Einde, KleurCodeStip);
     } else {
         // Another colour follows f in a part that can hold f alone.
-        return StapTegenspraak;
+        return StapUitkomst::Tegenspraak;
     }
     return Uitslag();
 }
 
 // R0 has f's colour and is shorter than f: f goes on into the blank run R1.
-int DeelBeginZaak::GekleurdKorter()
+StapUitkomst DeelBeginZaak::GekleurdKorter()
 {
     // f goes on from R0 into the blank run R1.
-    if (r1.Kleur != KleurCodeWit || !r1InDeel) return StapTegenspraak;
+    if (r1.Kleur != KleurCodeWit || !r1InDeel) return StapUitkomst::Tegenspraak;
     if (l0 + l1 == G) {
         // f fills R1 and would touch R2: R2 must not have its colour.
-        if (r2.Kleur == x) return StapTegenspraak;
+        if (r2.Kleur == x) return StapUitkomst::Tegenspraak;
         Plaats(f, r0.Begin, r1.Einde);
         Vul(r1.Begin, r1.Einde, x);
     } else if (l0 + l1 > G) {
@@ -240,9 +240,9 @@ int DeelBeginZaak::GekleurdKorter()
 
 }  // namespace
 
-int Oplosser::AnalyseerDeelBegin(int, int, int c)
+StapUitkomst Oplosser::AnalyseerDeelBegin(int, int, int c)
 {
-    if (c < 1 || c > AantalDelen) return StapNiets;
+    if (c < 1 || c > AantalDelen) return StapUitkomst::Niets;
     const TDeel& deel = Delen[c];
     int f = 0, g = 0;
     for (int k = 1, kTot = nG(); k <= kTot; ++k) {
@@ -252,7 +252,7 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
             g = k;
         }
     }
-    if (f == 0 || (deel.Status[f] != StatusM && deel.Status[f] != StatusV)) return StapNiets;
+    if (f == 0 || (deel.Status[f] != StatusM && deel.Status[f] != StatusV)) return StapUitkomst::Niets;
 
     // A run past the line's last run is a blank run without cells just
     // after the line.
@@ -291,11 +291,11 @@ int Oplosser::AnalyseerDeelBegin(int, int, int c)
         return z.BlankLanger();
     }
     // R0 coloured: it is the start of f, so it must have f's colour and fit.
-    if (r0.Kleur != z.x) return StapTegenspraak;
+    if (r0.Kleur != z.x) return StapUitkomst::Tegenspraak;
     if (z.l0 == z.G) return z.GekleurdPastPrecies();
     if (z.l0 < z.G) return z.GekleurdKorter();
     // R0 is longer than f.
-    return StapTegenspraak;
+    return StapUitkomst::Tegenspraak;
 }
 
 }  // namespace tr

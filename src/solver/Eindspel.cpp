@@ -177,14 +177,14 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
 
 // The endgame in the box r1..r2 x c1..c2 that holds every one of the
 // `blanco` blank cells.
-int Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int c2)
+StapUitkomst Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int c2)
 {
     Puzzel& p = puzzel;
     const int kolommen = p.Kolommen;
     auto vak = [&](int rij, int kolom) -> TVak& { return p.Vakken.at(static_cast<std::size_t>((rij - 1) * kolommen + kolom - 1)); };
-    if (blanco > 20 || blanco == 0) return StapNiets;
+    if (blanco > 20 || blanco == 0) return StapUitkomst::Niets;
     int h = r2 - r1 + 1, w = c2 - c1 + 1;
-    if (h > 10 || w > 10) return StapNiets;
+    if (h > 10 || w > 10) return StapUitkomst::Niets;
 
     int kleur = 0;
     auto open = [&](int richting, int lijn, Regel& regel, bool kleurToets) {
@@ -207,9 +207,9 @@ int Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int c2)
     };
     std::vector<Regel> rijRegels(static_cast<std::size_t>(h)), kolomRegels(static_cast<std::size_t>(w));
     for (int i = 0; i < h; ++i)
-        if (!open(RichtingRij, r1 + i, rijRegels[static_cast<std::size_t>(i)], true)) return StapNiets;
+        if (!open(RichtingRij, r1 + i, rijRegels[static_cast<std::size_t>(i)], true)) return StapUitkomst::Niets;
     for (int j = 0; j < w; ++j)
-        if (!open(RichtingKolom, c1 + j, kolomRegels[static_cast<std::size_t>(j)], false)) return StapNiets;
+        if (!open(RichtingKolom, c1 + j, kolomRegels[static_cast<std::size_t>(j)], false)) return StapUitkomst::Niets;
     for (auto& regel : rijRegels)
         for (int j = 0; j < w; ++j)
             regel[RegelVakken + static_cast<std::size_t>(j)] =
@@ -228,7 +228,7 @@ int Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int c2)
             if (!Gekleurd(regel[RegelVakken + static_cast<std::size_t>(j)]) || p.KolomInfo.at(kol[RegelLijn]).Opgelost)
                 continue;
             --kol[RegelEerste];
-            if (kol[RegelTweede] != 0) return StapNiets;
+            if (kol[RegelTweede] != 0) return StapUitkomst::Niets;
         }
         --h;
     }
@@ -248,7 +248,7 @@ int Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int c2)
             if (!Gekleurd(kol[RegelVakken + static_cast<std::size_t>(i)])) continue;
             Regel& rij = rijRegels[static_cast<std::size_t>(i)];
             --rij[RegelEerste];
-            if (rij[RegelTweede] != 0) return StapNiets;
+            if (rij[RegelTweede] != 0) return StapUitkomst::Niets;
         }
         --w;
     }
@@ -261,14 +261,14 @@ int Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int c2)
     int groot = 0;
     for (const auto& kol : kolomRegels) groot += (kol[RegelEerste] > 1) + (kol[RegelTweede] > 1);
     for (const auto& rij : rijRegels) groot += (rij[RegelEerste] > 1) + (rij[RegelTweede] > 1);
-    if (groot > 1) return StapNiets;
+    if (groot > 1) return StapUitkomst::Niets;
 
     auto tweeEnen = [](const Regel& r) { return r[RegelEerste] == 1 && r[RegelTweede] == 1; };
     // The cell is coloured only when it is blank and the clues force it.
     auto kleurVak = [&](int rij, int kolom) {
-        if (!Gekleurd(kleur)) return StapNiets;
+        if (!Gekleurd(kleur)) return StapUitkomst::Niets;
         const std::size_t v = static_cast<std::size_t>((rij - 1) * kolommen + kolom - 1);
-        if (p.Vakken.at(v).Kleur != KleurCodeWit || !EindspelGedwongen(v, kleur)) return StapNiets;
+        if (p.Vakken.at(v).Kleur != KleurCodeWit || !EindspelGedwongen(v, kleur)) return StapUitkomst::Niets;
         if (opties.zetVak) {
             opties.zetVak(static_cast<int>(v) + 1, kleur);
             TelBord();
@@ -279,7 +279,7 @@ int Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int c2)
         } else {
             ZetBordVak(v, static_cast<std::uint8_t>(kleur));
         }
-        return StapVeranderd;
+        return StapUitkomst::Veranderd;
     };
     for (int i = 0; i < h; ++i) {
         if (rijRegels[static_cast<std::size_t>(i)][RegelEerste] != w - 2) continue;
@@ -293,10 +293,10 @@ int Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int c2)
             (j < w - 1 && tweeEnen(kolomRegels[static_cast<std::size_t>(j + 1)])))
             return kleurVak(rijRegels[1][RegelLijn], kolomRegels[static_cast<std::size_t>(j)][RegelLijn]);
     }
-    return StapNiets;
+    return StapUitkomst::Niets;
 }
 
-int Oplosser::OplossenStapX2()
+StapUitkomst Oplosser::OplossenStapX2()
 {
     Puzzel& p = puzzel;
     const int kolommen = p.Kolommen, rijen = p.Rijen;
@@ -314,7 +314,7 @@ int Oplosser::OplossenStapX2()
             c2 = std::max(c2, c);
         }
     }
-    const int res = EindspelInGebied(blanco, r1, r2, c1, c2);
+    const auto res = EindspelInGebied(blanco, r1, r2, c1, c2);
     Gebeurtenissen();
     return res;
 }

@@ -116,7 +116,7 @@ bool PasLijnlogicaToe(LogicaLijn& lijn)
     return true;
 }
 
-int Oplosser::Lijnlogica()
+StapUitkomst Oplosser::Lijnlogica()
 {
     Puzzel& p = puzzel;
     const int kolommen = p.Kolommen;
@@ -130,7 +130,7 @@ int Oplosser::Lijnlogica()
             // Line logic had ruled out what a step then decided: only on a
             // board with wrong cells.
             Melding(BerichtPastNietMeer, LijnNaam(RichtingRij, static_cast<int>(v) / kolommen + 1));
-            return StapTegenspraak;
+            return StapUitkomst::Tegenspraak;
         }
         mogelijk[v] = InhoudBit(kleur);
     }
@@ -153,7 +153,7 @@ int Oplosser::Lijnlogica()
     for (int richting : {RichtingRij, RichtingKolom})
         for (int e = 1; e <= lijnen(richting) && e <= MaxLijnen; ++e) zetInRij(richting, e);
 
-    int res = StapNiets;
+    StapUitkomst res = StapUitkomst::Niets;
     LogicaLijn l;
     while (!wachtrij.empty() && !waarnemer.Stoppen()) {
         const auto [richting, lijn] = wachtrij.front();
@@ -173,7 +173,7 @@ int Oplosser::Lijnlogica()
         }
         if (!PasLijnlogicaToe(l)) {
             Melding(BerichtPastNietMeer, LijnNaam(richting, lijn));
-            return StapTegenspraak;
+            return StapUitkomst::Tegenspraak;
         }
         const int kruis = richting == RichtingRij ? RichtingKolom : RichtingRij;
         for (int i = 1; i <= l.lengte; ++i) {
@@ -187,7 +187,7 @@ int Oplosser::Lijnlogica()
                 int kleur = KleurCodeA;
                 while (InhoudBit(kleur) != nu) ++kleur;
                 ZetBordVak(v, static_cast<std::uint8_t>(kleur));
-                res = StapVeranderd;
+                res = StapUitkomst::Veranderd;
             }
             zetInRij(kruis, i);
         }

@@ -93,10 +93,10 @@ struct OplosRun {
     // Analyses the loaded line and acts on the result.
     void Analyseer()
     {
-        const int r = o.AnalyseerRK(o.Richting, o.Index, o.Volgorde);
-        if (r == AnalyseTegenspraak) doorgaan = false;
-        else if (r == AnalyseOpen) vooruitgang = true;
-        else if (r == AnalyseCompleet) Compleet();
+        const auto r = o.AnalyseerRK(o.Richting, o.Index, o.Volgorde);
+        if (r == Analyse::Tegenspraak) doorgaan = false;
+        else if (r == Analyse::Open) vooruitgang = true;
+        else if (r == Analyse::Compleet) Compleet();
     }
 
     bool Mag() const { return doorgaan && !waarnemer.Stoppen() && !klaar; }
@@ -106,13 +106,13 @@ struct OplosRun {
         if (o.Opties().naStap) o.Opties().naStap(stap, o);
     }
 
-    void NaStap(int r, const char* stap)
+    void NaStap(StapUitkomst r, const char* stap)
     {
         Spoor(stap);
-        if (r != StapNiets) stapIets = true;
-        if (r == StapTegenspraak) {
+        if (r != StapUitkomst::Niets) stapIets = true;
+        if (r == StapUitkomst::Tegenspraak) {
             doorgaan = false;
-        } else if (r == StapVeranderd) {
+        } else if (r == StapUitkomst::Veranderd) {
             Analyseer();
             o.Gebeurtenissen();
         }
@@ -127,25 +127,25 @@ struct OplosRun {
         o.LaadLijn(richting, e, VolgordeVooruit);
         o.WisReeksen();
         o.WisDelen();
-        if (o.SplitsLijn(richting, e) == Gestopt) {
+        if (o.SplitsLijn(richting, e) == Verloop::Gestopt) {
             // The tables cannot hold this line (message shown): stop.
             doorgaan = false;
-        } else if (o.ControleerPosities(richting, e) == PositieTegenspraak) {
+        } else if (o.ControleerPosities(richting, e) == PositieUitkomst::Tegenspraak) {
             doorgaan = false;
         } else {
             o.splitsVers = true;
-            const int r = o.AnalyseerRK(richting, e, VolgordeVooruit);
-            if (r == AnalyseTegenspraak) {
+            const auto r = o.AnalyseerRK(richting, e, VolgordeVooruit);
+            if (r == Analyse::Tegenspraak) {
                 doorgaan = false;
-            } else if (r == AnalyseGeenGetallen && GekleurdZonderGetal(richting, e)) {
+            } else if (r == Analyse::GeenGetallen && GekleurdZonderGetal(richting, e)) {
                 doorgaan = false;
-            } else if (r == AnalyseGeenGetallen) {
+            } else if (r == Analyse::GeenGetallen) {
                 for (int i = 1; i <= o.Lengte; ++i) o.Lijn[i].Kleur = KleurCodeStip;
                 Info(richting, e).Opgelost = true;
                 o.SchrijfLijn(richting, e, VolgordeVooruit);
                 veranderd = true;
                 klaar = true;
-            } else if (r == AnalyseCompleet) {
+            } else if (r == Analyse::Compleet) {
                 Compleet();
             }
         }
@@ -205,10 +205,10 @@ struct OplosRun {
         bool iets = false;
         const int delen = o.AantalDelen;
         for (int c = 1; c <= delen && doorgaan; ++c) {
-            const int r = o.AnalyseerDeelBegin(o.Richting, o.Index, c);
+            const auto r = o.AnalyseerDeelBegin(o.Richting, o.Index, c);
             Spoor("AnalyseerDeelBegin");
-            if (r == StapTegenspraak) doorgaan = false;
-            else if (r == StapVeranderd) iets = true;
+            if (r == StapUitkomst::Tegenspraak) doorgaan = false;
+            else if (r == StapUitkomst::Veranderd) iets = true;
         }
         if (iets && doorgaan) {
             Analyseer();
@@ -230,7 +230,7 @@ struct OplosRun {
         if (!rust.geldig || rust.versie != voor || o.Opties().naStap) {
             const int meldingen = o.meldingen;
             o.LaadLijn(richting, e, VolgordeGespiegeld);
-            if (o.AnalyseerRK(richting, e, VolgordeGespiegeld) == AnalyseTegenspraak) doorgaan = false;
+            if (o.AnalyseerRK(richting, e, VolgordeGespiegeld) == Analyse::Tegenspraak) doorgaan = false;
             const bool iets = DeelBegins();
             o.SchrijfLijn(richting, e, VolgordeGespiegeld);
             rust.geldig = doorgaan && !iets && o.meldingen == meldingen && Versie(richting, e) == voor;
@@ -311,13 +311,13 @@ struct OplosRun {
                 if (Onveranderd(rust, richting, f)) continue;
                 const std::uint32_t voor = Versie(richting, f);
                 o.LaadLijn(richting, f, VolgordeVooruit);
-                const int r = o.AnalyseerRK(richting, f, VolgordeVooruit);
-                if (r == AnalyseTegenspraak) {
+                const auto r = o.AnalyseerRK(richting, f, VolgordeVooruit);
+                if (r == Analyse::Tegenspraak) {
                     doorgaan = false;
-                } else if (r == AnalyseOpen && reeksen != 0) {
+                } else if (r == Analyse::Open && reeksen != 0) {
                     waarnemer.Voortgang(BerichtVoortgangLijn, std::to_string(n), std::to_string(richting),
                                         std::to_string(f));
-                    if (o.ProbeerAllePlaatsingen(richting, f) == StapVeranderd) veranderd = true;
+                    if (o.ProbeerAllePlaatsingen(richting, f) == StapUitkomst::Veranderd) veranderd = true;
                     Spoor("ProbeerAllePlaatsingen");
                 }
                 o.SchrijfLijn(richting, f, VolgordeVooruit);
@@ -330,7 +330,7 @@ struct OplosRun {
         }
     }
 
-    int Los()
+    OplosUitkomst Los()
     {
         Puzzel& p = puzzel;
         for (int c = 1; c <= p.Kolommen; ++c) p.KolomInfo.at(static_cast<std::size_t>(c)).Opgelost = false;
@@ -367,7 +367,7 @@ struct OplosRun {
                         continue;
                     EenLijn(richting, e);
                 }
-                if (veranderd) p.Gewijzigd = Veranderd;
+                if (veranderd) p.Gewijzigd = Bewaarstaat::Veranderd;
             }
             int n = ronde + 1;
             waarnemer.Voortgang(BerichtVoortgang, std::to_string(n));
@@ -385,30 +385,30 @@ struct OplosRun {
             doorgaan = doorgaan && !waarnemer.Stoppen();
             ronde = n;
             if (doorgaan && !veranderd && !allesOpgelost) {
-                if (o.OplossenStapX2() == StapVeranderd) veranderd = true;
+                if (o.OplossenStapX2() == StapUitkomst::Veranderd) veranderd = true;
                 Spoor("OplossenStapX2");
             }
             // The steps stalled: complete line logic decides what the lines
             // still decide together, and the passes take up what it found.
             if (doorgaan && !veranderd && !allesOpgelost && !o.Opties().strict && !waarnemer.Stoppen()) {
                 waarnemer.Voortgang(BerichtVoortgangSlot, std::to_string(n));
-                const int r = o.Lijnlogica();
+                const auto r = o.Lijnlogica();
                 Spoor("Lijnlogica");
-                if (r == StapTegenspraak) doorgaan = false;
-                else if (r == StapVeranderd) veranderd = true;
+                if (r == StapUitkomst::Tegenspraak) doorgaan = false;
+                else if (r == StapUitkomst::Veranderd) veranderd = true;
                 // A cancel during the phase ends the run here.
                 doorgaan = doorgaan && !waarnemer.Stoppen();
             }
-            if (veranderd) p.Gewijzigd = Veranderd;
+            if (veranderd) p.Gewijzigd = Bewaarstaat::Veranderd;
             if (++passen >= maxPassen) doorgaan = false;
         }
         waarnemer.SluitVoortgang();
         o.TekenAlsNodig();
-        return allesOpgelost ? OplossenOpgelost : OplossenNietOpgelost;
+        return allesOpgelost ? OplosUitkomst::Opgelost : OplosUitkomst::NietOpgelost;
     }
 };
 
-int Oplosser::PuzzelOplossen()
+OplosUitkomst Oplosser::PuzzelOplossen()
 {
     OplosRun run(*this);
     return run.Los();

@@ -69,22 +69,14 @@ enum : std::uint8_t { StatusG = 1, StatusK = 2, StatusM = 3, StatusN = 4, Status
 // Summary of a part.
 enum : std::uint8_t { DeelKan = 1, DeelMix = 2, DeelMoet = 3, DeelNiet = 4, DeelVol = 6 };
 
-// Results of AnalyseerRK, of the position pushes and of the steps.
-enum : int {
-    AnalyseTegenspraak = 1,
-    AnalyseGeenGetallen = 2,
-    AnalyseOpen = 3,
-    AnalyseCompleet = 5,
-    PositieTegenspraak = 2,
-    PositieGelijk = 6,
-    PositieVeranderd = 8,
-    StapTegenspraak = 1,
-    StapNiets = 2,
-    StapVeranderd = 5,
-    OplossenGeweigerd = 2,
-    OplossenNietOpgelost = 4,
-    OplossenOpgelost = 9,
-};
+// Result of AnalyseerRK: what one line's analysis found.
+enum class Analyse : std::uint8_t { Tegenspraak = 1, GeenGetallen = 2, Open = 3, Compleet = 5 };
+// Result of a position push.
+enum class PositieUitkomst : std::uint8_t { Tegenspraak = 2, Gelijk = 6, Veranderd = 8 };
+// Result of a cell step.
+enum class StapUitkomst : std::uint8_t { Tegenspraak = 1, Niets = 2, Veranderd = 5 };
+// Result of a solving run.
+enum class OplosUitkomst : std::uint8_t { Geweigerd = 2, NietOpgelost = 4, Opgelost = 9 };
 
 
 struct TLijnVak {
@@ -209,32 +201,32 @@ public:
     void SchrijfLijn(int richting, int lijn, int volgorde);
     void WisReeksen();
     void WisDelen();
-    int SplitsLijn(int richting, int lijn);  // Gelukt, or Gestopt when the tables cannot hold the line
+    Verloop SplitsLijn(int richting, int lijn);  // Gelukt, or Gestopt when the tables cannot hold the line
     bool VrijVoor(int pos, int k) const;
     bool VrijNa(int pos, int k) const;
 
     // Line analysis.
-    int AnalyseerRK(int richting, int lijn, int volgorde);
-    int SchuifEerste(int richting, int lijn, int s);
-    int SchuifLaatste(int richting, int lijn, int s);
+    Analyse AnalyseerRK(int richting, int lijn, int volgorde);
+    PositieUitkomst SchuifEerste(int richting, int lijn, int s);
+    PositieUitkomst SchuifLaatste(int richting, int lijn, int s);
     void BeperkDelen(int p, int k);
-    int ControleerPosities(int richting, int lijn);
+    PositieUitkomst ControleerPosities(int richting, int lijn);
 
     // Cell steps.
-    int VulOverlap(int richting, int lijn);
-    int KoppelReeksen(int richting, int lijn);
-    int VerlengReeksen(int richting, int lijn);
-    int WitZonderKandidaat(int richting, int lijn);
-    int WitTussenReeksen(int richting, int lijn);
-    int AnalyseerDeelBegin(int richting, int lijn, int deel);
-    int ProbeerAllePlaatsingen(int richting, int lijn);
-    int OplossenStapX2();
+    StapUitkomst VulOverlap(int richting, int lijn);
+    StapUitkomst KoppelReeksen(int richting, int lijn);
+    StapUitkomst VerlengReeksen(int richting, int lijn);
+    StapUitkomst WitZonderKandidaat(int richting, int lijn);
+    StapUitkomst WitTussenReeksen(int richting, int lijn);
+    StapUitkomst AnalyseerDeelBegin(int richting, int lijn, int deel);
+    StapUitkomst ProbeerAllePlaatsingen(int richting, int lijn);
+    StapUitkomst OplossenStapX2();
     // The final phase: complete line logic over every line whose cells or
     // contents changed, until none changes any more.
-    int Lijnlogica();
+    StapUitkomst Lijnlogica();
 
     // The driver: 9 solved, 4 not solved, 2 refused before solving.
-    int PuzzelOplossen();
+    OplosUitkomst PuzzelOplossen();
 
     // Recounts the colour counts of the board (after the board was changed
     // from outside the solver).
@@ -293,7 +285,7 @@ private:
         std::array<std::uint8_t, MaxLijnVakken> kleur;
         alignas(TLijnGetal) std::array<unsigned char, sizeof(TLijnGetal) * MaxGetallen> getallen;
         // Result
-        int res;
+        Analyse res;
         int delen;
         bool kandidaten;
         bool stappenStil;  // the cell steps changed nothing after this result
@@ -318,13 +310,13 @@ private:
 
     // Analysis stages.
     void Stap1Passend();
-    void Stap1(int& res);
-    void Stap2(int& res, bool reprise);
+    void Stap1(Analyse& res);
+    void Stap2(Analyse& res, bool reprise);
     // Stages 3 to 5 answer whether they may have changed a range or status.
-    bool Stap3(int& res);
-    bool Stap4(int& res);
-    bool Stap5(int& res);
-    void Resultaat(int& res);
+    bool Stap3(Analyse& res);
+    bool Stap4(Analyse& res);
+    bool Stap5(Analyse& res);
+    void Resultaat(Analyse& res);
     // A cell of the work line; outside the line a dot. Inline: the position
     // pushes call it for every cell they pass.
     int Cel(int i) const { return i >= 1 && i <= Lengte ? Lijn[i].Kleur : int{KleurCodeStip}; }
@@ -332,12 +324,12 @@ private:
     // numbers after (before) it on when its first (last) position moved.
     // Whether the range changed.
     bool BeperkBereik(int k, int eerste, int laatste);
-    int Tegenspraak935();
+    PositieUitkomst Tegenspraak935();
     AnalyseGeheugen* Geheugen(int richting, int lijn);
     bool ZelfdeInvoer(const AnalyseGeheugen& g) const;
     void BewaarInvoer(AnalyseGeheugen& g);
-    void BewaarUitkomst(AnalyseGeheugen& g, int res);
-    int Herstel(AnalyseGeheugen& g);
+    void BewaarUitkomst(AnalyseGeheugen& g, Analyse res);
+    Analyse Herstel(AnalyseGeheugen& g);
     void Melding(BerichtSoort soort, const std::string& t1, const std::string& t2 = {}, const std::string& t3 = {});
 
     int VakNummer(int richting, int lijn, int i) const;  // 0-based index into the cell list
@@ -347,7 +339,7 @@ private:
     void Gebeurtenissen();
     void TekenAlsNodig();
     bool EindspelGedwongen(std::size_t vak, int kleur);
-    int EindspelInGebied(int blanco, int r1, int r2, int c1, int c2);
+    StapUitkomst EindspelInGebied(int blanco, int r1, int r2, int c1, int c2);
 
     // The final phase's work state: per board cell the contents it can still
     // hold; per line how often a cell's contents narrowed, and the state at

@@ -296,7 +296,7 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
     return uit;
 }
 
-int Oplosser::ProbeerAllePlaatsingen(int, int)
+StapUitkomst Oplosser::ProbeerAllePlaatsingen(int, int)
 {
     PlaatsingsLijn l;
     l.lengte = Lengte;
@@ -314,13 +314,13 @@ int Oplosser::ProbeerAllePlaatsingen(int, int)
     // The window stays responsive and the user can still cancel, in which
     // case nothing is changed.
     Gebeurtenissen();
-    if (waarnemer.Stoppen()) return StapNiets;
-    int res = StapNiets;
+    if (waarnemer.Stoppen()) return StapUitkomst::Niets;
+    StapUitkomst res = StapUitkomst::Niets;
     for (int i = 1, iTot = nL(); i <= iTot; ++i) {
         const std::uint8_t w = uit[static_cast<std::size_t>(i)];
         if (w != 0 && Lijn[i].Kleur == KleurCodeWit) {
             Lijn[i].Kleur = w;
-            res = StapVeranderd;
+            res = StapUitkomst::Veranderd;
         }
     }
     return res;

@@ -248,7 +248,7 @@ void Oplosser::WisDelen()
     gebruikteDelen = 0;
 }
 
-int Oplosser::SplitsLijn(int richting, int lijn)
+Verloop Oplosser::SplitsLijn(int richting, int lijn)
 {
     // One pass over the cells, a run at a time; every cell but a dot gets its
     // part. The tables take what fits, the rest is only counted.
@@ -312,9 +312,9 @@ int Oplosser::SplitsLijn(int richting, int lijn)
     // contradiction rather than work on part of it.
     if (runs > MaxReeksen || delen > MaxDelen) {
         Melding(BerichtTeVeelRuns, LijnNaam(richting, lijn));
-        return Gestopt;
+        return Verloop::Gestopt;
     }
-    return Gelukt;
+    return Verloop::Gelukt;
 }
 
 bool Oplosser::VrijVoor(int pos, int k) const

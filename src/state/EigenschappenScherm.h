@@ -29,7 +29,7 @@ struct EigenschappenVelden {
 enum class EigenschapVeld { Naam, Kolommen, Rijen, MaxKolom, MaxRij };
 
 // Modal results of the dialog.
-enum : int { DialoogOk = 1, DialoogAnnuleer = 2, DialoogOpnieuw = 4 };
+enum class DialoogUitkomst : std::uint8_t { Ok = 1, Annuleer = 2, Opnieuw = 4 };
 
 struct EigenschappenVraag {
     EigenschappenVelden velden;  // what the controls show when the dialog opens
@@ -47,8 +47,8 @@ public:
     // that the caller shows it again). Cancel and Esc close it with
     // DialoogAnnuleer. `velden` receives the controls as they were when the
     // dialog closed, whatever the result.
-    virtual int ToonEigenschappen(const EigenschappenVraag& vraag,
-                                  const std::function<int(const EigenschappenVelden&)>& ok,
+    virtual DialoogUitkomst ToonEigenschappen(const EigenschappenVraag& vraag,
+                                  const std::function<DialoogUitkomst(const EigenschappenVelden&)>& ok,
                                   EigenschappenVelden& velden) = 0;
 };
 

@@ -21,7 +21,7 @@ public:
 
 class StilScherm : public Scherm {
 public:
-    int ToonBericht(const BerichtVerzoek& v) override { return v.modaal ? AntwoordOk : AntwoordGeen; }
+    Antwoord ToonBericht(const BerichtVerzoek& v) override { return v.modaal ? Antwoord::Ok : Antwoord::Geen; }
     void WerkBerichtBij(const std::string&) override {}
     void SluitBericht() override {}
     void ZetCommando(Commando, bool) override {}
@@ -49,11 +49,11 @@ public:
     PopupKeuze OpenPopup(const PopupTeksten&, int, int) override { return PopupKeuze::Geen; }
     void FocusNaarVenster() override {}
     void VernieuwVoorbeeld() override {}
-    int ToonEigenschappen(const EigenschappenVraag& v, const std::function<int(const EigenschappenVelden&)>&,
+    DialoogUitkomst ToonEigenschappen(const EigenschappenVraag& v, const std::function<DialoogUitkomst(const EigenschappenVelden&)>&,
                           EigenschappenVelden& velden) override
     {
         velden = v.velden;
-        return DialoogAnnuleer;
+        return DialoogUitkomst::Annuleer;
     }
     void VerwerkGebeurtenissen() override {}
     void ToonHelp(int) override {}

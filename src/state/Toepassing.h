@@ -34,13 +34,13 @@ struct Toepassing {
 
 // The routines below as the commands call them, on the application's own state.
 
-inline int Bericht(Toepassing& t, BerichtSoort soort, const std::string& t1 = {}, const std::string& t2 = {},
+inline Antwoord Bericht(Toepassing& t, BerichtSoort soort, const std::string& t1 = {}, const std::string& t2 = {},
                    const std::string& t3 = {})
 {
     return Bericht(t.teksten, t.scherm, t.puzzel.Afbreken, soort, t1, t2, t3);
 }
 
-inline int BerichtMetTitel(Toepassing& t, int titel, BerichtSoort soort, const std::string& t1 = {},
+inline Antwoord BerichtMetTitel(Toepassing& t, int titel, BerichtSoort soort, const std::string& t1 = {},
                            const std::string& t2 = {}, const std::string& t3 = {})
 {
     return BerichtMetTitel(t.teksten, t.scherm, t.puzzel.Afbreken, titel, soort, t1, t2, t3);

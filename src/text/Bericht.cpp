@@ -212,10 +212,10 @@ std::vector<BerichtSoort> BerichtSoorten()
     return soorten;
 }
 
-int BerichtMetTitel(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int titel, BerichtSoort soort,
+Antwoord BerichtMetTitel(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int titel, BerichtSoort soort,
                     const std::string& t1, const std::string& t2, const std::string& t3)
 {
-    teksten.BerichtAntwoord = AntwoordGeen;
+    teksten.BerichtAntwoord = Antwoord::Geen;
     const BerichtOpmaak opmaak = BerichtVormVan(soort).value_or(BerichtOpmaak{});
     BerichtVerzoek v;
     v.soort = soort;
@@ -224,13 +224,13 @@ int BerichtMetTitel(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int
     v.knoppen = opmaak.knoppen;
     v.help = opmaak.help;
     v.modaal = opmaak.modaal;
-    const int antwoord = scherm.ToonBericht(v);
-    if (!v.modaal) return AntwoordGeen;  // a button of this message answers through BerichtBeantwoord
+    const Antwoord antwoord = scherm.ToonBericht(v);
+    if (!v.modaal) return Antwoord::Geen;  // a button of this message answers through BerichtBeantwoord
     BerichtBeantwoord(teksten, afbreken, antwoord);
     return teksten.BerichtAntwoord;
 }
 
-int Bericht(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, BerichtSoort soort, const std::string& t1,
+Antwoord Bericht(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, BerichtSoort soort, const std::string& t1,
             const std::string& t2, const std::string& t3)
 {
     const int titel = BerichtVormVan(soort).value_or(BerichtOpmaak{}).titel;
@@ -243,10 +243,10 @@ void BerichtBijwerken(const Teksten& teksten, BerichtScherm& scherm, BerichtSoor
     if (auto tekst = BijgewerkteTekst(teksten, soort, t1, t2, t3)) scherm.WerkBerichtBij(*tekst);
 }
 
-void BerichtBeantwoord(Teksten& teksten, bool& afbreken, int antwoord)
+void BerichtBeantwoord(Teksten& teksten, bool& afbreken, Antwoord antwoord)
 {
     teksten.BerichtAntwoord = antwoord;
-    if (antwoord == AntwoordAnnuleer) afbreken = true;
+    if (antwoord == Antwoord::Annuleer) afbreken = true;
 }
 
 BerichtMaten BerichtIndeling(int knoppen, int labelHoogte)

@@ -29,11 +29,11 @@ std::optional<BerichtOpmaak> BerichtVormVan(BerichtSoort soort);
 // catalogue; when modal it returns the answer (also kept in
 // teksten.BerichtAntwoord): 1 Annuleer, 3 Ja, 4 Nee, 5 Ok. A cancel answer
 // sets `afbreken`, the flag a running solver polls.
-int Bericht(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, BerichtSoort soort, const std::string& t1 = {},
+Antwoord Bericht(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, BerichtSoort soort, const std::string& t1 = {},
             const std::string& t2 = {}, const std::string& t3 = {});
 
 // The same with another title kind than the catalogue's.
-int BerichtMetTitel(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int titel, BerichtSoort soort,
+Antwoord BerichtMetTitel(Teksten& teksten, BerichtScherm& scherm, bool& afbreken, int titel, BerichtSoort soort,
                     const std::string& t1 = {}, const std::string& t2 = {}, const std::string& t3 = {});
 
 // Replaces the text of the open (progress) message: kinds 907, 910, 940, 946, 1000.
@@ -43,7 +43,7 @@ void BerichtBijwerken(const Teksten& teksten, BerichtScherm& scherm, BerichtSoor
 // A button of the message dialog was pressed: keeps the answer and, for
 // Annuleer, asks a running solver to stop. The window calls this for the
 // buttons of a non-modal message, whose answer Bericht cannot wait for.
-void BerichtBeantwoord(Teksten& teksten, bool& afbreken, int antwoord);
+void BerichtBeantwoord(Teksten& teksten, bool& afbreken, Antwoord antwoord);
 
 // The text of message `soort` built from the loaded texts; nullopt for a
 // kind the catalogue does not know (the dialog then keeps its text).

@@ -2,6 +2,7 @@
 // The message dialog as the core sees it: one showing of a message, its
 // answer, and the progress line that stays open while the solver works.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,14 +20,14 @@ struct BerichtVerzoek {
 };
 
 // Answers of the message dialog.
-enum : int { AntwoordGeen = 0, AntwoordAnnuleer = 1, AntwoordJa = 3, AntwoordNee = 4, AntwoordOk = 5 };
+enum class Antwoord : std::uint8_t { Geen = 0, Annuleer = 1, Ja = 3, Nee = 4, Ok = 5 };
 
 class BerichtScherm {
 public:
     virtual ~BerichtScherm() = default;
     // Returns the answer of a modal showing, and AntwoordGeen at once for a
     // non-modal one.
-    virtual int ToonBericht(const BerichtVerzoek& verzoek) = 0;
+    virtual Antwoord ToonBericht(const BerichtVerzoek& verzoek) = 0;
     virtual void WerkBerichtBij(const std::string& tekst) = 0;
     virtual void SluitBericht() = 0;
 };

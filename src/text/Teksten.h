@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "text/BerichtScherm.h"
+
 namespace tr {
 
 // Texts of the colour-totals report (message 914): "Kleur A: " ... per colour.
@@ -19,7 +21,7 @@ struct Teksten {
     std::uint8_t Taal = 2;             // 1 Dutch, 2 English
     std::map<int, std::string> Tekst;  // string id -> text, as loaded
     std::string ProgrammaTitel;        // string 1103
-    int BerichtAntwoord = 0;
+    Antwoord BerichtAntwoord = Antwoord::Geen;
 
     // The loaded text of an id, empty when the library lacks it.
     const std::string& Geef(int id) const

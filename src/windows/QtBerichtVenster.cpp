@@ -30,19 +30,19 @@ TBerichtForm::TBerichtForm(const Teksten& teksten, QWidget* ouder)
     label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
 
-    auto maakKnop = [this](const char* naam, int antwoord) {
+    auto maakKnop = [this](const char* naam, Antwoord antwoord) {
         auto* knop = new QPushButton(this);
         knop->setObjectName(naam);
         knop->setFixedSize(BerichtKnopBreedte, BerichtKnopHoogte);
         knop->setAutoDefault(true);
-        if (antwoord != AntwoordGeen) connect(knop, &QPushButton::clicked, this, [this, antwoord] { Druk(antwoord); });
+        if (antwoord != Antwoord::Geen) connect(knop, &QPushButton::clicked, this, [this, antwoord] { Druk(antwoord); });
         return knop;
     };
-    ja_ = maakKnop("JaButton", AntwoordJa);
-    nee_ = maakKnop("NeeButton", AntwoordNee);
-    annuleer_ = maakKnop("AnnuleerButton", AntwoordAnnuleer);
-    ok_ = maakKnop("OkButton", AntwoordOk);
-    helpKnop_ = maakKnop("HelpButton", AntwoordGeen);
+    ja_ = maakKnop("JaButton", Antwoord::Ja);
+    nee_ = maakKnop("NeeButton", Antwoord::Nee);
+    annuleer_ = maakKnop("AnnuleerButton", Antwoord::Annuleer);
+    ok_ = maakKnop("OkButton", Antwoord::Ok);
+    helpKnop_ = maakKnop("HelpButton", Antwoord::Geen);
     connect(helpKnop_, &QPushButton::clicked, this, [this] {
         if (bijHelp) bijHelp(help_);
     });
@@ -101,13 +101,13 @@ void TBerichtForm::PasIndelingToe(int knoppen)
     setFixedSize(breedte, m.hoogte - TitelEnRand);
 }
 
-int TBerichtForm::Toon(const BerichtVerzoek& v)
+Antwoord TBerichtForm::Toon(const BerichtVerzoek& v)
 {
     if (v.titel) setWindowTitle(Q(*v.titel));
     if (v.tekst) label_->setText(Q(*v.tekst));
     PasIndelingToe(v.knoppen);
     help_ = v.help;
-    antwoord_ = AntwoordGeen;
+    antwoord_ = Antwoord::Geen;
 
     if (isVisible()) hide();
     if (auto* ouder = parentWidget()) move(ouder->window()->frameGeometry().center() - rect().center());
@@ -119,18 +119,18 @@ int TBerichtForm::Toon(const BerichtVerzoek& v)
     show();
     raise();
     activateWindow();
-    return AntwoordGeen;
+    return Antwoord::Geen;
 }
 
 void TBerichtForm::WerkBij(const std::string& tekst) { label_->setText(Q(tekst)); }
 
 void TBerichtForm::Sluit() { hide(); }
 
-void TBerichtForm::Druk(int antwoord)
+void TBerichtForm::Druk(Antwoord antwoord)
 {
     antwoord_ = antwoord;
-    done(antwoord);
-    if (antwoord == AntwoordAnnuleer && bijAnnuleren) bijAnnuleren();
+    done(static_cast<int>(antwoord));
+    if (antwoord == Antwoord::Annuleer && bijAnnuleren) bijAnnuleren();
 }
 
 void TBerichtForm::showEvent(QShowEvent* e)

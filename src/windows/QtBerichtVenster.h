@@ -26,7 +26,7 @@ public:
     // the answer of the pressed button. Non-modal: returns AntwoordGeen at
     // once; a button press later ends the showing and reports through the
     // callbacks.
-    int Toon(const BerichtVerzoek& verzoek);
+    tr::Antwoord Toon(const BerichtVerzoek& verzoek);
 
     // Replaces the text of the open message and nothing else.
     void WerkBij(const std::string& tekst);
@@ -51,7 +51,7 @@ public:
     QPushButton* Knop(BerichtKnop k) const;
     QLabel* Label() const { return label_; }
     int HelpContext() const { return help_; }
-    int Antwoord() const { return antwoord_; }
+    tr::Antwoord GegevenAntwoord() const { return antwoord_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -59,7 +59,7 @@ protected:
     void reject() override;
 
 private:
-    void Druk(int antwoord);
+    void Druk(tr::Antwoord antwoord);
     void PasIndelingToe(int knoppen);
 
     QLabel* label_ = nullptr;
@@ -69,7 +69,7 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* helpKnop_ = nullptr;
     int help_ = 100;
-    int antwoord_ = AntwoordGeen;
+    tr::Antwoord antwoord_ = tr::Antwoord::Geen;
 };
 
 }  // namespace tr

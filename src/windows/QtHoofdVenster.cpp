@@ -120,7 +120,7 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     MaakWerkbalken();
 
     bericht_ = std::make_unique<TBerichtForm>(t_.teksten, this);
-    bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_.teksten, t_.puzzel.Afbreken, AntwoordAnnuleer); };
+    bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_.teksten, t_.puzzel.Afbreken, Antwoord::Annuleer); };
     bericht_->bijHelp = [this](int context) { ToonHelp(context); };
     voorbeeld_ = new TVoorbeeldForm(t_, this);
     voorbeeld_->bijSluiten = [this] { VoerUit(t_, [&] { VoorbeeldGesloten(t_); }); };
@@ -155,7 +155,7 @@ void THoofdForm::MaakBordVlak()
     vlak_ = new BordVlak(this);
     setCentralWidget(vlak_);
     vlak_->beeld = [this]() -> const QImage* {
-        return t_.weergave.Modus == ModusGeenPuzzel ? nullptr : &bord_->Beeld();
+        return t_.weergave.Modus == Modus::GeenPuzzel ? nullptr : &bord_->Beeld();
     };
     vlak_->bijGrootte = [this] { KlantvlakVeranderd(); };
     vlak_->bijScrollen = [this](bool verticaal, int positie) {
@@ -224,7 +224,7 @@ void THoofdForm::BordGebeurtenis(const std::function<void(BordContext&)>& regel)
 bool THoofdForm::OpBordBeeld(QPoint bord) const
 {
     const Weergave& w = t_.weergave;
-    return w.Modus != ModusGeenPuzzel && bord.x() >= 0 && bord.y() >= 0 && bord.x() < w.PuzzelBreedte &&
+    return w.Modus != Modus::GeenPuzzel && bord.x() >= 0 && bord.y() >= 0 && bord.x() < w.PuzzelBreedte &&
            bord.y() < w.PuzzelHoogte;
 }
 
@@ -555,7 +555,7 @@ bool THoofdForm::eventFilter(QObject* o, QEvent* e)
 
 // ---- Scherm ----
 
-int THoofdForm::ToonBericht(const BerichtVerzoek& verzoek) { return bericht_->Toon(verzoek); }
+Antwoord THoofdForm::ToonBericht(const BerichtVerzoek& verzoek) { return bericht_->Toon(verzoek); }
 
 void THoofdForm::WerkBerichtBij(const std::string& tekst) { bericht_->WerkBij(tekst); }
 
@@ -759,7 +759,7 @@ void THoofdForm::PlaatsHelpVenster()
     }
 }
 
-int THoofdForm::ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>& ok,
+DialoogUitkomst THoofdForm::ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<DialoogUitkomst(const EigenschappenVelden&)>& ok,
                                   EigenschappenVelden& velden)
 {
     if (!kolomRij_) {

@@ -64,7 +64,7 @@ public:
     const std::string& toepassingsTitel() const { return toepassingsTitel_; }
 
     // Scherm
-    int ToonBericht(const BerichtVerzoek& verzoek) override;
+    Antwoord ToonBericht(const BerichtVerzoek& verzoek) override;
     void WerkBerichtBij(const std::string& tekst) override;
     void SluitBericht() override;
     void ZetCommando(Commando c, bool aan) override;
@@ -96,7 +96,7 @@ public:
     void ToonHelp(int context) override;
     void Afdrukken() override;
     void Afsluiten() override;
-    int ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>& ok,
+    DialoogUitkomst ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<DialoogUitkomst(const EigenschappenVelden&)>& ok,
                           EigenschappenVelden& velden) override;
 
 protected:

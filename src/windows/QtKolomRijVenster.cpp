@@ -331,7 +331,7 @@ EigenschappenVelden TKolomRijForm::Velden() const
     return v;
 }
 
-int TKolomRijForm::Toon(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>& ok,
+DialoogUitkomst TKolomRijForm::Toon(const EigenschappenVraag& vraag, const std::function<DialoogUitkomst(const EigenschappenVelden&)>& ok,
                         EigenschappenVelden& velden)
 {
     const EigenschappenVelden& v = vraag.velden;
@@ -352,7 +352,7 @@ int TKolomRijForm::Toon(const EigenschappenVraag& vraag, const std::function<int
     if (auto* e = qobject_cast<QLineEdit*>(veld)) e->selectAll();
     if (auto* ouder = parentWidget()) move(ouder->window()->frameGeometry().center() - rect().center());
 
-    const int antwoord = exec();
+    const auto antwoord = static_cast<DialoogUitkomst>(exec());
     velden = Velden();
     ok_ = nullptr;
     if (fout_) std::rethrow_exception(std::exchange(fout_, nullptr));
@@ -361,16 +361,16 @@ int TKolomRijForm::Toon(const EigenschappenVraag& vraag, const std::function<int
 
 void TKolomRijForm::OkButtonClick()
 {
-    int antwoord = DialoogOk;
+    auto antwoord = DialoogUitkomst::Ok;
     // A fault in the check must not unwind through the dialog's event loop:
     // it is passed on to the command once the dialog has closed.
     try {
         if (ok_) antwoord = ok_(Velden());
     } catch (...) {
         fout_ = std::current_exception();
-        antwoord = DialoogAnnuleer;
+        antwoord = DialoogUitkomst::Annuleer;
     }
-    done(antwoord);
+    done(static_cast<int>(antwoord));
 }
 
 void TKolomRijForm::keyPressEvent(QKeyEvent* e)
@@ -387,6 +387,6 @@ void TKolomRijForm::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void TKolomRijForm::reject() { done(DialoogAnnuleer); }
+void TKolomRijForm::reject() { done(static_cast<int>(DialoogUitkomst::Annuleer)); }
 
 }  // namespace tr

@@ -81,7 +81,7 @@ public:
     // controls while the dialog is open and closes it with its answer;
     // Annuleer and Esc close it with DialoogAnnuleer. `velden` gets the
     // controls as they were on closing.
-    int Toon(const EigenschappenVraag& vraag, const std::function<int(const EigenschappenVelden&)>& ok,
+    DialoogUitkomst Toon(const EigenschappenVraag& vraag, const std::function<DialoogUitkomst(const EigenschappenVelden&)>& ok,
              EigenschappenVelden& velden);
 
     // The controls as they stand.
@@ -116,7 +116,7 @@ private:
     TKleurLijst* kleurC_ = nullptr;
     QPushButton* okKnop_ = nullptr;
     int helpContext_ = 21;
-    std::function<int(const EigenschappenVelden&)> ok_;
+    std::function<DialoogUitkomst(const EigenschappenVelden&)> ok_;
     std::exception_ptr fout_;  // thrown by `ok`; passed on once the dialog has closed
 };
 

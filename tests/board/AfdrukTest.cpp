@@ -45,7 +45,7 @@ TEST(Afdruk, MargesEnSchaal)
 TEST(Afdruk, EenTeGrootBordWordtKleinerAfgedrukt)
 {
     BordOpzet o(2000, 2000);
-    o.Maak(ModusOplossen, 80, 80, 20, 20);
+    o.Maak(Modus::Oplossen, 80, 80, 20, 20);
     o.Indelen(9);
     // A page at 72 pixels per inch cannot hold it at cell size 28 ...
     AfdrukPagina pagina{72, 72, 595, 842};
@@ -68,7 +68,7 @@ TEST(Afdruk, EenTeGrootBordWordtKleinerAfgedrukt)
 TEST(Afdruk, EenPaginaInEenPdf)
 {
     BordOpzet o(1200, 900);
-    o.Maak(ModusOplossen, 30, 20, 3, 2);
+    o.Maak(Modus::Oplossen, 30, 20, 3, 2);
     o.Indelen(3);
     QTemporaryDir map;
     const QString pad = qEnvironmentVariableIsSet("TR_PDF") ? qEnvironmentVariable("TR_PDF") : map.filePath("puzzel.pdf");
@@ -128,7 +128,7 @@ TEST(Afdruk, GetallenPassenInHunVakkenBijElkeResolutie)
             for (int dpi : {300, 600, 1200}) {
                 SCOPED_TRACE(testing::Message() << g.C << " x " << g.R << ", level " << niveau << ", " << dpi << " dpi");
                 BordOpzet o(20000, 20000);
-                o.Maak(ModusOplossen, g.C, g.R, g.perRij, g.perKolom);
+                o.Maak(Modus::Oplossen, g.C, g.R, g.perRij, g.perKolom);
                 TweeCijfers(o.t.puzzel);
                 o.Indelen(niveau);
                 const AfdrukPagina pagina = A4(o.t.puzzel, dpi);
@@ -150,7 +150,7 @@ TEST(Afdruk, TitelEnRandBinnenDeMarges)
                     SCOPED_TRACE(testing::Message() << g.C << " x " << g.R << ", level " << niveau << ", " << dpi
                                                     << " dpi, " << titel);
                     BordOpzet o(20000, 20000);
-                    o.Maak(ModusOplossen, g.C, g.R, g.perRij, g.perKolom);
+                    o.Maak(Modus::Oplossen, g.C, g.R, g.perRij, g.perKolom);
                     o.Indelen(niveau);
                     const AfdrukPagina pagina = A4(o.t.puzzel, dpi);
                     BinnenDeMarges(*DrukOp(o.t.puzzel, o.t.weergave, pagina, titel), pagina);
@@ -162,7 +162,7 @@ TEST(Afdruk, PastHetNietBijEenDanWordtHetKleiner)
     // The cells alone fit once (k = 1), but the frame and the title do not:
     // the board is laid out at the smallest cells and shrunk to the page.
     BordOpzet o;
-    o.Maak(ModusOplossen, 10, 10, 2, 2);
+    o.Maak(Modus::Oplossen, 10, 10, 2, 2);
     o.Indelen(0);
     const int breedte = o.t.weergave.PuzzelBreedte;  // 12 x 11 + 4 + 4
     const AfdrukPagina pagina{100, 100, 100 + breedte, 100 + breedte + 60};
@@ -188,7 +188,7 @@ TEST(Afdruk, DeTitelWordtSmallerNietHetBord)
     EXPECT_GT((n + 1) * 50, 1000) << "as large as fits";
     // A long title does not make the board smaller.
     BordOpzet o;
-    o.Maak(ModusOplossen, 1, 1, 1, 1);
+    o.Maak(Modus::Oplossen, 1, 1, 1, 1);
     o.Indelen(9);
     Puzzel p = o.t.puzzel;
     Weergave v = o.t.weergave;

@@ -43,15 +43,15 @@ struct BordOpzetMet {
 
     // C x R with clue counts per row and per column; compact list (solving)
     // or slot list (entering, designing) as the mode has it.
-    void Maak(int modus, int C, int R, const std::vector<int>& rijen, const std::vector<int>& kolommen)
+    void Maak(Modus modus, int C, int R, const std::vector<int>& rijen, const std::vector<int>& kolommen)
     {
         tr::Puzzel& p = t.puzzel;
-        t.weergave.Modus = static_cast<std::uint8_t>(modus);
+        t.weergave.Modus = modus;
         p.Kolommen = static_cast<std::uint8_t>(C);
         p.Rijen = static_cast<std::uint8_t>(R);
         p.MaxRij = static_cast<std::uint8_t>(rijen.empty() ? 0 : *std::max_element(rijen.begin(), rijen.end()));
         p.MaxKolom = static_cast<std::uint8_t>(kolommen.empty() ? 0 : *std::max_element(kolommen.begin(), kolommen.end()));
-        const bool compact = modus == ModusOplossen || modus == ModusOntwerpTest;
+        const bool compact = modus == Modus::Oplossen || modus == Modus::OntwerpTest;
         p.GetallenCompact = compact;
         p.GetalVakken.clear();
         for (int r = 1; r <= R; ++r) {
@@ -65,11 +65,11 @@ struct BordOpzetMet {
             for (int j = 0; j < n; ++j) p.GetalVakken.push_back(Getal(j + 1));
         }
         for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) p.GetalVakken[i].Nummer = static_cast<std::uint16_t>(i + 1);
-        if (modus == ModusInvoeren) WisVakken(p); else MaakVakken(p);
+        if (modus == Modus::Invoeren) WisVakken(p); else MaakVakken(p);
     }
 
     // Every line with the same number of clues.
-    void Maak(int modus, int C, int R, int perRij, int perKolom)
+    void Maak(Modus modus, int C, int R, int perRij, int perKolom)
     {
         Maak(modus, C, R, std::vector<int>(static_cast<std::size_t>(R), perRij),
                std::vector<int>(static_cast<std::size_t>(C), perKolom));

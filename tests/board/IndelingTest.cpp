@@ -32,7 +32,7 @@ TEST(KiesVakGrootte, GrootsteNiveauDatPast)
     };
     for (const auto& g : gevallen) {
         BordOpzet o(g.breedte, g.hoogte, g.strip);
-        o.Maak(ModusOplossen, g.C, g.R, g.MR, g.MK);
+        o.Maak(Modus::Oplossen, g.C, g.R, g.MR, g.MK);
         o.t.weergave.Verticaal.zichtbaar = g.verticaal;
         o.t.weergave.Horizontaal.zichtbaar = g.horizontaal;
         EXPECT_EQ(KiesVakGrootte(o.t.puzzel, o.t.weergave, g.vers), g.niveau) << g.naam;
@@ -43,7 +43,7 @@ TEST(KiesVakGrootte, GrootsteNiveauDatPast)
 TEST(Posities, VakkenEnBordgrootte)
 {
     BordOpzet o;
-    o.Maak(ModusOplossen, 10, 7, 2, 3);
+    o.Maak(Modus::Oplossen, 10, 7, 2, 3);
     o.Indelen(5);
     const auto& w = o.t.weergave;
     ASSERT_EQ(w.VakGrootte, 20);
@@ -66,18 +66,18 @@ TEST(Posities, VakkenEnBordgrootte)
 // Every clue box lies on its line's band of cells, in either layout.
 TEST(Posities, GetallenOpDeBandVanHunLijn)
 {
-    for (int modus : {int{ModusOplossen}, int{ModusOntwerpen}, int{ModusInvoeren}}) {
+    for (Modus modus : {Modus::Oplossen, Modus::Ontwerpen, Modus::Invoeren}) {
         BordOpzet o;
         o.Maak(modus, 12, 11, {1, 3, 2, 1, 1, 2, 3, 1, 2, 1, 1}, {2, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 2});
         o.Indelen(3);
         const auto& p = o.t.puzzel;
-        const bool compact = modus == ModusOplossen;
+        const bool compact = modus == Modus::Oplossen;
         const int S = o.t.weergave.VakGrootte;
         std::size_t i = 0;
         for (int r = 1; r <= p.Rijen; ++r) {
             const int n = compact ? p.RijInfo[static_cast<std::size_t>(r)].Aantal : p.MaxRij;
             const int y = (p.MaxKolom + r - 1) * S + ((r - 1) / 5) * 2 + 4;  // the row's cells
-            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(p.GetalVakken[i].Boven, y) << modus << " rij " << r;
+            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(p.GetalVakken[i].Boven, y) << static_cast<int>(modus) << " rij " << r;
             if (n > 0) {
                 EXPECT_EQ(p.GetalVakken[i - 1].Links, (p.MaxRij - 1) * S + 2) << "against the grid";
             }
@@ -85,7 +85,7 @@ TEST(Posities, GetallenOpDeBandVanHunLijn)
         for (int c = 1; c <= p.Kolommen; ++c) {
             const int n = compact ? p.KolomInfo[static_cast<std::size_t>(c)].Aantal : p.MaxKolom;
             const int x = (p.MaxRij + c - 1) * S + ((c - 1) / 5) * 2 + 4;
-            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(p.GetalVakken[i].Links, x) << modus << " kolom " << c;
+            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(p.GetalVakken[i].Links, x) << static_cast<int>(modus) << " kolom " << c;
             if (n > 0) {
                 EXPECT_EQ(p.GetalVakken[i - 1].Boven, (p.MaxKolom - 1) * S + 2);
             }
@@ -98,35 +98,35 @@ TEST(Posities, GetallenOpDeBandVanHunLijn)
 TEST(Posities, SlotOfCompact)
 {
     struct Geval {
-        int modus;
+        Modus modus;
         bool lijstCompact;   // the list in place
         std::vector<int> links;  // the row's boxes
         int kolomBoven;      // the column's last box
     };
     const Geval gevallen[] = {
-        {ModusOplossen, true, {42, 62}, 42},
-        {ModusInvoeren, false, {2, 22, 42, 62}, 42},
-        {ModusOntwerpTest, false, {2, 22, 42, 62}, 42},
-        {ModusOntwerpTest, true, {42, 62}, 42},
+        {Modus::Oplossen, true, {42, 62}, 42},
+        {Modus::Invoeren, false, {2, 22, 42, 62}, 42},
+        {Modus::OntwerpTest, false, {2, 22, 42, 62}, 42},
+        {Modus::OntwerpTest, true, {42, 62}, 42},
     };
     for (const auto& g : gevallen) {
         BordOpzet o;
-        o.Maak(g.lijstCompact ? ModusOplossen : ModusInvoeren, 5, 5, {2, 4, 1, 1, 1}, {1, 3, 1, 1, 1});
-        o.t.weergave.Modus = static_cast<std::uint8_t>(g.modus);
-        if (g.modus != ModusInvoeren) MaakVakken(o.t.puzzel);
+        o.Maak(g.lijstCompact ? Modus::Oplossen : Modus::Invoeren, 5, 5, {2, 4, 1, 1, 1}, {1, 3, 1, 1, 1});
+        o.t.weergave.Modus = g.modus;
+        if (g.modus != Modus::Invoeren) MaakVakken(o.t.puzzel);
         o.Indelen(5);
-        for (std::size_t j = 0; j < g.links.size(); ++j) EXPECT_EQ(o.t.puzzel.GetalVakken[j].Links, g.links[j]) << g.modus;
+        for (std::size_t j = 0; j < g.links.size(); ++j) EXPECT_EQ(o.t.puzzel.GetalVakken[j].Links, g.links[j]) << static_cast<int>(g.modus);
         const std::size_t eersteKolom = g.lijstCompact ? 2 + 4 + 1 + 1 + 1 : 5 * 4;
         const std::size_t laatsteVanKolom1 = eersteKolom + (g.lijstCompact ? 0 : 2);
-        EXPECT_EQ(o.t.puzzel.GetalVakken[laatsteVanKolom1].Boven, g.kolomBoven) << g.modus;
+        EXPECT_EQ(o.t.puzzel.GetalVakken[laatsteVanKolom1].Boven, g.kolomBoven) << static_cast<int>(g.modus);
     }
 }
 
 TEST(Posities, GeenPuzzelGeeftLeegBord)
 {
     BordOpzet o;
-    o.Maak(ModusOplossen, 5, 5, 1, 1);
-    o.t.weergave.Modus = ModusGeenPuzzel;
+    o.Maak(Modus::Oplossen, 5, 5, 1, 1);
+    o.t.weergave.Modus = Modus::GeenPuzzel;
     BerekenPuzzelGrootte(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.t.weergave.PuzzelBreedte, 0);
     EXPECT_EQ(o.scherm.bordBreedte, 0);
@@ -161,7 +161,7 @@ TEST(Schuifbalken, MargesEnBalken)
     };
     for (const auto& g : gevallen) {
         BordOpzet o(g.breedte, g.hoogte, g.strip);
-        o.Maak(ModusOplossen, g.C, g.R, g.MR, g.MK);
+        o.Maak(Modus::Oplossen, g.C, g.R, g.MR, g.MK);
         o.Indelen(g.niveau);
         const auto& w = o.t.weergave;
         EXPECT_EQ(w.LinksMarge, g.linksMarge) << g.naam;
@@ -184,7 +184,7 @@ TEST(Schuifbalken, MargesEnBalken)
 TEST(Schuifbalken, PositieWordtBegrensd)
 {
     BordOpzet o(800, 600, 0);
-    o.Maak(ModusOplossen, 80, 80, 20, 20);
+    o.Maak(Modus::Oplossen, 80, 80, 20, 20);
     o.Indelen(0);
     VerticalScrollBarChange(o.t.weergave, o.scherm, 10000);
     EXPECT_EQ(o.t.weergave.Verticaal.positie, 1146 - 583 + 1);
@@ -213,7 +213,7 @@ TEST(Schuifbalken, PositieWordtBegrensd)
 TEST(Zoom, InOpNegenEnUitOpNulDoenNiets)
 {
     BordOpzet o;
-    o.Maak(ModusOplossen, 5, 5, 1, 1);
+    o.Maak(Modus::Oplossen, 5, 5, 1, 1);
     o.Indelen(9);
     const int borden = o.scherm.nieuweBorden;
     ZoomInClick(o.t.puzzel, o.t.weergave, o.scherm);
@@ -233,7 +233,7 @@ TEST(Zoom, InOpNegenEnUitOpNulDoenNiets)
 TEST(Zoom, VergrotenNaHandmatigeZoomKiestBestePassing)
 {
     BordOpzet o(800, 600, 0);
-    o.Maak(ModusOplossen, 5, 5, 1, 1);
+    o.Maak(Modus::Oplossen, 5, 5, 1, 1);
     o.Indelen(3);
     const int borden = o.scherm.nieuweBorden;
     o.t.weergave.ClientBreedte = 803;
@@ -253,28 +253,28 @@ TEST(Zoom, Muiswiel)
 {
     struct Geval {
         const char* naam;
-        int modus;
+        Modus modus;
         bool omhoog, ctrl, anders;
         int startPositie;
         int niveau, positie;
     };
     const Geval gevallen[] = {
-        {"omlaag schuift een kleine stap", ModusOplossen, false, false, false, 0, 0, 12},
-        {"omhoog aan de top blijft", ModusOplossen, true, false, false, 0, 0, 0},
-        {"omhoog", ModusInvoeren, true, false, false, 30, 0, 18},
-        {"omlaag aan het eind blijft", ModusOntwerpen, false, false, false, 564, 0, 564},
-        {"met Shift niets", ModusOplossen, false, false, true, 0, 0, 0},
-        {"Ctrl omhoog zoomt in", ModusOplossen, true, true, false, 0, 1, 0},
-        {"Ctrl met Shift zoomt ook", ModusOplossen, true, true, true, 0, 1, 0},
-        {"Ctrl omlaag op 0 niets", ModusOplossen, false, true, false, 0, 0, 0},
-        {"ontwerptest: niets", ModusOntwerpTest, false, false, false, 0, 0, 0},
+        {"omlaag schuift een kleine stap", Modus::Oplossen, false, false, false, 0, 0, 12},
+        {"omhoog aan de top blijft", Modus::Oplossen, true, false, false, 0, 0, 0},
+        {"omhoog", Modus::Invoeren, true, false, false, 30, 0, 18},
+        {"omlaag aan het eind blijft", Modus::Ontwerpen, false, false, false, 564, 0, 564},
+        {"met Shift niets", Modus::Oplossen, false, false, true, 0, 0, 0},
+        {"Ctrl omhoog zoomt in", Modus::Oplossen, true, true, false, 0, 1, 0},
+        {"Ctrl met Shift zoomt ook", Modus::Oplossen, true, true, true, 0, 1, 0},
+        {"Ctrl omlaag op 0 niets", Modus::Oplossen, false, true, false, 0, 0, 0},
+        {"ontwerptest: niets", Modus::OntwerpTest, false, false, false, 0, 0, 0},
     };
     for (const auto& g : gevallen) {
         BordOpzet o(800, 600, 0);
-        o.Maak(ModusOplossen, 80, 80, 20, 20);
+        o.Maak(Modus::Oplossen, 80, 80, 20, 20);
         o.Indelen(0);
         VerticalScrollBarChange(o.t.weergave, o.scherm, g.startPositie);
-        o.t.weergave.Modus = static_cast<std::uint8_t>(g.modus);
+        o.t.weergave.Modus = g.modus;
         MuisWiel(o.t.puzzel, o.t.weergave, o.scherm, g.omhoog, g.ctrl, g.anders);
         EXPECT_EQ(o.t.weergave.ZoomNiveau, g.niveau) << g.naam;
         EXPECT_EQ(o.t.weergave.Verticaal.positie, g.positie) << g.naam;

@@ -215,7 +215,7 @@ TEST(QtDoek, BuitenHetBeeldWordtGeknipt)
 TEST(Tekenen, StipEnKleur)
 {
     Bord b;
-    b.Maak(ModusOplossen, 5, 5, 1, 1);
+    b.Maak(Modus::Oplossen, 5, 5, 1, 1);
     b.t.puzzel.Vak(2, 3) = TVak{PaletStip, KleurCodeStip, 0, 0};
     b.t.puzzel.Vak(1, 1) = TVak{12, KleurCodeA, 0, 0};  // green
     b.Indelen(5);
@@ -234,7 +234,7 @@ TEST(Tekenen, StipEnKleur)
 TEST(Tekenen, AfgevinktGetal)
 {
     Bord b;
-    b.Maak(ModusOplossen, 5, 5, 1, 1);
+    b.Maak(Modus::Oplossen, 5, 5, 1, 1);
     TGetalVak& g = b.t.puzzel.GetalVakken[2];
     g.Gevinkt = true;
     b.Indelen(5);
@@ -253,16 +253,16 @@ TEST(Tekenen, AfgevinktGetal)
 TEST(Tekenen, GeelGetalOpKastanje)
 {
     struct Geval {
-        int modus;
+        Modus modus;
         bool licht;
         Rgb rand, binnen;
     };
     const Geval gevallen[] = {
-        {ModusOplossen, false, Kastanje, Kastanje},
-        {ModusInvoeren, false, Kastanje, Kastanje},
-        {ModusInvoeren, true, Geel, Kastanje},  // yellow outline over the maroon box
-        {ModusOntwerpen, false, Wit, Wit},     // design mode has no maroon
-        {ModusOntwerpen, true, Geel, Geel},
+        {Modus::Oplossen, false, Kastanje, Kastanje},
+        {Modus::Invoeren, false, Kastanje, Kastanje},
+        {Modus::Invoeren, true, Geel, Kastanje},  // yellow outline over the maroon box
+        {Modus::Ontwerpen, false, Wit, Wit},     // design mode has no maroon
+        {Modus::Ontwerpen, true, Geel, Geel},
     };
     for (const auto& g : gevallen) {
         Bord b;
@@ -276,8 +276,8 @@ TEST(Tekenen, GeelGetalOpKastanje)
         }
         b.Indelen(9);
         const int S = b.S(), L = vak.Links, B = vak.Boven;
-        EXPECT_EQ(b.Px(L, B + S / 2), g.rand) << g.modus << g.licht;
-        EXPECT_EQ(b.Px(L + 1, B + 1), g.binnen) << g.modus << g.licht;
+        EXPECT_EQ(b.Px(L, B + S / 2), g.rand) << static_cast<int>(g.modus) << g.licht;
+        EXPECT_EQ(b.Px(L + 1, B + 1), g.binnen) << static_cast<int>(g.modus) << g.licht;
         EXPECT_GT(b.Tel(L + 1, B + 1, L + S - 1, B + S - 1, Geel), 5) << "the yellow number shows";
     }
 }
@@ -286,7 +286,7 @@ TEST(Tekenen, GeelGetalOpKastanje)
 TEST(Tekenen, BloklijnenEnRand)
 {
     Bord b;
-    b.Maak(ModusOplossen, 10, 5, 2, 1);
+    b.Maak(Modus::Oplossen, 10, 5, 2, 1);
     b.Indelen(5);
     ASSERT_EQ(b.t.weergave.PuzzelBreedte, 248);
     ASSERT_EQ(b.t.weergave.PuzzelHoogte, 126);
@@ -309,7 +309,7 @@ TEST(Tekenen, BloklijnenEnRand)
 
     // Entering clues: no cells, the later lines only cross the clue strips.
     Bord i;
-    i.Maak(ModusInvoeren, 10, 5, 2, 1);
+    i.Maak(Modus::Invoeren, 10, 5, 2, 1);
     i.Indelen(5);
     EXPECT_EQ(i.Px(145, 10), Blauw);
     EXPECT_EQ(i.Px(145, 60), Wit);
@@ -320,7 +320,7 @@ TEST(Tekenen, BloklijnenEnRand)
 TEST(Tekenen, StrokenWordenGewist)
 {
     Bord b;
-    b.Maak(ModusOplossen, 5, 5, {3, 1, 1, 1, 1}, {1, 1, 1, 1, 1});
+    b.Maak(Modus::Oplossen, 5, 5, {3, 1, 1, 1, 1}, {1, 1, 1, 1, 1});
     b.Indelen(9);
     const int S = b.S();
     auto& p = b.t.puzzel;
@@ -358,16 +358,16 @@ public:
 // below its top; one pixel higher where boxes are typed into.
 TEST(Tekenen, GetalGecentreerdOokAlsHetTeBreedIs)
 {
-    for (const auto& [modus, hoger] : {std::pair{int{ModusOplossen}, 0}, std::pair{int{ModusInvoeren}, 1},
-                                       std::pair{int{ModusOntwerpen}, 1}}) {
+    for (const auto& [modus, hoger] : {std::pair{Modus::Oplossen, 0}, std::pair{Modus::Invoeren, 1},
+                                       std::pair{Modus::Ontwerpen, 1}}) {
         BordOpzetMet<MeetScherm> o;
         o.Maak(modus, 3, 3, 1, 1);
         o.Indelen(0);
         const auto& lijst = o.t.puzzel.GetalVakken;
         ASSERT_EQ(o.scherm.meet.plekken.size(), lijst.size());
         for (std::size_t i = 0; i < lijst.size(); ++i) {
-            EXPECT_EQ(o.scherm.meet.plekken[i].first, lijst[i].Links - 4) << modus;
-            EXPECT_EQ(o.scherm.meet.plekken[i].second, lijst[i].Boven - hoger) << modus;
+            EXPECT_EQ(o.scherm.meet.plekken[i].first, lijst[i].Links - 4) << static_cast<int>(modus);
+            EXPECT_EQ(o.scherm.meet.plekken[i].second, lijst[i].Boven - hoger) << static_cast<int>(modus);
         }
     }
 }
@@ -375,7 +375,7 @@ TEST(Tekenen, GetalGecentreerdOokAlsHetTeBreedIs)
 TEST(Tekenen, MuisKaderRondStrook)
 {
     Bord b;
-    b.Maak(ModusOplossen, 5, 5, 2, 2);
+    b.Maak(Modus::Oplossen, 5, 5, 2, 2);
     b.t.weergave.MuisKolom = 3;
     b.t.weergave.MuisRij = 9;  // a row left over from a larger board: no frame, no crash
     b.Indelen(5);
@@ -389,34 +389,34 @@ TEST(Tekenen, MuisKaderRondStrook)
 TEST(Tekenen, OntwerpSelectie)
 {
     // 6 columns, 8 rows. Rows 3 to 5, then columns 2 to 3 (lines 10 and 11).
-    for (int soort : {2, 1}) {
+    for (LijnSoort soort : {LijnSoort::Rijen, LijnSoort::Kolommen}) {
         Bord b;
-        b.Maak(ModusOntwerpen, 6, 8, 1, 1);
+        b.Maak(Modus::Ontwerpen, 6, 8, 1, 1);
         NummerGetalVakken(b.t.puzzel);
         b.t.puzzel.Vak(4, 2) = TVak{15, KleurCodeA, 0, 0};  // maroon, contrast white
         auto& w = b.t.weergave;
         w.HuidigVak = 1;
-        w.SelectieSoort = static_cast<std::uint8_t>(soort);
-        w.SelectieBegin = soort == 2 ? 3 : 8 + 2;
-        w.SelectieEinde = soort == 2 ? 5 : 8 + 3;
+        w.SelectieSoort = soort;
+        w.SelectieBegin = soort == LijnSoort::Rijen ? 3 : 8 + 2;
+        w.SelectieEinde = soort == LijnSoort::Rijen ? 5 : 8 + 3;
         b.Indelen(5);
         const int S = b.S();
         auto arcering = [&](int rij, int kolom, Rgb kleur) {
             const TVak& v = b.t.puzzel.Vak(rij, kolom);
             return b.Tel(v.Links + 1, v.Boven + 1, v.Links + S - 1, v.Boven + S - 1, kleur);
         };
-        auto gekozen = [&](int rij, int kolom) { return soort == 2 ? (rij >= 3 && rij <= 5) : (kolom >= 2 && kolom <= 3); };
+        auto gekozen = [&](int rij, int kolom) { return soort == LijnSoort::Rijen ? (rij >= 3 && rij <= 5) : (kolom >= 2 && kolom <= 3); };
         for (int rij = 1; rij <= 8; ++rij)
             for (int kolom = 1; kolom <= 6; ++kolom) {
                 if (rij == 4 && kolom == 2) continue;
-                EXPECT_EQ(arcering(rij, kolom, Zwart) > 0, gekozen(rij, kolom)) << soort << ": " << rij << "," << kolom;
+                EXPECT_EQ(arcering(rij, kolom, Zwart) > 0, gekozen(rij, kolom)) << static_cast<int>(soort) << ": " << rij << "," << kolom;
             }
         EXPECT_GT(arcering(4, 2, Wit), 0) << "hatch in the contrast colour over the cell colour";
         EXPECT_GT(arcering(4, 2, Kastanje), arcering(4, 2, Wit));
         // Boxes of the selected lines are yellow.
         for (const TGetalVak& g : b.t.puzzel.GetalVakken) {
             const bool geel = g.Nummer >= w.SelectieBegin && g.Nummer <= w.SelectieEinde;
-            EXPECT_EQ(b.Px(g.Links + 1, g.Boven + 1), geel ? Geel : Wit) << soort << " box " << g.Nummer;
+            EXPECT_EQ(b.Px(g.Links + 1, g.Boven + 1), geel ? Geel : Wit) << static_cast<int>(soort) << " box " << g.Nummer;
         }
     }
 }

@@ -14,7 +14,7 @@ protected:
     {
         Ok(Maten(C, R, MK, MR, Zwart, Groen, Blauw, "Molen"));
         InvoerenClick(t);
-        ASSERT_EQ(t.weergave.Modus, ModusInvoeren);
+        ASSERT_EQ(t.weergave.Modus, Modus::Invoeren);
     }
     TGetalVak& RijSlot(int r, int slot) { return p.GetalVak((r - 1) * p.MaxRij + slot); }
     TGetalVak& KolomSlot(int c, int slot)
@@ -62,10 +62,10 @@ TEST_F(AanpassenTest, SlotsPerRijLinksErbijEnEraf)
     EXPECT_EQ(Rij(2), ". . . . . ");
     EXPECT_EQ(Kolom(2), "4 ");
     EXPECT_EQ(p.AantalGetalVakken(), 2u * 5 + 2u);
-    EXPECT_EQ(p.Gewijzigd, Veranderd);
-    EXPECT_EQ(t.weergave.Modus, ModusInvoeren);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd);
+    EXPECT_EQ(t.weergave.Modus, Modus::Invoeren);
     EXPECT_EQ(t.weergave.HuidigVak, 5);
-    EXPECT_EQ(t.weergave.SelectieSoort, 2);
+    EXPECT_EQ(t.weergave.SelectieSoort, LijnSoort::Rijen);
     NummersOpVolgorde();
     // A new slot takes colour A.
     EXPECT_EQ(RijSlot(1, 1).Kleur, KleurCodeA);
@@ -123,18 +123,18 @@ TEST_F(AanpassenTest, PuzzelInOplossingWordtUitgepakt)
     }
     p.GetalVakken = los;
     p.Vakken.assign(15, TVak{});
-    t.weergave.Modus = ModusOplossen;
-    p.BestandSoort = BestandBezig;
-    p.Gewijzigd = Ongewijzigd;
+    t.weergave.Modus = Modus::Oplossen;
+    p.BestandSoort = BestandSoort::Bezig;
+    p.Gewijzigd = Bewaarstaat::Ongewijzigd;
 
     Gegevens({});
-    EXPECT_EQ(t.weergave.Modus, ModusInvoeren);
+    EXPECT_EQ(t.weergave.Modus, Modus::Invoeren);
     ASSERT_EQ(p.AantalGetalVakken(), 5u * 5 + 3u * 2);
     EXPECT_EQ(Rij(4), ". . . 41 42 ");
     EXPECT_EQ(Rij(5), ". . . . 51 ");
     EXPECT_EQ(Kolom(3), ". 3 ");
-    EXPECT_EQ(p.BestandSoort, BestandLeeg);
-    EXPECT_EQ(p.Gewijzigd, Ongewijzigd);  // nothing changed but the layout
+    EXPECT_EQ(p.BestandSoort, BestandSoort::Leeg);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Ongewijzigd);  // nothing changed but the layout
     NummersOpVolgorde();
 }
 
@@ -187,7 +187,7 @@ TEST_F(AanpassenTest, KleurenSamenvoegen)
         EXPECT_EQ(a.puzzel.GetalVak(2).PuzzelKleur, g.paletC);
         EXPECT_EQ(s.Zichtbaar(Knop::KleurB).value_or(true), g.kleurB != G);
         EXPECT_EQ(s.Zichtbaar(Knop::KleurC).value_or(true), g.kleurC != G);
-        EXPECT_EQ(a.puzzel.Gewijzigd, Veranderd);
+        EXPECT_EQ(a.puzzel.Gewijzigd, Bewaarstaat::Veranderd);
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(AanpassenTest, AnnulerenLaatAllesStaan)
     EXPECT_EQ(p.GetalVakken.size(), voor.size());
     EXPECT_EQ(RijSlot(1, 2).Tekst, "1");
     EXPECT_EQ(p.KleurB, Groen);
-    EXPECT_EQ(p.Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Ongewijzigd);
 }
 
 TEST_F(AanpassenTest, OntwerpKolommenEnRijen)
@@ -228,12 +228,12 @@ TEST_F(AanpassenTest, OntwerpKolommenEnRijen)
     };
 
     Ontwerp([](auto& v) { v.kolommen = "5"; v.rijen = "3"; });
-    EXPECT_EQ(t.weergave.Modus, ModusOntwerpen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Ontwerpen);
     ASSERT_EQ(p.AantalVakken(), 15u);
     EXPECT_EQ(rij(1), "AAAAA");
     EXPECT_EQ(rij(2), "AAAAA");
     EXPECT_EQ(rij(3), ".....");
-    EXPECT_EQ(p.Gewijzigd, Veranderd);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd);
 
     Ontwerp([](auto& v) { v.kolommen = "7"; v.rijen = "1"; });
     ASSERT_EQ(p.AantalVakken(), 7u);
@@ -254,10 +254,10 @@ TEST_F(AanpassenTest, AlleenDeNaamVeranderdKleurtNietsOm)
     EXPECT_EQ(scherm.eigenschapVragen.back().helpContext, 31);
     EXPECT_FALSE(scherm.eigenschapVragen.back().maxima);
     EXPECT_EQ(p.BestandNaam, "Kruik");
-    EXPECT_EQ(p.Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Ongewijzigd);
     EXPECT_EQ(p.Vak(1, 1).PuzzelKleur, Rood);
 
-    p.Gewijzigd = Veranderd;  // already changed: the colours are put right
+    p.Gewijzigd = Bewaarstaat::Veranderd;  // already changed: the colours are put right
     Ontwerp([](auto& v) { v.naam = "Kan"; });
     EXPECT_EQ(p.Vak(1, 1).PuzzelKleur, Zwart);
 }
@@ -267,8 +267,8 @@ TEST_F(AanpassenTest, OntwerpVanEenPuzzelInOplossingToontHetVoorbeeld)
     Ok(Maten(2, 2, 1, 1, Zwart, Groen, PaletGeen, "Vaas"));
     OntwerpenClick(t);
     // Being solved: the board holds the progress, the example the solution.
-    t.weergave.Modus = ModusOplossen;
-    p.BestandSoort = BestandBezig;
+    t.weergave.Modus = Modus::Oplossen;
+    p.BestandSoort = BestandSoort::Bezig;
     p.VoorbeeldAanwezig = true;
     p.Voorbeeld.assign(4, TVoorbeeldVak{});
     p.Voorbeeld[0] = {Zwart, KleurCodeA};
@@ -277,11 +277,11 @@ TEST_F(AanpassenTest, OntwerpVanEenPuzzelInOplossingToontHetVoorbeeld)
     p.Vakken[1].Kleur = KleurCodeStip;
 
     Ontwerp({});
-    EXPECT_EQ(t.weergave.Modus, ModusOntwerpen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Ontwerpen);
     const std::uint8_t codes[] = {KleurCodeA, KleurCodeWit, KleurCodeWit, KleurCodeB};
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(p.Vakken[k].Kleur, codes[k]) << "cell " << k + 1;
     EXPECT_EQ(p.Vakken[3].PuzzelKleur, Groen);
-    EXPECT_EQ(p.BestandSoort, BestandLeeg);
+    EXPECT_EQ(p.BestandSoort, BestandSoort::Leeg);
 }
 
 }  // namespace

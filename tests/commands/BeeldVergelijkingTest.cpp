@@ -32,7 +32,7 @@ struct Geval {
 
 void PrintTo(const Geval& g, std::ostream* os) { *os << g.naam; }
 
-void Lees(Bord& b, const char* voorbeeld) { ASSERT_EQ(LeesPuzzel(b.t, Voorbeeld(voorbeeld)), Gelukt); }
+void Lees(Bord& b, const char* voorbeeld) { ASSERT_EQ(LeesPuzzel(b.t, Voorbeeld(voorbeeld)), Verloop::Gelukt); }
 
 // Solving: the example as read, at a zoom level.
 Geval Oplossen(const char* naam, const char* voorbeeld, int niveau)
@@ -45,13 +45,13 @@ Geval Oplossen(const char* naam, const char* voorbeeld, int niveau)
 
 // Designing the example's picture, lines van..tot selected (soort 2 rows, 1
 // columns; columns count after the rows).
-Geval Ontwerpen(const char* naam, const char* voorbeeld, int niveau, int soort, int van, int tot)
+Geval Ontwerpen(const char* naam, const char* voorbeeld, int niveau, LijnSoort soort, int van, int tot)
 {
     return {naam, [=](Bord& b) {
                 Lees(b, voorbeeld);
                 b.t.puzzel.MaxKolom = 1;
                 b.t.puzzel.MaxRij = 1;
-                ZetModus(b.t, VerzoekOntwerpAanpassen);
+                ZetModus(b.t, ModusVerzoek::OntwerpAanpassen);
                 b.t.weergave.HuidigVak = static_cast<std::uint16_t>(van);
                 b.t.weergave.SelectieSoort = soort;
                 b.t.weergave.SelectieBegin = van;
@@ -84,12 +84,12 @@ const Geval kGevallen[] = {
     {"tulp-ontwerptest-6",
      [](Bord& b) {
          Lees(b, "tulp.trfe");
-         b.t.weergave.Modus = ModusOntwerpTest;
+         b.t.weergave.Modus = Modus::OntwerpTest;
          b.Indelen(6);
      }},
     // Designing: the example's picture with rows, then columns, selected.
-    Ontwerpen("tulp-ontwerpen-rijen-5", "tulp.trfe", 5, 2, 3, 6),
-    Ontwerpen("vis-ontwerpen-kolommen-8", "vis.trfm", 8, 1, 14 + 2, 14 + 4),
+    Ontwerpen("tulp-ontwerpen-rijen-5", "tulp.trfe", 5, LijnSoort::Rijen, 3, 6),
+    Ontwerpen("vis-ontwerpen-kolommen-8", "vis.trfm", 8, LijnSoort::Kolommen, 14 + 2, 14 + 4),
     // Entering clues: typed numbers in three colours (one yellow), the
     // current box and a highlighted row and column of boxes.
     {"invoeren-6",
@@ -102,7 +102,7 @@ const Geval kGevallen[] = {
          p.KleurA = PaletZwart;
          p.KleurB = PaletGeel;
          p.KleurC = 2;
-         ZetModus(b.t, VerzoekInvoeren);
+         ZetModus(b.t, ModusVerzoek::Invoeren);
          const std::uint8_t kleuren[] = {PaletZwart, PaletGeel, 2};
          for (std::size_t i = 0; i < p.GetalVakken.size(); i += 2) {
              TGetalVak& g = p.GetalVakken[i];

@@ -65,13 +65,13 @@ TEST(CommandoTabel, NoKeyRunsTwoCommandsAndNoToolBarPlaceIsTaken)
 // only then.
 TEST(CommandoTabel, PrintAsksForTheDialogOnlyWhenCellsShow)
 {
-    const std::pair<int, int> gevallen[] = {
-        {ModusGeenPuzzel, 0}, {ModusInvoeren, 0}, {ModusOntwerpen, 1}, {ModusOplossen, 1}};
+    const std::pair<Modus, int> gevallen[] = {
+        {Modus::GeenPuzzel, 0}, {Modus::Invoeren, 0}, {Modus::Ontwerpen, 1}, {Modus::Oplossen, 1}};
     for (const auto& [modus, keer] : gevallen) {
         BordOpzet o;
-        o.t.weergave.Modus = static_cast<std::uint8_t>(modus);
+        o.t.weergave.Modus = modus;
         CommandoRegelVan(Commando::Afdrukken).uitvoeren(o.t);
-        EXPECT_EQ(o.scherm.afgedrukt, keer) << modus;
+        EXPECT_EQ(o.scherm.afgedrukt, keer) << static_cast<int>(modus);
         EXPECT_EQ(o.scherm.afgesloten, 0);
     }
     BordOpzet o;

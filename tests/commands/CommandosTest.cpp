@@ -37,7 +37,7 @@ TEST_F(OpenenTest, AnnulerenDoetNiets)
     const char* thuis = std::getenv("HOME");
     EXPECT_EQ(d.startMap, thuis ? thuis : "");
     EXPECT_TRUE(scherm.berichten.empty());
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_EQ(t.instellingen.RecentPath, (map / "weg").string());
 }
 
@@ -59,7 +59,7 @@ TEST_F(OpenenTest, OntbrekendBestandGeeft904EnDeDialoogOpnieuw)
     EXPECT_EQ(scherm.berichten[0].knoppen, 8);
     EXPECT_EQ(scherm.berichten[0].help, 218);
 
-    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
     EXPECT_EQ(p.BestandPad, map.string() + "/");
     EXPECT_EQ(p.BestandNaam, "molen");
     EXPECT_EQ(p.BestandExtensie, ".trfe");
@@ -100,7 +100,7 @@ TEST_F(OpenenTest, MislukteLeesbeurtLaatDeInstellingen)
     ASSERT_EQ(scherm.berichten.size(), 1u);
     EXPECT_EQ(scherm.berichten[0].soort, 202);
     EXPECT_EQ(scherm.dialogen.size(), 1u);
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_EQ(t.instellingen.RecentPath, "/voor/");
     EXPECT_EQ(t.instellingen.RecentEmpty, "");
     EXPECT_EQ(RecentPad(t, 1), "");
@@ -119,11 +119,11 @@ TEST_F(OpenenTest, SluitenLaatGeenPuzzelAchter)
 {
     scherm.openen = {Kopie("bezig.trfm", "bezig.trfm").string()};
     OpenenClick(t);
-    ASSERT_EQ(t.weergave.Modus, ModusOplossen);
+    ASSERT_EQ(t.weergave.Modus, Modus::Oplossen);
     scherm.voorbeeldGetoond = true;
 
     SluitenClick(t);
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_FALSE(scherm.voorbeeldGetoond);
     EXPECT_TRUE(scherm.berichten.empty());
 }

@@ -27,7 +27,7 @@ protected:
     {
         t.teksten.ProgrammaTitel = "Tegelraadsel";
         t.teksten.Tekst[3100] = "Nieuwe puzzel";
-        ZetModus(t, VerzoekStart);
+        ZetModus(t, ModusVerzoek::Start);
     }
     // The next showing of the dialog: the controls changed by `invullen`, then Ok.
     void Ok(std::function<void(EigenschappenVelden&)> invullen = {})

@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 TEST(Help, OnderwerpPerModus)
 {
     const struct {
-        int modus, context;
-    } gevallen[] = {{ModusInvoeren, 21}, {ModusOntwerpen, 31}, {ModusOplossen, 41},
-                    {ModusGeenPuzzel, 0}, {ModusOntwerpTest, 0}};
-    for (const auto& g : gevallen) EXPECT_EQ(HelpContext(g.modus), g.context) << g.modus;
+        Modus modus;
+        int context;
+    } gevallen[] = {{Modus::Invoeren, 21}, {Modus::Ontwerpen, 31}, {Modus::Oplossen, 41},
+                    {Modus::GeenPuzzel, 0}, {Modus::OntwerpTest, 0}};
+    for (const auto& g : gevallen) EXPECT_EQ(HelpContext(g.modus), g.context) << static_cast<int>(g.modus);
 }
 
 class HelpPaginaTest : public BestandTest {};

@@ -30,19 +30,19 @@ constexpr int R = 4, C = 4, MR = 3, MK = 2;
 void MaakInvoer(BordOpzet& o)
 {
     Puzzel& p = o.t.puzzel;
-    o.t.weergave.Modus = ModusInvoeren;
+    o.t.weergave.Modus = Modus::Invoeren;
     p.Kolommen = C;
     p.Rijen = R;
     p.MaxRij = MR;
     p.MaxKolom = MK;
     p.KleurA = PaletZwart;
     p.KleurB = PaletGeel;
-    p.Gewijzigd = Ongewijzigd;
+    p.Gewijzigd = Bewaarstaat::Ongewijzigd;
     MaakGetalVakken(p);
-    for (int soort : {LijnRijen, LijnKolommen})
+    for (LijnSoort soort : {LijnSoort::Rijen, LijnSoort::Kolommen})
         for (int lijn = 1; lijn <= 4; ++lijn) {
-            const int per = soort == LijnRijen ? MR : MK;
-            const int begin = soort == LijnRijen ? 0 : R * MR;
+            const int per = soort == LijnSoort::Rijen ? MR : MK;
+            const int begin = soort == LijnSoort::Rijen ? 0 : R * MR;
             for (int i = 1; i <= per; ++i) {
                 TGetalVak& g = p.GetalVak(begin + (lijn - 1) * per + i);
                 g.Tekst = std::to_string(10 * lijn + i);
@@ -55,10 +55,10 @@ void MaakInvoer(BordOpzet& o)
 // Which starting line each line of a strip holds now (0: empty), checking
 // that every slot moved with its line and kept its colour; -1 when a line
 // holds anything else.
-std::vector<int> Strook(const Puzzel& p, int soort)
+std::vector<int> Strook(const Puzzel& p, LijnSoort soort)
 {
-    const int per = soort == LijnRijen ? MR : MK;
-    const int begin = soort == LijnRijen ? 0 : R * MR;
+    const int per = soort == LijnSoort::Rijen ? MR : MK;
+    const int begin = soort == LijnSoort::Rijen ? 0 : R * MR;
     std::vector<int> uit;
     for (int lijn = 1; lijn <= 4; ++lijn) {
         const TGetalVak& eerste = p.GetalVak(begin + (lijn - 1) * per + 1);
@@ -86,43 +86,43 @@ TEST(InvoegenInvoer, NumbersMoveBetweenLinesOfTheCursorsStrip)
         std::vector<int> verwacht;
     };
     struct Geval {
-        int soort;
+        LijnSoort soort;
         int lijn;  // the cursor's line; the cursor stands on its middle or last slot
         std::vector<Stap> stappen;
     } gevallen[] = {
         // Inserting at row 2 pushes row 4 out; deleting it again leaves the bottom row empty.
-        {LijnRijen, 2, {{true, {1, 0, 2, 3}}, {false, {1, 2, 3, 0}}}},
+        {LijnSoort::Rijen, 2, {{true, {1, 0, 2, 3}}, {false, {1, 2, 3, 0}}}},
         // In the bottom row both only empty that row.
-        {LijnRijen, 4, {{true, {1, 2, 3, 0}}}},
-        {LijnRijen, 4, {{false, {1, 2, 3, 0}}}},
-        {LijnRijen, 1, {{false, {2, 3, 4, 0}}, {true, {0, 2, 3, 4}}}},
-        {LijnKolommen, 2, {{true, {1, 0, 2, 3}}, {false, {1, 2, 3, 0}}}},
-        {LijnKolommen, 4, {{true, {1, 2, 3, 0}}}},
-        {LijnKolommen, 4, {{false, {1, 2, 3, 0}}}},
-        {LijnKolommen, 1, {{false, {2, 3, 4, 0}}}},
+        {LijnSoort::Rijen, 4, {{true, {1, 2, 3, 0}}}},
+        {LijnSoort::Rijen, 4, {{false, {1, 2, 3, 0}}}},
+        {LijnSoort::Rijen, 1, {{false, {2, 3, 4, 0}}, {true, {0, 2, 3, 4}}}},
+        {LijnSoort::Kolommen, 2, {{true, {1, 0, 2, 3}}, {false, {1, 2, 3, 0}}}},
+        {LijnSoort::Kolommen, 4, {{true, {1, 2, 3, 0}}}},
+        {LijnSoort::Kolommen, 4, {{false, {1, 2, 3, 0}}}},
+        {LijnSoort::Kolommen, 1, {{false, {2, 3, 4, 0}}}},
     };
     for (const Geval& g : gevallen) {
         BordOpzet o;
         MaakInvoer(o);
         Weergave& w = o.t.weergave;
-        const int per = g.soort == LijnRijen ? MR : MK;
-        const int begin = g.soort == LijnRijen ? 0 : R * MR;
+        const int per = g.soort == LijnSoort::Rijen ? MR : MK;
+        const int begin = g.soort == LijnSoort::Rijen ? 0 : R * MR;
         w.HuidigVak = static_cast<std::uint16_t>(begin + (g.lijn - 1) * per + 2);
         w.SelectieSoort = g.soort;
-        const int ander = g.soort == LijnRijen ? LijnKolommen : LijnRijen;
+        const LijnSoort ander = g.soort == LijnSoort::Rijen ? LijnSoort::Kolommen : LijnSoort::Rijen;
         for (const Stap& s : g.stappen) {
             // The popup leaves its line highlighted while its command runs.
-            (g.soort == LijnRijen ? w.RijVak : w.KolomVak) = static_cast<std::uint16_t>(begin + (g.lijn - 1) * per + 1);
+            (g.soort == LijnSoort::Rijen ? w.RijVak : w.KolomVak) = static_cast<std::uint16_t>(begin + (g.lijn - 1) * per + 1);
             const int getekend = o.scherm.hertekend;
             if (s.invoegen) InvoegenClick(o.t); else VerwijderenClick(o.t);
-            EXPECT_EQ(Strook(o.t.puzzel, g.soort), s.verwacht) << g.soort << " " << g.lijn << " " << s.invoegen;
+            EXPECT_EQ(Strook(o.t.puzzel, g.soort), s.verwacht) << static_cast<int>(g.soort) << " " << g.lijn << " " << s.invoegen;
             EXPECT_EQ(w.RijVak + w.KolomVak, 0);
             EXPECT_GT(o.scherm.hertekend, getekend);
         }
         EXPECT_EQ(Strook(o.t.puzzel, ander), (std::vector<int>{1, 2, 3, 4})) << "the other strip stays";
         EXPECT_EQ(o.t.puzzel.Kolommen, C);
         EXPECT_EQ(o.t.puzzel.Rijen, R);
-        EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd) << "moved or lost numbers are unsaved work";
+        EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Veranderd) << "moved or lost numbers are unsaved work";
         EXPECT_TRUE(o.scherm.berichten.empty());
     }
 }
@@ -133,16 +133,16 @@ TEST(InvoegenInvoer, NothingMovedLeavesThePuzzleUnchanged)
     BordOpzet o;
     MaakInvoer(o);
     VerwijderenClick(o.t);  // no cursor: nothing happens
-    EXPECT_EQ(Strook(o.t.puzzel, LijnRijen), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Strook(o.t.puzzel, LijnSoort::Rijen), (std::vector<int>{1, 2, 3, 4}));
     o.t.weergave.HuidigVak = 10;
-    o.t.weergave.SelectieSoort = LijnRijen;
+    o.t.weergave.SelectieSoort = LijnSoort::Rijen;
     VerwijderenClick(o.t);
-    ASSERT_EQ(Strook(o.t.puzzel, LijnRijen), (std::vector<int>{1, 2, 3, 0}));
-    o.t.puzzel.Gewijzigd = Ongewijzigd;
+    ASSERT_EQ(Strook(o.t.puzzel, LijnSoort::Rijen), (std::vector<int>{1, 2, 3, 0}));
+    o.t.puzzel.Gewijzigd = Bewaarstaat::Ongewijzigd;
     for (bool invoegen : {true, false}) {
         if (invoegen) InvoegenClick(o.t); else VerwijderenClick(o.t);
-        EXPECT_EQ(Strook(o.t.puzzel, LijnRijen), (std::vector<int>{1, 2, 3, 0}));
-        EXPECT_EQ(o.t.puzzel.Gewijzigd, Ongewijzigd) << invoegen;
+        EXPECT_EQ(Strook(o.t.puzzel, LijnSoort::Rijen), (std::vector<int>{1, 2, 3, 0}));
+        EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Ongewijzigd) << invoegen;
     }
 }
 
@@ -158,7 +158,7 @@ int Patroon(int rij, int kolom)
 // A C x R design painted with the pattern as one gesture, so that there is
 // something to undo, and with lines begin..einde (1-based, of the kind)
 // selected.
-void MaakOntwerp(BordOpzet& o, int kolommen, int rijen, int soort, int begin, int einde)
+void MaakOntwerp(BordOpzet& o, int kolommen, int rijen, LijnSoort soort, int begin, int einde)
 {
     Puzzel& p = o.t.puzzel;
     p.Kolommen = static_cast<std::uint8_t>(kolommen);
@@ -166,13 +166,13 @@ void MaakOntwerp(BordOpzet& o, int kolommen, int rijen, int soort, int begin, in
     p.KleurA = PaletZwart;
     p.KleurB = PaletGeel;
     p.KleurC = 15;
-    ZetModus(o.t, VerzoekOntwerpen);
+    ZetModus(o.t, ModusVerzoek::Ontwerpen);
     BordContext c = Context(o.t);
     StartOngedaanStap(c, StapVakken);
     for (int r = 1; r <= rijen; ++r)
         for (int k = 1; k <= kolommen; ++k) ZetVak(p, o.t.bewerking, (r - 1) * kolommen + k, Patroon(r, k));
     Weergave& w = o.t.weergave;
-    const int verschuiving = soort == LijnKolommen ? rijen : 0;
+    const int verschuiving = soort == LijnSoort::Kolommen ? rijen : 0;
     w.SelectieSoort = soort;
     w.SelectieBegin = begin + verschuiving;
     w.SelectieEinde = einde + verschuiving;
@@ -196,26 +196,27 @@ bool OngedaanLeeg(const BordOpzet& o)
 TEST(InvoegenOntwerp, LinesComeAndGoAndTheDesignIsRebuilt)
 {
     struct Geval {
-        int soort, kolommen, rijen, begin, einde;
+        LijnSoort soort;
+        int kolommen, rijen, begin, einde;
         bool invoegen;
         int nieuwKolommen, nieuwRijen;
     } gevallen[] = {
-        {LijnRijen, 5, 78, 5, 6, true, 5, 80},      // up to the limit exactly
-        {LijnKolommen, 10, 3, 3, 4, false, 8, 3},   // every row loses its cells 3 and 4
-        {LijnKolommen, 6, 4, 1, 3, true, 9, 4},
-        {LijnKolommen, 6, 4, 6, 6, true, 7, 4},     // in front of the last column
-        {LijnRijen, 4, 6, 6, 6, false, 4, 5},       // the bottom row
-        {LijnRijen, 4, 6, 1, 5, false, 4, 1},       // one row is left
-        {LijnKolommen, 7, 2, 2, 7, false, 1, 2},    // one column is left
+        {LijnSoort::Rijen, 5, 78, 5, 6, true, 5, 80},      // up to the limit exactly
+        {LijnSoort::Kolommen, 10, 3, 3, 4, false, 8, 3},   // every row loses its cells 3 and 4
+        {LijnSoort::Kolommen, 6, 4, 1, 3, true, 9, 4},
+        {LijnSoort::Kolommen, 6, 4, 6, 6, true, 7, 4},     // in front of the last column
+        {LijnSoort::Rijen, 4, 6, 6, 6, false, 4, 5},       // the bottom row
+        {LijnSoort::Rijen, 4, 6, 1, 5, false, 4, 1},       // one row is left
+        {LijnSoort::Kolommen, 7, 2, 2, 7, false, 1, 2},    // one column is left
     };
     for (const Geval& g : gevallen) {
         BordOpzet o;
         MaakOntwerp(o, g.kolommen, g.rijen, g.soort, g.begin, g.einde);
         ASSERT_FALSE(OngedaanLeeg(o));
-        o.t.puzzel.Gewijzigd = Ongewijzigd;
+        o.t.puzzel.Gewijzigd = Bewaarstaat::Ongewijzigd;
         if (g.invoegen) InvoegenClick(o.t); else VerwijderenClick(o.t);
         const Puzzel& p = o.t.puzzel;
-        const std::string wat = std::to_string(g.soort) + " " + std::to_string(g.begin) + ".." + std::to_string(g.einde);
+        const std::string wat = std::to_string(static_cast<int>(g.soort)) + " " + std::to_string(g.begin) + ".." + std::to_string(g.einde);
         ASSERT_EQ(p.Kolommen, g.nieuwKolommen) << wat;
         ASSERT_EQ(p.Rijen, g.nieuwRijen) << wat;
         ASSERT_EQ(p.AantalVakken(), static_cast<std::size_t>(g.nieuwKolommen * g.nieuwRijen)) << wat;
@@ -224,26 +225,26 @@ TEST(InvoegenOntwerp, LinesComeAndGoAndTheDesignIsRebuilt)
         const int n = g.einde - g.begin + 1;
         for (int r = 1; r <= p.Rijen; ++r)
             for (int k = 1; k <= p.Kolommen; ++k) {
-                int lijn = g.soort == LijnRijen ? r : k;
+                int lijn = g.soort == LijnSoort::Rijen ? r : k;
                 bool leeg = false;
                 if (lijn >= g.begin) {
                     if (!g.invoegen) lijn += n;
                     else if (lijn < g.begin + n) leeg = true;
                     else lijn -= n;
                 }
-                const int oud = leeg ? KleurCodeWit : g.soort == LijnRijen ? Patroon(lijn, k) : Patroon(r, lijn);
+                const int oud = leeg ? KleurCodeWit : g.soort == LijnSoort::Rijen ? Patroon(lijn, k) : Patroon(r, lijn);
                 const TVak& v = o.t.puzzel.Vak(r, k);
                 ASSERT_EQ(v.Kleur, oud) << wat << ": row " << r << ", column " << k;
                 ASSERT_EQ(v.PuzzelKleur, KleurNaarPuzzelKleur(p, oud)) << wat;
             }
 
         // Back to designing: headers for the new lines, selection gone, nothing to undo.
-        EXPECT_EQ(o.t.weergave.Modus, ModusOntwerpen);
+        EXPECT_EQ(o.t.weergave.Modus, Modus::Ontwerpen);
         EXPECT_EQ(p.AantalGetalVakken(), static_cast<std::size_t>(p.Rijen + p.Kolommen)) << wat;
         EXPECT_EQ(p.GetalVakken.back().Tekst, std::to_string(p.Kolommen)) << wat;
         EXPECT_EQ(o.t.weergave.HuidigVak, 0) << wat;
         EXPECT_TRUE(OngedaanLeeg(o)) << wat;
-        EXPECT_EQ(p.Gewijzigd, Veranderd) << "a design that gained or lost lines is unsaved work: " << wat;
+        EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd) << "a design that gained or lost lines is unsaved work: " << wat;
         EXPECT_TRUE(o.scherm.berichten.empty()) << wat;
     }
 }
@@ -251,24 +252,25 @@ TEST(InvoegenOntwerp, LinesComeAndGoAndTheDesignIsRebuilt)
 TEST(InvoegenOntwerp, RefusalsChangeNothing)
 {
     struct Geval {
-        int soort, kolommen, rijen, begin, einde;
+        LijnSoort soort;
+        int kolommen, rijen, begin, einde;
         bool invoegen;
         int bericht, help;
         std::string tekst;
     } gevallen[] = {
-        {LijnRijen, 5, 78, 5, 7, true, BerichtTeVeelRijen, 221, "[6222]80"},
-        {LijnKolommen, 80, 3, 1, 1, true, BerichtTeVeelKolommen, 221, "[6221]80"},
-        {LijnKolommen, 76, 2, 10, 14, true, BerichtTeVeelKolommen, 221, "[6221]80"},
-        {LijnRijen, 4, 6, 1, 6, false, BerichtAlleLijnenWeg, 31, "[5064]"},
-        {LijnRijen, 3, 1, 1, 1, false, BerichtAlleLijnenWeg, 31, "[5064]"},
-        {LijnKolommen, 5, 3, 1, 5, false, BerichtAlleLijnenWeg, 31, "[5064]"},
+        {LijnSoort::Rijen, 5, 78, 5, 7, true, BerichtTeVeelRijen, 221, "[6222]80"},
+        {LijnSoort::Kolommen, 80, 3, 1, 1, true, BerichtTeVeelKolommen, 221, "[6221]80"},
+        {LijnSoort::Kolommen, 76, 2, 10, 14, true, BerichtTeVeelKolommen, 221, "[6221]80"},
+        {LijnSoort::Rijen, 4, 6, 1, 6, false, BerichtAlleLijnenWeg, 31, "[5064]"},
+        {LijnSoort::Rijen, 3, 1, 1, 1, false, BerichtAlleLijnenWeg, 31, "[5064]"},
+        {LijnSoort::Kolommen, 5, 3, 1, 5, false, BerichtAlleLijnenWeg, 31, "[5064]"},
     };
     for (const Geval& g : gevallen) {
         BordOpzet o;
         // Every text answers with its own id, so the message shows its pieces.
         for (int id : AlleTekstIds()) o.t.teksten.Tekst[id] = "[" + std::to_string(id) + "]";
         MaakOntwerp(o, g.kolommen, g.rijen, g.soort, g.begin, g.einde);
-        o.t.puzzel.Gewijzigd = Ongewijzigd;
+        o.t.puzzel.Gewijzigd = Bewaarstaat::Ongewijzigd;
         const std::vector<TVak> vakken = o.t.puzzel.Vakken;
         const int getalVakken = static_cast<int>(o.t.puzzel.AantalGetalVakken());
         const Weergave voor = o.t.weergave;
@@ -287,7 +289,7 @@ TEST(InvoegenOntwerp, RefusalsChangeNothing)
         EXPECT_EQ(p.Rijen, g.rijen) << wat;
         EXPECT_TRUE(ZelfdeVakken(p.Vakken, vakken)) << wat;
         EXPECT_EQ(static_cast<int>(p.AantalGetalVakken()), getalVakken) << wat;
-        EXPECT_EQ(p.Gewijzigd, Ongewijzigd) << wat;
+        EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Ongewijzigd) << wat;
         EXPECT_EQ(o.t.weergave.HuidigVak, voor.HuidigVak) << "the selection stays: " << wat;
         EXPECT_EQ(o.t.weergave.SelectieEinde, voor.SelectieEinde) << wat;
         EXPECT_FALSE(OngedaanLeeg(o)) << "the gesture can still be undone: " << wat;
@@ -296,17 +298,17 @@ TEST(InvoegenOntwerp, RefusalsChangeNothing)
 
 TEST(InvoegenOntwerp, WithoutASelectionOrInOtherModesNothingHappens)
 {
-    for (int modus : {ModusOntwerpen, ModusOplossen, ModusGeenPuzzel, ModusOntwerpTest}) {
+    for (Modus modus : {Modus::Ontwerpen, Modus::Oplossen, Modus::GeenPuzzel, Modus::OntwerpTest}) {
         for (bool invoegen : {true, false}) {
             BordOpzet o;
-            MaakOntwerp(o, 6, 5, LijnRijen, 2, 3);
-            if (modus == ModusOntwerpen) o.t.weergave.HuidigVak = 0;  // Esc took the selection away
-            o.t.weergave.Modus = static_cast<std::uint8_t>(modus);
+            MaakOntwerp(o, 6, 5, LijnSoort::Rijen, 2, 3);
+            if (modus == Modus::Ontwerpen) o.t.weergave.HuidigVak = 0;  // Esc took the selection away
+            o.t.weergave.Modus = modus;
             const std::vector<TVak> vakken = o.t.puzzel.Vakken;
             if (invoegen) InvoegenClick(o.t); else VerwijderenClick(o.t);
-            EXPECT_EQ(o.t.puzzel.Rijen, 5) << modus;
-            EXPECT_TRUE(ZelfdeVakken(o.t.puzzel.Vakken, vakken)) << modus;
-            EXPECT_TRUE(o.scherm.berichten.empty()) << modus;
+            EXPECT_EQ(o.t.puzzel.Rijen, 5) << static_cast<int>(modus);
+            EXPECT_TRUE(ZelfdeVakken(o.t.puzzel.Vakken, vakken)) << static_cast<int>(modus);
+            EXPECT_TRUE(o.scherm.berichten.empty()) << static_cast<int>(modus);
         }
     }
 }

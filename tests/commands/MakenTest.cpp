@@ -49,13 +49,13 @@ protected:
         p.KleurA = PaletZwart;
         p.KleurB = Rood;
         p.KleurC = Blauw;
-        ZetModus(t, VerzoekOntwerpen);
+        ZetModus(t, ModusVerzoek::Ontwerpen);
         p.BestandNaam = "ontwerp";
         std::string letters;
         for (const std::string& r : rijen)
             for (char c : r) letters += c == '.' ? 'W' : c;
         ZetLetters(p, p.Vakken, letters);
-        p.Gewijzigd = Veranderd;
+        p.Gewijzigd = Bewaarstaat::Veranderd;
     }
 
     // Typed clues in entering mode: per line its numbers as "3A 2B".
@@ -68,7 +68,7 @@ protected:
         p.KleurA = PaletZwart;
         p.KleurB = Rood;
         p.KleurC = Blauw;
-        ZetModus(t, VerzoekInvoeren);
+        ZetModus(t, ModusVerzoek::Invoeren);
         p.BestandNaam = "invoer";
         auto vul = [&](std::size_t eerste, const std::string& getallen) {
             std::size_t i = eerste;
@@ -85,7 +85,7 @@ protected:
         for (int r = 1; r <= p.Rijen; ++r) vul(EersteBoxVanRij(p, r, false), rijen[static_cast<std::size_t>(r - 1)]);
         for (int c = 1; c <= p.Kolommen; ++c)
             vul(EersteBoxVanKolom(p, c, false), kolomGetallen[static_cast<std::size_t>(c - 1)]);
-        p.Gewijzigd = Veranderd;
+        p.Gewijzigd = Bewaarstaat::Veranderd;
     }
 
     // The files in the test folder besides the TEMP folder.
@@ -132,22 +132,22 @@ TEST_F(MakenTest, TypedCluesAreCheckedBeforeSaving)
     struct Geval {
         const char* naam;
         std::vector<std::string> rijen, kolommen;
-        std::vector<int> antwoorden;
+        std::vector<Antwoord> antwoorden;
         int bericht;  // 0: none
         bool opgeslagen;
     };
     const std::vector<std::string> vijf = {"1A", "1A", "1A", "1B", "1B"};
     const Geval gevallen[] = {
         {"3A+2B fits five cells", {"3A 2B"}, vijf, {}, 0, true},
-        {"3A+2A needs six, refused", {"3A 2A"}, {"1A", "1A", "1A", "1A", "1A"}, {AntwoordNee}, 934, false},
-        {"3A+2A needs six, saved anyway", {"3A 2A"}, {"1A", "1A", "1A", "1A", "1A"}, {AntwoordJa}, 934, true},
-        {"a column needs more than its cells", {"1A", "1A"}, {"1A 1A", "", "", "", ""}, {AntwoordNee}, 933, false},
+        {"3A+2A needs six, refused", {"3A 2A"}, {"1A", "1A", "1A", "1A", "1A"}, {Antwoord::Nee}, 934, false},
+        {"3A+2A needs six, saved anyway", {"3A 2A"}, {"1A", "1A", "1A", "1A", "1A"}, {Antwoord::Ja}, 934, true},
+        {"a column needs more than its cells", {"1A", "1A"}, {"1A 1A", "", "", "", ""}, {Antwoord::Nee}, 933, false},
         {"no numbers", {""}, {"", "", "", "", ""}, {}, 913, false},
-        {"totals differ, refused", {"3A 1B"}, vijf, {AntwoordNee}, 914, false},
+        {"totals differ, refused", {"3A 1B"}, vijf, {Antwoord::Nee}, 914, false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        ZetModus(t, VerzoekSluiten);
+        ZetModus(t, ModusVerzoek::Sluiten);
         Invoer(5, g.rijen, g.kolommen);
         const Puzzel voor = p;
         const fs::path doel = map / "invoer.trfe";
@@ -163,11 +163,11 @@ TEST_F(MakenTest, TypedCluesAreCheckedBeforeSaving)
         }
         EXPECT_EQ(fs::exists(doel), g.opgeslagen);
         if (g.opgeslagen) {
-            EXPECT_EQ(t.weergave.Modus, ModusOplossen);
-            EXPECT_EQ(p.BestandSoort, BestandLeeg);
-            EXPECT_EQ(p.Gewijzigd, Ongewijzigd);
+            EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
+            EXPECT_EQ(p.BestandSoort, BestandSoort::Leeg);
+            EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Ongewijzigd);
         } else {
-            EXPECT_EQ(t.weergave.Modus, ModusInvoeren);
+            EXPECT_EQ(t.weergave.Modus, Modus::Invoeren);
             EXPECT_TRUE(Zelfde(p, voor));
         }
         EXPECT_TRUE(fs::is_empty(temp));
@@ -179,7 +179,7 @@ TEST_F(MakenTest, TheTotalsReportNamesEachDifferingColour)
     t.teksten.Tekst = {{5000, "Kleur A"}, {5001, "Kleur B"}, {5002, "Kleur C"},
                        {5003, "som van de rijen = "}, {5004, "som van de kolommen = "}};
     Invoer(5, {"3A 1B"}, {"1A", "1A", "1A", "1B", "1B"});
-    scherm.antwoorden = {AntwoordNee};
+    scherm.antwoorden = {Antwoord::Nee};
     OpslaanAlsClick(t);
     ASSERT_EQ(scherm.LaatsteSoort(), 914);
     ASSERT_TRUE(scherm.berichten.back().tekst.has_value());
@@ -203,7 +203,7 @@ TEST_F(MakenTest, UnusedColoursAreDroppedAndTheFileAgreesWithItself)
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.rij);
-        ZetModus(t, VerzoekSluiten);
+        ZetModus(t, ModusVerzoek::Sluiten);
         Ontwerp({g.rij});
         const fs::path doel = map / (std::string(g.rij) + ".trfe");
         scherm.opslaan = {doel.string()};
@@ -217,7 +217,7 @@ TEST_F(MakenTest, UnusedColoursAreDroppedAndTheFileAgreesWithItself)
         for (const TVoorbeeldVak& v : q.Voorbeeld) voorbeeld += v.Kleur == KleurCodeWit ? '.' : char('A' + v.Kleur - 1);
         EXPECT_EQ(voorbeeld, g.voorbeeld);
         // The picture keeps its colours on screen.
-        EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+        EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
         EXPECT_EQ(p.Voorbeeld[0].PuzzelKleur, q.KleurA);
     }
 }
@@ -227,26 +227,26 @@ TEST_F(MakenTest, EveryWayOfNotSavingADesignLeavesItAsItWas)
     struct Geval {
         const char* naam;
         std::vector<std::string> rijen;
-        std::vector<int> antwoorden;
+        std::vector<Antwoord> antwoorden;
         bool opslaanAls;
         int bericht;
     };
     const Geval gevallen[] = {
         {"no colour", {"..", ".."}, {}, true, 913},
-        {"border question cancelled", {"...", ".C.", "..."}, {AntwoordAnnuleer}, true, 930},
-        {"file dialog cancelled after cutting", {"...", ".C.", "..."}, {AntwoordNee}, true, 930},
+        {"border question cancelled", {"...", ".C.", "..."}, {Antwoord::Annuleer}, true, 930},
+        {"file dialog cancelled after cutting", {"...", ".C.", "..."}, {Antwoord::Nee}, true, 930},
         {"file dialog cancelled", {"C.", ".B"}, {}, true, 0},
         {"the current file cannot be written", {"C.", ".B"}, {}, false, BerichtNietOpgeslagen},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        ZetModus(t, VerzoekSluiten);
+        ZetModus(t, ModusVerzoek::Sluiten);
         Ontwerp(g.rijen);
         const fs::path alleenLezen = map / "vast.trfe";
         if (!g.opslaanAls) {
             SchrijfBestand(alleenLezen, "old");
             fs::permissions(alleenLezen, fs::perms::owner_read);
-            p.BestandSoort = BestandLeeg;
+            p.BestandSoort = BestandSoort::Leeg;
             p.BestandPad = map.string() + "/";
             p.BestandNaam = "vast";
             p.BestandExtensie = ".trfe";
@@ -258,7 +258,7 @@ TEST_F(MakenTest, EveryWayOfNotSavingADesignLeavesItAsItWas)
         if (g.opslaanAls) OpslaanAlsClick(t);
         else OpslaanClick(t);
         EXPECT_EQ(scherm.LaatsteSoort(), g.bericht);
-        EXPECT_EQ(t.weergave.Modus, ModusOntwerpen);
+        EXPECT_EQ(t.weergave.Modus, Modus::Ontwerpen);
         EXPECT_TRUE(Zelfde(p, voor));
         EXPECT_EQ(Bestanden(), bestanden);
         if (!g.opslaanAls) {
@@ -273,7 +273,7 @@ TEST_F(MakenTest, TypedCluesOverAnOldFileKeepItUntilTheNewOneIsComplete)
     Invoer(5, {"3A 2B"}, {"1A", "1A", "1A", "1B", "1B"});
     const fs::path oud = map / "oud.trfe";
     SchrijfBestand(oud, "old contents");
-    p.BestandSoort = BestandLeeg;
+    p.BestandSoort = BestandSoort::Leeg;
     p.BestandPad = map.string() + "/";
     p.BestandNaam = "oud";
     p.BestandExtensie = ".trfe";
@@ -284,7 +284,7 @@ TEST_F(MakenTest, TypedCluesOverAnOldFileKeepItUntilTheNewOneIsComplete)
     OpslaanClick(t);
     EXPECT_EQ(scherm.LaatsteSoort(), BerichtNietOpgeslagen);
     EXPECT_EQ(LeesBestandInhoud(oud), "old contents");
-    EXPECT_EQ(t.weergave.Modus, ModusInvoeren);
+    EXPECT_EQ(t.weergave.Modus, Modus::Invoeren);
     EXPECT_TRUE(Zelfde(p, voor));
     EXPECT_TRUE(fs::is_empty(temp));
 
@@ -292,7 +292,7 @@ TEST_F(MakenTest, TypedCluesOverAnOldFileKeepItUntilTheNewOneIsComplete)
     fs::permissions(oud, fs::perms::owner_read | fs::perms::owner_write);
     OpslaanClick(t);
     EXPECT_TRUE(scherm.dialogen.empty());
-    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
     const Puzzel q = LeesTerug(oud);
     EXPECT_TRUE(q.PuzzelLeeg);
     EXPECT_EQ(q.RijInfo[1].Aantal, 2);
@@ -305,14 +305,14 @@ TEST_F(MakenTest, ASolvedDesignTestIsSavedWithItsExampleAndCut)
 {
     Ontwerp({"....", ".AB.", ".BA.", "...."});
     const fs::path doel = map / "getest.trfe";
-    scherm.antwoorden = {AntwoordJa, AntwoordNee};  // save it; cut the empty borders
+    scherm.antwoorden = {Antwoord::Ja, Antwoord::Nee};  // save it; cut the empty borders
     scherm.opslaan = {doel.string()};
     OplossenZonderClick(t);
     ASSERT_GE(scherm.berichten.size(), 2u);
     EXPECT_EQ(scherm.berichten[scherm.berichten.size() - 2].soort, 931);
     EXPECT_EQ(scherm.berichten.back().soort, 930);
     ASSERT_TRUE(fs::exists(doel));
-    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
     EXPECT_EQ(p.BestandNaam, "getest");
     const Puzzel q = LeesTerug(doel);
     EXPECT_EQ(q.Rijen, 2);
@@ -328,21 +328,21 @@ TEST_F(MakenTest, ASolvedDesignTestIsSavedWithItsExampleAndCut)
 TEST_F(MakenTest, AnUnsolvedDesignTestGoesBackOrStays)
 {
     // Two diagonal cells: the clues allow the other diagonal too.
-    for (const int antwoord : {AntwoordJa, AntwoordNee}) {
-        SCOPED_TRACE(antwoord);
-        ZetModus(t, VerzoekSluiten);
+    for (const Antwoord antwoord : {Antwoord::Ja, Antwoord::Nee}) {
+        SCOPED_TRACE(static_cast<int>(antwoord));
+        ZetModus(t, ModusVerzoek::Sluiten);
         Ontwerp({"C.", ".C"});
         const Puzzel voor = p;
         scherm.berichten.clear();
         scherm.antwoorden = {antwoord};
         OplossenZonderClick(t);
         EXPECT_EQ(scherm.LaatsteSoort(), 932);
-        if (antwoord == AntwoordJa) {
-            EXPECT_EQ(t.weergave.Modus, ModusOntwerpen);
+        if (antwoord == Antwoord::Ja) {
+            EXPECT_EQ(t.weergave.Modus, Modus::Ontwerpen);
             EXPECT_TRUE(Zelfde(p, voor));
             EXPECT_EQ(scherm.Afbeelding(Knop::KleurC), AfbeeldingVanKleur(Blauw));
         } else {
-            EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+            EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
             EXPECT_EQ(p.BestandNaam, "ontwerp");  // the scratch copy never became the current file
         }
         EXPECT_TRUE(fs::is_empty(temp));
@@ -354,21 +354,21 @@ TEST_F(MakenTest, ASolvedDesignNotSavedGoesBackToTheDesign)
 {
     struct Geval {
         const char* naam;
-        std::vector<int> antwoorden;
+        std::vector<Antwoord> antwoorden;
     };
     const Geval gevallen[] = {
-        {"Nee to saving", {AntwoordNee}},
-        {"border question cancelled", {AntwoordJa, AntwoordAnnuleer}},
-        {"file dialog cancelled", {AntwoordJa, AntwoordJa}},
+        {"Nee to saving", {Antwoord::Nee}},
+        {"border question cancelled", {Antwoord::Ja, Antwoord::Annuleer}},
+        {"file dialog cancelled", {Antwoord::Ja, Antwoord::Ja}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        ZetModus(t, VerzoekSluiten);
+        ZetModus(t, ModusVerzoek::Sluiten);
         Ontwerp({"...", ".C.", "..."});
         const Puzzel voor = p;
         scherm.antwoorden.assign(g.antwoorden.begin(), g.antwoorden.end());
         OplossenZonderClick(t);
-        EXPECT_EQ(t.weergave.Modus, ModusOntwerpen);
+        EXPECT_EQ(t.weergave.Modus, Modus::Ontwerpen);
         EXPECT_TRUE(Zelfde(p, voor));
         EXPECT_TRUE(Bestanden().empty());
         EXPECT_TRUE(fs::is_empty(temp));

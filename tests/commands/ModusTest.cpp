@@ -20,19 +20,19 @@ void BereidVoor(BordOpzet& o, int verzoek, bool voorbeeld = false)
     o.t.teksten.ProgrammaTitel = "Puzzels";
     o.t.puzzel.BestandNaam = "kat";
     o.t.puzzel.BestandExtensie = ".trfe";
-    o.t.puzzel.Gewijzigd = Veranderd;
-    o.t.puzzel.BestandSoort = BestandBezig;
+    o.t.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
+    o.t.puzzel.BestandSoort = BestandSoort::Bezig;
     o.t.puzzel.VoorbeeldAanwezig = voorbeeld;
     o.t.puzzel.KleurA = 15;  // maroon
     o.t.weergave.DialoogSoort = 1;
     o.t.weergave.HuidigVak = 7;
     switch (verzoek) {
-    case 1: o.Maak(ModusGeenPuzzel, 10, 8, 3, 2); break;
-    case 2: o.Maak(ModusInvoeren, 10, 8, 3, 2); break;
-    case 4: o.Maak(ModusGeenPuzzel, 10, 8, 1, 1); break;
-    case 5: o.Maak(ModusOntwerpen, 10, 8, 1, 1); break;
-    case 6: o.Maak(ModusOplossen, 10, 8, 2, 3); break;
-    default: o.Maak(ModusOplossen, 10, 8, 2, 2); break;
+    case 1: o.Maak(Modus::GeenPuzzel, 10, 8, 3, 2); break;
+    case 2: o.Maak(Modus::Invoeren, 10, 8, 3, 2); break;
+    case 4: o.Maak(Modus::GeenPuzzel, 10, 8, 1, 1); break;
+    case 5: o.Maak(Modus::Ontwerpen, 10, 8, 1, 1); break;
+    case 6: o.Maak(Modus::Oplossen, 10, 8, 2, 3); break;
+    default: o.Maak(Modus::Oplossen, 10, 8, 2, 2); break;
     }
     o.t.puzzel.VoorbeeldAanwezig = voorbeeld;
 }
@@ -74,7 +74,7 @@ TEST(ZetModus, CommandoStandenPerVerzoek)
     for (int verzoek = 1; verzoek <= 7; ++verzoek) {
         BordOpzet o;
         BereidVoor(o, verzoek);
-        ZetModus(o.t, verzoek);
+        ZetModus(o.t, static_cast<ModusVerzoek>(verzoek));
         for (const Regel& r : kTabel) {
             const char s = Stand(r, verzoek);
             const std::optional<bool> verwacht = s == '.' ? std::nullopt : std::optional<bool>(s == '+');
@@ -93,7 +93,7 @@ TEST(ZetModus, OntwerpAanpassenBijOplossenAlleenMetVoorbeeld)
     for (const auto& [verzoek, aan] : verwacht) {
         BordOpzet o;
         BereidVoor(o, verzoek, true);
-        ZetModus(o.t, verzoek);
+        ZetModus(o.t, static_cast<ModusVerzoek>(verzoek));
         EXPECT_EQ(o.scherm.Commando(Commando::OntwerpAanpassen), aan) << verzoek;
     }
     for (bool voorbeeld : {false, true}) {
@@ -101,7 +101,7 @@ TEST(ZetModus, OntwerpAanpassenBijOplossenAlleenMetVoorbeeld)
         BereidVoor(o, 6, voorbeeld);
         o.scherm.commandos[static_cast<int>(Commando::ToonOplossing)] = voorbeeld;  // as the reader left them
         o.scherm.commandos[static_cast<int>(Commando::ZoekFouten)] = voorbeeld;
-        ZetModus(o.t, VerzoekOplossen);
+        ZetModus(o.t, ModusVerzoek::Oplossen);
         EXPECT_EQ(o.scherm.Commando(Commando::OntwerpAanpassen), voorbeeld);
         EXPECT_EQ(o.scherm.Commando(Commando::ToonOplossing), voorbeeld);
         EXPECT_EQ(o.scherm.Commando(Commando::ZoekFouten), voorbeeld);
@@ -111,7 +111,7 @@ TEST(ZetModus, OntwerpAanpassenBijOplossenAlleenMetVoorbeeld)
 // The other settings by request.
 struct Instelling {
     int verzoek;
-    int modus;
+    Modus modus;
     std::optional<std::string> titel;  // nullopt: not touched
     bool balk;
     int balkBreedte;
@@ -127,13 +127,13 @@ TEST(ZetModus, OverigeInstellingen)
 {
     const std::string titel = "Puzzels - kat.trfe";
     const Instelling gevallen[] = {
-        {1, ModusInvoeren, titel, true, 483, 15, 36, {}, {}, {}, {}, {}, true, false, 1, 1, 7},
-        {2, ModusInvoeren, titel, true, 483, 15, 36, {}, {}, {}, {}, {}, true, false, 3, 2, 7},
-        {3, ModusGeenPuzzel, "Puzzels", false, 0, 32, 36, {}, {}, {}, {}, {}, true, true, 1, 1, 0},
-        {4, ModusOntwerpen, titel, true, 483, 15, 29, 17, 39, true, false, true, true, false, 1, 1, 0},
-        {5, ModusOntwerpen, titel, true, 483, 15, 29, 17, 39, true, false, true, true, false, 3, 2, 0},
-        {6, ModusOplossen, titel, true, 570, 15, 36, 17, 40, true, true, true, true, true, 3, 1, 0},
-        {7, ModusGeenPuzzel, "Puzzels", false, 0, 32, 36, {}, {}, {}, {}, {}, false, true, 1, 1, 0},
+        {1, Modus::Invoeren, titel, true, 483, 15, 36, {}, {}, {}, {}, {}, true, false, 1, 1, 7},
+        {2, Modus::Invoeren, titel, true, 483, 15, 36, {}, {}, {}, {}, {}, true, false, 3, 2, 7},
+        {3, Modus::GeenPuzzel, "Puzzels", false, 0, 32, 36, {}, {}, {}, {}, {}, true, true, 1, 1, 0},
+        {4, Modus::Ontwerpen, titel, true, 483, 15, 29, 17, 39, true, false, true, true, false, 1, 1, 0},
+        {5, Modus::Ontwerpen, titel, true, 483, 15, 29, 17, 39, true, false, true, true, false, 3, 2, 0},
+        {6, Modus::Oplossen, titel, true, 570, 15, 36, 17, 40, true, true, true, true, true, 3, 1, 0},
+        {7, Modus::GeenPuzzel, "Puzzels", false, 0, 32, 36, {}, {}, {}, {}, {}, false, true, 1, 1, 0},
     };
     for (const auto& g : gevallen) {
         BordOpzet o;
@@ -146,7 +146,7 @@ TEST(ZetModus, OverigeInstellingen)
         o.scherm.voorbeeldGetoond = true;
         o.scherm.vensterTitel = o.scherm.toepassingsTitel = "oud";
         o.scherm.puzzelBalkZichtbaar = true;
-        ZetModus(o.t, g.verzoek);
+        ZetModus(o.t, static_cast<ModusVerzoek>(g.verzoek));
         const auto& p = o.t.puzzel;
         EXPECT_EQ(o.t.weergave.Modus, g.modus) << g.verzoek;
         EXPECT_EQ(o.scherm.vensterTitel, g.titel.value_or("oud")) << g.verzoek;
@@ -175,8 +175,8 @@ TEST(ZetModus, OverigeInstellingen)
         }
         EXPECT_EQ(o.scherm.voorbeeldGesloten, g.voorbeeldDicht ? 1 : 0) << g.verzoek;
         EXPECT_EQ(p.VoorbeeldAanwezig, g.voorbeeldAanwezig) << g.verzoek;
-        EXPECT_EQ(p.BestandSoort, g.bestandSoort) << g.verzoek;
-        EXPECT_EQ(p.Gewijzigd, g.gewijzigd) << g.verzoek;
+        EXPECT_EQ(static_cast<int>(p.BestandSoort), g.bestandSoort) << g.verzoek;
+        EXPECT_EQ(static_cast<int>(p.Gewijzigd), g.gewijzigd) << g.verzoek;
         EXPECT_EQ(o.t.weergave.HuidigVak, g.huidigVak) << g.verzoek;
         EXPECT_EQ(o.t.weergave.DialoogSoort, 4) << g.verzoek;
     }
@@ -187,8 +187,8 @@ TEST(ZetModus, OnbekendVerzoekDoetNiets)
     for (int verzoek : {0, 8, 255}) {
         BordOpzet o;
         BereidVoor(o, 6);
-        ZetModus(o.t, verzoek);
-        EXPECT_EQ(o.t.weergave.Modus, ModusOplossen);
+        ZetModus(o.t, static_cast<ModusVerzoek>(verzoek));
+        EXPECT_EQ(o.t.weergave.Modus, Modus::Oplossen);
         EXPECT_EQ(o.scherm.Commando(Commando::Invoeren), std::nullopt);
         EXPECT_EQ(o.scherm.hertekend, 0);
     }
@@ -201,8 +201,8 @@ TEST(ZetModus, OpstartenEnSluiten)
     o.scherm.voorbeeldGetoond = true;
     o.t.bewerking.AnkerVak = 12;
     o.t.bewerking.LinksIngedrukt = true;
-    ZetModus(o.t, VerzoekStart);
-    EXPECT_EQ(o.t.weergave.Modus, ModusGeenPuzzel);
+    ZetModus(o.t, ModusVerzoek::Start);
+    EXPECT_EQ(o.t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_EQ(o.scherm.vensterTitel, "");
     EXPECT_EQ(o.scherm.voorbeeldGesloten, 0);
     EXPECT_EQ(o.t.weergave.ZoomNiveau, 9);
@@ -221,9 +221,9 @@ TEST(ZetModus, OpstartenEnSluiten)
     BereidVoor(d, 3, true);
     d.t.weergave.KolomVak = 3;
     d.t.weergave.RijVak = 4;
-    d.t.teksten.BerichtAntwoord = 5;
+    d.t.teksten.BerichtAntwoord = Antwoord::Ok;
     d.scherm.voorbeeldGetoond = true;
-    ZetModus(d.t, VerzoekSluiten);
+    ZetModus(d.t, ModusVerzoek::Sluiten);
     const auto& p = d.t.puzzel;
     EXPECT_EQ(d.scherm.voorbeeldGesloten, 1);
     EXPECT_EQ(d.scherm.vensterTitel, "Puzzels");
@@ -239,7 +239,7 @@ TEST(ZetModus, OpstartenEnSluiten)
     EXPECT_TRUE(p.Voorbeeld.empty());
     EXPECT_EQ(d.t.weergave.KolomVak, 0);
     EXPECT_EQ(d.t.weergave.RijVak, 0);
-    EXPECT_EQ(d.t.teksten.BerichtAntwoord, 0);
+    EXPECT_EQ(d.t.teksten.BerichtAntwoord, Antwoord::Geen);
     EXPECT_EQ(d.scherm.bordBreedte, 0);
     EXPECT_EQ(d.scherm.bordLinks, d.t.weergave.LinksMarge);
 }
@@ -248,12 +248,12 @@ TEST(ZetModus, InvoerenZoomPasNaTerugkeer)
 {
     BordOpzet o;
     BereidVoor(o, 1);
-    ZetModus(o.t, VerzoekInvoeren);
+    ZetModus(o.t, ModusVerzoek::Invoeren);
     EXPECT_EQ(o.scherm.Commando(Commando::VakGrootteComboBox), true);
     EXPECT_EQ(o.scherm.Commando(Commando::ZoomIn), false);
     EXPECT_EQ(o.t.puzzel.GetalVakken.size(), 10u * 2 + 8u * 3) << "empty slots for every line";
     EXPECT_TRUE(o.t.puzzel.Vakken.empty());
-    ZetModus(o.t, VerzoekGegevensAanpassen);
+    ZetModus(o.t, ModusVerzoek::GegevensAanpassen);
     EXPECT_EQ(o.scherm.Commando(Commando::ZoomIn), true);
     EXPECT_EQ(o.scherm.Commando(Commando::ZoomUit), true);
 }
@@ -265,7 +265,7 @@ TEST(ZetModus, OntwerpHeeftGeenStippen)
     auto& p = o.t.puzzel;
     p.Vak(2, 3) = TVak{PaletStip, KleurCodeStip, 0, 0};
     p.Vak(4, 4) = TVak{15, KleurCodeA, 0, 0};
-    ZetModus(o.t, VerzoekOntwerpAanpassen);
+    ZetModus(o.t, ModusVerzoek::OntwerpAanpassen);
     EXPECT_EQ(p.Vak(2, 3).PuzzelKleur, PaletWit);
     EXPECT_EQ(p.Vak(2, 3).Kleur, KleurCodeWit);
     EXPECT_EQ(p.Vak(4, 4).PuzzelKleur, 15) << "the picture itself stays";
@@ -282,7 +282,7 @@ TEST(ZetModus, NieuwOntwerpIsWit)
     BordOpzet o;
     BereidVoor(o, 4);
     o.t.puzzel.MaxRij = 5;  // left over from a previous puzzle
-    ZetModus(o.t, VerzoekOntwerpen);
+    ZetModus(o.t, ModusVerzoek::Ontwerpen);
     const auto& p = o.t.puzzel;
     EXPECT_EQ(p.MaxRij, 1);
     EXPECT_EQ(p.MaxKolom, 1);
@@ -297,7 +297,7 @@ TEST(ZetModusTekent, NieuwOntwerp)
     BordOpzetMet<BeeldScherm, Toepassing> b(900, 700, 0);
     b.t.puzzel.Kolommen = 7;
     b.t.puzzel.Rijen = 6;
-    ZetModus(b.t, VerzoekOntwerpen);
+    ZetModus(b.t, ModusVerzoek::Ontwerpen);
     const QImage& beeld = b.scherm.beeld.Beeld();
     ASSERT_EQ(beeld.width(), b.t.weergave.PuzzelBreedte);
     ASSERT_EQ(beeld.height(), b.t.weergave.PuzzelHoogte);

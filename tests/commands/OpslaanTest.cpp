@@ -22,7 +22,7 @@ protected:
     {
         const fs::path pad = map / voorbeeld;
         fs::copy_file(fs::path(TR_SOURCE_DIR) / "examples" / voorbeeld, pad);
-        ASSERT_EQ(LeesPuzzel(t, pad.string()), Gelukt);
+        ASSERT_EQ(LeesPuzzel(t, pad.string()), Verloop::Gelukt);
     }
     // Reads a written file into a puzzle of its own.
     Puzzel LeesTerug(const fs::path& pad)
@@ -35,7 +35,7 @@ protected:
     {
         p.Vak(vak).Kleur = code;
         p.Vak(vak).PuzzelKleur = KleurNaarPuzzelKleur(p, code);
-        p.Gewijzigd = Veranderd;
+        p.Gewijzigd = Bewaarstaat::Veranderd;
     }
 };
 
@@ -55,9 +55,9 @@ TEST_F(OpslaanTest, EenLeegBestandMetVoortgangWordtEenBestandInBewerking)
     const Puzzel terug = LeesTerug(doel);
     EXPECT_FALSE(terug.PuzzelLeeg);
     EXPECT_TRUE(ZelfdePuzzel(terug, p));
-    EXPECT_EQ(p.BestandSoort, BestandBezig);
+    EXPECT_EQ(p.BestandSoort, BestandSoort::Bezig);
     EXPECT_EQ(p.BestandExtensie, ".trfm");
-    EXPECT_EQ(p.Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Ongewijzigd);
     EXPECT_EQ(t.instellingen.RecentModified, map.string() + "/");
     EXPECT_EQ(RecentPad(t, 1), doel.string());
     EXPECT_EQ(scherm.vensterTitel, "Tegelraadsel - huis.trfm");
@@ -67,14 +67,14 @@ TEST_F(OpslaanTest, EenLeegBestandMetVoortgangWordtEenBestandInBewerking)
     OpslaanClick(t);
     EXPECT_EQ(scherm.dialogen.size(), 1u);
     EXPECT_EQ(LeesTerug(doel).Vak(2).Kleur, KleurCodeA);
-    EXPECT_EQ(p.Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Ongewijzigd);
 }
 
 TEST_F(OpslaanTest, AlleenVinkjesIsGeenVoortgang)
 {
     Open("huis.trfe");
     p.GetalVakken[0].Gevinkt = true;
-    p.Gewijzigd = Veranderd;
+    p.Gewijzigd = Bewaarstaat::Veranderd;
     const fs::path doel = map / "kopie.trfe";
     scherm.opslaan = {doel.string()};
     OpslaanAlsClick(t);
@@ -85,7 +85,7 @@ TEST_F(OpslaanTest, AlleenVinkjesIsGeenVoortgang)
     const Puzzel terug = LeesTerug(doel);
     EXPECT_TRUE(terug.PuzzelLeeg);
     EXPECT_FALSE(terug.GetalVakken[0].Gevinkt) << "ticks are not stored in an empty puzzle";
-    EXPECT_EQ(p.BestandSoort, BestandLeeg);
+    EXPECT_EQ(p.BestandSoort, BestandSoort::Leeg);
     EXPECT_EQ(p.BestandNaam, "kopie");
 }
 
@@ -102,7 +102,7 @@ TEST_F(OpslaanTest, EenMisluktOpslaanLaatAllesStaan)
         OpslaanAlsClick(t);
         ASSERT_EQ(scherm.berichten.size(), berichten + 1) << doel;
         EXPECT_EQ(scherm.berichten.back().soort, BerichtNietOpgeslagen);
-        EXPECT_EQ(p.Gewijzigd, Veranderd);
+        EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd);
         EXPECT_EQ(p.BestandNaam, "vis");
         EXPECT_EQ(p.BestandExtensie, ".trfm");
     }
@@ -115,15 +115,15 @@ TEST_F(OpslaanTest, DeVraagVoorHetSluiten)
     // The answer to 905, and what the save dialog answers after Ja.
     const struct {
         const char* naam;
-        int antwoord;
+        Antwoord antwoord;
         bool opslaan;  // the save dialog confirms
         bool gesloten;
         bool geschreven;
     } gevallen[] = {
-        {"Annuleer", AntwoordAnnuleer, false, false, false},
-        {"Nee", AntwoordNee, false, true, false},
-        {"Ja", AntwoordJa, true, true, true},
-        {"Ja, dialog cancelled", AntwoordJa, false, false, false},
+        {"Annuleer", Antwoord::Annuleer, false, false, false},
+        {"Nee", Antwoord::Nee, false, true, false},
+        {"Ja", Antwoord::Ja, true, true, true},
+        {"Ja, dialog cancelled", Antwoord::Ja, false, false, false},
     };
     int n = 0;
     for (const auto& g : gevallen) {
@@ -131,10 +131,10 @@ TEST_F(OpslaanTest, DeVraagVoorHetSluiten)
         Toepassing a{s};
         const fs::path bron = map / "huis.trfe";
         if (!fs::exists(bron)) fs::copy_file(fs::path(TR_SOURCE_DIR) / "examples/huis.trfe", bron);
-        ASSERT_EQ(LeesPuzzel(a, bron.string()), Gelukt);
+        ASSERT_EQ(LeesPuzzel(a, bron.string()), Verloop::Gelukt);
         a.puzzel.Vak(1).Kleur = KleurCodeA;
         a.puzzel.Vak(1).PuzzelKleur = a.puzzel.KleurA;
-        a.puzzel.Gewijzigd = Veranderd;
+        a.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
         const fs::path doel = map / ("gesloten-" + std::to_string(++n) + ".trfm");
         s.antwoorden = {g.antwoord};
         if (g.opslaan) s.opslaan = {doel.string()};
@@ -142,7 +142,7 @@ TEST_F(OpslaanTest, DeVraagVoorHetSluiten)
         ASSERT_FALSE(s.berichten.empty()) << g.naam;
         EXPECT_EQ(s.berichten[0].soort, 905) << g.naam;
         EXPECT_EQ(s.berichten[0].knoppen, 3) << g.naam;
-        EXPECT_EQ(a.weergave.Modus, g.gesloten ? ModusGeenPuzzel : ModusOplossen) << g.naam;
+        EXPECT_EQ(a.weergave.Modus, g.gesloten ? Modus::GeenPuzzel : Modus::Oplossen) << g.naam;
         EXPECT_EQ(fs::exists(doel), g.geschreven) << g.naam;
     }
 }
@@ -157,7 +157,7 @@ TEST_F(OpslaanTest, VoorbeeldOpslaanSchrijftHetLegeBestandEnLaatHetHuidige)
     p.PuzzelLeeg = false;
     ZetCommando(t, Commando::ToonOplossing, false);
 
-    scherm.antwoorden = {AntwoordJa};
+    scherm.antwoorden = {Antwoord::Ja};
     VoorbeeldOpslaanClick(t);
 
     ASSERT_FALSE(scherm.berichten.empty());
@@ -186,7 +186,7 @@ TEST_F(OpslaanTest, VoorbeeldOpslaanDatNietSchrijftHoudtDeOplossing)
         const fs::path bron = map / (alleenLezen ? "a" : "b") / "vis.trfm";
         fs::create_directories(bron.parent_path());
         fs::copy_file(fs::path(TR_SOURCE_DIR) / "examples/vis.trfm", bron);
-        ASSERT_EQ(LeesPuzzel(a, bron.string()), Gelukt);
+        ASSERT_EQ(LeesPuzzel(a, bron.string()), Verloop::Gelukt);
         Puzzel& q = a.puzzel;
         const fs::path leeg = bron.parent_path() / "vis.trfe";
         if (alleenLezen) {
@@ -204,7 +204,7 @@ TEST_F(OpslaanTest, VoorbeeldOpslaanDatNietSchrijftHoudtDeOplossing)
         q.Vak(k).Kleur = KleurCodeA;
         q.Vak(k).PuzzelKleur = q.KleurA;
 
-        s.antwoorden = {AntwoordJa};
+        s.antwoorden = {Antwoord::Ja};
         VoorbeeldOpslaanClick(a);
 
         EXPECT_EQ(s.berichten.back().soort, alleenLezen ? BerichtNietOpgeslagen : 911) << alleenLezen;

@@ -153,7 +153,7 @@ TEST_F(StartTest, LanguageSettingChoosesTheLibrary)
 TEST_F(StartTest, StartsWithoutSettingsInTheNoPuzzleMode)
 {
     StartHoofdvenster(t, opslag, bin, "/home/iemand");
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_FALSE(scherm.recentScheiding);
     for (int n = 1; n <= AantalRecent; ++n) EXPECT_FALSE(scherm.recentItems[n].first);
     EXPECT_EQ(t.instellingen.RecentPath, "");
@@ -190,7 +190,7 @@ TEST_F(StartTest, APuzzleOnTheCommandLineOpensForSolving)
     const std::string map = std::string(TR_SOURCE_DIR) + "/examples/";
     StartHoofdvenster(t, opslag, bin, "/tmp");
     OpenOpdrachtregel(t, map + "huis.trfe");
-    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
     EXPECT_EQ(RecentPad(t, 1), map + "huis.trfe");
     EXPECT_EQ(t.instellingen.RecentEmpty, map);
     EXPECT_EQ(t.instellingen.RecentPath, map);
@@ -198,11 +198,11 @@ TEST_F(StartTest, APuzzleOnTheCommandLineOpensForSolving)
 
     OpenOpdrachtregel(t, map + "bestaat-niet.trfe");  // ignored without a message
     EXPECT_TRUE(scherm.berichten.empty());
-    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
 
     OpenOpdrachtregel(t, std::string(TR_SOURCE_DIR) + "/README.md");  // not a puzzle
     EXPECT_EQ(scherm.LaatsteSoort(), 201);
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_EQ(RecentPad(t, 1), map + "huis.trfe");
 }
 

@@ -65,7 +65,7 @@ TEST_F(VanAfbeeldingTest, TheImageBecomesANewChangedDesign)
     s.openen.push_back(huis);
     VanAfbeeldingClick(t);
     const Puzzel& p = t.puzzel;
-    ASSERT_EQ(t.weergave.Modus, ModusOntwerpen);
+    ASSERT_EQ(t.weergave.Modus, Modus::Ontwerpen);
     EXPECT_TRUE(s.berichten.empty());
     ASSERT_EQ(s.dialogen.size(), 1u);
     EXPECT_EQ(s.dialogen[0].titel, "Open een afbeelding");
@@ -83,7 +83,7 @@ TEST_F(VanAfbeeldingTest, TheImageBecomesANewChangedDesign)
         EXPECT_EQ(p.Vakken[k].PuzzelKleur, KleurNaarPuzzelKleur(p, codes[k])) << k;
     }
     EXPECT_GT(p.Vakken[5].Links, p.Vakken[4].Links) << "the cells keep their places on the board";
-    EXPECT_EQ(p.Gewijzigd, Veranderd);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd);
     EXPECT_EQ(p.BestandNaam, "huis");
     EXPECT_EQ(s.vensterTitel, "Tegelraadsel - huis");
     EXPECT_EQ(s.Zichtbaar(Knop::KleurA), true);
@@ -102,7 +102,7 @@ TEST_F(VanAfbeeldingTest, AnUnreadableImageIsNamedAndChangesNothing)
     EXPECT_EQ(s.berichten[0].soort, BerichtGeenAfbeelding);
     ASSERT_TRUE(s.berichten[0].tekst);
     EXPECT_EQ(*s.berichten[0].tekst, "Kan niet lezen: kapot.png\nGeen afbeelding.");
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_TRUE(t.puzzel.Vakken.empty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(VanAfbeeldingTest, EachFailureNamesItsOwnCause)
         ASSERT_TRUE(s.berichten[0].tekst);
         const std::string kop = g.soort == BerichtNietGeopend ? "<5110>" : "<5153>";
         EXPECT_EQ(*s.berichten[0].tekst, kop + "\n" + g.pad + " " + g.oorzaak + ".");
-        EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+        EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
         EXPECT_TRUE(t.puzzel.Vakken.empty());
     }
 }
@@ -164,7 +164,7 @@ TEST_F(VanAfbeeldingTest, ALargePictureShowsProgressThatCanCancel)
     const std::string groot = Schrijf("groot.png", "groot-bytes");
 
     // Cancelled at the first chance: nothing changes.
-    s.bijGebeurtenissen = [&] { BerichtBeantwoord(t.teksten, t.puzzel.Afbreken, AntwoordAnnuleer); };
+    s.bijGebeurtenissen = [&] { BerichtBeantwoord(t.teksten, t.puzzel.Afbreken, Antwoord::Annuleer); };
     s.openen.push_back(groot);
     VanAfbeeldingClick(t);
     ASSERT_EQ(s.berichten.size(), 1u);
@@ -172,7 +172,7 @@ TEST_F(VanAfbeeldingTest, ALargePictureShowsProgressThatCanCancel)
     EXPECT_FALSE(s.berichten[0].modaal);
     EXPECT_EQ(s.berichten[0].knoppen, 1) << "a cancel button";
     EXPECT_EQ(s.berichtGesloten, 1);
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_TRUE(t.puzzel.Vakken.empty());
     EXPECT_FALSE(t.puzzel.Afbreken) << "the next long task starts afresh";
 
@@ -184,13 +184,13 @@ TEST_F(VanAfbeeldingTest, ALargePictureShowsProgressThatCanCancel)
     EXPECT_EQ(s.berichtGesloten, 2);
     ASSERT_GE(s.bijgewerkt.size(), 10u);
     EXPECT_EQ(s.bijgewerkt[0], "Lezen: 0 %");
-    EXPECT_EQ(t.weergave.Modus, ModusOntwerpen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Ontwerpen);
     EXPECT_EQ(t.puzzel.Kolommen, 80);
     EXPECT_EQ(t.puzzel.Rijen, 60);
 
     // A small picture is quick: no progress line.
     s.berichten.clear();
-    t.puzzel.Gewijzigd = Ongewijzigd;
+    t.puzzel.Gewijzigd = Bewaarstaat::Ongewijzigd;
     s.openen.push_back(huis);
     VanAfbeeldingClick(t);
     EXPECT_TRUE(s.berichten.empty());
@@ -199,17 +199,17 @@ TEST_F(VanAfbeeldingTest, ALargePictureShowsProgressThatCanCancel)
 
 TEST_F(VanAfbeeldingTest, CancellingTheQuestionOrTheDialogKeepsThePuzzle)
 {
-    t.puzzel.Gewijzigd = Veranderd;
-    s.antwoorden.push_back(AntwoordAnnuleer);
+    t.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
+    s.antwoorden.push_back(Antwoord::Annuleer);
     VanAfbeeldingClick(t);
     EXPECT_EQ(s.LaatsteSoort(), 905);
     EXPECT_TRUE(s.dialogen.empty());
-    EXPECT_EQ(t.puzzel.Gewijzigd, Veranderd);
+    EXPECT_EQ(t.puzzel.Gewijzigd, Bewaarstaat::Veranderd);
 
-    t.puzzel.Gewijzigd = Ongewijzigd;
+    t.puzzel.Gewijzigd = Bewaarstaat::Ongewijzigd;
     VanAfbeeldingClick(t);  // the dialog is cancelled
     EXPECT_EQ(s.dialogen.size(), 1u);
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ public:
 };
 
 // The small example in a window of 900 x 700, in solving mode.
-int LeesVis(Toepassing& t)
+Verloop LeesVis(Toepassing& t)
 {
     t.weergave.ClientBreedte = 900;
     t.weergave.ClientHoogte = 700;
@@ -44,7 +44,7 @@ TEST(VoerUit, EenFoutMiddenInHetOplossenLaatDePuzzelZoalsHijWas)
 {
     BrekendScherm scherm;
     Toepassing t(scherm);
-    ASSERT_EQ(LeesVis(t), Gelukt);
+    ASSERT_EQ(LeesVis(t), Verloop::Gelukt);
     const auto voor = Bord(t.puzzel);
     const int zoom = t.weergave.ZoomNiveau;
 
@@ -60,8 +60,8 @@ TEST(VoerUit, EenFoutMiddenInHetOplossenLaatDePuzzelZoalsHijWas)
 
     EXPECT_NE(tijdens, voor) << "the fault must come after the solver changed the board";
     EXPECT_EQ(Bord(t.puzzel), voor);
-    EXPECT_EQ(t.puzzel.Gewijzigd, Ongewijzigd);
-    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t.puzzel.Gewijzigd, Bewaarstaat::Ongewijzigd);
+    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
     EXPECT_EQ(t.weergave.ZoomNiveau, zoom);
     EXPECT_FALSE(t.bewerking.SolverBezig);
     EXPECT_GT(scherm.berichtGesloten, gesloten) << "the progress line is closed";
@@ -81,7 +81,7 @@ TEST(VoerUit, EenSleepPerVakTekentEenKeer)
 {
     NepScherm scherm;
     Toepassing t(scherm);
-    ASSERT_EQ(LeesVis(t), Gelukt);
+    ASSERT_EQ(LeesVis(t), Verloop::Gelukt);
     t.weergave.VoorbeeldWeergave = 2;  // the preview shows the current board
     const int h = t.weergave.VakGrootte / 2;
     auto gebeurtenis = [&t](const std::function<void(BordContext&)>& regel) {

@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         BestandTest::SetUp();
-        ASSERT_EQ(LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/huis.trfe"), Gelukt);
+        ASSERT_EQ(LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/huis.trfe"), Verloop::Gelukt);
     }
     // Cell k (from 1) of the board, set to a colour code.
     void Zet(std::size_t k, std::uint8_t code)

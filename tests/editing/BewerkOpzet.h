@@ -60,13 +60,13 @@ struct BewerkOpzet : BordOpzetMet<BewerkNepScherm, BewerkStaat> {
     // A board of C x R cells in a mode, every line with the given number of
     // clues, laid out at zoom level 3 (cell size 16), colours A black and
     // B yellow, left button A, right button the dot.
-    void Maak(int modus, int C, int R, int perRij = 1, int perKolom = 1)
+    void Maak(Modus modus, int C, int R, int perRij = 1, int perKolom = 1)
     {
         BordOpzetMet::Maak(modus, C, R, perRij, perKolom);
         Kleuren();
         Indelen(3);
     }
-    void Maak(int modus, int C, int R, const std::vector<int>& rijen, const std::vector<int>& kolommen)
+    void Maak(Modus modus, int C, int R, const std::vector<int>& rijen, const std::vector<int>& kolommen)
     {
         BordOpzetMet::Maak(modus, C, R, rijen, kolommen);
         Kleuren();

@@ -23,7 +23,7 @@ TEST(KleurKeuze, EachButtonPutsItsColourOnOneMouseButton)
     for (const auto& g : gevallen) {
         for (bool rechts : {false, true}) {
             BewerkOpzet o;
-            o.Maak(ModusOplossen, 3, 3);
+            o.Maak(Modus::Oplossen, 3, 3);
             Puzzel& p = o.t.puzzel;
             p.KleurLinks = p.KleurRechts = PaletWit;
             KiesKleur(p, o.scherm, g.knop, rechts);
@@ -38,7 +38,7 @@ TEST(KleurKeuze, EachButtonPutsItsColourOnOneMouseButton)
 TEST(KleurKeuze, TheRightButtonThenPaintsThatColour)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 3, 1);
+    o.Maak(Modus::Oplossen, 3, 1);
     KiesKleur(o.t.puzzel, o.scherm, KleurKnop::B, true);
     o.Klik(1, 2, MuisKnop::Rechts);
     EXPECT_EQ(o.Beeld(), ".B.");
@@ -47,7 +47,7 @@ TEST(KleurKeuze, TheRightButtonThenPaintsThatColour)
 TEST(KleurKeuze, AChangedColourShowsItsNewSwatch)
 {
     BewerkOpzet o;
-    o.Maak(ModusOntwerpen, 3, 1);
+    o.Maak(Modus::Ontwerpen, 3, 1);
     const std::uint8_t nieuw = *PositieNaarPuzzelKleur(5);
     o.t.puzzel.KleurB = nieuw;
     KiesKleur(o.t.puzzel, o.scherm, KleurKnop::B, false);

@@ -17,7 +17,7 @@ void DrukOp(BewerkOpzet& o, std::pair<int, int> punt, MuisKnop k = MuisKnop::Lin
 TEST(MuisInvoeren, LeftPressPutsTheCursorAndColoursTheNumber)
 {
     BewerkOpzet o;
-    o.Maak(ModusInvoeren, 4, 3, 2, 2);  // row slots 1..6, column slots 7..14
+    o.Maak(Modus::Invoeren, 4, 3, 2, 2);  // row slots 1..6, column slots 7..14
     Puzzel& p = o.t.puzzel;
     p.KleurLinks = PaletGeel;
     o.t.bewerking.CijferGetypt = true;
@@ -25,7 +25,7 @@ TEST(MuisInvoeren, LeftPressPutsTheCursorAndColoursTheNumber)
     o.Op();
     const Weergave& w = o.t.weergave;
     EXPECT_EQ(w.HuidigVak, 6 + 3);
-    EXPECT_EQ(w.SelectieSoort, 1);
+    EXPECT_EQ(w.SelectieSoort, LijnSoort::Kolommen);
     EXPECT_EQ(p.GetalVak(9).PuzzelKleur, PaletGeel);
     EXPECT_EQ(p.GetalVak(9).Kleur, KleurCodeB);
     EXPECT_FALSE(o.t.bewerking.CijferGetypt);
@@ -34,9 +34,9 @@ TEST(MuisInvoeren, LeftPressPutsTheCursorAndColoursTheNumber)
     p.GetalVak(4).Tekst.clear();
     DrukOp(o, o.RijGetal(2, 2));
     EXPECT_EQ(w.HuidigVak, 4);
-    EXPECT_EQ(w.SelectieSoort, 2);
+    EXPECT_EQ(w.SelectieSoort, LijnSoort::Rijen);
     EXPECT_EQ(p.GetalVak(4).PuzzelKleur, PaletZwart);
-    EXPECT_EQ(p.Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Ongewijzigd);
     EXPECT_EQ(o.Ongedaan(), std::nullopt);
     // Cells are not pressed in this mode.
     o.Neer(1, 1);
@@ -56,7 +56,7 @@ TEST(MuisInvoeren, RightPressOpensThePopupOfTheLine)
     };
     for (const auto& g : gevallen) {
         BewerkOpzet o;
-        o.Maak(ModusInvoeren, 4, 3, 2, 2);
+        o.Maak(Modus::Invoeren, 4, 3, 2, 2);
         o.t.teksten.Tekst[1501] = "column";
         o.t.teksten.Tekst[1505] = "row";
         const auto punt = g.kolom ? o.KolomGetal(g.plaats.first, g.plaats.second) : o.RijGetal(g.plaats.first, g.plaats.second);
@@ -78,7 +78,7 @@ TEST(MuisInvoeren, RightPressOpensThePopupOfTheLine)
 TEST(MuisOntwerpen, FreeHandDragPaintsEveryCellEntered)
 {
     BewerkOpzet o;
-    o.Maak(ModusOntwerpen, 5, 3);
+    o.Maak(Modus::Ontwerpen, 5, 3);
     o.t.weergave.HuidigVak = 2;  // a line selection: a press on a cell ends it
     o.Sleep({{1, 1}, {2, 2}, {3, 3}, {2, 2}});
     EXPECT_EQ(o.Beeld(), "A..../.A.../..A..");
@@ -103,7 +103,7 @@ TEST(MuisOntwerpen, AQuickMovePaintsTheSegmentBetweenTwoEvents)
     };
     for (const auto& g : gevallen) {
         BewerkOpzet o;
-        o.Maak(ModusOntwerpen, 6, 4);
+        o.Maak(Modus::Ontwerpen, 6, 4);
         o.Sleep(g.punten);
         EXPECT_EQ(o.Beeld(), g.beeld) << g.beeld;
         // The stroke is one gesture: one undo takes all of it back.
@@ -115,7 +115,7 @@ TEST(MuisOntwerpen, AQuickMovePaintsTheSegmentBetweenTwoEvents)
 TEST(MuisOntwerpen, LineHeadersSelectAndOpenThePopup)
 {
     BewerkOpzet o;
-    o.Maak(ModusOntwerpen, 5, 4);
+    o.Maak(Modus::Ontwerpen, 5, 4);
     const Weergave& w = o.t.weergave;
     // Left drag over the column headers 4, 2, and a row header (ignored).
     DrukOp(o, o.KolomGetal(4, 1));
@@ -123,7 +123,7 @@ TEST(MuisOntwerpen, LineHeadersSelectAndOpenThePopup)
     o.Beweeg(o.RijGetal(1, 1).first, o.RijGetal(1, 1).second);
     o.Op();
     EXPECT_EQ(w.HuidigVak, 4 + 4);
-    EXPECT_EQ(w.SelectieSoort, 1);
+    EXPECT_EQ(w.SelectieSoort, LijnSoort::Kolommen);
     EXPECT_EQ(w.SelectieBegin, 4 + 2);
     EXPECT_EQ(w.SelectieEinde, 4 + 4);
     // A right press inside the selection keeps it: the popup for several columns.
@@ -139,7 +139,7 @@ TEST(MuisOntwerpen, LineHeadersSelectAndOpenThePopup)
     EXPECT_EQ(w.HuidigVak, 3);
     EXPECT_EQ(w.SelectieBegin, 3);
     EXPECT_EQ(w.SelectieEinde, 3);
-    EXPECT_EQ(w.SelectieSoort, 2);
+    EXPECT_EQ(w.SelectieSoort, LijnSoort::Rijen);
     EXPECT_EQ(o.scherm.popups.back().teksten.invoegen, "one row");
     EXPECT_EQ(o.Ongedaan(), std::nullopt);  // selecting is not an undoable gesture
 }
@@ -147,7 +147,7 @@ TEST(MuisOntwerpen, LineHeadersSelectAndOpenThePopup)
 TEST(MuisOntwerpTest, APressPaintsOneCellAndMovesPaintNothing)
 {
     BewerkOpzet o;
-    o.Maak(ModusOntwerpTest, 5, 2);
+    o.Maak(Modus::OntwerpTest, 5, 2);
     o.Sleep({{1, 1}, {1, 2}, {1, 3}});
     EXPECT_EQ(o.Beeld(), "A..../.....");
     o.Klik(1, 4, MuisKnop::Links, true);  // a Shift-line from the anchor
@@ -165,12 +165,12 @@ TEST(MuisOntwerpTest, APressPaintsOneCellAndMovesPaintNothing)
 TEST(MuisGeenPuzzel, TheBoardDoesNothing)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 3, 3);
-    o.t.weergave.Modus = ModusGeenPuzzel;
+    o.Maak(Modus::Oplossen, 3, 3);
+    o.t.weergave.Modus = Modus::GeenPuzzel;
     o.Klik(2, 2);
     o.Naar(1, 1);
     EXPECT_EQ(o.Beeld(), ".../.../...");
-    EXPECT_EQ(o.t.puzzel.Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Ongewijzigd);
 }
 
 }  // namespace

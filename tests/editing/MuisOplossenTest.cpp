@@ -24,14 +24,14 @@ TEST(MuisOplossen, ClickPaintsOrWhitensTheCell)
     };
     for (const auto& g : gevallen) {
         BewerkOpzet o;
-        o.Maak(ModusOplossen, 3, 1);
+        o.Maak(Modus::Oplossen, 3, 1);
         o.ZetBeeld(g.voor);
         o.Neer(1, 2, g.knop);
         o.Op(g.knop);
         EXPECT_EQ(o.Beeld(), g.na) << g.voor;
         EXPECT_EQ(o.Stap().AantalWijzigingen, 1) << g.voor;
         EXPECT_EQ(o.Stap().Entry(1).Nummer, 2) << g.voor;
-        EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd) << g.voor;
+        EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Veranderd) << g.voor;
         EXPECT_EQ(o.Ongedaan(), true) << g.voor;
         EXPECT_FALSE(o.t.bewerking.LinksIngedrukt || o.t.bewerking.RechtsIngedrukt);
     }
@@ -40,7 +40,7 @@ TEST(MuisOplossen, ClickPaintsOrWhitensTheCell)
 TEST(MuisOplossen, DragPaintsAStraightRunAndRetreats)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 7, 4);
+    o.Maak(Modus::Oplossen, 7, 4);
     o.ZetBeeld("......./......./.....B./.......");
     o.Neer(3, 2);
     o.Naar(3, 6);
@@ -65,7 +65,7 @@ TEST(MuisOplossen, DragPaintsAStraightRunAndRetreats)
 TEST(MuisOplossen, ColumnRunsStepByTheRowLength)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 10, 6);
+    o.Maak(Modus::Oplossen, 10, 6);
     o.Neer(3, 3);  // cell 23
     o.Naar(6, 3);  // cell 53
     o.Op();
@@ -95,7 +95,7 @@ TEST(MuisOplossen, ShiftLinesFromTheAnchor)
     };
     for (const auto& g : gevallen) {
         BewerkOpzet o;
-        o.Maak(ModusOplossen, 5, 3);
+        o.Maak(Modus::Oplossen, 5, 3);
         o.Klik(2, 2);  // the anchor
         o.ZetBeeld(".....");  // row 1 only: the rest as painted
         o.Klik(g.rij, g.kolom, MuisKnop::Links, true);
@@ -107,14 +107,14 @@ TEST(MuisOplossen, ShiftLinesFromTheAnchor)
 TEST(MuisOplossen, ShiftWithAnotherColourOnlyMarksChanged)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 5, 1);
+    o.Maak(Modus::Oplossen, 5, 1);
     o.Klik(1, 1);
-    o.t.puzzel.Gewijzigd = Ongewijzigd;
+    o.t.puzzel.Gewijzigd = Bewaarstaat::Ongewijzigd;
     o.Klik(1, 4, MuisKnop::Rechts, true);  // the dot is not the anchor's colour
     EXPECT_EQ(o.Beeld(), "A....");
     EXPECT_EQ(o.Stap().Entry(1).Nummer, 1);  // no new step
     EXPECT_EQ(o.Stap(1).Soort, StapLeeg);
-    EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Veranderd);
     // Nor does a drag from such a press paint, or add to the older step.
     o.Neer(1, 4, MuisKnop::Rechts, true);
     o.Naar(1, 2);
@@ -126,7 +126,7 @@ TEST(MuisOplossen, ShiftWithAnotherColourOnlyMarksChanged)
 TEST(MuisOplossen, SolvedMessageOnEveryReleaseOnACell)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 3, 1);
+    o.Maak(Modus::Oplossen, 3, 1);
     Puzzel& p = o.t.puzzel;
     MaakVoorbeeld(p);
     p.VoorbeeldVak(1) = {PaletZwart, KleurCodeA};
@@ -171,7 +171,7 @@ TEST(MuisOplossen, PuzzelOpgelostCompares)
 TEST(MuisOplossen, HoverFramesFollowTheMouse)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 5, 5);
+    o.Maak(Modus::Oplossen, 5, 5);
     const Weergave& w = o.t.weergave;
     const int voor = o.scherm.hertekend;
     o.Naar(2, 3);
@@ -193,7 +193,7 @@ TEST(MuisOplossen, HoverFramesFollowTheMouse)
 TEST(MuisOplossen, StrayInputChangesNothing)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 4, 2);
+    o.Maak(Modus::Oplossen, 4, 2);
     // Middle button; a press on the picture's corner; a release without a press.
     o.Druk(MuisKnop::Anders, false, o.X(1), o.Y(1));
     o.Druk(MuisKnop::Links, false, 1, 1);
@@ -201,7 +201,7 @@ TEST(MuisOplossen, StrayInputChangesNothing)
     o.Op(MuisKnop::Rechts);
     EXPECT_EQ(o.Beeld(), "..../....");
     EXPECT_EQ(o.Ongedaan(), std::nullopt);
-    EXPECT_EQ(o.t.puzzel.Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Ongewijzigd);
     EXPECT_EQ(o.scherm.focus, 1);  // the middle button only takes the focus to the window
     // The middle button's release does not end a left drag.
     o.Neer(1, 1);
@@ -218,7 +218,7 @@ TEST(MuisOplossen, PreviewFollowsWhenItShowsTheBoard)
     } gevallen[] = {{0, 0}, {1, 2}, {2, 2}};
     for (const auto& g : gevallen) {
         BewerkOpzet o;
-        o.Maak(ModusOplossen, 4, 2);
+        o.Maak(Modus::Oplossen, 4, 2);
         o.t.weergave.VoorbeeldWeergave = g.weergave;
         o.Klik(1, 1);
         o.OngedaanMaken();
@@ -229,7 +229,7 @@ TEST(MuisOplossen, PreviewFollowsWhenItShowsTheBoard)
 TEST(MuisOplossen, WhileTheSolverRunsMouseAndKeysLeaveTheBoardAlone)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 5, 5);
+    o.Maak(Modus::Oplossen, 5, 5);
     o.t.bewerking.SolverBezig = true;
     o.Klik(2, 2);
     o.Sleep({{3, 1}, {3, 4}});

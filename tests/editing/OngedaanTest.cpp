@@ -11,7 +11,7 @@ namespace {
 TEST(Ongedaan, TwentyOfTwentyOneClicksCanBeUndone)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 7, 3);
+    o.Maak(Modus::Oplossen, 7, 3);
     for (int i = 0; i < 21; ++i) o.Klik(i / 7 + 1, i % 7 + 1);
     EXPECT_EQ(o.Beeld(), "AAAAAAA/AAAAAAA/AAAAAAA");
     for (int i = 0; i < 20; ++i) {
@@ -28,12 +28,12 @@ TEST(Ongedaan, OneUndoTakesBackAWholeGesture)
 {
     struct Geval {
         const char* naam;
-        int modus;
+        Modus modus;
         std::vector<std::pair<int, int>> sleep;
         const char* na;
     } gevallen[] = {
-        {"a run of six after the start cell", ModusOplossen, {{1, 1}, {1, 4}, {1, 7}}, "AAAAAAA/B....../......."},
-        {"a free-hand drag crossing a cell twice", ModusOntwerpen, {{1, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 2}, {2, 2}},
+        {"a run of six after the start cell", Modus::Oplossen, {{1, 1}, {1, 4}, {1, 7}}, "AAAAAAA/B....../......."},
+        {"a free-hand drag crossing a cell twice", Modus::Ontwerpen, {{1, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 2}, {2, 2}},
          "BAA..../BAA..../......."},
     };
     for (const auto& g : gevallen) {
@@ -51,7 +51,7 @@ TEST(Ongedaan, OneUndoTakesBackAWholeGesture)
 TEST(Ongedaan, TickDragIsOneStep)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 3, 3, 4, 1);  // row 1 holds boxes 1..4
+    o.Maak(Modus::Oplossen, 3, 3, 4, 1);  // row 1 holds boxes 1..4
     auto neer = [&](int plaats) { o.Druk(MuisKnop::Links, false, o.RijGetal(1, plaats).first, o.RijGetal(1, plaats).second); };
     auto naar = [&](int plaats) { o.Beweeg(o.RijGetal(1, plaats).first, o.RijGetal(1, plaats).second); };
     neer(1);  // an earlier gesture: ticks box 1
@@ -74,15 +74,15 @@ TEST(Ongedaan, TickDragIsOneStep)
 TEST(Ongedaan, EmptiedHistoryUndoesNothingAndKeepsTheChangedState)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 4, 4);
+    o.Maak(Modus::Oplossen, 4, 4);
     o.Klik(1, 1);
     o.Klik(2, 2);
-    o.t.puzzel.Gewijzigd = Ongewijzigd;  // as after saving
+    o.t.puzzel.Gewijzigd = Bewaarstaat::Ongewijzigd;  // as after saving
     o.OngedaanMaken();
-    EXPECT_EQ(o.t.puzzel.Gewijzigd, Ongewijzigd);  // an undo is not a save
-    o.t.puzzel.Gewijzigd = Veranderd;
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Ongewijzigd);  // an undo is not a save
+    o.t.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
     o.OngedaanMaken();
-    EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Veranderd);
 
     o.Klik(3, 3);
     WisOngedaan(o.c);
@@ -95,7 +95,7 @@ TEST(Ongedaan, EmptiedHistoryUndoesNothingAndKeepsTheChangedState)
 TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 4, 2);
+    o.Maak(Modus::Oplossen, 4, 2);
     o.Klik(1, 1);
     o.OngedaanMaken();
     ASSERT_EQ(o.t.bewerking.OngedaanPositie, 0);
@@ -115,7 +115,7 @@ TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
 TEST(Ongedaan, AFullStepStopsRecordingButTheDragPaintsOn)
 {
     BewerkOpzet o;
-    o.Maak(ModusOntwerpen, 10, 10);
+    o.Maak(Modus::Ontwerpen, 10, 10);
     o.Klik(10, 10);  // an older gesture that must stay intact
     const TOngedaanStap ouder = o.Stap();
     // Back and forth over row 1: 1 press entry + 299 moves, more than a step holds.
@@ -137,7 +137,7 @@ TEST(Ongedaan, AFullStepStopsRecordingButTheDragPaintsOn)
 TEST(Ongedaan, UndoOfAnEmptyStepDropsIt)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 3, 1);
+    o.Maak(Modus::Oplossen, 3, 1);
     o.Klik(1, 1);
     StartOngedaanStap(o.c, StapVakken);  // a gesture that recorded nothing
     o.OngedaanMaken();
@@ -150,7 +150,7 @@ TEST(Ongedaan, UndoOfAnEmptyStepDropsIt)
 TEST(Opnieuw, RedoAppliesUndoneGesturesAgainInOrder)
 {
     BewerkOpzet o;
-    o.Maak(ModusOntwerpen, 5, 2);
+    o.Maak(Modus::Ontwerpen, 5, 2);
     o.Klik(1, 1);
     o.Sleep({{2, 1}, {2, 2}, {2, 3}, {2, 2}});  // cell (2,2) twice
     o.Klik(1, 5, MuisKnop::Rechts);  // the right button: a dot
@@ -176,7 +176,7 @@ TEST(Opnieuw, RedoAppliesUndoneGesturesAgainInOrder)
 TEST(Opnieuw, RedoOfTicks)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 3, 3, 2, 1);
+    o.Maak(Modus::Oplossen, 3, 3, 2, 1);
     const auto [x, y] = o.RijGetal(2, 1);
     o.Druk(MuisKnop::Links, false, x, y);
     o.Beweeg(o.RijGetal(2, 2).first, y);
@@ -200,7 +200,7 @@ TEST(Opnieuw, ClearedByANewGestureAModeSwitchOrASolverRun)
     };
     for (const auto& g : gevallen) {
         BewerkOpzet o;
-        o.Maak(ModusOplossen, 3, 3);
+        o.Maak(Modus::Oplossen, 3, 3);
         o.Klik(1, 1);
         o.OngedaanMaken();
         ASSERT_EQ(o.scherm.opnieuw, true);
@@ -214,7 +214,7 @@ TEST(Opnieuw, ClearedByANewGestureAModeSwitchOrASolverRun)
 TEST(Opnieuw, AnUndoDuringADragEndsItsRecording)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 6, 2);
+    o.Maak(Modus::Oplossen, 6, 2);
     o.Klik(2, 6);
     o.Neer(1, 1);
     o.Naar(1, 3);

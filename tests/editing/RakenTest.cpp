@@ -12,7 +12,7 @@ TEST(Raken, GridEdgeAndGapPixels)
 {
     // Three clue positions per row at cell size 16: the grid starts at x = 52.
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 10, 10, 3, 1);
+    o.Maak(Modus::Oplossen, 10, 10, 3, 1);
     ASSERT_EQ(o.t.weergave.VakGrootte, 16);
     const int y = o.Y(1);
     struct Geval {
@@ -28,7 +28,7 @@ TEST(Raken, GridEdgeAndGapPixels)
 TEST(Raken, OutsideTheGridClearsBothMouseLines)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 6, 6);
+    o.Maak(Modus::Oplossen, 6, 6);
     Weergave& w = o.t.weergave;
     EXPECT_EQ(VakOnderMuis(o.t.puzzel, w, o.X(2), o.Y(3)), o.Vak(3, 2));
     EXPECT_EQ(w.MuisKolom, 2);
@@ -48,7 +48,7 @@ TEST(Raken, PackedStripsSkipEmptyPositions)
 {
     // Solving, four positions per row; row 2 has only two numbers.
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 6, 6, {4, 2, 4, 4, 4, 4}, {1, 1, 1, 1, 1, 1});
+    o.Maak(Modus::Oplossen, 6, 6, {4, 2, 4, 4, 4, 4}, {1, 1, 1, 1, 1, 1});
     const Puzzel& p = o.t.puzzel;
     const Weergave& w = o.t.weergave;
     struct Geval {
@@ -66,7 +66,7 @@ TEST(Raken, PackedStripsSkipEmptyPositions)
 TEST(Raken, GapAfterTheFifthRowBelongsToRowSix)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 7, 7, 2, 1);
+    o.Maak(Modus::Oplossen, 7, 7, 2, 1);
     const Rooster r = o.R();
     const int gap = r.RijY(6) - 1;  // the second gap pixel above row 6
     EXPECT_EQ(r.RijVanY(gap), 6);
@@ -77,19 +77,20 @@ TEST(Raken, GapAfterTheFifthRowBelongsToRowSix)
 TEST(Raken, SlotStripsGiveSlotNumbersAndDesignLines)
 {
     struct Geval {
-        int modus, rijGetal, kolomGetal;  // box of row 2 position 1, of column 3 position 1
+        Modus modus;
+        int rijGetal, kolomGetal;  // box of row 2 position 1, of column 3 position 1
     } gevallen[] = {
-        {ModusInvoeren, 2 * 2 + 1 - 2, 4 * 2 + 2 * 2 + 1},  // R = 4, MR = 2, MK = 2
-        {ModusOntwerpen, 2, 4 + 3},                         // one box per line: the line number
+        {Modus::Invoeren, 2 * 2 + 1 - 2, 4 * 2 + 2 * 2 + 1},  // R = 4, MR = 2, MK = 2
+        {Modus::Ontwerpen, 2, 4 + 3},                         // one box per line: the line number
     };
     for (const auto& g : gevallen) {
         BewerkOpzet o;
-        const int per = g.modus == ModusOntwerpen ? 1 : 2;
+        const int per = g.modus == Modus::Ontwerpen ? 1 : 2;
         o.Maak(g.modus, 5, 4, per, per);
         const auto [rx, ry] = o.RijGetal(2, 1);
         const auto [kx, ky] = o.KolomGetal(3, 1);
-        EXPECT_EQ(GetalVakOnderMuis(o.t.puzzel, o.t.weergave, rx, ry), g.rijGetal) << "mode " << g.modus;
-        EXPECT_EQ(GetalVakOnderMuis(o.t.puzzel, o.t.weergave, kx, ky), g.kolomGetal) << "mode " << g.modus;
+        EXPECT_EQ(GetalVakOnderMuis(o.t.puzzel, o.t.weergave, rx, ry), g.rijGetal) << "mode " << static_cast<int>(g.modus);
+        EXPECT_EQ(GetalVakOnderMuis(o.t.puzzel, o.t.weergave, kx, ky), g.kolomGetal) << "mode " << static_cast<int>(g.modus);
     }
 }
 

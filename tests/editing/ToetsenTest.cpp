@@ -15,12 +15,12 @@ namespace {
 struct Invoer : BewerkOpzet {
     Invoer(int C = 4, int R = 3, int MR = 2, int MK = 3)
     {
-        Maak(ModusInvoeren, C, R, MR, MK);
+        Maak(Modus::Invoeren, C, R, MR, MK);
         for (TGetalVak& g : t.puzzel.GetalVakken) g.Tekst.clear();
-        t.puzzel.Gewijzigd = Ongewijzigd;
-        Cursor(1, 2);
+        t.puzzel.Gewijzigd = Bewaarstaat::Ongewijzigd;
+        Cursor(1, LijnSoort::Rijen);
     }
-    void Cursor(int nummer, int soort)
+    void Cursor(int nummer, LijnSoort soort)
     {
         t.weergave.HuidigVak = static_cast<std::uint16_t>(nummer);
         t.weergave.SelectieSoort = soort;
@@ -57,7 +57,7 @@ TEST(ToetsenInvoeren, TypingANumber)
         o.t.puzzel.GetalVak(1).Tekst = g.voor;
         for (int toets : g.toetsen) o.Toets(toets, false);
         EXPECT_EQ(o.Slot().Tekst, g.na) << g.naam;
-        EXPECT_EQ(o.t.puzzel.Gewijzigd, g.gewijzigd ? Veranderd : Ongewijzigd) << g.naam;
+        EXPECT_EQ(o.t.puzzel.Gewijzigd, g.gewijzigd ? Bewaarstaat::Veranderd : Bewaarstaat::Ongewijzigd) << g.naam;
     }
 }
 
@@ -77,15 +77,17 @@ TEST(ToetsenInvoeren, ANumberTakesTheLeftColourWhenItsFirstDigitIsTyped)
 
 TEST(ToetsenInvoeren, CursorMovesWrapAroundTheStrips)
 {
+    constexpr LijnSoort R = LijnSoort::Rijen, K = LijnSoort::Kolommen;
     struct Geval {
-        int soort, van, toets, naar;
+        LijnSoort soort;
+        int van, toets, naar;
     } gevallen[] = {
         // Row strip, R = 3, MR = 2 (slots 1..6).
-        {2, 6, ToetsRechts, 1}, {2, 1, ToetsLinks, 6}, {2, 2, ToetsOmhoog, 6}, {2, 5, ToetsOmlaag, 1},
-        {2, 3, ToetsOmlaag, 5}, {2, 3, ToetsRechts, 4},
+        {R, 6, ToetsRechts, 1}, {R, 1, ToetsLinks, 6}, {R, 2, ToetsOmhoog, 6}, {R, 5, ToetsOmlaag, 1},
+        {R, 3, ToetsOmlaag, 5}, {R, 3, ToetsRechts, 4},
         // Column strip, C = 4, MK = 3 (slots 7..18).
-        {1, 8, ToetsLinks, 17}, {1, 18, ToetsOmlaag, 7}, {1, 7, ToetsOmhoog, 18}, {1, 17, ToetsRechts, 8},
-        {1, 8, ToetsRechts, 11}, {1, 8, ToetsOmlaag, 9},
+        {K, 8, ToetsLinks, 17}, {K, 18, ToetsOmlaag, 7}, {K, 7, ToetsOmhoog, 18}, {K, 17, ToetsRechts, 8},
+        {K, 8, ToetsRechts, 11}, {K, 8, ToetsOmlaag, 9},
     };
     for (const auto& g : gevallen) {
         Invoer o;
@@ -98,13 +100,13 @@ TEST(ToetsenInvoeren, CursorMovesWrapAroundTheStrips)
 TEST(ToetsenInvoeren, XSwitchesStripsAndAMoveEndsTyping)
 {
     Invoer o;
-    o.Cursor(4, 2);
+    o.Cursor(4, LijnSoort::Rijen);
     o.Typ({'X'});
     EXPECT_EQ(o.t.weergave.HuidigVak, 6 + 3);  // the first column's slot next to the grid
-    EXPECT_EQ(o.t.weergave.SelectieSoort, 1);
+    EXPECT_EQ(o.t.weergave.SelectieSoort, LijnSoort::Kolommen);
     o.Typ({'X'});
     EXPECT_EQ(o.t.weergave.HuidigVak, 2);  // the first row's slot next to the grid
-    EXPECT_EQ(o.t.weergave.SelectieSoort, 2);
+    EXPECT_EQ(o.t.weergave.SelectieSoort, LijnSoort::Rijen);
     o.Typ({'1', ToetsRechts, '2'});
     EXPECT_EQ(o.t.puzzel.GetalVak(2).Tekst, "1");
     EXPECT_EQ(o.t.puzzel.GetalVak(3).Tekst, "2");
@@ -113,14 +115,14 @@ TEST(ToetsenInvoeren, XSwitchesStripsAndAMoveEndsTyping)
 TEST(ToetsenInvoeren, ContextMenuKeyOpensThePopupOfTheCursorsLine)
 {
     Invoer o;
-    o.Cursor(11, 1);  // column 2's second slot
+    o.Cursor(11, LijnSoort::Kolommen);  // column 2's second slot
     o.Typ({ToetsMenu});
     ASSERT_EQ(o.scherm.popups.size(), 1u);
     EXPECT_EQ(o.scherm.popups[0].kolomVak, 10);  // the column's first slot, highlighted while open
     EXPECT_EQ(o.scherm.popups[0].teksten.invoegen, "Getallen naar &rechts");  // no library: the window's own text
     EXPECT_EQ(o.t.weergave.KolomVak, 0);
     o.t.teksten.Tekst[1505] = "&Insert row";
-    o.Cursor(3, 2);
+    o.Cursor(3, LijnSoort::Rijen);
     o.Typ({ToetsMenu});
     EXPECT_EQ(o.scherm.popups[1].rijVak, 3);
     EXPECT_EQ(o.scherm.popups[1].teksten.invoegen, "&Insert row");
@@ -129,30 +131,30 @@ TEST(ToetsenInvoeren, ContextMenuKeyOpensThePopupOfTheCursorsLine)
 TEST(ToetsenTekenen, LetterKeysPickTheLeftColour)
 {
     struct Geval {
-        int modus;
+        Modus modus;
         int toets;
         bool alt;
         std::uint8_t kleur;  // KleurLinks after the key; PaletZwart: unchanged
     } gevallen[] = {
-        {ModusOplossen, 'W', false, PaletWit}, {ModusOplossen, 'W', true, PaletZwart},
-        {ModusOplossen, 'X', false, PaletStip}, {ModusOplossen, 'B', false, PaletGeel},
-        {ModusOplossen, 'C', false, PaletZwart},  // the puzzle has no colour C
-        {ModusOntwerpen, 'W', false, PaletWit}, {ModusOntwerpen, 'X', false, PaletZwart},
-        {ModusOntwerpTest, 'W', false, PaletZwart}, {ModusGeenPuzzel, 'W', false, PaletZwart},
+        {Modus::Oplossen, 'W', false, PaletWit}, {Modus::Oplossen, 'W', true, PaletZwart},
+        {Modus::Oplossen, 'X', false, PaletStip}, {Modus::Oplossen, 'B', false, PaletGeel},
+        {Modus::Oplossen, 'C', false, PaletZwart},  // the puzzle has no colour C
+        {Modus::Ontwerpen, 'W', false, PaletWit}, {Modus::Ontwerpen, 'X', false, PaletZwart},
+        {Modus::OntwerpTest, 'W', false, PaletZwart}, {Modus::GeenPuzzel, 'W', false, PaletZwart},
     };
     for (const auto& g : gevallen) {
         BewerkOpzet o;
-        o.Maak(ModusOplossen, 3, 3);
-        o.t.weergave.Modus = static_cast<std::uint8_t>(g.modus);
+        o.Maak(Modus::Oplossen, 3, 3);
+        o.t.weergave.Modus = g.modus;
         o.Toets(g.toets, g.alt);
-        EXPECT_EQ(o.t.puzzel.KleurLinks, g.kleur) << "mode " << g.modus << " key " << char(g.toets) << " alt " << g.alt;
+        EXPECT_EQ(o.t.puzzel.KleurLinks, g.kleur) << "mode " << static_cast<int>(g.modus) << " key " << char(g.toets) << " alt " << g.alt;
     }
 }
 
 TEST(ToetsenTekenen, DesignKeysWithoutColourBAndWithASelection)
 {
     BewerkOpzet o;
-    o.Maak(ModusOntwerpen, 4, 4);
+    o.Maak(Modus::Ontwerpen, 4, 4);
     o.t.puzzel.KleurB = PaletGeen;
     o.Toets('B', false);
     EXPECT_EQ(o.t.puzzel.KleurLinks, PaletZwart);
@@ -187,7 +189,7 @@ TEST(ToonHuidigVak, ScrollsTheCursorsSlotIntoView)
     const int laatsteRijSlot = 40 * 3;
     const int laatsteKolomSlot = laatsteRijSlot + 40 * 3;
     for (int nummer : {laatsteRijSlot, 1, laatsteKolomSlot, laatsteRijSlot + 3, 60}) {
-        o.Cursor(nummer, nummer > laatsteRijSlot ? 1 : 2);
+        o.Cursor(nummer, nummer > laatsteRijSlot ? LijnSoort::Kolommen : LijnSoort::Rijen);
         ToonHuidigVak(o.c);
         EXPECT_TRUE(inBeeld(nummer)) << nummer;
         EXPECT_EQ(o.scherm.horizontaal.positie, w.Horizontaal.positie);
@@ -195,7 +197,7 @@ TEST(ToonHuidigVak, ScrollsTheCursorsSlotIntoView)
         EXPECT_EQ(o.scherm.bordBoven, w.BordBoven);
     }
     // The Up key from the first row wraps to the last row and follows it.
-    o.Cursor(1, 2);
+    o.Cursor(1, LijnSoort::Rijen);
     ToonHuidigVak(o.c);
     o.Toets(ToetsOmhoog, false);
     EXPECT_EQ(w.HuidigVak, 1 + 39 * 3);

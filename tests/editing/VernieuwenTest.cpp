@@ -13,25 +13,25 @@ TEST(Vernieuwen, EveryEventPaintsTheBoardOnceAndThePreviewAtMostOnce)
 {
     struct Geval {
         const char* naam;
-        int modus;
+        Modus modus;
         int voorbeeldWeergave;  // 1 errors, 2 current board
         std::function<void(BewerkOpzet&)> voor;
         std::function<void(BordContext&, BewerkOpzet&)> gebeurtenis;
         int bord, voorbeeld;
     } gevallen[] = {
-        {"solving: a drag move over one new cell", ModusOplossen, 2, [](BewerkOpzet& o) { o.Neer(2, 1); },
+        {"solving: a drag move over one new cell", Modus::Oplossen, 2, [](BewerkOpzet& o) { o.Neer(2, 1); },
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(2), o.Y(2)); }, 1, 1},
-        {"solving: a drag move within its cell", ModusOplossen, 2, [](BewerkOpzet& o) { o.Neer(2, 1); },
+        {"solving: a drag move within its cell", Modus::Oplossen, 2, [](BewerkOpzet& o) { o.Neer(2, 1); },
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(1) + 1, o.Y(2)); }, 0, 0},
-        {"designing: a free-hand move over one new cell", ModusOntwerpen, 2, [](BewerkOpzet& o) { o.Neer(2, 1); },
+        {"designing: a free-hand move over one new cell", Modus::Ontwerpen, 2, [](BewerkOpzet& o) { o.Neer(2, 1); },
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(2), o.Y(2)); }, 1, 1},
-        {"designing: free-hand, the preview shows the errors", ModusOntwerpen, 1, [](BewerkOpzet& o) { o.Neer(2, 1); },
+        {"designing: free-hand, the preview shows the errors", Modus::Ontwerpen, 1, [](BewerkOpzet& o) { o.Neer(2, 1); },
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(2), o.Y(2)); }, 1, 0},
-        {"solving: a press", ModusOplossen, 1, [](BewerkOpzet&) {},
+        {"solving: a press", Modus::Oplossen, 1, [](BewerkOpzet&) {},
          [](BordContext& c, BewerkOpzet& o) { MuisNeer(c, MuisKnop::Links, false, o.X(3), o.Y(3)); }, 1, 1},
-        {"solving: the pointer enters a new cell", ModusOplossen, 2, [](BewerkOpzet&) {},
+        {"solving: the pointer enters a new cell", Modus::Oplossen, 2, [](BewerkOpzet&) {},
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(3), o.Y(3)); }, 1, 0},
-        {"solving: undo", ModusOplossen, 2, [](BewerkOpzet& o) { o.Klik(1, 1); },
+        {"solving: undo", Modus::Oplossen, 2, [](BewerkOpzet& o) { o.Klik(1, 1); },
          [](BordContext& c, BewerkOpzet&) { OngedaanMakenClick(c); }, 1, 1},
     };
     for (const auto& g : gevallen) {
@@ -55,7 +55,7 @@ TEST(Vernieuwen, EveryEventPaintsTheBoardOnceAndThePreviewAtMostOnce)
 class BerichtNaTekenenScherm : public BewerkNepScherm {
 public:
     std::vector<int> hertekendBijBericht;
-    int ToonBericht(const BerichtVerzoek& v) override
+    Antwoord ToonBericht(const BerichtVerzoek& v) override
     {
         hertekendBijBericht.push_back(hertekend);
         return BewerkNepScherm::ToonBericht(v);
@@ -65,7 +65,7 @@ public:
 TEST(Vernieuwen, TheSolvedMessageOpensOverTheBoardAsItEnds)
 {
     BewerkOpzet o;
-    o.Maak(ModusOplossen, 3, 1);
+    o.Maak(Modus::Oplossen, 3, 1);
     Puzzel& p = o.t.puzzel;
     MaakVoorbeeld(p);
     p.VoorbeeldVak(1) = {PaletZwart, KleurCodeA};
@@ -90,7 +90,7 @@ TEST(Vernieuwen, TheSolvedMessageOpensOverTheBoardAsItEnds)
 TEST(Vernieuwen, ThePopupGivesItsItemBackInsteadOfRunningIt)
 {
     BewerkOpzet o;
-    o.Maak(ModusInvoeren, 4, 3, 2, 2);
+    o.Maak(Modus::Invoeren, 4, 3, 2, 2);
     o.scherm.keuze = PopupKeuze::Verwijderen;
     const int bord = o.scherm.hertekend;
     const auto punt = o.RijGetal(3, 2);

@@ -24,17 +24,17 @@ class LeesFout : public BestandTest, public ::testing::WithParamInterface<FoutGe
 TEST_P(LeesFout, ToontDeFoutEnLaatGeenPuzzelAchter)
 {
     // A puzzle is loaded and its preview shown when the bad file is opened.
-    ASSERT_EQ(LeesPuzzel(t, Fixture("twee_bij_twee_lf.trfe")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("twee_bij_twee_lf.trfe")), Verloop::Gelukt);
     scherm.voorbeeldGetoond = true;
 
-    EXPECT_EQ(LeesPuzzel(t, Fixture(GetParam().bestand)), Gestopt);
+    EXPECT_EQ(LeesPuzzel(t, Fixture(GetParam().bestand)), Verloop::Gestopt);
 
     ASSERT_EQ(scherm.berichten.size(), 1u);
     EXPECT_EQ(scherm.berichten[0].soort, GetParam().code);
     EXPECT_EQ(scherm.berichten[0].knoppen, 8);
     EXPECT_EQ(scherm.berichten[0].help, GetParam().code);
     EXPECT_TRUE(scherm.berichten[0].modaal);
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_FALSE(scherm.voorbeeldGetoond);
     EXPECT_TRUE(p.Vakken.empty());
     EXPECT_TRUE(p.GetalVakken.empty());
@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BestandTest, EenBijEenZonderGetallen)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("een_bij_een.trfe")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("een_bij_een.trfe")), Verloop::Gelukt);
     EXPECT_TRUE(scherm.berichten.empty());
-    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
     EXPECT_EQ(p.Rijen, 1);
     EXPECT_EQ(p.Kolommen, 1);
     EXPECT_EQ(p.MaxRij, 0);
@@ -106,9 +106,9 @@ TEST_F(BestandTest, GoedBestandWordtHetHuidigeBestand)
 {
     const auto pad = map / "molen.trfe";
     std::filesystem::copy_file(Fixture("twee_bij_twee_lf.trfe"), pad);
-    ASSERT_EQ(LeesPuzzel(t, pad.string()), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, pad.string()), Verloop::Gelukt);
 
-    EXPECT_EQ(p.BestandSoort, 2);
+    EXPECT_EQ(p.BestandSoort, BestandSoort::Leeg);
     EXPECT_EQ(p.BestandPad, map.string() + "/");
     EXPECT_EQ(p.BestandNaam, "molen");
     EXPECT_EQ(p.BestandExtensie, ".trfe");
@@ -152,27 +152,27 @@ TEST_F(BestandTest, GoedBestandWordtHetHuidigeBestand)
 
 TEST_F(BestandTest, CrLfEnLfGevenHetzelfde)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("twee_bij_twee_lf.trfe")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("twee_bij_twee_lf.trfe")), Verloop::Gelukt);
     const Puzzel lf = p;
     std::string inhoud;
     for (char c : LeesBestandInhoud(Fixture("twee_bij_twee_lf.trfe"))) {
         if (c == '\n') inhoud += '\r';
         inhoud += c;
     }
-    ASSERT_EQ(LeesPuzzelTekst(t, inhoud, "crlf.trfe"), Gelukt);
+    ASSERT_EQ(LeesPuzzelTekst(t, inhoud, "crlf.trfe"), Verloop::Gelukt);
     EXPECT_TRUE(ZelfdePuzzel(lf, p));
 }
 
 TEST_F(BestandTest, Versie02MetNieuwereKleur)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("versie02.trfe")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("versie02.trfe")), Verloop::Gelukt);
     EXPECT_EQ(p.KleurA, 2);  // file code 12
     EXPECT_EQ(scherm.Afbeelding(Knop::KleurA), AfbeeldingVanKleur(2));
 }
 
 TEST_F(BestandTest, KleurenAEnCZonderB)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("kleuren_a_en_c.trfe")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("kleuren_a_en_c.trfe")), Verloop::Gelukt);
     EXPECT_EQ(p.AantalKleuren, 2);
     EXPECT_EQ(p.KleurB, PaletGeen);
     EXPECT_EQ(p.KleurC, 23);  // file code 5
@@ -192,12 +192,12 @@ TEST_F(BestandTest, KleurenAEnCZonderB)
 TEST_F(BestandTest, VeldenWordenOpHunPlaatsGelezen)
 {
     // "Row=100" keeps its first two digits.
-    ASSERT_EQ(LeesPuzzel(t, Fixture("rijen_100.trfe")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("rijen_100.trfe")), Verloop::Gelukt);
     EXPECT_EQ(p.Rijen, 10);
     EXPECT_EQ(p.Vakken.size(), 10u);
 
     // "A123" is cut to two digits; trailing blanks go.
-    ASSERT_EQ(LeesPuzzel(t, Fixture("drie_cijfers.trfe")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("drie_cijfers.trfe")), Verloop::Gelukt);
     ASSERT_EQ(p.GetalVakken.size(), 2u);
     EXPECT_EQ(p.GetalVakken[0].Tekst, "12");
     EXPECT_EQ(p.RijInfo[1].SomA, 12);
@@ -206,16 +206,16 @@ TEST_F(BestandTest, VeldenWordenOpHunPlaatsGelezen)
     // A leading zero is read and the text kept as written.
     std::string inhoud = LeesBestandInhoud(Fixture("drie_cijfers.trfe"));
     inhoud.replace(inhoud.find("A123"), 4, "A07");
-    ASSERT_EQ(LeesPuzzelTekst(t, inhoud, "nul.trfe"), Gelukt);
+    ASSERT_EQ(LeesPuzzelTekst(t, inhoud, "nul.trfe"), Verloop::Gelukt);
     EXPECT_EQ(p.GetalVakken[0].Tekst, "07");
     EXPECT_EQ(p.RijInfo[1].SomA, 7);
 }
 
 TEST_F(BestandTest, PuzzelInUitvoering)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Verloop::Gelukt);
     EXPECT_FALSE(p.PuzzelLeeg);
-    EXPECT_EQ(p.BestandSoort, 3);
+    EXPECT_EQ(p.BestandSoort, BestandSoort::Bezig);
     EXPECT_EQ(p.BestandExtensie, ".trfm");
     ASSERT_EQ(p.GetalVakken.size(), 4u);
     EXPECT_TRUE(p.GetalVakken[0].Gevinkt);   // AR1
@@ -226,10 +226,10 @@ TEST_F(BestandTest, PuzzelInUitvoering)
     EXPECT_EQ(p.KolomInfo[2].Aantal, 0);
 
     // Any tick letter but O counts as ticked.
-    ASSERT_EQ(LeesPuzzel(t, Fixture("getal_vink_x.trfm")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("getal_vink_x.trfm")), Verloop::Gelukt);
     EXPECT_TRUE(p.GetalVakken[0].Gevinkt);
     EXPECT_EQ(p.GetalVakken[0].Tekst, "1");
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Verloop::Gelukt);
     // Cells A, X and an unknown letter Q, which stays white.
     ASSERT_EQ(p.Vakken.size(), 3u);
     EXPECT_EQ(p.Vak(1).Kleur, KleurCodeA);
@@ -244,14 +244,14 @@ TEST_F(BestandTest, PuzzelInUitvoering)
 
 TEST_F(BestandTest, OntwerpTestBehoudtModusEnNaam)
 {
-    t.weergave.Modus = ModusOntwerpTest;
+    t.weergave.Modus = Modus::OntwerpTest;
     p.BestandNaam = "ontwerp";
     p.BestandExtensie = ".trfe";
-    p.BestandSoort = BestandLeeg;
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
-    EXPECT_EQ(t.weergave.Modus, ModusOntwerpTest);
+    p.BestandSoort = BestandSoort::Leeg;
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Verloop::Gelukt);
+    EXPECT_EQ(t.weergave.Modus, Modus::OntwerpTest);
     EXPECT_EQ(p.BestandNaam, "ontwerp");
-    EXPECT_EQ(p.BestandSoort, 2);
+    EXPECT_EQ(p.BestandSoort, BestandSoort::Leeg);
     EXPECT_EQ(scherm.vensterTitel, "Tegelraadsel - ontwerp.trfe");
 }
 
@@ -266,13 +266,13 @@ std::string RijMetGetallen(int n)
 
 TEST_F(BestandTest, EenLijnHoudtHoogstens255Getallen)
 {
-    ASSERT_EQ(LeesPuzzelTekst(t, RijMetGetallen(255), "veel.trfe"), Gelukt);
+    ASSERT_EQ(LeesPuzzelTekst(t, RijMetGetallen(255), "veel.trfe"), Verloop::Gelukt);
     EXPECT_EQ(p.RijInfo[1].Aantal, 255);
     EXPECT_EQ(p.MaxRij, 255);
     EXPECT_EQ(p.GetalVakken.size(), 255u);
     EXPECT_EQ(p.RijInfo[1].SomA, 255);
 
-    EXPECT_EQ(LeesPuzzelTekst(t, RijMetGetallen(256), "veel.trfe"), Gestopt);
+    EXPECT_EQ(LeesPuzzelTekst(t, RijMetGetallen(256), "veel.trfe"), Verloop::Gestopt);
     EXPECT_EQ(scherm.LaatsteSoort(), 201);
 }
 
@@ -281,11 +281,11 @@ TEST_F(BestandTest, TeGrootBestandWordtGeweigerd)
     // A good puzzle followed by more padding than any puzzle file has.
     const auto pad = map / "groot.trfe";
     SchrijfBestand(pad, RijMetGetallen(1) + std::string(MaxBestandGrootte, '\n'));
-    EXPECT_EQ(LeesPuzzel(t, pad.string()), Gestopt);
+    EXPECT_EQ(LeesPuzzel(t, pad.string()), Verloop::Gestopt);
     EXPECT_EQ(scherm.LaatsteSoort(), 944);
 
     SchrijfBestand(pad, RijMetGetallen(1) + std::string(1000, '\n'));
-    EXPECT_EQ(LeesPuzzel(t, pad.string()), Gelukt);
+    EXPECT_EQ(LeesPuzzel(t, pad.string()), Verloop::Gelukt);
 }
 
 TEST_F(BestandTest, SplitsPad)

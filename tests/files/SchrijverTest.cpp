@@ -14,7 +14,7 @@ namespace {
 
 TEST_F(BestandTest, SchrijftDeStukkenLetterlijk)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Verloop::Gelukt);
     // The unknown picture letter Q was read as white and is written as W.
     EXPECT_EQ(SchrijfPuzzel(p),
               "Version=01\r\nPuzzleEmpty=false\r\nExample=true\r\nColourA=0\r\nColourB=254\r\nColourC=-1\r\n"
@@ -34,7 +34,7 @@ TEST_F(BestandTest, SchrijftDeStukkenLetterlijk)
 // combination, and so always reads back.
 TEST_F(BestandTest, HeleBestandVolgtDeVlaggen)
 {
-    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Verloop::Gelukt);
     struct Geval {
         bool leeg, voorbeeld;
         bool plaatje;
@@ -143,7 +143,7 @@ TEST_F(BestandTest, HeenEnTerugGeeftDezelfdePuzzel)
     VulDrieKleuren(origineel);
     const std::string tekst = SchrijfPuzzel(origineel);
     EXPECT_EQ(tekst.substr(0, 12), "Version=02\r\n");
-    ASSERT_EQ(LeesPuzzelTekst(t, tekst, "drie.trfm"), Gelukt) << tekst;
+    ASSERT_EQ(LeesPuzzelTekst(t, tekst, "drie.trfm"), Verloop::Gelukt) << tekst;
     EXPECT_TRUE(ZelfdePuzzel(origineel, p));
 
     // Written again from what was read: the very same text.
@@ -156,11 +156,11 @@ TEST_F(BestandTest, HeenEnTerugZonderVoortgang)
     Puzzel origineel;
     VulDrieKleuren(origineel);
     origineel.PuzzelLeeg = true;
-    ASSERT_EQ(LeesPuzzelTekst(t, SchrijfPuzzel(origineel), "drie.trfe"), Gelukt);
+    ASSERT_EQ(LeesPuzzelTekst(t, SchrijfPuzzel(origineel), "drie.trfe"), Verloop::Gelukt);
     for (TGetalVak& box : origineel.GetalVakken) box.Gevinkt = false;
     for (TVak& vak : origineel.Vakken) vak = TVak{};
     EXPECT_TRUE(ZelfdePuzzel(origineel, p));
-    EXPECT_EQ(p.BestandSoort, 2);
+    EXPECT_EQ(p.BestandSoort, BestandSoort::Leeg);
 }
 
 }  // namespace

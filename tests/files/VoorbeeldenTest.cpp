@@ -79,7 +79,7 @@ TEST_F(BestandTest, VoorbeeldenKloppen)
     bool groot = false, bezig = false, driekleurig = false;
     for (const auto& pad : bestanden) {
         SCOPED_TRACE(pad.filename().string());
-        ASSERT_EQ(LeesPuzzel(t, pad.string()), Gelukt);
+        ASSERT_EQ(LeesPuzzel(t, pad.string()), Verloop::Gelukt);
         EXPECT_TRUE(GetallenVanHetVoorbeeld(p));
         groot = groot || (p.Rijen == 80 && p.Kolommen == 80);
         driekleurig = driekleurig || p.AantalKleuren == 3;
@@ -113,7 +113,7 @@ TEST_F(BestandTest, CorpusLeestEnKlopt)
     if (bestanden.empty()) GTEST_SKIP() << "no corpus at " << corpus;
     for (const auto& pad : bestanden) {
         SCOPED_TRACE(pad.filename().string());
-        ASSERT_EQ(LeesPuzzel(t, pad.string()), Gelukt);
+        ASSERT_EQ(LeesPuzzel(t, pad.string()), Verloop::Gelukt);
         EXPECT_TRUE(GetallenVanHetVoorbeeld(p));
     }
 }

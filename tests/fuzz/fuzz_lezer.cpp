@@ -112,23 +112,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     test::NepScherm scherm;
     Toepassing t(scherm);
-    if (LeesPuzzelTekst(t, inhoud, "/fuzz/puzzel.trfe") != Gelukt) {
+    if (LeesPuzzelTekst(t, inhoud, "/fuzz/puzzel.trfe") != Verloop::Gelukt) {
         Eis(scherm.berichten.size() == 1, "one message per failure");
         const int soort = scherm.berichten[0].soort;
         Eis(soort >= 201 && soort <= 206, "failure code");
-        Eis(t.weergave.Modus == ModusGeenPuzzel, "mode after failure");
+        Eis(t.weergave.Modus == Modus::GeenPuzzel, "mode after failure");
         Eis(t.puzzel.Vakken.empty() && t.puzzel.GetalVakken.empty() && t.puzzel.Voorbeeld.empty(),
             "lists after failure");
         return 0;
     }
     Eis(scherm.berichten.empty(), "message on success");
-    Eis(t.weergave.Modus == ModusOplossen, "mode after success");
+    Eis(t.weergave.Modus == Modus::Oplossen, "mode after success");
     Controleer(t.puzzel);
 
     const std::string geschreven = SchrijfPuzzel(t.puzzel);
     test::NepScherm scherm2;
     Toepassing t2(scherm2);
-    Eis(LeesPuzzelTekst(t2, geschreven, "/fuzz/terug.trfe") == Gelukt, "written puzzle does not read back");
+    Eis(LeesPuzzelTekst(t2, geschreven, "/fuzz/terug.trfe") == Verloop::Gelukt, "written puzzle does not read back");
     Eis(Zelfde(t.puzzel, t2.puzzel), "written puzzle reads back differently");
     Eis(SchrijfPuzzel(t2.puzzel) == geschreven, "second write differs");
     return 0;

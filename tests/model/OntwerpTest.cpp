@@ -32,9 +32,9 @@ Puzzel Ontwerp(const std::vector<std::string>& rijen, std::uint8_t a = PaletZwar
 }
 
 // The clues of a line as "2A 1A".
-std::string Getallen(const Puzzel& p, int soort, int lijn)
+std::string Getallen(const Puzzel& p, LijnSoort soort, int lijn)
 {
-    const bool kolom = soort == LijnKolommen;
+    const bool kolom = soort == LijnSoort::Kolommen;
     const std::size_t eerste = kolom ? EersteBoxVanKolom(p, lijn, true) : EersteBoxVanRij(p, lijn, true);
     const int n = (kolom ? p.KolomInfo : p.RijInfo)[static_cast<std::size_t>(lijn)].Aantal;
     std::string s;
@@ -63,20 +63,20 @@ TEST(Ontwerp, RunsOfARow)
         SCOPED_TRACE(g.rij);
         Puzzel p = Ontwerp({g.rij});
         const Afleiding a = GetallenUitVakken(p);
-        ASSERT_EQ(a.uitkomst, Gelukt);
-        EXPECT_EQ(Getallen(p, LijnRijen, 1), g.getallen);
+        ASSERT_EQ(a.uitkomst, Verloop::Gelukt);
+        EXPECT_EQ(Getallen(p, LijnSoort::Rijen, 1), g.getallen);
     }
 }
 
 TEST(Ontwerp, ColumnsAndMaximaOfASmallPicture)
 {
     Puzzel p = Ontwerp({"A.A", "A.B", ".AB"});
-    ASSERT_EQ(GetallenUitVakken(p).uitkomst, Gelukt);
+    ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
     EXPECT_EQ(p.MaxRij, 2);
     EXPECT_EQ(p.MaxKolom, 2);
-    EXPECT_EQ(Getallen(p, LijnKolommen, 1), "2A");
-    EXPECT_EQ(Getallen(p, LijnKolommen, 2), "1A");
-    EXPECT_EQ(Getallen(p, LijnKolommen, 3), "1A 2B");
+    EXPECT_EQ(Getallen(p, LijnSoort::Kolommen, 1), "2A");
+    EXPECT_EQ(Getallen(p, LijnSoort::Kolommen, 2), "1A");
+    EXPECT_EQ(Getallen(p, LijnSoort::Kolommen, 3), "1A 2B");
     EXPECT_EQ(p.OntwerpKolommen, 3);
     EXPECT_EQ(p.OntwerpRijen, 3);
     EXPECT_EQ(p.OntwerpKleurA, PaletZwart);
@@ -93,30 +93,30 @@ TEST(Ontwerp, RefusedPictures)
 {
     Puzzel leeg = Ontwerp({"...", "..."});
     const Afleiding a = GetallenUitVakken(leeg);
-    EXPECT_EQ(a.uitkomst, Gestopt);
+    EXPECT_EQ(a.uitkomst, Verloop::Gestopt);
     EXPECT_TRUE(a.geenKleur);
 
     std::string afwisselend;
     for (int i = 0; i < 21; ++i) afwisselend += i % 2 ? 'B' : 'A';
     Puzzel rij = Ontwerp({std::string(21, '.'), afwisselend});
     const Afleiding r = GetallenUitVakken(rij);
-    EXPECT_EQ(r.uitkomst, Gestopt);
+    EXPECT_EQ(r.uitkomst, Verloop::Gestopt);
     EXPECT_FALSE(r.geenKleur);
     EXPECT_EQ(r.overloopLijn, 2);
-    EXPECT_EQ(r.overloopSoort, LijnRijen);
+    EXPECT_EQ(r.overloopSoort, LijnSoort::Rijen);
 
     // 20 runs is still allowed.
     Puzzel twintig = Ontwerp({afwisselend.substr(0, 20)});
-    EXPECT_EQ(GetallenUitVakken(twintig).uitkomst, Gelukt);
+    EXPECT_EQ(GetallenUitVakken(twintig).uitkomst, Verloop::Gelukt);
 
     // A column of 21 runs, found after the rows.
     std::vector<std::string> kolom;
     for (char t : afwisselend) kolom.push_back(std::string(1, t) + ".");
     Puzzel k = Ontwerp(kolom);
     const Afleiding ka = GetallenUitVakken(k);
-    EXPECT_EQ(ka.uitkomst, Gestopt);
+    EXPECT_EQ(ka.uitkomst, Verloop::Gestopt);
     EXPECT_EQ(ka.overloopLijn, 1);
-    EXPECT_EQ(ka.overloopSoort, LijnKolommen);
+    EXPECT_EQ(ka.overloopSoort, LijnSoort::Kolommen);
 }
 
 TEST(Ontwerp, UsedColoursAreRenumberedFromA)
@@ -136,8 +136,8 @@ TEST(Ontwerp, UsedColoursAreRenumberedFromA)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.rij);
         Puzzel p = Ontwerp({g.rij});
-        ASSERT_EQ(GetallenUitVakken(p).uitkomst, Gelukt);
-        EXPECT_EQ(Getallen(p, LijnRijen, 1), g.getallen);
+        ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
+        EXPECT_EQ(Getallen(p, LijnSoort::Rijen, 1), g.getallen);
         EXPECT_EQ(p.KleurA, g.a);
         EXPECT_EQ(p.KleurB, g.b);
         EXPECT_EQ(p.KleurC, g.c);
@@ -151,7 +151,7 @@ TEST(Ontwerp, UsedColoursAreRenumberedFromA)
 TEST(Ontwerp, EmptyBordersAreFoundAndCut)
 {
     Puzzel p = Ontwerp({"....", ".A..", ".AB.", "...."});
-    ASSERT_EQ(GetallenUitVakken(p).uitkomst, Gelukt);
+    ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
     MaakVoorbeeld(p);
     for (std::size_t i = 0; i < p.Vakken.size(); ++i) {
         p.Voorbeeld[i].Kleur = p.Vakken[i].Kleur;
@@ -179,7 +179,7 @@ TEST(Ontwerp, EmptyBordersAreFoundAndCut)
     EXPECT_EQ(p.Vakken.size(), 16u);
 
     Puzzel vol = Ontwerp({"A.", ".A"});
-    ASSERT_EQ(GetallenUitVakken(vol).uitkomst, Gelukt);
+    ASSERT_EQ(GetallenUitVakken(vol).uitkomst, Verloop::Gelukt);
     EXPECT_FALSE(VindLegeRanden(vol));
 }
 
@@ -192,7 +192,7 @@ TEST(Ontwerp, RemovingLineRecordsShiftsTheRest)
         p.RijInfo[static_cast<std::size_t>(r)].SomA = static_cast<std::uint8_t>(r);
         p.RijInfo[static_cast<std::size_t>(r)].ReeksenA = 7;
     }
-    VerwijderRKInfo(p, LijnRijen, 1, 2);
+    VerwijderRKInfo(p, LijnSoort::Rijen, 1, 2);
     EXPECT_EQ(p.Rijen, 5);
     for (int r = 1; r <= 3; ++r) {
         EXPECT_EQ(p.RijInfo[static_cast<std::size_t>(r)].Aantal, (r + 2) * 10);

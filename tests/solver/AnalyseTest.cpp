@@ -15,7 +15,7 @@ struct Lijnanalyse {
     {
         op.LaadLijn(RichtingRij, 1, volgorde);
     }
-    int Analyseer() { return op.AnalyseerRK(RichtingRij, 1, op.Volgorde); }
+    Analyse Analyseer() { return op.AnalyseerRK(RichtingRij, 1, op.Volgorde); }
     std::pair<int, int> Bereik(int k) const
     {
         return {op.LijnGetallen[k].EerstePositie, op.LijnGetallen[k].LaatstePositie};
@@ -26,7 +26,7 @@ TEST(AnalyseerRK, LijnZonderGetallenWordtNietGesplitst)
 {
     Lijnanalyse l("WAW", {});
     l.o.t.puzzel.RijInfo[1].ReeksenA = 9;
-    EXPECT_EQ(l.Analyseer(), AnalyseGeenGetallen);
+    EXPECT_EQ(l.Analyseer(), Analyse::GeenGetallen);
     EXPECT_EQ(l.o.t.puzzel.RijInfo[1].ReeksenA, 9);
     EXPECT_TRUE(l.o.scherm.berichten.empty());
 }
@@ -34,7 +34,7 @@ TEST(AnalyseerRK, LijnZonderGetallenWordtNietGesplitst)
 TEST(AnalyseerRK, EenDeelHoudtAlleGetallen)
 {
     Lijnanalyse l("WWWWWWW", {{'A', 1}, {'A', 1}});
-    ASSERT_EQ(l.Analyseer(), AnalyseOpen);
+    ASSERT_EQ(l.Analyseer(), Analyse::Open);
     EXPECT_EQ(l.op.Delen[1].Status[1], StatusM);
     EXPECT_EQ(l.op.Delen[1].Status[2], StatusM);
     EXPECT_TRUE(l.op.LijnGetallen[2].InDeel[1]);
@@ -56,7 +56,7 @@ TEST(AnalyseerRK, TussenruimteHangtAfVanDeKleur)
     for (const auto& g : gevallen) {
         Lijnanalyse l("WWWWWW", g.getallen);
         l.op.LijnGetallen[1].LaatstePositie = 6;
-        ASSERT_EQ(l.Analyseer(), AnalyseOpen);
+        ASSERT_EQ(l.Analyseer(), Analyse::Open);
         EXPECT_EQ(l.Bereik(2), g.tweede);
         EXPECT_EQ(l.Bereik(1), g.eerste);
     }
@@ -68,13 +68,13 @@ TEST(AnalyseerRK, GetalZonderDeelNoemtZijnPlaats)
 {
     for (int volgorde : {VolgordeVooruit, VolgordeGespiegeld}) {
         Lijnanalyse l("WWXWW", {{'A', 3}, {'A', 1}}, volgorde);
-        EXPECT_EQ(l.Analyseer(), AnalyseTegenspraak);
+        EXPECT_EQ(l.Analyseer(), Analyse::Tegenspraak);
         ASSERT_EQ(l.o.Soorten(), std::vector<int>{916});
         // T1 the line (its word is not loaded here), T2 the place
         EXPECT_EQ(l.o.scherm.berichten[0].tekst.value_or(""), " 11");
     }
     Lijnanalyse l("XXXX", {{'A', 1}, {'B', 1}});
-    EXPECT_EQ(l.Analyseer(), AnalyseTegenspraak);
+    EXPECT_EQ(l.Analyseer(), Analyse::Tegenspraak);
     EXPECT_EQ(l.o.Soorten(), (std::vector<int>{916, 916}));
 }
 
@@ -83,7 +83,7 @@ TEST(BeperkDelen, VroegerNietLaterLaterNietVroeger)
     Lijnanalyse l("WWXWWXWW", {{'A', 1}, {'A', 1}, {'A', 1}});
     l.op.WisReeksen();
     l.op.WisDelen();
-    ASSERT_EQ(l.op.SplitsLijn(RichtingRij, 1), Gelukt);
+    ASSERT_EQ(l.op.SplitsLijn(RichtingRij, 1), Verloop::Gelukt);
     ASSERT_EQ(l.op.AantalDelen, 3);
     for (int p = 1; p <= 3; ++p)
         for (int k = 1; k <= 3; ++k) l.op.Delen[p].Status[k] = StatusK;
@@ -98,13 +98,13 @@ TEST(AnalyseerRK, CompleetAlsElkDeelVolIsEnNietsOpen)
 {
     struct Geval {
         std::string cellen;
-        int res;
+        Analyse res;
     };
     const std::vector<Geval> gevallen = {
-        {"AAXA", AnalyseCompleet},
-        {"AAXWXA", AnalyseOpen},  // the blank part can hold no number, but is not a dot yet
-        {"AAXXXA", AnalyseCompleet},
-        {"AAWA", AnalyseOpen},
+        {"AAXA", Analyse::Compleet},
+        {"AAXWXA", Analyse::Open},  // the blank part can hold no number, but is not a dot yet
+        {"AAXXXA", Analyse::Compleet},
+        {"AAWA", Analyse::Open},
     };
     for (const auto& g : gevallen) {
         Lijnanalyse l(g.cellen, {{'A', 2}, {'A', 1}});
@@ -120,7 +120,7 @@ TEST(AnalyseerRK, RunZonderGetalNoemtZijnVakken)
     for (int volgorde : {VolgordeVooruit, VolgordeGespiegeld}) {
         Lijnanalyse l("WBBWWW", {{'A', 1}}, volgorde);
         l.o.t.puzzel.KleurB = 25;
-        EXPECT_EQ(l.Analyseer(), AnalyseTegenspraak);
+        EXPECT_EQ(l.Analyseer(), Analyse::Tegenspraak);
         ASSERT_EQ(l.o.Soorten(), std::vector<int>{918});
         EXPECT_EQ(l.o.scherm.berichten[0].tekst.value_or(""), " 123");  // row 1, cells 2 to 3
     }
@@ -130,14 +130,14 @@ TEST(AnalyseerRK, RunZonderGetalNoemtZijnVakken)
     o.t.puzzel.AantalKleuren = 1;
     Oplosser op = MaakOplosser(o);
     op.LaadLijn(RichtingKolom, 1, VolgordeVooruit);
-    EXPECT_EQ(op.AnalyseerRK(RichtingKolom, 1, VolgordeVooruit), AnalyseTegenspraak);
+    EXPECT_EQ(op.AnalyseerRK(RichtingKolom, 1, VolgordeVooruit), Analyse::Tegenspraak);
     EXPECT_EQ(o.Soorten(), std::vector<int>{917});
 }
 
 TEST(AnalyseerRK, RunZoLangAlsZijnEnigeGetalPlaatstHet)
 {
     Lijnanalyse l("WWAAWW", {{'A', 2}});
-    ASSERT_EQ(l.Analyseer(), AnalyseOpen);
+    ASSERT_EQ(l.Analyseer(), Analyse::Open);
     EXPECT_TRUE(l.op.LijnGetallen[1].Vol);
     EXPECT_TRUE(l.op.LijnGetallen[1].Gevinkt);
     EXPECT_EQ(l.Bereik(1), (std::pair{3, 4}));
@@ -148,7 +148,7 @@ TEST(AnalyseerRK, RunZoLangAlsZijnEnigeGetalPlaatstHet)
 TEST(AnalyseerRK, GroepVanDelenKrijgtElkEenGetal)
 {
     Lijnanalyse l("WWWAWXWAWWW", {{'A', 1}, {'A', 1}});
-    ASSERT_EQ(l.Analyseer(), AnalyseOpen);
+    ASSERT_EQ(l.Analyseer(), Analyse::Open);
     EXPECT_EQ(l.Bereik(1), (std::pair{4, 4}));
     EXPECT_EQ(l.Bereik(2), (std::pair{8, 8}));
     EXPECT_EQ(l.op.Delen[1].Status[2], StatusN);
@@ -160,7 +160,7 @@ TEST(AnalyseerRK, GroepVanDelenKrijgtElkEenGetal)
 TEST(AnalyseerRK, EersteEnLaatsteGetalBijEenRun)
 {
     Lijnanalyse l("WWWWAWWWWWW", {{'A', 2}, {'A', 2}});
-    ASSERT_EQ(l.Analyseer(), AnalyseOpen);
+    ASSERT_EQ(l.Analyseer(), Analyse::Open);
     EXPECT_EQ(l.Bereik(1).second, 6);
     EXPECT_EQ(l.Bereik(2).first, 4);
 }
@@ -192,7 +192,7 @@ TEST(AnalyseerRK, TeVeelCellenInEenKruisendeLijn)
         }
         Oplosser op = MaakOplosser(o);
         op.LaadLijn(g.richting, 3, VolgordeVooruit);
-        EXPECT_EQ(op.AnalyseerRK(g.richting, 3, VolgordeVooruit), AnalyseTegenspraak) << g.soort;
+        EXPECT_EQ(op.AnalyseerRK(g.richting, 3, VolgordeVooruit), Analyse::Tegenspraak) << static_cast<int>(g.soort);
         EXPECT_EQ(o.Soorten(), std::vector<int>{g.soort});
         EXPECT_EQ(o.scherm.berichten.at(0).tekst.value_or(""), "1");  // the crossing line
     }
@@ -207,7 +207,7 @@ TEST(AnalyseerRK, VolleKolomHoudtGetalTegen)
     ZetBord(o.t.puzzel, {"WWW", "AWW"});
     Oplosser op = MaakOplosser(o);
     op.LaadLijn(RichtingRij, 1, VolgordeVooruit);
-    ASSERT_EQ(op.AnalyseerRK(RichtingRij, 1, VolgordeVooruit), AnalyseOpen);
+    ASSERT_EQ(op.AnalyseerRK(RichtingRij, 1, VolgordeVooruit), Analyse::Open);
     EXPECT_EQ(op.LijnGetallen[1].EerstePositie, 2);
     EXPECT_EQ(o.t.puzzel.KolomInfo[1].RestA, 0);
     EXPECT_EQ(o.t.puzzel.KolomInfo[2].RestA, 1);
@@ -237,7 +237,7 @@ TEST(AnalyseerRK, GetallenDieNietPassen)
     };
     for (const auto& g : gevallen) {
         Lijnanalyse l(g.cellen, g.getallen);
-        EXPECT_EQ(l.Analyseer(), AnalyseTegenspraak) << g.cellen;
+        EXPECT_EQ(l.Analyseer(), Analyse::Tegenspraak) << g.cellen;
         ASSERT_FALSE(l.o.scherm.berichten.empty()) << g.cellen;
     }
 }

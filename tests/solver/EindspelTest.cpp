@@ -33,7 +33,7 @@ std::pair<Puzzel, std::size_t> VoorHetEindspel()
         for (std::size_t k = 0; k < voor.Vakken.size(); ++k)
             if (voor.Vakken[k].Kleur != o.t.puzzel.Vakken[k].Kleur) uit = {voor, k};
     };
-    EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenOpgelost);
+    EXPECT_EQ(PuzzelOplossen(o.t, opties), OplosUitkomst::Opgelost);
     EXPECT_TRUE(KlopMetVoorbeeld(o.t.puzzel));
     EXPECT_TRUE(uit.has_value());
     return uit.value_or(std::pair{Puzzel{}, std::size_t{0}});
@@ -46,7 +46,7 @@ TEST(OplossenStapX2, KleurtHetEneVak)
     Omgeving o;
     o.t.puzzel = voor;
     Oplosser op = MaakOplosser(o);
-    EXPECT_EQ(op.OplossenStapX2(), StapVeranderd);
+    EXPECT_EQ(op.OplossenStapX2(), StapUitkomst::Veranderd);
     EXPECT_EQ(o.t.puzzel.Vakken[vak].Kleur, o.t.puzzel.Voorbeeld[vak].Kleur);
     int anders = 0;
     for (std::size_t k = 0; k < voor.Vakken.size(); ++k) anders += o.t.puzzel.Vakken[k].Kleur != voor.Vakken[k].Kleur;
@@ -96,7 +96,7 @@ TEST(OplossenStapX2, DoetNietsBuitenZijnPatroon)
         g.wijzig(o.t.puzzel);
         const auto bord = Bord(o.t.puzzel);
         Oplosser op = MaakOplosser(o);
-        EXPECT_EQ(op.OplossenStapX2(), StapNiets) << g.naam;
+        EXPECT_EQ(op.OplossenStapX2(), StapUitkomst::Niets) << g.naam;
         EXPECT_EQ(Bord(o.t.puzzel), bord) << g.naam;
     }
 }
@@ -111,7 +111,7 @@ TEST(OplossenStapX2, KleurtGeenVakDatDeGetallenOpenLaten)
     MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
     OplosOpties opties;
     opties.gebeurtenisIntervalMs = 0;
-    EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenNietOpgelost);
+    EXPECT_EQ(PuzzelOplossen(o.t, opties), OplosUitkomst::NietOpgelost);
     EXPECT_EQ(o.Soorten(), std::vector<int>{907});
     EXPECT_TRUE(KlopMetVoorbeeld(o.t.puzzel));
     EXPECT_EQ(o.t.puzzel.Vak(3, 4).Kleur, KleurCodeWit);

@@ -94,7 +94,7 @@ inline void MaakPuzzel(Puzzel& p, const std::vector<Getallen>& rijen, const std:
     }
     MaakVakken(p);
     p.PuzzelLeeg = true;
-    p.BestandSoort = BestandLeeg;
+    p.BestandSoort = BestandSoort::Leeg;
 }
 
 // The row and column clues of a picture (rows of letters, '.' for white).
@@ -374,7 +374,7 @@ struct Omgeving {
     NepScherm scherm;
     Toepassing t{scherm};
     SchermWaarnemer waarnemer{t};
-    Omgeving() { t.weergave.Modus = ModusOplossen; }
+    Omgeving() { t.weergave.Modus = Modus::Oplossen; }
     std::vector<int> Soorten() const
     {
         std::vector<int> uit;

@@ -33,10 +33,10 @@ TEST(PuzzelOplossen, RijZonderGetallenWordtStippen)
 {
     Omgeving o;
     MaakPuzzelUitPlaatje(o.t.puzzel, {"...", "ABA"});
-    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenOpgelost);
+    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplosUitkomst::Opgelost);
     EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{"XXX", "ABA"}));
     EXPECT_TRUE(o.t.puzzel.RijInfo[1].Opgelost);
-    EXPECT_EQ(o.t.puzzel.Gewijzigd, Veranderd);
+    EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Veranderd);
     for (const auto& b : o.t.puzzel.GetalVakken) EXPECT_TRUE(b.Gevinkt);
 }
 
@@ -45,22 +45,22 @@ TEST(PuzzelOplossen, HelePuzzels)
 {
     struct Geval {
         std::vector<std::string> plaatje;
-        int res;
+        OplosUitkomst res;
         std::vector<std::string> bord;
     };
     const std::vector<Geval> gevallen = {
         {{"AAB..", ".AB..", "..BBA", "A...A", "AA.AA"},
-         OplossenOpgelost,
+         OplosUitkomst::Opgelost,
          {"AABXX", "XABXX", "XXBBA", "AXXXA", "AAXAA"}},
         {{".BCBA.CC", "BC.C.A.C", "C.BA.A.C", "AB.A.CBA", ".ABCBB.B", ".ABB.BB.", ".B..ACAB"},
-         OplossenOpgelost,
+         OplosUitkomst::Opgelost,
          {"XBCBAXCC", "BCXCXAXC", "CXBAXAXC", "ABXAXCBA", "XABCBBXB", "XABBXBBX", "XBXXACAB"}},
         {{"C.BBA.", "CC.A.B", ".CAAB.", "B..CCC", "BAA..C"},
-         OplossenNietOpgelost,
+         OplosUitkomst::NietOpgelost,
          {"WWBBAX", "CCXAWW", "WWAAWW", "BXXCCC", "BAAXXC"}},
         // Several pictures fit these clues: the solver stops where they differ.
         {{"......", ".A.A..", ".AA...", ".....A", "...A.."},
-         OplossenNietOpgelost,
+         OplosUitkomst::NietOpgelost,
          {"XXXXXX", "XWXWXW", "XWAWXX", "XWXWXW", "XWXWXW"}},
     };
     for (const auto& g : gevallen) {
@@ -91,7 +91,7 @@ TEST(OplossenZonderClick, MeldtOpgelostOfNiet)
     // Entering clues has nothing to solve.
     Omgeving o;
     MaakPuzzelUitPlaatje(o.t.puzzel, {"AB", "B."});
-    o.t.weergave.Modus = ModusInvoeren;
+    o.t.weergave.Modus = Modus::Invoeren;
     OplossenZonderClick(o.t);
     EXPECT_TRUE(o.scherm.berichten.empty());
     EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{"WW", "WW"}));
@@ -152,10 +152,10 @@ TEST(PuzzelOplossen, AfbrekenOpElkMoment)
         o.scherm.bijGebeurtenissen = [&] {
             if (o.scherm.gebeurtenissen == n) o.t.puzzel.Afbreken = true;
         };
-        const int r = PuzzelOplossen(o.t, ElkMoment());
+        const OplosUitkomst r = PuzzelOplossen(o.t, ElkMoment());
         bool rijenKlaar = true;
         for (int rij = 1; rij <= o.t.puzzel.Rijen; ++rij) rijenKlaar = rijenKlaar && o.t.puzzel.RijInfo[static_cast<std::size_t>(rij)].Opgelost;
-        EXPECT_EQ(r, rijenKlaar && n == totaal ? OplossenOpgelost : OplossenNietOpgelost) << n;
+        EXPECT_EQ(r, rijenKlaar && n == totaal ? OplosUitkomst::Opgelost : OplosUitkomst::NietOpgelost) << n;
         EXPECT_TRUE(KlopMetVoorbeeld(o.t.puzzel)) << n;
         EXPECT_EQ(o.Soorten(), std::vector<int>{907}) << n;
         EXPECT_LE(o.scherm.gebeurtenissen, n + 1) << n;
@@ -169,7 +169,7 @@ TEST(PuzzelOplossen, NogmaalsOplossenVerandertNiets)
                                 std::vector<std::string>{"C.BBA.", "CC.A.B", ".CAAB.", "B..CCC", "BAA..C"}}) {
         Omgeving o;
         MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
-        const int eerste = PuzzelOplossen(o.t, ElkMoment());
+        const OplosUitkomst eerste = PuzzelOplossen(o.t, ElkMoment());
         const auto bord = Bord(o.t.puzzel);
         EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), eerste);
         EXPECT_EQ(Bord(o.t.puzzel), bord);
@@ -187,13 +187,13 @@ TEST(PuzzelOplossen, EerdereRunLaatGeenSporen)
     MaakPuzzelUitPlaatje(p, plaatje);
     p.Vakken[25].Kleur = KleurCodeStip;  // a wrong dot; the picture has colour A there
     p.Vakken[25].PuzzelKleur = PaletStip;
-    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenNietOpgelost);
+    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplosUitkomst::NietOpgelost);
     for (auto& v : p.Vakken) {
         v.Kleur = KleurCodeWit;
         v.PuzzelKleur = PaletWit;
     }
     o.scherm.berichten.clear();
-    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenOpgelost);
+    EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplosUitkomst::Opgelost);
     EXPECT_EQ(o.Soorten(), std::vector<int>{907});
     EXPECT_TRUE(KlopMetVoorbeeld(p));
 }
@@ -215,7 +215,7 @@ TEST(PuzzelOplossen, LijnlogicaAlsDeStappenVastlopen)
         MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
         OplosOpties opties = ElkMoment();
         opties.strict = g.strict;
-        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenNietOpgelost);
+        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplosUitkomst::NietOpgelost);
         EXPECT_EQ(Bord(o.t.puzzel), g.bord) << g.strict;
         EXPECT_EQ(o.Soorten(), std::vector<int>{907});
         const auto& b = o.scherm.bijgewerkt;
@@ -309,7 +309,7 @@ TEST(PuzzelOplossen, LijnMetVeelDelen)
         MaakPuzzel(o.t.puzzel, rijen, kolommen);
         OplosOpties opties = ElkMoment();
         opties.strict = strict;
-        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenOpgelost);
+        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplosUitkomst::Opgelost);
         EXPECT_EQ(o.Soorten(), std::vector<int>{907});
         std::string rij1, rij2;
         for (int c = 1; c <= 41; ++c) {
@@ -364,7 +364,7 @@ TEST(PuzzelOplossen, OnmogelijkeGetallen)
         Omgeving o;
         MaakPuzzel(o.t.puzzel, g.rijen, g.kolommen);
         if (!g.bord.empty()) ZetBord(o.t.puzzel, g.bord);
-        EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplossenNietOpgelost) << g.naam;
+        EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplosUitkomst::NietOpgelost) << g.naam;
         bool gemeld = false;
         for (int s : o.Soorten()) gemeld = gemeld || IsTegenspraak(s);
         EXPECT_TRUE(gemeld) << g.naam;
@@ -384,10 +384,10 @@ TEST(PuzzelOplossen, WillekeurigePlaatjes)
         const auto plaatje = WillekeurigPlaatje(rng, maat(rng), maat(rng), 1 + i % 3, dicht(rng));
         Omgeving o;
         MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
-        const int r = PuzzelOplossen(o.t, ElkMoment());
-        ASSERT_TRUE(r == OplossenOpgelost || r == OplossenNietOpgelost) << Tekst(plaatje);
+        const OplosUitkomst r = PuzzelOplossen(o.t, ElkMoment());
+        ASSERT_TRUE(r == OplosUitkomst::Opgelost || r == OplosUitkomst::NietOpgelost) << Tekst(plaatje);
         ASSERT_EQ(o.Soorten(), std::vector<int>{907}) << Tekst(plaatje);
-        if (r == OplossenOpgelost) {
+        if (r == OplosUitkomst::Opgelost) {
             ASSERT_TRUE(VoldoetAanGetallen(o.t.puzzel, plaatje)) << Tekst(plaatje);
             ++opgelost;
         }
@@ -429,11 +429,11 @@ TEST(PuzzelOplossen, WillekeurigeGetallenEnVakken)
         o.scherm.bijGebeurtenissen = [&] {
             if (++gebeurtenissen > 100000) o.t.puzzel.Afbreken = true;
         };
-        int res = 0;
+        OplosUitkomst res = OplosUitkomst::Geweigerd;
         ASSERT_NO_THROW(res = PuzzelOplossen(o.t, ElkMoment())) << i;
-        EXPECT_TRUE(res == OplossenGeweigerd || res == OplossenNietOpgelost || res == OplossenOpgelost) << i;
+        EXPECT_TRUE(res == OplosUitkomst::Geweigerd || res == OplosUitkomst::NietOpgelost || res == OplosUitkomst::Opgelost) << i;
         // Solved means: every line shows exactly its numbers.
-        if (res == OplossenOpgelost) {
+        if (res == OplosUitkomst::Opgelost) {
             EXPECT_TRUE(VoldoetAan(o.t.puzzel, r, k)) << i;
         }
         ASSERT_LE(gebeurtenissen, 100000) << i;
@@ -450,11 +450,11 @@ TEST(PuzzelOplossen, Corpus)
     for (const auto& e : std::filesystem::directory_iterator(map)) {
         if (e.path().extension() != ".trfe") continue;
         Omgeving o;
-        ASSERT_EQ(LeesPuzzel(o.t, e.path().string()), Gelukt) << e.path();
+        ASSERT_EQ(LeesPuzzel(o.t, e.path().string()), Verloop::Gelukt) << e.path();
         ++gelezen;
         OplosOpties opties;
         opties.tekenen = false;
-        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplossenOpgelost) << e.path();
+        EXPECT_EQ(PuzzelOplossen(o.t, opties), OplosUitkomst::Opgelost) << e.path();
         bool gelijk = true;
         for (std::size_t k = 0; k < o.t.puzzel.Vakken.size(); ++k) {
             const int v = o.t.puzzel.Vakken[k].Kleur, w = o.t.puzzel.Voorbeeld[k].Kleur;

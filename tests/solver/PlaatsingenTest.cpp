@@ -220,11 +220,11 @@ TEST(ProbeerAllePlaatsingen, AfbrekenLaatDeLijnOngemoeid)
         opties.gebeurtenisIntervalMs = 0;
         Oplosser op = MaakOplosser(o, opties);
         op.LaadLijn(RichtingRij, 1, VolgordeVooruit);
-        ASSERT_EQ(op.AnalyseerRK(RichtingRij, 1, VolgordeVooruit), AnalyseOpen);
-        const int r = op.ProbeerAllePlaatsingen(RichtingRij, 1);
+        ASSERT_EQ(op.AnalyseerRK(RichtingRij, 1, VolgordeVooruit), Analyse::Open);
+        const StapUitkomst r = op.ProbeerAllePlaatsingen(RichtingRij, 1);
         std::string lijn;
         for (int i = 1; i <= 10; ++i) lijn += KleurLetter(op.Lijn[i].Kleur);
-        EXPECT_EQ(r, afbreken ? StapNiets : StapVeranderd);
+        EXPECT_EQ(r, afbreken ? StapUitkomst::Niets : StapUitkomst::Veranderd);
         EXPECT_EQ(lijn, afbreken ? "WWWWAWWWWW" : "XXWWAWWXXX");
     }
 }

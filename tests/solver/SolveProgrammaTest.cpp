@@ -131,7 +131,7 @@ TEST_F(SolveProgramma, SchrijftDeUitkomst)
     EXPECT_EQ(bestanden, 1);  // no temporary file left behind
 
     Omgeving o;
-    ASSERT_EQ(LeesPuzzel(o.t, doel.string()), Gelukt);
+    ASSERT_EQ(LeesPuzzel(o.t, doel.string()), Verloop::Gelukt);
     EXPECT_EQ(Bord(o.t.puzzel), (std::vector<std::string>{"AABXX", "XABXX", "XXBBA", "AXXXA", "AAXAA"}));
     EXPECT_TRUE(o.t.puzzel.VoorbeeldAanwezig);
     for (const auto& b : o.t.puzzel.GetalVakken) EXPECT_TRUE(b.Gevinkt);

@@ -149,14 +149,14 @@ TEST(Zekerheid, JuisteBorden)
         const std::string wat = Beschrijving(zaad, plaatje, begin, p.Kolommen);
 
         std::vector<std::pair<std::size_t, int>> eindspel;
-        int r = 0;
+        OplosUitkomst r = OplosUitkomst::Geweigerd;
         ASSERT_NO_THROW(r = PuzzelOplossen(o.t, Opties(o.t.puzzel, &eindspel))) << wat;
         ASSERT_EQ(o.Soorten(), std::vector<int>{907}) << wat;
         ASSERT_TRUE(KlopMetVoorbeeld(p)) << wat;
         bool vol = true;
         for (const auto& v : p.Vakken) vol = vol && v.Kleur != KleurCodeWit;
-        ASSERT_TRUE(r == OplossenOpgelost || r == OplossenNietOpgelost) << wat;
-        ASSERT_EQ(r == OplossenOpgelost, vol) << wat;
+        ASSERT_TRUE(r == OplosUitkomst::Opgelost || r == OplosUitkomst::NietOpgelost) << wat;
+        ASSERT_EQ(r == OplosUitkomst::Opgelost, vol) << wat;
         if (vol) {
             ASSERT_TRUE(VoldoetAanGetallen(p, plaatje)) << wat;
             ++opgelost;
@@ -210,12 +210,12 @@ TEST(Zekerheid, VerkeerdeBorden)
             v.PuzzelKleur = KleurNaarPuzzelKleur(p, w);
         }
         const std::string wat = Beschrijving(zaad, plaatje, Kleuren(p), p.Kolommen);
-        int r = 0;
+        OplosUitkomst r = OplosUitkomst::Geweigerd;
         ASSERT_NO_THROW(r = PuzzelOplossen(o.t, Opties(o.t.puzzel))) << wat;
-        ASSERT_TRUE(r == OplossenOpgelost || r == OplossenNietOpgelost) << wat;
+        ASSERT_TRUE(r == OplosUitkomst::Opgelost || r == OplosUitkomst::NietOpgelost) << wat;
         std::vector<Getallen> rijen, kolommen;
         GetallenVanPlaatje(plaatje, rijen, kolommen);
-        if (r == OplossenOpgelost) {
+        if (r == OplosUitkomst::Opgelost) {
             ASSERT_TRUE(VoldoetAan(p, rijen, kolommen)) << wat;
         } else {
             bool open = false;

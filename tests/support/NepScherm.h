@@ -34,7 +34,7 @@ public:
 class NepScherm : public Scherm {
 public:
     // Script
-    std::deque<int> antwoorden;                        // answers to modal messages; default Ok
+    std::deque<Antwoord> antwoorden;                        // answers to modal messages; default Ok
     std::deque<std::optional<std::string>> openen;     // answers of the open dialog; default cancel
     std::deque<std::optional<std::string>> opslaan;    // answers of the save dialog; default cancel
     std::function<void()> bijGebeurtenissen;          // run by VerwerkGebeurtenissen
@@ -80,12 +80,12 @@ public:
     std::optional<int> Afbeelding(Knop k) const { return knopAfbeelding[static_cast<int>(k)]; }
     int LaatsteSoort() const { return berichten.empty() ? 0 : berichten.back().soort; }
 
-    int ToonBericht(const BerichtVerzoek& v) override
+    Antwoord ToonBericht(const BerichtVerzoek& v) override
     {
         berichten.push_back(v);
-        if (!v.modaal) return AntwoordGeen;
-        if (antwoorden.empty()) return AntwoordOk;
-        int a = antwoorden.front();
+        if (!v.modaal) return Antwoord::Geen;
+        if (antwoorden.empty()) return Antwoord::Ok;
+        const Antwoord a = antwoorden.front();
         antwoorden.pop_front();
         return a;
     }
@@ -183,16 +183,16 @@ public:
     };
     std::deque<EigenschappenStap> eigenschappen;
     std::vector<EigenschappenVraag> eigenschapVragen;  // every showing, as asked
-    int ToonEigenschappen(const EigenschappenVraag& v, const std::function<int(const EigenschappenVelden&)>& ok,
+    DialoogUitkomst ToonEigenschappen(const EigenschappenVraag& v, const std::function<DialoogUitkomst(const EigenschappenVelden&)>& ok,
                           EigenschappenVelden& velden) override
     {
         eigenschapVragen.push_back(v);
         velden = v.velden;
-        if (eigenschappen.empty()) return DialoogAnnuleer;
+        if (eigenschappen.empty()) return DialoogUitkomst::Annuleer;
         EigenschappenStap stap = eigenschappen.front();
         eigenschappen.pop_front();
         if (stap.invullen) stap.invullen(velden);
-        return stap.ok ? ok(velden) : DialoogAnnuleer;
+        return stap.ok ? ok(velden) : DialoogUitkomst::Annuleer;
     }
 };
 

@@ -66,7 +66,7 @@ TEST(BerichtTekst, CatalogusSteltDeStukkenSamen)
     const Teksten t = Merktekst();
     for (const auto& g : gevallen)
         EXPECT_EQ(BerichtTekst(t, static_cast<BerichtSoort>(g.soort), g.t1, g.t2, g.t3), g.verwacht)
-            << g.soort << " " << g.t1;
+            << static_cast<int>(g.soort) << " " << g.t1;
     for (int onbekend : {0, 200, 910, 952, 999, 1001})
         EXPECT_EQ(BerichtTekst(t, static_cast<BerichtSoort>(onbekend), "x"), std::nullopt) << onbekend;
 }
@@ -86,7 +86,7 @@ TEST(BerichtTekst, VoortgangsregelWordtBijgewerkt)
     };
     const Teksten t = Merktekst();
     for (const auto& g : gevallen)
-        EXPECT_EQ(BijgewerkteTekst(t, static_cast<BerichtSoort>(g.soort), g.t1, g.t2, g.t3), g.verwacht) << g.soort;
+        EXPECT_EQ(BijgewerkteTekst(t, static_cast<BerichtSoort>(g.soort), g.t1, g.t2, g.t3), g.verwacht) << static_cast<int>(g.soort);
 
     test::NepScherm scherm;
     Toepassing app(scherm);
@@ -117,10 +117,10 @@ TEST(BerichtTekst, EchteTekstenSluitenOpElkaarAan)
             const auto tekst = BerichtTekst(t, soort, lijnNaam ? rij : "3", "2", "5");
             ASSERT_TRUE(tekst);
             if (soort == 1000) continue;
-            EXPECT_EQ(tekst->find("  "), std::string::npos) << taal << " " << soort << ": " << *tekst;
-            EXPECT_FALSE(LosPunt(*tekst)) << taal << " " << soort << ": " << *tekst;
-            EXPECT_EQ(tekst->find("3("), std::string::npos) << taal << " " << soort << ": " << *tekst;
-            EXPECT_EQ(tekst->find(":3"), std::string::npos) << taal << " " << soort << ": " << *tekst;
+            EXPECT_EQ(tekst->find("  "), std::string::npos) << taal << " " << static_cast<int>(soort) << ": " << *tekst;
+            EXPECT_FALSE(LosPunt(*tekst)) << taal << " " << static_cast<int>(soort) << ": " << *tekst;
+            EXPECT_EQ(tekst->find("3("), std::string::npos) << taal << " " << static_cast<int>(soort) << ": " << *tekst;
+            EXPECT_EQ(tekst->find(":3"), std::string::npos) << taal << " " << static_cast<int>(soort) << ": " << *tekst;
         }
         for (BerichtSoort soort : {BerichtVoortgang, BerichtVoortgangLijn}) {
             const auto tekst = BijgewerkteTekst(t, soort, "3", "1", "5");
@@ -143,7 +143,7 @@ TEST(BerichtTitel, TitelsoortenEenTotVijf)
     const Teksten t = Merktekst();
     for (int soort = 1; soort <= 5; ++soort)
         EXPECT_EQ(BerichtTitel(t, soort), "[" + std::to_string(1299 + soort) + "]");
-    for (int soort : {0, 6, -1, 100}) EXPECT_EQ(BerichtTitel(t, soort), std::nullopt) << soort;
+    for (int soort : {0, 6, -1, 100}) EXPECT_EQ(BerichtTitel(t, soort), std::nullopt) << static_cast<int>(soort);
 }
 
 // Every name with its number and how the message is shown: the title kind,
@@ -221,17 +221,17 @@ TEST(BerichtCatalogus, ElkeSoortIsVolledig)
     ASSERT_TRUE(LaadTaal(en, 2, TR_BIN_DIR));
     for (BerichtSoort soort : BerichtSoorten()) {
         const auto opmaak = BerichtVormVan(soort);
-        ASSERT_TRUE(opmaak) << soort;
-        EXPECT_TRUE(BerichtTitel(en, opmaak->titel)) << soort;
-        EXPECT_TRUE(BerichtIndeling(opmaak->knoppen, 13).knoppenGeldig) << soort;
+        ASSERT_TRUE(opmaak) << static_cast<int>(soort);
+        EXPECT_TRUE(BerichtTitel(en, opmaak->titel)) << static_cast<int>(soort);
+        EXPECT_TRUE(BerichtIndeling(opmaak->knoppen, 13).knoppenGeldig) << static_cast<int>(soort);
         for (const char* taal : {"en", "nl"})
             EXPECT_TRUE(fs::is_regular_file(fs::path(TR_SOURCE_DIR) / "help" / taal /
                                             (std::to_string(opmaak->help) + ".html")))
-                << soort << ": no help page " << opmaak->help << " in " << taal;
+                << static_cast<int>(soort) << ": no help page " << opmaak->help << " in " << taal;
         for (const Teksten* t : {&nl, &en}) {
             const auto tekst = BerichtTekst(*t, soort, "3", "2", "5");
-            ASSERT_TRUE(tekst) << soort;
-            EXPECT_FALSE(tekst->empty()) << soort;
+            ASSERT_TRUE(tekst) << static_cast<int>(soort);
+            EXPECT_FALSE(tekst->empty()) << static_cast<int>(soort);
         }
     }
 }
@@ -249,24 +249,24 @@ TEST(BerichtRoutine, ToontWatDeCatalogusZegt)
         const BerichtVerzoek& v = scherm.berichten[0];
         const BerichtOpmaak o = *BerichtVormVan(soort);
         EXPECT_EQ(v.soort, static_cast<int>(soort));
-        EXPECT_EQ(v.titel, BerichtTitel(app.teksten, o.titel)) << soort;
-        EXPECT_EQ(v.tekst, BerichtTekst(app.teksten, soort, "a", "b", "c")) << soort;
-        EXPECT_EQ(v.knoppen, o.knoppen) << soort;
-        EXPECT_EQ(v.help, o.help) << soort;
-        EXPECT_EQ(v.modaal, o.modaal) << soort;
+        EXPECT_EQ(v.titel, BerichtTitel(app.teksten, o.titel)) << static_cast<int>(soort);
+        EXPECT_EQ(v.tekst, BerichtTekst(app.teksten, soort, "a", "b", "c")) << static_cast<int>(soort);
+        EXPECT_EQ(v.knoppen, o.knoppen) << static_cast<int>(soort);
+        EXPECT_EQ(v.help, o.help) << static_cast<int>(soort);
+        EXPECT_EQ(v.modaal, o.modaal) << static_cast<int>(soort);
     }
 }
 
 // Records the answer variable as it stands while the message is on screen.
 class OnthoudAntwoord : public test::NepScherm {
 public:
-    int ToonBericht(const BerichtVerzoek& v) override
+    Antwoord ToonBericht(const BerichtVerzoek& v) override
     {
         tijdensTonen.push_back(*antwoord);
         return NepScherm::ToonBericht(v);
     }
-    const int* antwoord = nullptr;
-    std::vector<int> tijdensTonen;
+    const Antwoord* antwoord = nullptr;
+    std::vector<Antwoord> tijdensTonen;
 };
 
 TEST(BerichtRoutine, VerzoekBevatTitelTekstKnoppenEnHelp)
@@ -304,21 +304,21 @@ TEST(BerichtRoutine, VerzoekBevatTitelTekstKnoppenEnHelp)
 TEST(BerichtRoutine, AntwoordWordtEerstGewistEnDanBewaard)
 {
     struct Geval {
-        int antwoord;
+        Antwoord antwoord;
         bool afbreken;
     } gevallen[] = {
-        {AntwoordJa, false}, {AntwoordNee, false}, {AntwoordOk, false}, {AntwoordAnnuleer, true},
+        {Antwoord::Ja, false}, {Antwoord::Nee, false}, {Antwoord::Ok, false}, {Antwoord::Annuleer, true},
     };
     for (const auto& g : gevallen) {
         OnthoudAntwoord scherm;
         Toepassing app(scherm);
         scherm.antwoord = &app.teksten.BerichtAntwoord;
-        app.teksten.BerichtAntwoord = AntwoordNee;  // left over from an earlier question
+        app.teksten.BerichtAntwoord = Antwoord::Nee;  // left over from an earlier question
         scherm.antwoorden = {g.antwoord};
         EXPECT_EQ(Bericht(app, BerichtEerstOpslaan), g.antwoord);
-        EXPECT_EQ(scherm.tijdensTonen, std::vector<int>{AntwoordGeen});
+        EXPECT_EQ(scherm.tijdensTonen, std::vector<Antwoord>{Antwoord::Geen});
         EXPECT_EQ(app.teksten.BerichtAntwoord, g.antwoord);
-        EXPECT_EQ(app.puzzel.Afbreken, g.afbreken) << g.antwoord;
+        EXPECT_EQ(app.puzzel.Afbreken, g.afbreken) << static_cast<int>(g.antwoord);
     }
 }
 
@@ -327,18 +327,18 @@ TEST(BerichtRoutine, NietModaalKeertMeteenTerug)
     test::NepScherm scherm;
     Toepassing app(scherm);
     app.teksten = Merktekst();
-    scherm.antwoorden = {AntwoordAnnuleer};  // must not be taken by a non-modal showing
-    EXPECT_EQ(Bericht(app, BerichtVoortgang), AntwoordGeen);
+    scherm.antwoorden = {Antwoord::Annuleer};  // must not be taken by a non-modal showing
+    EXPECT_EQ(Bericht(app, BerichtVoortgang), Antwoord::Geen);
     ASSERT_EQ(scherm.berichten.size(), 1u);
     EXPECT_FALSE(scherm.berichten[0].modaal);
     EXPECT_EQ(scherm.berichten[0].tekst, "[5009] 1");
-    EXPECT_EQ(app.teksten.BerichtAntwoord, AntwoordGeen);
+    EXPECT_EQ(app.teksten.BerichtAntwoord, Antwoord::Geen);
     EXPECT_FALSE(app.puzzel.Afbreken);
     EXPECT_EQ(scherm.antwoorden.size(), 1u);
 
     // Its Annuleer button answers later, through the window.
-    BerichtBeantwoord(app.teksten, app.puzzel.Afbreken, AntwoordAnnuleer);
-    EXPECT_EQ(app.teksten.BerichtAntwoord, AntwoordAnnuleer);
+    BerichtBeantwoord(app.teksten, app.puzzel.Afbreken, Antwoord::Annuleer);
+    EXPECT_EQ(app.teksten.BerichtAntwoord, Antwoord::Annuleer);
     EXPECT_TRUE(app.puzzel.Afbreken);
 }
 

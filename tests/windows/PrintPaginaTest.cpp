@@ -18,7 +18,7 @@ TEST(PrintPagina, VuurtorenBijElkeResolutie)
     StilScherm scherm;
     Toepassing t(scherm);
     const std::string pad = std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe";
-    ASSERT_EQ(LeesPuzzel(t, pad), Gelukt);
+    ASSERT_EQ(LeesPuzzel(t, pad), Verloop::Gelukt);
     for (int niveau : {0, 5}) {
         ZoomNaar(t.puzzel, t.weergave, scherm, niveau);
         for (int dpi : {300, 600, 1200}) {

@@ -37,7 +37,7 @@ void Toets(TBerichtForm& f, int toets)
 }
 
 // Shows a modal message and, once it is up, runs `actie` on it.
-int ToonModaal(TBerichtForm& f, int knoppen, std::function<void()> actie)
+Antwoord ToonModaal(TBerichtForm& f, int knoppen, std::function<void()> actie)
 {
     QTimer::singleShot(0, &f, [&f, actie] {
         actie();
@@ -145,17 +145,18 @@ TEST(BerichtVenster, EnterEnEscDrukkenDeStandaardknoppen)
     int annuleringen = 0;
     f.bijAnnuleren = [&] { ++annuleringen; };
     struct Geval {
-        int set, toets, antwoord;
+        int set, toets;
+        Antwoord antwoord;
     } gevallen[] = {
-        {2, Qt::Key_Return, AntwoordJa},  {6, Qt::Key_Return, AntwoordOk}, {7, Qt::Key_Enter, AntwoordOk},
-        {2, Qt::Key_Escape, AntwoordNee}, {3, Qt::Key_Escape, AntwoordAnnuleer},
-        {1, Qt::Key_Escape, AntwoordAnnuleer},
+        {2, Qt::Key_Return, Antwoord::Ja},  {6, Qt::Key_Return, Antwoord::Ok}, {7, Qt::Key_Enter, Antwoord::Ok},
+        {2, Qt::Key_Escape, Antwoord::Nee}, {3, Qt::Key_Escape, Antwoord::Annuleer},
+        {1, Qt::Key_Escape, Antwoord::Annuleer},
     };
     for (const auto& g : gevallen) {
         const int voor = annuleringen;
         EXPECT_EQ(ToonModaal(f, g.set, [&] { Toets(f, g.toets); }), g.antwoord) << g.set << " " << g.toets;
         EXPECT_FALSE(f.isVisible());
-        EXPECT_EQ(annuleringen - voor, g.antwoord == AntwoordAnnuleer ? 1 : 0) << g.set;
+        EXPECT_EQ(annuleringen - voor, g.antwoord == Antwoord::Annuleer ? 1 : 0) << g.set;
     }
 
     // With no cancel button Esc does nothing: the message waits for Ok.
@@ -166,7 +167,7 @@ TEST(BerichtVenster, EnterEnEscDrukkenDeStandaardknoppen)
                              nogOpen = f.isVisible();
                              f.Knop(BerichtKnop::Ok)->click();
                          }),
-              AntwoordOk);
+              Antwoord::Ok);
     EXPECT_TRUE(nogOpen);
 }
 
@@ -180,7 +181,7 @@ TEST(BerichtVenster, VoortgangsregelBlijftOpenTotAnnuleer)
         ++annuleringen;
         EXPECT_FALSE(f.isVisible());  // closed before the solver is told to stop
     };
-    EXPECT_EQ(f.Toon(Verzoek(1, "Ronde 1")), AntwoordGeen);
+    EXPECT_EQ(f.Toon(Verzoek(1, "Ronde 1")), Antwoord::Geen);
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.isModal());
     f.WerkBij("Ronde 2");
@@ -188,7 +189,7 @@ TEST(BerichtVenster, VoortgangsregelBlijftOpenTotAnnuleer)
     EXPECT_EQ(f.Label()->text(), "Ronde 2");
     f.Knop(BerichtKnop::Annuleer)->click();
     EXPECT_EQ(annuleringen, 1);
-    EXPECT_EQ(f.Antwoord(), AntwoordAnnuleer);
+    EXPECT_EQ(f.GegevenAntwoord(), Antwoord::Annuleer);
     EXPECT_FALSE(f.isVisible());
 }
 
@@ -204,7 +205,7 @@ TEST(BerichtVenster, ModaalBerichtSluitDeVoortgangsregelEerst)
                              modaal = f.isModal() && f.isVisible();
                              f.Knop(BerichtKnop::Ok)->click();
                          }),
-              AntwoordOk);
+              Antwoord::Ok);
     EXPECT_TRUE(modaal);
     EXPECT_FALSE(f.isVisible());
 }

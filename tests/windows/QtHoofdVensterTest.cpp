@@ -108,7 +108,7 @@ struct Venster : ::testing::Test {
 TEST_F(Venster, StartsWithNoPuzzleAndTheStartUpCommandStates)
 {
     auto v = Open();
-    EXPECT_EQ(v->toepassing().weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(v->toepassing().weergave.Modus, Modus::GeenPuzzel);
     for (Commando c : {Commando::Opslaan, Commando::Sluiten, Commando::Afdrukken, Commando::ZoomIn, Commando::ZoomUit})
         EXPECT_FALSE(v->actie(c)->isEnabled()) << v->actie(c)->objectName().toStdString();
     EXPECT_TRUE(v->actie(Commando::Invoeren)->isEnabled());
@@ -149,7 +149,7 @@ TEST_F(Venster, OpensAPuzzleFromTheCommandLineAndShowsIt)
     OpenOpdrachtregel(v->toepassing(), pad);
     QApplication::processEvents();
     const Toepassing& t = v->toepassing();
-    EXPECT_EQ(t.weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
     EXPECT_EQ(v->windowTitle().toStdString(), t.teksten.ProgrammaTitel + " - huis.trfe");
     EXPECT_TRUE(v->vakGrootteBox()->isEnabled());
     EXPECT_TRUE(v->puzzelBalk()->isVisible());
@@ -201,9 +201,9 @@ TEST_F(Venster, ABrokenFileIsReportedAndLeavesAnEmptyWindow)
     std::ofstream(kapot.toStdString()) << "Version=01\r\nrubbish\r\n";
     DrukStraks(*v, BerichtKnop::Ok);
     OpenOpdrachtregel(v->toepassing(), kapot.toStdString());
-    EXPECT_EQ(v->toepassing().teksten.BerichtAntwoord, AntwoordOk);
+    EXPECT_EQ(v->toepassing().teksten.BerichtAntwoord, Antwoord::Ok);
     EXPECT_EQ(v->berichtVenster()->Label()->text().toStdString(), v->toepassing().teksten.Geef(6001));
-    EXPECT_EQ(v->toepassing().weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(v->toepassing().weergave.Modus, Modus::GeenPuzzel);
     EXPECT_FALSE(v->actie(Commando::Sluiten)->isEnabled());
     EXPECT_TRUE(v->actie(Commando::Openen)->isEnabled());
 }
@@ -347,7 +347,7 @@ TEST_F(Venster, ToolButtonHintsSurviveCommandStateChangesInBothLanguages)
         // buttons change their pictures.
         OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
         v->actie(Commando::Sluiten)->trigger();
-        ASSERT_EQ(v->toepassing().weergave.Modus, ModusGeenPuzzel);
+        ASSERT_EQ(v->toepassing().weergave.Modus, Modus::GeenPuzzel);
         int gezien = 0;
         for (const VensterTekst& tekst : HoofdvensterTeksten()) {
             const std::string doel(tekst.doel);
@@ -495,7 +495,7 @@ TEST_F(Venster, AMissingFileTypedInTheOpenDialogGetsTheProgramsMessage)
     EXPECT_EQ(modus, QFileDialog::AnyFile);
     EXPECT_NE(melding.find("bestaatniet.trfe"), std::string::npos) << melding;
     EXPECT_EQ(help, 218);
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
 }
 
 TEST_F(Venster, ThePrintDialogHasHelpOnPrintingByButtonAndF1)
@@ -634,7 +634,7 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
 
     EXPECT_TRUE(getypt);
     const Puzzel& p = t.puzzel;
-    ASSERT_EQ(t.weergave.Modus, ModusOntwerpen);
+    ASSERT_EQ(t.weergave.Modus, Modus::Ontwerpen);
     EXPECT_EQ(p.Kolommen, 8);
     EXPECT_EQ(p.Rijen, 6);
     for (int r = 0; r < 6; ++r)
@@ -643,7 +643,7 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
             const std::uint8_t verwacht = letter == 'A' ? KleurCodeA : letter == 'B' ? KleurCodeB : KleurCodeWit;
             EXPECT_EQ(p.Vakken[static_cast<std::size_t>(r * 8 + c)].Kleur, verwacht) << r << "," << c;
         }
-    EXPECT_EQ(p.Gewijzigd, Veranderd);
+    EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd);
     EXPECT_EQ(v->windowTitle().toStdString(), t.teksten.ProgrammaTitel + " - vos");
     EXPECT_TRUE(v->puzzelBalk()->isVisible());
     EXPECT_EQ(v->actie(Commando::VanAfbeelding)->text().toStdString(), t.teksten.Geef(1030));
@@ -733,15 +733,15 @@ TEST_F(Venster, AShortcutKeyOnTheWindowRunsItsCommand)
     QTest::keyClick(v.get(), Qt::Key_O, Qt::ControlModifier);
     gebruiker.Stop();
     EXPECT_EQ(geopend, "FileOpenDialog");
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
 
     // Ctrl+W closes the puzzle that is open.
     OpenOpdrachtregel(t, kVoorbeelden + "huis.trfe");
-    ASSERT_EQ(t.weergave.Modus, ModusOplossen);
+    ASSERT_EQ(t.weergave.Modus, Modus::Oplossen);
     v->activateWindow();  // back from the dialog
     ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
     QTest::keyClick(v.get(), Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(t.weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
 }
 
 TEST(VensterNaam, OnlyAnEmptyTitleOnX11IsWrittenByTheWindowItself)

@@ -117,7 +117,7 @@ struct Invoegen : ::testing::Test {
         p().Rijen = 4;
         p().MaxRij = 2;
         p().MaxKolom = 2;
-        ZetModus(t(), VerzoekInvoeren);
+        ZetModus(t(), ModusVerzoek::Invoeren);
         for (int r = 1; r <= 4; ++r)
             for (int i = 1; i <= 2; ++i) {
                 TGetalVak& g = p().GetalVak((r - 1) * 2 + i);
@@ -140,7 +140,7 @@ struct Invoegen : ::testing::Test {
     {
         p().Kolommen = 6;
         p().Rijen = 5;
-        ZetModus(t(), VerzoekOntwerpen);
+        ZetModus(t(), ModusVerzoek::Ontwerpen);
         for (int r = 1; r <= 5; r += 2) {
             p().Vak(r, 1).Kleur = KleurCodeA;
             p().Vak(r, 1).PuzzelKleur = p().KleurA;
@@ -188,7 +188,7 @@ TEST_F(Invoegen, RightClickOnTheRowStripWhileEnteringClues)
     Klik(Qt::RightButton, Getal(3));
     ASSERT_TRUE(gezien.open);
     EXPECT_EQ(Rijen(), (std::vector<std::string>{"11", "21", "31", ""}));
-    EXPECT_EQ(p().Gewijzigd, Veranderd);
+    EXPECT_EQ(p().Gewijzigd, Bewaarstaat::Veranderd);
 }
 
 TEST_F(Invoegen, TheContextMenuKeyOpensThePopupOfTheCursorsLine)
@@ -226,7 +226,7 @@ TEST_F(Invoegen, DesignRowsSelectedOnTheHeaderStripAreInsertedAndDeleted)
     ASSERT_TRUE(gezien.open);
     EXPECT_EQ(gezien.items[1], t().teksten.Geef(1507));
     EXPECT_EQ(EersteKolom(), "...A.A");
-    EXPECT_EQ(p().Gewijzigd, Veranderd);
+    EXPECT_EQ(p().Gewijzigd, Bewaarstaat::Veranderd);
 }
 
 TEST_F(Invoegen, TheContextMenuKeyDeletesTheSelectedDesignColumns)

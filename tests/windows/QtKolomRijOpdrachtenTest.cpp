@@ -127,7 +127,7 @@ TEST_F(KolomRijOpdrachten, CtrlNMakesAClueGridWithTheCursorOnTheFirstRowsLastSlo
     NieuwePuzzel();
     const Puzzel& p = t().puzzel;
     const Weergave& w = t().weergave;
-    EXPECT_EQ(w.Modus, ModusInvoeren);
+    EXPECT_EQ(w.Modus, Modus::Invoeren);
     EXPECT_EQ(p.BestandNaam, "Molen");
     EXPECT_EQ(p.Kolommen, 5);
     EXPECT_EQ(p.Rijen, 4);
@@ -139,7 +139,7 @@ TEST_F(KolomRijOpdrachten, CtrlNMakesAClueGridWithTheCursorOnTheFirstRowsLastSlo
     EXPECT_FALSE(v->knopActie(Knop::KleurC)->isVisible());
     EXPECT_TRUE(v->knopActie(Knop::KleurB)->isVisible());
     EXPECT_EQ(w.HuidigVak, 3);
-    EXPECT_EQ(w.SelectieSoort, 2);
+    EXPECT_EQ(w.SelectieSoort, LijnSoort::Rijen);
     EXPECT_EQ(w.DialoogSoort, 4);
     EXPECT_FALSE(v->bordBeeld().isNull());
     EXPECT_TRUE(v->windowTitle().contains("Molen"));
@@ -177,7 +177,7 @@ TEST_F(KolomRijOpdrachten, ARefusedEntryShowsItsMessageAndTheDialogAgainOnTheRef
     EXPECT_EQ(naam, "Molen");
     EXPECT_TRUE(focusOpRijen);
     // Cancelled: nothing was made.
-    EXPECT_EQ(t().weergave.Modus, ModusGeenPuzzel);
+    EXPECT_EQ(t().weergave.Modus, Modus::GeenPuzzel);
     EXPECT_EQ(t().weergave.DialoogSoort, 4);
 }
 
@@ -212,7 +212,7 @@ TEST_F(KolomRijOpdrachten, CtrlDMakesADesignAndItsDialogHelpsWithDesignTopics)
 
     EXPECT_TRUE(maximaVerborgen);
     EXPECT_EQ(paginas, (std::vector<QString>{"9.html", "31.html"}));
-    EXPECT_EQ(t().weergave.Modus, ModusOntwerpen);
+    EXPECT_EQ(t().weergave.Modus, Modus::Ontwerpen);
     EXPECT_EQ(t().puzzel.Kolommen, 7);
     EXPECT_EQ(t().puzzel.Rijen, 6);
     EXPECT_EQ(t().puzzel.AantalVakken(), 42u);
@@ -221,7 +221,7 @@ TEST_F(KolomRijOpdrachten, CtrlDMakesADesignAndItsDialogHelpsWithDesignTopics)
 TEST_F(KolomRijOpdrachten, TheEditMenuReopensTheDialogWithThePuzzlesValues)
 {
     NieuwePuzzel();
-    ASSERT_EQ(t().weergave.Modus, ModusInvoeren);
+    ASSERT_EQ(t().weergave.Modus, Modus::Invoeren);
 
     std::vector<QString> gezien;
     std::vector<int> kleuren;
@@ -239,7 +239,7 @@ TEST_F(KolomRijOpdrachten, TheEditMenuReopensTheDialogWithThePuzzlesValues)
     EXPECT_EQ(gezien, (std::vector<QString>{"Molen", "5", "4", "2", "3"}));
     EXPECT_EQ(kleuren, (std::vector<int>{6, 10, 0}));
     EXPECT_EQ(help, 21);
-    EXPECT_EQ(t().weergave.Modus, ModusInvoeren);
+    EXPECT_EQ(t().weergave.Modus, Modus::Invoeren);
     EXPECT_EQ(t().puzzel.Kolommen, 6);
 
     // A design, then its own command.
@@ -252,7 +252,7 @@ TEST_F(KolomRijOpdrachten, TheEditMenuReopensTheDialogWithThePuzzlesValues)
     });
     BijModaal<TBerichtForm>(v.get(), [](TBerichtForm& b) { b.Knop(BerichtKnop::Nee)->click(); });  // not saved
     Sneltoets(Qt::Key_D);
-    ASSERT_EQ(t().weergave.Modus, ModusOntwerpen);
+    ASSERT_EQ(t().weergave.Modus, Modus::Ontwerpen);
 
     gezien.clear();
     bool maximaVerborgen = false;
@@ -268,7 +268,7 @@ TEST_F(KolomRijOpdrachten, TheEditMenuReopensTheDialogWithThePuzzlesValues)
     EXPECT_EQ(gezien, (std::vector<QString>{"3", "2"}));
     EXPECT_TRUE(maximaVerborgen);
     EXPECT_EQ(help, 31);
-    EXPECT_EQ(t().weergave.Modus, ModusOntwerpen);
+    EXPECT_EQ(t().weergave.Modus, Modus::Ontwerpen);
     EXPECT_EQ(t().puzzel.Rijen, 4);
     EXPECT_EQ(t().puzzel.AantalVakken(), 12u);
 }

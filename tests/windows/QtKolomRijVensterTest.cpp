@@ -42,7 +42,7 @@ W* Deel(const QWidget& d, const char* naam)
 }
 
 struct Showing {
-    int antwoord = 0;
+    DialoogUitkomst antwoord = DialoogUitkomst::Annuleer;
     EigenschappenVelden velden;
     std::vector<EigenschappenVelden> okMet;  // what each Ok press handed to the check
 };
@@ -50,7 +50,7 @@ struct Showing {
 // Shows the dialog modally and runs `handelingen` as soon as it is open; the
 // check answers `okAntwoord` to every Ok press.
 Showing Toon(TKolomRijForm& d, const EigenschappenVraag& vraag, const std::function<void()>& handelingen,
-             int okAntwoord = DialoogOk)
+             DialoogUitkomst okAntwoord = DialoogUitkomst::Ok)
 {
     Showing s;
     bool open = false;
@@ -167,7 +167,7 @@ TEST(KolomRijVenster, ShowsWhatItIsAskedAndHidesTheMaximaForADesign)
             focus = d.focusWidget();
             QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
         });
-        EXPECT_EQ(s.antwoord, DialoogAnnuleer);
+        EXPECT_EQ(s.antwoord, DialoogUitkomst::Annuleer);
         EXPECT_TRUE(s.okMet.empty());
         EXPECT_EQ(gezien.naam, "Huis");
         EXPECT_EQ(gezien.kolommen, "10");
@@ -211,7 +211,7 @@ TEST(KolomRijVenster, TheArrowsStepTheNumberWithinTheirRange)
             }
             QTest::keyClick(veld, Qt::Key_Return);
         });
-        EXPECT_EQ(s.antwoord, DialoogOk);
+        EXPECT_EQ(s.antwoord, DialoogUitkomst::Ok);
         ASSERT_EQ(s.okMet.size(), 1u);
         const EigenschappenVelden& v = s.okMet[0];
         const std::string waarde = std::string(g.veld) == "KolomEdit" ? v.kolommen
@@ -226,7 +226,7 @@ TEST(KolomRijVenster, TypedNumbersReachTheCheckUnclampedAndOnlyDigitsAreTaken)
     const Teksten t = LaadTeksten(2);
     TKolomRijForm d(t, nullptr);
     // The check refuses once (the dialog closes for another showing), then accepts.
-    for (int antwoord : {DialoogOpnieuw, DialoogOk}) {
+    for (DialoogUitkomst antwoord : {DialoogUitkomst::Opnieuw, DialoogUitkomst::Ok}) {
         const Showing s = Toon(
             d, Vraag(true, 21, EigenschapVeld::Naam),
             [&] {
@@ -266,7 +266,7 @@ TEST(KolomRijVenster, ColoursAreChosenWithTheKeyboard)
         QTest::keyClick(c, Qt::Key_Home);
         QTest::keyClick(c, Qt::Key_Return);
     });
-    EXPECT_EQ(s.antwoord, DialoogOk);
+    EXPECT_EQ(s.antwoord, DialoogUitkomst::Ok);
     ASSERT_EQ(s.okMet.size(), 1u);
     EXPECT_EQ(s.okMet[0].kleurA, 7);
     EXPECT_EQ(s.okMet[0].kleurB, 30);

@@ -385,7 +385,7 @@ struct Maken : ::testing::Test {
             QTest::keyClick(d.focusWidget(), Qt::Key_Return);
         });
         Sneltoets(Qt::Key_N);
-        ASSERT_EQ(t().weergave.Modus, ModusInvoeren);
+        ASSERT_EQ(t().weergave.Modus, Modus::Invoeren);
     }
 
     // Ctrl+D: a design "Vlag" of 5 columns and 4 rows in black (A), red (B,
@@ -412,7 +412,7 @@ struct Maken : ::testing::Test {
             QTest::keyClick(d.focusWidget(), Qt::Key_Return);
         });
         Sneltoets(Qt::Key_D);
-        ASSERT_EQ(t().weergave.Modus, ModusOntwerpen);
+        ASSERT_EQ(t().weergave.Modus, Modus::Ontwerpen);
         ASSERT_EQ(p().Kolommen, 5);
         ASSERT_EQ(p().Rijen, 4);
 
@@ -462,10 +462,10 @@ TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
     EXPECT_EQ(gebruiker->mappen, (std::vector<QString>{puzzels}));
     EXPECT_EQ(Bestanden(puzzels), QStringList{"letter.trfe"});
 
-    EXPECT_EQ(t().weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t().weergave.Modus, Modus::Oplossen);
     EXPECT_EQ(p().BestandPad + p().BestandNaam + p().BestandExtensie, pad.toStdString());
-    EXPECT_EQ(p().BestandSoort, BestandLeeg);
-    EXPECT_EQ(p().Gewijzigd, Ongewijzigd);
+    EXPECT_EQ(p().BestandSoort, BestandSoort::Leeg);
+    EXPECT_EQ(p().Gewijzigd, Bewaarstaat::Ongewijzigd);
     EXPECT_EQ(p().Rijen, 5);
     EXPECT_EQ(p().AantalGetalVakken(), 16u) << "the compact clue list of the file";
     EXPECT_TRUE(v->windowTitle().endsWith(" - letter.trfe")) << v->windowTitle().toStdString();
@@ -474,7 +474,7 @@ TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
     // them over the same file without asking for a name.
     gebruiker->Eigenschappen([](TKolomRijForm& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); });
     KiesMetToetsen(Commando::GegevensAanpassen);
-    ASSERT_EQ(t().weergave.Modus, ModusInvoeren);
+    ASSERT_EQ(t().weergave.Modus, Modus::Invoeren);
     Typ("1<1X3");  // row 1 becomes 1 1, column 1 becomes 3
     Sneltoets(Qt::Key_S);
     EXPECT_EQ(Inhoud(pad), Regels({"Version=01", "PuzzleEmpty=true", "Example=false", "ColourA=249", "ColourB=-1",
@@ -485,7 +485,7 @@ TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
                                    "A3", "R", "A1", "A1", "R", "A1", "A1", "R", "A1", "A1", "R", "A4", "R"}));
     EXPECT_EQ(gebruiker->mappen.size(), 1u) << "no second save dialog";
     EXPECT_EQ(Bestanden(puzzels), QStringList{"letter.trfe"});
-    EXPECT_EQ(t().weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t().weergave.Modus, Modus::Oplossen);
     EXPECT_EQ(p().AantalGetalVakken(), 17u);
 }
 
@@ -516,7 +516,7 @@ TEST_F(Maken, ADrawnDesignIsTestedTrimmedSavedAndSolved)
     EXPECT_EQ(gebruiker->mappen, (std::vector<QString>{puzzels}));
 
     // Read back as an empty puzzle to solve, the file its own.
-    EXPECT_EQ(t().weergave.Modus, ModusOplossen);
+    EXPECT_EQ(t().weergave.Modus, Modus::Oplossen);
     EXPECT_EQ(p().BestandPad + p().BestandNaam + p().BestandExtensie, pad.toStdString());
     EXPECT_EQ(Plaatje(), "...../...../.....");
     EXPECT_EQ(Voorbeeld(), "AABCC/ABBBC/..B..");
@@ -556,7 +556,7 @@ TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
         if (g.dialoog) gebruiker->AnnuleerOpslaan();
         Sneltoets(g.toets, g.mod);
 
-        EXPECT_EQ(t().weergave.Modus, ModusOntwerpen);
+        EXPECT_EQ(t().weergave.Modus, Modus::Ontwerpen);
         EXPECT_EQ(p().Kolommen, 5);
         EXPECT_EQ(p().Rijen, 4);
         EXPECT_EQ(Plaatje(), ontwerp);
@@ -578,18 +578,18 @@ TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
 {
     struct Geval {
         BerichtKnop antwoord;
-        int modus;
+        Modus modus;
         std::string plaatje;
     };
     // Solving mode first: a new design is not offered while designing.
     const Geval gevallen[] = {
-        {BerichtKnop::Nee, ModusOplossen, "../.."},
-        {BerichtKnop::Ja, ModusOntwerpen, "A./.A"},
+        {BerichtKnop::Nee, Modus::Oplossen, "../.."},
+        {BerichtKnop::Ja, Modus::Ontwerpen, "A./.A"},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.modus);
+        SCOPED_TRACE(static_cast<int>(g.modus));
         // the last one is not kept
-        if (p().Gewijzigd == Veranderd) gebruiker->Antwoord(BerichtEerstOpslaan, BerichtKnop::Nee);
+        if (p().Gewijzigd == Bewaarstaat::Veranderd) gebruiker->Antwoord(BerichtEerstOpslaan, BerichtKnop::Nee);
         gebruiker->Eigenschappen([](TKolomRijForm& d) {
             for (const char* getal : {"2", "2"}) {
                 QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
@@ -598,7 +598,7 @@ TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
             QTest::keyClick(d.focusWidget(), Qt::Key_Return);
         });
         Sneltoets(Qt::Key_D);
-        ASSERT_EQ(t().weergave.Modus, ModusOntwerpen);
+        ASSERT_EQ(t().weergave.Modus, Modus::Ontwerpen);
         Teken({{1, 1}});
         Teken({{2, 2}});
         const std::vector<int> knoppen = KleurKnoppen();
@@ -639,13 +639,13 @@ TEST_F(Maken, CluesThatNeedMoreCellsThanTheirRowAreTypedButNotSavedWhenTheUserSt
         Sneltoets(Qt::Key_S);
 
         EXPECT_EQ(gebruiker->berichten.size(), 1u);
-        EXPECT_EQ(t().weergave.Modus, ModusInvoeren);
+        EXPECT_EQ(t().weergave.Modus, Modus::Invoeren);
         ASSERT_EQ(p().AantalGetalVakken(), getypt.size());
         for (std::size_t i = 0; i < getypt.size(); ++i) {
             EXPECT_EQ(p().GetalVakken[i].Tekst, getypt[i].Tekst) << i;
             EXPECT_EQ(p().GetalVakken[i].Kleur, getypt[i].Kleur) << i;
         }
-        EXPECT_EQ(p().Gewijzigd, Veranderd);
+        EXPECT_EQ(p().Gewijzigd, Bewaarstaat::Veranderd);
         EXPECT_EQ(Bestanden(puzzels), QStringList());
     }
     // The typing goes on where it was.
