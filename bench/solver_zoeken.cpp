@@ -61,7 +61,9 @@ std::map<std::string, std::string> Oordelen(const fs::path& map)
             const auto b = veld.find_last_not_of(' ');
             velden.push_back(a == std::string::npos ? "" : veld.substr(a, b - a + 1));
         }
-        if (velden.size() >= 4 && velden[1].find(".tr") != std::string::npos) uit[velden[1]] = velden[3];
+        if (velden.size() >= 4 && velden[1].find(".tr") != std::string::npos &&
+            (velden[3] == "unique" || velden[3] == "multiple" || velden[3] == "timeout"))
+            uit[velden[1]] = velden[3];
     }
     return uit;
 }

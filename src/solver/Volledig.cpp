@@ -224,7 +224,10 @@ private:
     // a cell is tried in turn; one that leads to a contradiction is struck,
     // and a cell that every surviving content narrows alike is narrowed.
     // False when the board has no solution; stops early when asked to.
-    bool Probeer()
+    // Below the root only the neighbours of newly decided cells are probed
+    // (alleenBuren): a full round over every cell at every node costs more
+    // than the branches it saves.
+    bool Probeer(bool alleenBuren = false)
     {
         int wijzer = 0;
         int zonderWinst = 0;
@@ -251,7 +254,7 @@ private:
                 }
             }
             while (x < 0) {
-                if (zonderWinst >= N) return true;
+                if (alleenBuren || zonderWinst >= N) return true;
                 const int v = wijzer;
                 wijzer = wijzer + 1 == N ? 0 : wijzer + 1;
                 ++zonderWinst;
@@ -364,8 +367,9 @@ private:
             maxDiepte = std::max(maxDiepte, diepte + 1);
             const std::size_t merk = spoor.size();
             Zet(x, bit);
+            ++staat;  // a new board: every probe must be made again
             bool verder = true;
-            if (Propageer() && (!opties.proberen || Probeer()) && !gestopt) {
+            if (Propageer() && (!opties.proberen || Probeer(true)) && !gestopt) {
                 if (open == 0) {
                     Oplossing();
                     verder = oplossingen.size() < 2;
