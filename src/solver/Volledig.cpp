@@ -3,6 +3,7 @@
 // second solution. Every change to the board goes on one trail, so a probe
 // or a branch is taken back by unwinding it instead of copying the board.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 
@@ -34,6 +35,7 @@ public:
         buf.resize(static_cast<std::size_t>(std::max(B, H)));
         geprobeerdOp.assign(static_cast<std::size_t>(N), ~0u);
         score.assign(static_cast<std::size_t>(N), 0);
+        waardeScore.assign(static_cast<std::size_t>(N) * 4, 0);
         accStempel.assign(static_cast<std::size_t>(N), 0);
         accAantal.assign(static_cast<std::size_t>(N), 0);
         accMasker.assign(static_cast<std::size_t>(N), 0);
@@ -116,6 +118,7 @@ private:
     std::uint32_t staat = 0;
     std::vector<std::uint32_t> geprobeerdOp;
     std::vector<std::uint32_t> score;  // cells decided by the cell's last probes
+    std::vector<std::uint32_t> waardeScore;  // the same per content, 4 per cell
     std::uint32_t proefNummer = 0;
     std::vector<std::uint32_t> accStempel;
     std::vector<int> accAantal;
@@ -194,6 +197,18 @@ private:
         return true;
     }
 
+    // Probing and search put the same lines to line logic again and again:
+    // results are kept by line and contents, the newest in each slot.
+    static constexpr int MaxBewaard = 80;
+    struct Bewaard {
+        std::uint64_t sleutel = 0;
+        int lijn = -1;
+        bool kan = false;
+        std::array<std::uint8_t, MaxBewaard> in{};
+        std::array<std::uint8_t, MaxBewaard> uit{};
+    };
+    std::vector<Bewaard> bewaard = std::vector<Bewaard>(std::size_t{1} << 15);
+
     bool LosLijn(int l)
     {
         ++lijnen;
@@ -203,8 +218,28 @@ private:
         const int stap = isRij ? 1 : B;
         const VolLijnGetallen& g = isRij ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
         std::uint8_t* b = buf.data();
-        for (int i = 0, v = eerste; i < n; ++i, v += stap) b[i] = mogelijk[static_cast<std::size_t>(v)];
-        if (!rekenaar.Los(g.data(), static_cast<int>(g.size()), b, n)) return false;
+        std::uint64_t sleutel = 1469598103934665603ull ^ static_cast<std::uint64_t>(l);
+        for (int i = 0, v = eerste; i < n; ++i, v += stap) {
+            b[i] = mogelijk[static_cast<std::size_t>(v)];
+            sleutel = (sleutel ^ b[i]) * 1099511628211ull;
+        }
+        Bewaard* vak = nullptr;
+        if (n <= MaxBewaard) {
+            vak = &bewaard[(sleutel ^ (sleutel >> 29)) & (bewaard.size() - 1)];
+            if (vak->sleutel == sleutel && vak->lijn == l && std::equal(b, b + n, vak->in.begin())) {
+                if (!vak->kan) return false;
+                std::copy(vak->uit.begin(), vak->uit.begin() + n, b);
+            } else {
+                vak->sleutel = sleutel;
+                vak->lijn = l;
+                std::copy(b, b + n, vak->in.begin());
+                vak->kan = rekenaar.Los(g.data(), static_cast<int>(g.size()), b, n);
+                if (!vak->kan) return false;
+                std::copy(b, b + n, vak->uit.begin());
+            }
+        } else if (!rekenaar.Los(g.data(), static_cast<int>(g.size()), b, n)) {
+            return false;
+        }
         for (int i = 0, v = eerste; i < n; ++i, v += stap)
             if (b[i] != mogelijk[static_cast<std::size_t>(v)]) Zet(v, b[i]);
         return true;
@@ -291,6 +326,7 @@ private:
             if (goed) {
                 ++over;
                 beslist += static_cast<std::uint32_t>(openVoor - open);
+                waardeScore[static_cast<std::size_t>(x) * 4 + InhoudVan(bit)] = static_cast<std::uint32_t>(openVoor - open);
                 ++waardeNummer;
                 for (std::size_t i = merk; i < spoor.size(); ++i) {
                     const int v = spoor[i].vak;
@@ -360,16 +396,25 @@ private:
     {
         const int x = KiesVak();
         const std::uint8_t m = mogelijk[static_cast<std::size_t>(x)];
-        for (std::uint8_t rest = m; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1))) {
+        // The content whose probe decided least goes first: it leaves the most
+        // freedom, so a solution lies there more often (measured on puzzles
+        // with many solutions).
+        std::array<std::uint8_t, 4> volgorde{};
+        int aantal = 0;
+        for (std::uint8_t rest = m; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1)))
+            volgorde[static_cast<std::size_t>(aantal++)] = InhoudVan(static_cast<std::uint8_t>(rest & -rest));
+        const std::uint32_t* ws = waardeScore.data() + static_cast<std::size_t>(x) * 4;
+        std::stable_sort(volgorde.begin(), volgorde.begin() + aantal, [&](std::uint8_t a, std::uint8_t b) { return ws[a] < ws[b]; });
+        for (int i = 0; i < aantal; ++i) {
             if (MoetStoppen()) return false;
-            const auto bit = static_cast<std::uint8_t>(rest & -rest);
+            const auto bit = static_cast<std::uint8_t>(1u << volgorde[static_cast<std::size_t>(i)]);
             ++knopen;
             maxDiepte = std::max(maxDiepte, diepte + 1);
             const std::size_t merk = spoor.size();
             Zet(x, bit);
             ++staat;  // a new board: every probe must be made again
             bool verder = true;
-            if (Propageer() && (!opties.proberen || Probeer(true)) && !gestopt) {
+            if (Propageer() && (!opties.proberen || Probeer(false)) && !gestopt) {
                 if (open == 0) {
                     Oplossing();
                     verder = oplossingen.size() < 2;
