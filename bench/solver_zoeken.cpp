@@ -127,7 +127,9 @@ void Meet(const std::string& set, const std::vector<Geval>& gevallen, bool probe
         bool goed = true;
         for (const auto& opl : r.oplossingen) goed = goed && VoldoetAanGetallen(g.puzzel, opl);
         if (r.uitkomst == VolUitkomst::Meerdere) goed = goed && r.oplossingen.size() == 2 && r.oplossingen[0] != r.oplossingen[1];
-        const bool verwachtGoed = g.verwacht.empty() || g.verwacht == "timeout" || g.verwacht == Naam(r.uitkomst);
+        // Without probing a stop at the limit is only slow, not wrong.
+        const bool verwachtGoed = g.verwacht.empty() || g.verwacht == "timeout" || g.verwacht == Naam(r.uitkomst) ||
+                                  (!proberen && r.uitkomst == VolUitkomst::Gestopt);
         if (!goed || !verwachtGoed) {
             ++fouten;
             std::printf("  WRONG %s: %s (expected %s)%s\n", g.naam.c_str(), Naam(r.uitkomst), g.verwacht.c_str(),

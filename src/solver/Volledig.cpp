@@ -40,6 +40,11 @@ public:
         accAantal.assign(static_cast<std::size_t>(N), 0);
         accMasker.assign(static_cast<std::size_t>(N), 0);
         gezien.assign(static_cast<std::size_t>(N), 0);
+        // Small puzzles get a small store: setting it up costs more than
+        // solving them.
+        std::size_t plaatsen = 64;
+        while (plaatsen < (std::size_t{1} << 15) && plaatsen < static_cast<std::size_t>(lijnen) * static_cast<std::size_t>(lijnen) * 8) plaatsen *= 2;
+        bewaard.resize(plaatsen);
         begin = Klok::now();
     }
 
@@ -207,7 +212,7 @@ private:
         std::array<std::uint8_t, MaxBewaard> in{};
         std::array<std::uint8_t, MaxBewaard> uit{};
     };
-    std::vector<Bewaard> bewaard = std::vector<Bewaard>(std::size_t{1} << 15);
+    std::vector<Bewaard> bewaard;  // a power of two long
 
     bool LosLijn(int l)
     {

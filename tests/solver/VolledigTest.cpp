@@ -222,16 +222,24 @@ TEST(Volledig, Moeilijkheid)
     struct Geval {
         std::vector<std::string> beeld;
         int moeilijkheid;
+        VolUitkomst uitkomst;
     };
     const std::vector<Geval> gevallen = {
-        {{"AAA", "A.A", "AAA"}, 1},
-        // Line logic stalls on this one; probing a corner decides it.
-        {{"A.B", "BA.", ".BA"}, 0},
+        {{"AAA", "A.A", "AAA"}, 1, VolUitkomst::Uniek},
+        // Line logic alone, but in 13 passes.
+        {{"..AA.A", "A...AA", ".A..A.", "AA.A..", "...A.A"}, 2, VolUitkomst::Uniek},
+        // Line logic stalls; probing decides it.
+        {{"A..A", "A..A", ".AA.", "...."}, 3, VolUitkomst::Uniek},
+        {{"A.", ".A"}, 4, VolUitkomst::Meerdere},
     };
     for (const Geval& g : gevallen) {
-        const VolPuzzel p = VolPuzzelUitBeeld(static_cast<int>(g.beeld[0].size()), static_cast<int>(g.beeld.size()), BeeldVan(g.beeld));
+        const VolPuzzel p =
+            VolPuzzelUitBeeld(static_cast<int>(g.beeld[0].size()), static_cast<int>(g.beeld.size()), BeeldVan(g.beeld));
         const VolResultaat r = LosVolledig(p);
-        if (g.moeilijkheid) EXPECT_EQ(r.moeilijkheid, g.moeilijkheid) << g.beeld[0];
+        EXPECT_EQ(r.uitkomst, g.uitkomst) << g.beeld[0];
+        EXPECT_EQ(r.moeilijkheid, g.moeilijkheid) << g.beeld[0];
+        EXPECT_EQ(r.knopen > 0, g.moeilijkheid == 4) << g.beeld[0];
+        EXPECT_EQ(r.proeven > 0, g.moeilijkheid >= 3) << g.beeld[0];
     }
 }
 
