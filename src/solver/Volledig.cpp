@@ -1,0 +1,493 @@
+// The full solver: line logic to a fixpoint over a queue of changed lines,
+// probing of undecided cells, and a depth-first search that stops at the
+// second solution. Every change to the board goes on one trail, so a probe
+// or a branch is taken back by unwinding it instead of copying the board.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <stdexcept>
+
+#include "solver/VolLijn.h"
+#include "solver/Volledig.h"
+
+namespace tr {
+
+namespace {
+
+using Klok = std::chrono::steady_clock;
+
+bool Enkel(std::uint8_t m) { return m != 0 && (m & (m - 1)) == 0; }
+std::uint8_t InhoudVan(std::uint8_t m) { return static_cast<std::uint8_t>(std::countr_zero(m)); }
+
+class Zoeker {
+public:
+    Zoeker(const VolPuzzel& p, const VolOpties& o) : pz(p), opties(o)
+    {
+        B = p.breedte;
+        H = p.hoogte;
+        N = B * H;
+        const auto alle = static_cast<std::uint8_t>((2u << p.kleuren) - 1);  // empty and colours 1..kleuren
+        mogelijk.assign(static_cast<std::size_t>(N), alle);
+        open = N;
+        const int lijnen = H + B;
+        inRij.assign(static_cast<std::size_t>(lijnen), 0);
+        rij.assign(static_cast<std::size_t>(lijnen) + 1, 0);
+        buf.resize(static_cast<std::size_t>(std::max(B, H)));
+        geprobeerdOp.assign(static_cast<std::size_t>(N), ~0u);
+        score.assign(static_cast<std::size_t>(N), 0);
+        waardeScore.assign(static_cast<std::size_t>(N) * 4, 0);
+        accStempel.assign(static_cast<std::size_t>(N), 0);
+        accAantal.assign(static_cast<std::size_t>(N), 0);
+        accMasker.assign(static_cast<std::size_t>(N), 0);
+        gezien.assign(static_cast<std::size_t>(N), 0);
+        // Small puzzles get a small store: setting it up costs more than
+        // solving them.
+        std::size_t plaatsen = 64;
+        while (plaatsen < (std::size_t{1} << 15) && plaatsen < static_cast<std::size_t>(lijnen) * static_cast<std::size_t>(lijnen) * 8) plaatsen *= 2;
+        bewaard.resize(plaatsen);
+        begin = Klok::now();
+    }
+
+    VolResultaat Los()
+    {
+        VolResultaat r;
+        for (int l = 0; l < H + B; ++l) ZetInRij(l);
+        bool dood = !Propageer(&r.passen);
+        r.lijnen = lijnen;
+        int moeilijkheid = 0;
+        if (dood || open == 0) {
+            moeilijkheid = r.passen <= MaxLichtePassen ? 1 : 2;
+        } else if (opties.proberen) {
+            dood = !Probeer();
+            if (!gestopt && (dood || open == 0)) moeilijkheid = 3;
+        }
+        if (!dood && !gestopt && open != 0) moeilijkheid = 4;
+        if (!dood && !gestopt) {
+            wortel = mogelijk;
+            if (open == 0)
+                Oplossing();
+            else
+                Vertak(0);
+        }
+        if (gestopt) {
+            r.uitkomst = VolUitkomst::Gestopt;
+            r.bord.resize(static_cast<std::size_t>(N));
+            const std::vector<std::uint8_t>& bron = wortel.empty() ? mogelijk : wortel;
+            for (int v = 0; v < N; ++v) {
+                const std::uint8_t m = bron[static_cast<std::size_t>(v)];
+                r.bord[static_cast<std::size_t>(v)] = Enkel(m) ? InhoudVan(m) : VolOnbeslist;
+            }
+            moeilijkheid = moeilijkheid == 4 || !wortel.empty() ? moeilijkheid : 0;
+        } else if (oplossingen.empty()) {
+            r.uitkomst = VolUitkomst::Geen;
+        } else if (oplossingen.size() == 1) {
+            r.uitkomst = VolUitkomst::Uniek;
+        } else {
+            r.uitkomst = VolUitkomst::Meerdere;
+            for (int v = 0; v < N; ++v)
+                if (oplossingen[0][static_cast<std::size_t>(v)] != oplossingen[1][static_cast<std::size_t>(v)])
+                    r.verschillen.push_back(v);
+        }
+        r.oplossingen = std::move(oplossingen);
+        r.moeilijkheid = moeilijkheid;
+        r.knopen = knopen;
+        r.diepte = maxDiepte;
+        r.proeven = proeven;
+        r.lijnen = lijnen;
+        r.tijdMs = std::chrono::duration<double, std::milli>(Klok::now() - begin).count();
+        return r;
+    }
+
+private:
+    const VolPuzzel& pz;
+    const VolOpties& opties;
+    int B = 0, H = 0, N = 0;
+    std::vector<std::uint8_t> mogelijk;
+    int open = 0;  // cells with more than one content left
+    struct Spoor {
+        int vak;
+        std::uint8_t oud;
+    };
+    std::vector<Spoor> spoor;
+    // The queue of lines to look at: rows 0..H-1, then columns H..H+B-1; a
+    // ring as long as there are lines plus one, each line in it at most once.
+    std::vector<int> rij;
+    std::size_t kop = 0, staart = 0;
+    std::vector<char> inRij;
+    std::vector<std::uint8_t> buf;
+    VolLijnRekenaar rekenaar;
+    std::vector<int> recentBeslist;  // cells decided lately, whose neighbours are probed first
+
+    // Probing: the state counter moves on with every lasting change; a cell
+    // probed at the current count needs no new probe.
+    std::uint32_t staat = 0;
+    std::vector<std::uint32_t> geprobeerdOp;
+    std::vector<std::uint32_t> score;  // cells decided by the cell's last probes
+    std::vector<std::uint32_t> waardeScore;  // the same per content, 4 per cell
+    std::uint32_t proefNummer = 0;
+    std::vector<std::uint32_t> accStempel;
+    std::vector<int> accAantal;
+    std::vector<std::uint8_t> accMasker;
+    std::uint32_t waardeNummer = 0;
+    std::vector<std::uint32_t> gezien;
+    std::vector<int> geraakt;
+
+    std::vector<std::uint8_t> wortel;
+    std::vector<std::vector<std::uint8_t>> oplossingen;
+    std::uint64_t knopen = 0, proeven = 0, lijnen = 0;
+    int maxDiepte = 0;
+    bool gestopt = false;
+    unsigned vragen = 0;
+    Klok::time_point begin;
+
+    void ZetInRij(int l)
+    {
+        if (inRij[static_cast<std::size_t>(l)]) return;
+        inRij[static_cast<std::size_t>(l)] = 1;
+        rij[staart] = l;
+        staart = staart + 1 == rij.size() ? 0 : staart + 1;
+    }
+
+    void LeegRij()
+    {
+        while (kop != staart) {
+            inRij[static_cast<std::size_t>(rij[kop])] = 0;
+            kop = kop + 1 == rij.size() ? 0 : kop + 1;
+        }
+    }
+
+    void Zet(int v, std::uint8_t m)
+    {
+        std::uint8_t& oud = mogelijk[static_cast<std::size_t>(v)];
+        spoor.push_back({v, oud});
+        if (!Enkel(oud) && Enkel(m)) {
+            --open;
+            recentBeslist.push_back(v);
+        }
+        oud = m;
+        ZetInRij(v / B);
+        ZetInRij(H + v % B);
+    }
+
+    void Herstel(std::size_t merk)
+    {
+        while (spoor.size() > merk) {
+            const Spoor s = spoor.back();
+            spoor.pop_back();
+            std::uint8_t& m = mogelijk[static_cast<std::size_t>(s.vak)];
+            if (Enkel(m) && !Enkel(s.oud)) ++open;
+            m = s.oud;
+        }
+    }
+
+    // Line logic until no line changes; false on a contradiction (the queue
+    // is then empty again). Counts the passes when asked.
+    bool Propageer(int* passen = nullptr)
+    {
+        std::size_t inPas = 0;
+        while (kop != staart) {
+            if (inPas == 0) {
+                inPas = staart >= kop ? staart - kop : staart + rij.size() - kop;
+                if (passen) ++*passen;
+            }
+            --inPas;
+            const int l = rij[kop];
+            kop = kop + 1 == rij.size() ? 0 : kop + 1;
+            inRij[static_cast<std::size_t>(l)] = 0;
+            if (!LosLijn(l)) {
+                LeegRij();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Probing and search put the same lines to line logic again and again:
+    // results are kept by line and contents, the newest in each slot.
+    static constexpr int MaxBewaard = 80;
+    struct Bewaard {
+        std::uint64_t sleutel = 0;
+        int lijn = -1;
+        bool kan = false;
+        std::array<std::uint8_t, MaxBewaard> in{};
+        std::array<std::uint8_t, MaxBewaard> uit{};
+    };
+    std::vector<Bewaard> bewaard;  // a power of two long
+
+    bool LosLijn(int l)
+    {
+        ++lijnen;
+        const bool isRij = l < H;
+        const int n = isRij ? B : H;
+        const int eerste = isRij ? l * B : l - H;
+        const int stap = isRij ? 1 : B;
+        const VolLijnGetallen& g = isRij ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
+        std::uint8_t* b = buf.data();
+        std::uint64_t sleutel = 1469598103934665603ull ^ static_cast<std::uint64_t>(l);
+        for (int i = 0, v = eerste; i < n; ++i, v += stap) {
+            b[i] = mogelijk[static_cast<std::size_t>(v)];
+            sleutel = (sleutel ^ b[i]) * 1099511628211ull;
+        }
+        Bewaard* vak = nullptr;
+        if (n <= MaxBewaard) {
+            vak = &bewaard[(sleutel ^ (sleutel >> 29)) & (bewaard.size() - 1)];
+            if (vak->sleutel == sleutel && vak->lijn == l && std::equal(b, b + n, vak->in.begin())) {
+                if (!vak->kan) return false;
+                std::copy(vak->uit.begin(), vak->uit.begin() + n, b);
+            } else {
+                vak->sleutel = sleutel;
+                vak->lijn = l;
+                std::copy(b, b + n, vak->in.begin());
+                vak->kan = rekenaar.Los(g.data(), static_cast<int>(g.size()), b, n);
+                if (!vak->kan) return false;
+                std::copy(b, b + n, vak->uit.begin());
+            }
+        } else if (!rekenaar.Los(g.data(), static_cast<int>(g.size()), b, n)) {
+            return false;
+        }
+        for (int i = 0, v = eerste; i < n; ++i, v += stap)
+            if (b[i] != mogelijk[static_cast<std::size_t>(v)]) Zet(v, b[i]);
+        return true;
+    }
+
+    bool MoetStoppen()
+    {
+        if (gestopt) return true;
+        if (opties.knoopLimiet != 0 && knopen >= opties.knoopLimiet) return gestopt = true;
+        if ((++vragen & 15u) != 0) return false;
+        if (opties.tijdslimiet.count() > 0 && Klok::now() - begin >= opties.tijdslimiet) return gestopt = true;
+        if (opties.stoppen && opties.stoppen()) return gestopt = true;
+        return false;
+    }
+
+    // Probes undecided cells until none gives anything more: every content of
+    // a cell is tried in turn; one that leads to a contradiction is struck,
+    // and a cell that every surviving content narrows alike is narrowed.
+    // False when the board has no solution; stops early when asked to.
+    // Below the root only the neighbours of newly decided cells are probed
+    // (alleenBuren): a full round over every cell at every node costs more
+    // than the branches it saves.
+    bool Probeer(bool alleenBuren = false)
+    {
+        int wijzer = 0;
+        int zonderWinst = 0;
+        std::vector<int> voorrang;
+        while (true) {
+            if (MoetStoppen()) return true;
+            // Neighbours of cells decided since the last look come first.
+            for (int v : recentBeslist) {
+                const int r = v / B, c = v % B;
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        const int rr = r + dr, cc = c + dc;
+                        if ((dr || dc) && rr >= 0 && rr < H && cc >= 0 && cc < B) voorrang.push_back(rr * B + cc);
+                    }
+            }
+            recentBeslist.clear();
+            int x = -1;
+            while (!voorrang.empty()) {
+                const int v = voorrang.back();
+                voorrang.pop_back();
+                if (!Enkel(mogelijk[static_cast<std::size_t>(v)]) && geprobeerdOp[static_cast<std::size_t>(v)] != staat) {
+                    x = v;
+                    break;
+                }
+            }
+            while (x < 0) {
+                if (alleenBuren || zonderWinst >= N) return true;
+                const int v = wijzer;
+                wijzer = wijzer + 1 == N ? 0 : wijzer + 1;
+                ++zonderWinst;
+                if (!Enkel(mogelijk[static_cast<std::size_t>(v)]) && geprobeerdOp[static_cast<std::size_t>(v)] != staat) x = v;
+            }
+            geprobeerdOp[static_cast<std::size_t>(x)] = staat;
+            const int uitkomst = ProbeerVak(x);
+            if (uitkomst < 0) return false;
+            if (uitkomst > 0) {
+                ++staat;
+                zonderWinst = 0;
+                geprobeerdOp[static_cast<std::size_t>(x)] = staat;
+            }
+        }
+    }
+
+    // -1 contradiction, 0 nothing learnt, 1 the board narrowed.
+    int ProbeerVak(int x)
+    {
+        const std::uint8_t m = mogelijk[static_cast<std::size_t>(x)];
+        ++proefNummer;
+        geraakt.clear();
+        std::uint8_t geschrapt = 0;
+        int over = 0;
+        std::uint32_t beslist = 0;
+        const std::size_t recent = recentBeslist.size();
+        for (std::uint8_t rest = m; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1))) {
+            const auto bit = static_cast<std::uint8_t>(rest & -rest);
+            ++proeven;
+            const std::size_t merk = spoor.size();
+            const int openVoor = open;
+            Zet(x, bit);
+            const bool goed = Propageer();
+            if (goed) {
+                ++over;
+                beslist += static_cast<std::uint32_t>(openVoor - open);
+                waardeScore[static_cast<std::size_t>(x) * 4 + InhoudVan(bit)] = static_cast<std::uint32_t>(openVoor - open);
+                ++waardeNummer;
+                for (std::size_t i = merk; i < spoor.size(); ++i) {
+                    const int v = spoor[i].vak;
+                    const auto V = static_cast<std::size_t>(v);
+                    if (gezien[V] == waardeNummer) continue;
+                    gezien[V] = waardeNummer;
+                    if (accStempel[V] != proefNummer) {
+                        accStempel[V] = proefNummer;
+                        accAantal[V] = 0;
+                        accMasker[V] = 0;
+                        geraakt.push_back(v);
+                    }
+                    ++accAantal[V];
+                    accMasker[V] = static_cast<std::uint8_t>(accMasker[V] | mogelijk[V]);
+                }
+            } else {
+                geschrapt = static_cast<std::uint8_t>(geschrapt | bit);
+            }
+            Herstel(merk);
+            recentBeslist.resize(recent);
+        }
+        score[static_cast<std::size_t>(x)] = beslist;
+        if (over == 0) return -1;
+        bool veranderd = false;
+        for (int v : geraakt) {
+            const auto V = static_cast<std::size_t>(v);
+            if (accAantal[V] != over) continue;
+            const auto nieuw = static_cast<std::uint8_t>(mogelijk[V] & accMasker[V]);
+            if (nieuw != mogelijk[V]) {
+                Zet(v, nieuw);
+                veranderd = true;
+            }
+        }
+        if (!veranderd) return 0;
+        return Propageer() ? 1 : -1;
+    }
+
+    int KiesVak() const
+    {
+        int beste = -1;
+        std::uint64_t besteScore = 0;
+        for (int v = 0; v < N; ++v) {
+            const std::uint8_t m = mogelijk[static_cast<std::size_t>(v)];
+            if (Enkel(m)) continue;
+            // More decided by its probes is better; fewer contents breaks ties.
+            const std::uint64_t s =
+                (static_cast<std::uint64_t>(score[static_cast<std::size_t>(v)]) << 3) + (4 - std::popcount(m));
+            if (beste < 0 || s > besteScore) {
+                beste = v;
+                besteScore = s;
+            }
+        }
+        return beste;
+    }
+
+    void Oplossing()
+    {
+        std::vector<std::uint8_t> cellen(static_cast<std::size_t>(N));
+        for (int v = 0; v < N; ++v) cellen[static_cast<std::size_t>(v)] = InhoudVan(mogelijk[static_cast<std::size_t>(v)]);
+        // Only a picture that has every clue's runs is reported.
+        if (VoldoetAanGetallen(pz, cellen)) oplossingen.push_back(std::move(cellen));
+    }
+
+    // Tries every content of the chosen cell below the current board; false
+    // once two solutions are known or the run must stop.
+    bool Vertak(int diepte)
+    {
+        const int x = KiesVak();
+        const std::uint8_t m = mogelijk[static_cast<std::size_t>(x)];
+        // The content whose probe decided least goes first: it leaves the most
+        // freedom, so a solution lies there more often (measured on puzzles
+        // with many solutions).
+        std::array<std::uint8_t, 4> volgorde{};
+        int aantal = 0;
+        for (std::uint8_t rest = m; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1)))
+            volgorde[static_cast<std::size_t>(aantal++)] = InhoudVan(static_cast<std::uint8_t>(rest & -rest));
+        const std::uint32_t* ws = waardeScore.data() + static_cast<std::size_t>(x) * 4;
+        std::stable_sort(volgorde.begin(), volgorde.begin() + aantal, [&](std::uint8_t a, std::uint8_t b) { return ws[a] < ws[b]; });
+        for (int i = 0; i < aantal; ++i) {
+            if (MoetStoppen()) return false;
+            const auto bit = static_cast<std::uint8_t>(1u << volgorde[static_cast<std::size_t>(i)]);
+            ++knopen;
+            maxDiepte = std::max(maxDiepte, diepte + 1);
+            const std::size_t merk = spoor.size();
+            Zet(x, bit);
+            ++staat;  // a new board: every probe must be made again
+            bool verder = true;
+            if (Propageer() && (!opties.proberen || Probeer(false)) && !gestopt) {
+                if (open == 0) {
+                    Oplossing();
+                    verder = oplossingen.size() < 2;
+                } else {
+                    verder = Vertak(diepte + 1);
+                }
+            }
+            Herstel(merk);
+            recentBeslist.clear();
+            if (gestopt || !verder) return false;
+        }
+        return true;
+    }
+};
+
+bool GeldigeGetallen(const VolPuzzel& p)
+{
+    for (const auto* lijnen : {&p.rijen, &p.kolommen})
+        for (const VolLijnGetallen& l : *lijnen)
+            for (const VolGetal& g : l)
+                if (g.lengte < 1 || g.kleur < 1 || g.kleur > p.kleuren) return false;
+    return true;
+}
+
+}  // namespace
+
+VolLijnGetallen RunsVan(const std::uint8_t* cellen, int lengte, int stap)
+{
+    VolLijnGetallen uit;
+    for (int i = 0; i < lengte;) {
+        const std::uint8_t c = cellen[static_cast<std::ptrdiff_t>(i) * stap];
+        int j = i;
+        while (j < lengte && cellen[static_cast<std::ptrdiff_t>(j) * stap] == c) ++j;
+        if (c != VolLeeg) uit.push_back({j - i, c});
+        i = j;
+    }
+    return uit;
+}
+
+bool VoldoetAanGetallen(const VolPuzzel& p, const std::vector<std::uint8_t>& cellen)
+{
+    if (p.breedte < 1 || p.hoogte < 1 || cellen.size() != static_cast<std::size_t>(p.breedte) * p.hoogte) return false;
+    if (p.rijen.size() != static_cast<std::size_t>(p.hoogte) || p.kolommen.size() != static_cast<std::size_t>(p.breedte))
+        return false;
+    for (std::uint8_t c : cellen)
+        if (c > p.kleuren) return false;
+    for (int r = 0; r < p.hoogte; ++r)
+        if (RunsVan(cellen.data() + static_cast<std::size_t>(r) * p.breedte, p.breedte, 1) != p.rijen[static_cast<std::size_t>(r)])
+            return false;
+    for (int c = 0; c < p.breedte; ++c)
+        if (RunsVan(cellen.data() + c, p.hoogte, p.breedte) != p.kolommen[static_cast<std::size_t>(c)]) return false;
+    return true;
+}
+
+VolResultaat LosVolledig(const VolPuzzel& puzzel, const VolOpties& opties)
+{
+    if (puzzel.breedte < 1 || puzzel.hoogte < 1 || puzzel.kleuren < 1 || puzzel.kleuren > 3 ||
+        puzzel.rijen.size() != static_cast<std::size_t>(puzzel.hoogte) ||
+        puzzel.kolommen.size() != static_cast<std::size_t>(puzzel.breedte))
+        throw std::invalid_argument("puzzle lists do not agree with its size");
+    if (!GeldigeGetallen(puzzel)) {
+        VolResultaat r;
+        r.uitkomst = VolUitkomst::Geen;
+        r.moeilijkheid = 1;
+        return r;
+    }
+    Zoeker z(puzzel, opties);
+    return z.Los();
+}
+
+}  // namespace tr

@@ -1,0 +1,351 @@
+// The full solver against a brute-force count on small puzzles, and on a few
+// puzzles whose answer is known by hand.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "solver/Hulp.h"
+#include "solver/Volledig.h"
+
+namespace tr {
+namespace {
+
+using Beeld = std::vector<std::uint8_t>;
+
+// Rows of letters ('.' empty, A..C colours) as contents.
+Beeld BeeldVan(const std::vector<std::string>& rijen)
+{
+    Beeld uit;
+    for (const auto& r : rijen)
+        for (char c : r) uit.push_back(c == '.' ? VolLeeg : static_cast<std::uint8_t>(c - 'A' + 1));
+    return uit;
+}
+
+// The brute force: every content of every cell of a row is enumerated, the
+// rows that have their clue's runs are kept, and stacks of such rows are
+// counted whose column prefixes can still grow into their clues.
+class BruteKracht {
+public:
+    explicit BruteKracht(const VolPuzzel& p) : p_(p)
+    {
+        const int B = p.breedte;
+        int totaal = 1;
+        for (int i = 0; i < B; ++i) totaal *= p.kleuren + 1;
+        opties_.resize(static_cast<std::size_t>(p.hoogte));
+        for (int r = 0; r < p.hoogte; ++r)
+            for (int code = 0; code < totaal; ++code) {
+                Beeld rij(static_cast<std::size_t>(B));
+                for (int i = 0, c = code; i < B; ++i, c /= p.kleuren + 1) rij[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(c % (p.kleuren + 1));
+                if (Runs(rij.data(), B, 1) == p.rijen[static_cast<std::size_t>(r)]) opties_[static_cast<std::size_t>(r)].push_back(rij);
+            }
+    }
+
+    // Solutions, counted up to two.
+    int Tel()
+    {
+        bord_.assign(static_cast<std::size_t>(p_.breedte * p_.hoogte), 0);
+        aantal_ = 0;
+        Zoek(0);
+        return aantal_;
+    }
+
+private:
+    const VolPuzzel& p_;
+    std::vector<std::vector<Beeld>> opties_;
+    Beeld bord_;
+    int aantal_ = 0;
+
+    static VolLijnGetallen Runs(const std::uint8_t* c, int n, int stap)
+    {
+        VolLijnGetallen uit;
+        for (int i = 0; i < n; ++i) {
+            const int v = c[i * stap];
+            if (v == 0) continue;
+            if (i > 0 && c[(i - 1) * stap] == v)
+                ++uit.back().lengte;
+            else
+                uit.push_back({1, v});
+        }
+        return uit;
+    }
+
+    // Whether the first `rijen` cells of column c can still become its clue.
+    bool KolomKan(int c, int rijen) const
+    {
+        const VolLijnGetallen runs = Runs(bord_.data() + c, rijen, p_.breedte);
+        const VolLijnGetallen& doel = p_.kolommen[static_cast<std::size_t>(c)];
+        if (rijen == p_.hoogte) return runs == doel;
+        if (runs.size() > doel.size()) return false;
+        const bool open = bord_[static_cast<std::size_t>((rijen - 1) * p_.breedte + c)] != 0;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const bool laatste = i + 1 == runs.size();
+            if (runs[i].kleur != doel[i].kleur) return false;
+            if (laatste && open ? runs[i].lengte > doel[i].lengte : runs[i].lengte != doel[i].lengte) return false;
+        }
+        return true;
+    }
+
+    void Zoek(int r)
+    {
+        if (aantal_ >= 2) return;
+        if (r == p_.hoogte) {
+            ++aantal_;
+            return;
+        }
+        for (const Beeld& rij : opties_[static_cast<std::size_t>(r)]) {
+            std::copy(rij.begin(), rij.end(), bord_.begin() + r * p_.breedte);
+            bool kan = true;
+            for (int c = 0; c < p_.breedte && kan; ++c) kan = KolomKan(c, r + 1);
+            if (kan) Zoek(r + 1);
+            if (aantal_ >= 2) return;
+        }
+    }
+};
+
+// Checks the solver's answer against the brute-force count.
+void Vergelijk(const VolPuzzel& p, bool proberen, const std::string& wat)
+{
+    BruteKracht bk(p);
+    const int verwacht = bk.Tel();
+    VolOpties o;
+    o.proberen = proberen;
+    const VolResultaat r = LosVolledig(p, o);
+    const VolUitkomst juist = verwacht == 0 ? VolUitkomst::Geen : verwacht == 1 ? VolUitkomst::Uniek : VolUitkomst::Meerdere;
+    ASSERT_EQ(r.uitkomst, juist) << wat;
+    ASSERT_EQ(r.oplossingen.size(), static_cast<std::size_t>(std::min(verwacht, 2))) << wat;
+    for (const Beeld& o2 : r.oplossingen) ASSERT_TRUE(VoldoetAanGetallen(p, o2)) << wat;
+    if (verwacht >= 2) {
+        ASSERT_NE(r.oplossingen[0], r.oplossingen[1]) << wat;
+        ASSERT_FALSE(r.verschillen.empty()) << wat;
+        for (int v : r.verschillen)
+            ASSERT_NE(r.oplossingen[0][static_cast<std::size_t>(v)], r.oplossingen[1][static_cast<std::size_t>(v)]) << wat;
+    }
+    ASSERT_GE(r.moeilijkheid, 1) << wat;
+    ASSERT_LE(r.moeilijkheid, 4) << wat;
+}
+
+std::string Beschrijf(const VolPuzzel& p, std::uint32_t zaad)
+{
+    std::string s = "seed " + std::to_string(zaad) + " " + std::to_string(p.breedte) + "x" + std::to_string(p.hoogte) +
+                    " colours " + std::to_string(p.kleuren) + " rows";
+    for (const auto& l : p.rijen) {
+        s += " |";
+        for (const auto& g : l) s += " " + std::to_string(g.lengte) + static_cast<char>('A' + g.kleur - 1);
+    }
+    s += " cols";
+    for (const auto& l : p.kolommen) {
+        s += " |";
+        for (const auto& g : l) s += " " + std::to_string(g.lengte) + static_cast<char>('A' + g.kleur - 1);
+    }
+    return s;
+}
+
+VolPuzzel WillekeurigePuzzel(std::mt19937& rng, int& kleurenUit)
+{
+    std::uniform_int_distribution<int> maat(1, 5), kleuren(1, 3);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const int B = maat(rng), H = maat(rng), K = kleuren(rng);
+    const double dichtheid = 0.3 + 0.5 * u(rng);
+    std::uniform_int_distribution<int> kleur(1, K);
+    Beeld b(static_cast<std::size_t>(B * H));
+    for (auto& c : b) c = u(rng) < dichtheid ? static_cast<std::uint8_t>(kleur(rng)) : VolLeeg;
+    VolPuzzel p = VolPuzzelUitBeeld(B, H, b);
+    p.kleuren = K;
+    kleurenUit = K;
+    return p;
+}
+
+TEST(Volledig, ZelfdeUitkomstAlsBruteKrachtOpPlaatjes)
+{
+    for (std::uint32_t zaad = 1; zaad <= 1500; ++zaad) {
+        std::mt19937 rng(zaad);
+        int K = 0;
+        const VolPuzzel p = WillekeurigePuzzel(rng, K);
+        Vergelijk(p, true, Beschrijf(p, zaad));
+        if (zaad % 3 == 0) Vergelijk(p, false, Beschrijf(p, zaad) + " without probing");
+    }
+}
+
+TEST(Volledig, ZelfdeUitkomstAlsBruteKrachtOpVerstoordeGetallen)
+{
+    // One number of a derived clue set changed: often no solution at all.
+    for (std::uint32_t zaad = 1; zaad <= 1500; ++zaad) {
+        std::mt19937 rng(100000 + zaad);
+        int K = 0;
+        VolPuzzel p = WillekeurigePuzzel(rng, K);
+        std::vector<VolGetal*> alle;
+        for (auto* lijnen : {&p.rijen, &p.kolommen})
+            for (auto& l : *lijnen)
+                for (auto& g : l) alle.push_back(&g);
+        if (alle.empty()) continue;
+        VolGetal& g = *alle[std::uniform_int_distribution<std::size_t>(0, alle.size() - 1)(rng)];
+        switch (std::uniform_int_distribution<int>(0, 2)(rng)) {
+        case 0: g.lengte += 1; break;
+        case 1: g.lengte = std::max(1, g.lengte - 1); break;
+        default: g.kleur = g.kleur % K + 1; break;
+        }
+        Vergelijk(p, true, Beschrijf(p, zaad));
+        if (zaad % 3 == 0) Vergelijk(p, false, Beschrijf(p, zaad) + " without probing");
+    }
+}
+
+TEST(Volledig, SchaakbordVanTweeBijTweeHeeftTweeOplossingen)
+{
+    const VolPuzzel p = VolPuzzelUitBeeld(2, 2, BeeldVan({"A.", ".A"}));
+    const VolResultaat r = LosVolledig(p);
+    ASSERT_EQ(r.uitkomst, VolUitkomst::Meerdere);
+    EXPECT_EQ(r.verschillen, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(r.moeilijkheid, 4);
+    EXPECT_GE(r.knopen, 1u);
+}
+
+TEST(Volledig, SymmetrischGezichtHeeftZichzelfEnZijnSpiegelbeeld)
+{
+    const std::vector<std::string> gezicht = {".AAAA.", "A....A", "A.A..A", "A..A.A", "A....A", "A.AA.A", ".AAAA."};
+    std::vector<std::string> spiegel;
+    for (auto r : gezicht) spiegel.emplace_back(r.rbegin(), r.rend());
+    const VolPuzzel p = VolPuzzelUitBeeld(6, 7, BeeldVan(gezicht));
+    const VolResultaat r = LosVolledig(p);
+    ASSERT_EQ(r.uitkomst, VolUitkomst::Meerdere);
+    std::vector<Beeld> verwacht = {BeeldVan(gezicht), BeeldVan(spiegel)};
+    std::vector<Beeld> gevonden = r.oplossingen;
+    std::sort(verwacht.begin(), verwacht.end());
+    std::sort(gevonden.begin(), gevonden.end());
+    EXPECT_EQ(gevonden, verwacht);
+    EXPECT_EQ(r.verschillen, (std::vector<int>{14, 15, 20, 21}));
+}
+
+TEST(Volledig, Moeilijkheid)
+{
+    struct Geval {
+        std::vector<std::string> beeld;
+        int moeilijkheid;
+        VolUitkomst uitkomst;
+    };
+    const std::vector<Geval> gevallen = {
+        {{"AAA", "A.A", "AAA"}, 1, VolUitkomst::Uniek},
+        // Line logic alone, but in 13 passes.
+        {{"..AA.A", "A...AA", ".A..A.", "AA.A..", "...A.A"}, 2, VolUitkomst::Uniek},
+        // Line logic stalls; probing decides it.
+        {{"A..A", "A..A", ".AA.", "...."}, 3, VolUitkomst::Uniek},
+        {{"A.", ".A"}, 4, VolUitkomst::Meerdere},
+    };
+    for (const Geval& g : gevallen) {
+        const VolPuzzel p =
+            VolPuzzelUitBeeld(static_cast<int>(g.beeld[0].size()), static_cast<int>(g.beeld.size()), BeeldVan(g.beeld));
+        const VolResultaat r = LosVolledig(p);
+        EXPECT_EQ(r.uitkomst, g.uitkomst) << g.beeld[0];
+        EXPECT_EQ(r.moeilijkheid, g.moeilijkheid) << g.beeld[0];
+        EXPECT_EQ(r.knopen > 0, g.moeilijkheid == 4) << g.beeld[0];
+        EXPECT_EQ(r.proeven > 0, g.moeilijkheid >= 3) << g.beeld[0];
+    }
+}
+
+TEST(Volledig, StoptBijDeKnoopGrensMetHetBeslisteDeel)
+{
+    // An empty 6x6 with one run of 1 per line: 720 solutions, only search finds them.
+    VolPuzzel p;
+    p.breedte = p.hoogte = 6;
+    p.rijen.assign(6, {{1, 1}});
+    p.kolommen.assign(6, {{1, 1}});
+    VolOpties o;
+    o.proberen = false;
+    o.stoppen = [] { return true; };
+    const VolResultaat r = LosVolledig(p, o);
+    ASSERT_EQ(r.uitkomst, VolUitkomst::Gestopt);
+    ASSERT_EQ(r.bord.size(), 36u);
+    for (std::uint8_t c : r.bord) EXPECT_EQ(c, VolOnbeslist);
+
+    VolOpties grens;
+    grens.knoopLimiet = 3;
+    const VolResultaat r2 = LosVolledig(p, grens);
+    ASSERT_EQ(r2.uitkomst, VolUitkomst::Gestopt);
+    EXPECT_EQ(r2.knopen, 3u);
+    EXPECT_TRUE(r2.oplossingen.empty());
+    EXPECT_EQ(LosVolledig(p).uitkomst, VolUitkomst::Meerdere);
+}
+
+TEST(Volledig, LijnLogicaLaatAlleenToeWatInEenPlaatsingPast)
+{
+    struct Geval {
+        VolLijnGetallen getallen;
+        std::string voor;  // per cell: '?' anything, '.' empty, A..C a colour
+        std::string na;    // per cell the contents left, as a string of letters ('.' empty)
+        bool kan;
+    };
+    const std::vector<Geval> gevallen = {
+        {{{2, 1}, {1, 1}}, "????", "A A . A", true},
+        {{{2, 1}, {1, 2}}, "???", "A A B", true},          // different colours touch
+        {{{2, 1}, {1, 2}}, "????", "A. A AB. B.", true},
+        {{{3, 1}}, "?.??", "", false},
+        {{}, "??", ". .", true},
+        {{{1, 1}}, "?A?", ". A .", true},
+    };
+    auto masker = [](char c) -> std::uint8_t {
+        if (c == '?') return 0b1111;
+        return static_cast<std::uint8_t>(1u << (c == '.' ? 0 : c - 'A' + 1));
+    };
+    auto tekst = [](std::uint8_t m) {
+        std::string s;
+        for (int v = 1; v <= 3; ++v)
+            if (m >> v & 1) s += static_cast<char>('A' + v - 1);
+        if (m & 1) s += '.';
+        return s;
+    };
+    for (const Geval& g : gevallen) {
+        std::vector<std::uint8_t> m;
+        for (char c : g.voor) m.push_back(masker(c));
+        const auto oud = m;
+        ASSERT_EQ(LosVolLijn(g.getallen, m), g.kan) << g.voor;
+        if (!g.kan) {
+            EXPECT_EQ(m, oud);
+            continue;
+        }
+        std::string uit;
+        for (std::size_t i = 0; i < m.size(); ++i) uit += (i ? " " : "") + tekst(m[i]);
+        EXPECT_EQ(uit, g.na) << g.voor;
+    }
+}
+
+TEST(Volledig, PuzzelUitHetModelInBeideIndelingen)
+{
+    Puzzel p;
+    test::MaakPuzzelUitPlaatje(p, {"AB.", "..A", "BB."});
+    p.GetallenCompact = true;  // as the reader leaves it
+    const VolPuzzel compact = VolPuzzelUitGetallen(p);
+    const VolPuzzel voorbeeld = VolPuzzelUitVoorbeeld(p);
+    EXPECT_EQ(compact.rijen, voorbeeld.rijen);
+    EXPECT_EQ(compact.kolommen, voorbeeld.kolommen);
+    EXPECT_EQ(compact.kleuren, 2);
+    EXPECT_EQ(compact.rijen[0], (VolLijnGetallen{{1, 1}, {1, 2}}));
+
+    // The same clues in slots of two per line, empty slots first.
+    Puzzel s = p;
+    s.GetallenCompact = false;
+    s.MaxRij = s.MaxKolom = 2;
+    s.GetalVakken.clear();
+    auto slots = [&](const VolLijnGetallen& l) {
+        for (std::size_t k = l.size(); k < 2; ++k) s.GetalVakken.push_back(TGetalVak{});
+        for (const VolGetal& g : l) {
+            TGetalVak box;
+            box.Tekst = std::to_string(g.lengte);
+            box.Kleur = static_cast<std::uint8_t>(KleurCodeA + g.kleur - 1);
+            s.GetalVakken.push_back(box);
+        }
+    };
+    for (const auto& l : compact.rijen) slots(l);
+    for (const auto& l : compact.kolommen) slots(l);
+    const VolPuzzel uitSlots = VolPuzzelUitGetallen(s);
+    EXPECT_EQ(uitSlots.rijen, compact.rijen);
+    EXPECT_EQ(uitSlots.kolommen, compact.kolommen);
+
+    const VolResultaat r = LosVolledig(compact);
+    ASSERT_EQ(r.uitkomst, VolUitkomst::Uniek);
+    const std::vector<std::uint8_t> kleuren = ModelKleuren(r.oplossingen[0]);
+    for (std::size_t k = 0; k < kleuren.size(); ++k) EXPECT_EQ(kleuren[k], p.Voorbeeld[k].Kleur) << k;
+}
+
+}  // namespace
+}  // namespace tr
