@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "text/Berichten.h"
+
 namespace tr {
 
 struct Toepassing;
+struct Puzzel;
 
 // Gelukt on success; Gestopt on failure, after its message has been shown.
 int LeesPuzzel(Toepassing& t, const std::string& pad);
@@ -16,5 +19,14 @@ int LeesPuzzel(Toepassing& t, const std::string& pad);
 // As LeesPuzzel, with the file's contents already in memory; `pad` names the
 // file that becomes the current file.
 int LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad);
+
+// A puzzle read without fault becomes the current one, read from `pad`, and
+// the window solves it. `naam` set: read from a file of another format, the
+// puzzle takes that name and is not yet saved anywhere. Gelukt.
+int NeemPuzzel(Toepassing& t, Puzzel gelezen, const std::string& pad, const std::string* naam);
+
+// A refused file: the puzzle goes, the window shows no puzzle, then the
+// message `fout` with the file and the cause. Gestopt.
+int PuzzelGeweigerd(Toepassing& t, BerichtSoort fout, const std::string& bestand = {}, const std::string& reden = {});
 
 }  // namespace tr
