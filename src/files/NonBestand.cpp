@@ -49,20 +49,6 @@ std::optional<int> Getal(std::string_view s)
     return n;
 }
 
-std::optional<Rgb> Hex(std::string_view s)
-{
-    if (s.starts_with('#')) s.remove_prefix(1);
-    if (s.size() != 3 && s.size() != 6) return std::nullopt;
-    Rgb w = 0;
-    for (char c : s) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        const Rgb d = static_cast<Rgb>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
-        w = w << 4 | d;
-        if (s.size() == 3) w = w << 4 | d;  // f00 is ff0000
-    }
-    return w;
-}
-
 std::string Unquote(std::string_view s)
 {
     s = Trim(s);
@@ -192,7 +178,8 @@ private:
             } else if (woord == "color") {
                 const std::size_t s = rest.find_first_of(" \t");
                 const std::string_view teken = rest.substr(0, s);
-                const auto rgb = Hex(s == std::string_view::npos ? std::string_view() : Trim(rest.substr(s)).substr(0, Trim(rest.substr(s)).find_first_of(" \t")));
+                const std::string_view waarde = s == std::string_view::npos ? std::string_view() : Trim(rest.substr(s));
+                const auto rgb = LeesRgb(waarde.substr(0, waarde.find_first_of(" \t")));
                 if (teken.size() != 1 || std::isdigit(static_cast<unsigned char>(teken[0])) || teken[0] == ',' || !rgb)
                     return Fout(VreemdCode::Beschadigd);
                 ruw_.kleuren.emplace_back(teken[0], *rgb);

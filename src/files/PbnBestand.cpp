@@ -25,21 +25,6 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-std::optional<Rgb> Hex(std::string_view s)
-{
-    s = Trim(s);
-    if (s.starts_with('#')) s.remove_prefix(1);
-    if (s.size() != 3 && s.size() != 6) return std::nullopt;
-    Rgb w = 0;
-    for (char c : s) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        const Rgb d = static_cast<Rgb>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
-        w = w << 4 | d;
-        if (s.size() == 3) w = w << 4 | d;
-    }
-    return w;
-}
-
 struct PbnKleur {
     std::string naam;
     std::string teken;
@@ -88,7 +73,7 @@ private:
     {
         const std::string achtergrond = Waarde(puzzel, "backgroundcolor", "white");
         for (const XmlElement* e : Kinderen(puzzel, "color")) {
-            const auto rgb = Hex(e->tekst);
+            const auto rgb = LeesRgb(e->tekst);
             const std::string naam = Waarde(*e, "name", "");
             if (!rgb || naam.empty() || Naam(naam)) return Fout(VreemdCode::Beschadigd);
             PbnKleur k{naam, Waarde(*e, "char", ""), -1};

@@ -144,6 +144,22 @@ bool HeeftNonSleutels(std::string_view s)
 
 }  // namespace
 
+std::optional<Rgb> LeesRgb(std::string_view s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    if (s.starts_with('#')) s.remove_prefix(1);
+    if (s.size() != 3 && s.size() != 6) return std::nullopt;
+    Rgb w = 0;
+    for (char c : s) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        const Rgb d = static_cast<Rgb>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
+        w = w << 4 | d;
+        if (s.size() == 3) w = w << 4 | d;  // f00 is ff0000
+    }
+    return w;
+}
+
 std::vector<int> GebruikteKleuren(const VreemdePuzzel& v)
 {
     std::vector<bool> gebruikt(v.kleuren.size(), false);

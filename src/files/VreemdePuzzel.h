@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,10 @@ VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel);
 
 // The colours a description uses (in clues or goal), as indices in `kleuren`.
 std::vector<int> GebruikteKleuren(const VreemdePuzzel& v);
+
+// An RGB value as both formats write it: 3 or 6 hex digits, a # before
+// them or not (f00 is ff0000); nullopt for anything else.
+std::optional<Rgb> LeesRgb(std::string_view s);
 
 // The colour a clue number without its own colour gets in both formats.
 inline constexpr Rgb StandaardKleur = 0x000000;
