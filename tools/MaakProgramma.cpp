@@ -8,6 +8,8 @@
 #include <string>
 
 #include "commands/PuzzelLezen.h"
+#include "commands/VreemdLezen.h"
+#include "PuzzelKeuze.h"
 #include "commands/Veilig.h"
 #include "Versie.h"
 #include "files/AfbeeldingLezen.h"
@@ -28,12 +30,22 @@ namespace {
 using namespace tr;
 
 constexpr const char* Gebruik =
-    "Usage: tegelraadsel-make [-o OUT.trfe] [--force] [--trim] [--size CxR] [--colours N] SOURCE\n"
+    "Usage: tegelraadsel-make [-o OUT.trfe|OUT.non|OUT.xml] [--force] [--trim] [--size CxR]\n"
+    "                         [--colours N] SOURCE[#N]\n"
+    "       tegelraadsel-make --list SOURCE\n"
     "\n"
     "Makes a puzzle of the Tegelraadsel program from a picture. SOURCE is an\n"
     "image (PNG, JPEG, BMP, GIF) or a puzzle file (.trfe or .trfm), whose\n"
     "example picture, or else its board, is the picture; a puzzle file keeps\n"
     "its colours.\n"
+    "\n"
+    "Converting: a SOURCE in .non (.nonpack) or webpbn XML, or a puzzle file\n"
+    "written to OUT.non or OUT.xml, is converted as it is: its clues, colours\n"
+    "(each to the nearest palette colour) and its goal or example picture.\n"
+    "The format of SOURCE is told by its contents, then its extension;\n"
+    "SOURCE#N is puzzle N, from 1, of a bundle or set, and --list prints the\n"
+    "puzzles SOURCE holds. The format of OUT follows its extension (.non,\n"
+    ".xml or .pbn, else .trfe).\n"
     "\n"
     "An image drawn a few pixels per cell (every block of k x k pixels one\n"
     "colour) is taken cell for cell; then it is scaled down to fit 80 cells a\n"
@@ -60,6 +72,8 @@ constexpr const char* Gebruik =
     "  --size CxR   fit an image into C columns and R rows (1..80); default\n"
     "               80x80\n"
     "  --colours N  the number of colours of an image, 1..3; default 1\n"
+    "  --list       print the puzzles SOURCE holds, one a line: SOURCE#N,\n"
+    "               the title, columns x rows and the number of colours\n"
     "  -h, --help   show this text\n"
     "  --version    show the version\n"
     "\n"
@@ -114,7 +128,20 @@ std::string Klein(std::string s)
 bool IsPuzzelBestand(const std::string& pad)
 {
     const std::string ext = Klein(std::filesystem::path(pad).extension().string());
-    return ext == ".trfe" || ext == ".trfm";
+    if (ext == ".trfe" || ext == ".trfm" || ext == ".non" || ext == ".nonpack" || ext == ".xml" || ext == ".pbn")
+        return true;
+    // A puzzle of another format under any name, told by its contents.
+    std::string inhoud;
+    return LeesBestand(pad, inhoud).Gelukt() && HerkenVorm(inhoud, "") != PuzzelVorm::Eigen;
+}
+
+// The format of the file written, by its extension.
+PuzzelVorm UitvoerVorm(const std::string& pad)
+{
+    const std::string ext = Klein(std::filesystem::path(pad).extension().string());
+    if (ext == ".non" || ext == ".nonpack") return PuzzelVorm::Non;
+    if (ext == ".xml" || ext == ".pbn") return PuzzelVorm::Xml;
+    return PuzzelVorm::Eigen;
 }
 
 std::string StandaardUitvoer(const std::string& bron)
@@ -196,7 +223,7 @@ namespace tr {
 int MaakProgramma(int argc, char** argv)
 {
     std::string uit, bron;
-    bool bijsnijden = false, forceer = false;
+    bool bijsnijden = false, forceer = false, lijst = false;
     OntwerpMaat maat;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -211,6 +238,8 @@ int MaakProgramma(int argc, char** argv)
         }
         if (a == "--trim") {
             bijsnijden = true;
+        } else if (a == "--list") {
+            lijst = true;
         } else if (a == "--force") {
             forceer = true;
         } else if (a == "-o") {
@@ -242,6 +271,19 @@ int MaakProgramma(int argc, char** argv)
     Teksten teksten;
     LaadTaal(teksten, 2, QCoreApplication::applicationDirPath().toStdString());
 
+    const PuzzelKeuze keuze = SplitsKeuze(bron);
+    bron = keuze.pad;
+    if (lijst) {
+        TerminalScherm scherm;
+        scherm.bestand = bron;
+        Toepassing t(scherm);
+        t.teksten = teksten;
+        std::optional<std::vector<LidInfo>> leden;
+        if (!VoerUit(t, [&] { leden = LeesLeden(t, bron, XmlLezer()); }) || !leden) return 2;
+        DrukLeden(std::cout, bron, *leden);
+        std::cout.flush();
+        return std::cout ? 0 : 2;
+    }
     const LeesUitkomst leesbaar = ControleerLeesbaar(bron);
     if (!leesbaar.Gelukt()) return Fout(bron + ": " + LeesReden(teksten, leesbaar));
     const bool gekozen = !uit.empty();
@@ -252,33 +294,46 @@ int MaakProgramma(int argc, char** argv)
     if (!gekozen && !forceer && std::filesystem::exists(std::filesystem::symlink_status(uit, ec)))
         return Fout(uit + " exists already; it is replaced only with --force, or name the output with -o");
 
+    const PuzzelVorm uitVorm = UitvoerVorm(uit);
     Puzzel p;
+    std::string titel = std::filesystem::path(bron).stem().string();
+    bool omzetten = false;
     if (IsPuzzelBestand(bron)) {
         TerminalScherm scherm;
         scherm.bestand = bron;
         Toepassing t(scherm);
         t.teksten = teksten;
-        if (!VoerUit(t, [&] { LeesPuzzel(t, bron); }) || t.weergave.Modus != Modus::Oplossen) return 2;
-        p = OntwerpVan(t.puzzel);
+        if (!VoerUit(t, [&] { LeesPuzzelBestand(t, bron, XmlLezer(), keuze.nummer); }) ||
+            t.weergave.Modus != Modus::Oplossen)
+            return 2;
+        // Read from another format, or written to one: the clues as they are.
+        omzetten = t.puzzel.BestandSoort == BestandSoort::Geen || uitVorm != PuzzelVorm::Eigen;
+        titel = t.puzzel.BestandNaam;
+        p = omzetten ? t.puzzel : OntwerpVan(t.puzzel);
     } else {
         const AfbeeldingLezing l = LeesAfbeeldingBestand(bron, DecodeerBeeld);
         if (!l.Gelukt()) return Fout(bron + ": " + AfbeeldingReden(teksten, l));
         p = BeeldNaarOntwerp(l.beeld, maat);
     }
 
-    VoorbeeldUitVakken(p);
-    const Afleiding a = GetallenUitVakken(p);
-    if (a.geenKleur) return Fout(bron + ": the picture has no coloured cell, so there is no puzzle to make");
-    if (a.overloopLijn > 0)
-        return Fout(bron + ": " + (a.overloopSoort == LijnSoort::Rijen ? "row " : "column ") +
-                    std::to_string(a.overloopLijn) + " has more than " + std::to_string(MaxGetallenPerLijn) +
-                    " numbers; the solver takes at most " + std::to_string(MaxGetallenPerLijn) + " a line");
-    if (bijsnijden && VindLegeRanden(p)) SnijRandenAf(p);
+    if (!omzetten) {
+        VoorbeeldUitVakken(p);
+        const Afleiding a = GetallenUitVakken(p);
+        if (a.geenKleur) return Fout(bron + ": the picture has no coloured cell, so there is no puzzle to make");
+        if (a.overloopLijn > 0)
+            return Fout(bron + ": " + (a.overloopSoort == LijnSoort::Rijen ? "row " : "column ") +
+                        std::to_string(a.overloopLijn) + " has more than " + std::to_string(MaxGetallenPerLijn) +
+                        " numbers; the solver takes at most " + std::to_string(MaxGetallenPerLijn) + " a line");
+        if (bijsnijden && VindLegeRanden(p)) SnijRandenAf(p);
+        p.VoorbeeldAanwezig = true;
+    }
     p.PuzzelLeeg = true;
-    p.VoorbeeldAanwezig = true;
-    const std::string inhoud = SchrijfPuzzel(p);
+    const std::string eigen = SchrijfPuzzel(p);
+    const std::string inhoud = uitVorm == PuzzelVorm::Non   ? SchrijfNon(BeschrijfPuzzel(p, titel))
+                               : uitVorm == PuzzelVorm::Xml ? SchrijfPbn(BeschrijfPuzzel(p, titel))
+                                                            : eigen;
 
-    const std::optional<Oordeel> o = Test(inhoud, teksten, uit);
+    const std::optional<Oordeel> o = Test(eigen, teksten, uit);
     if (!o) return 2;
     const OpslagUitkomst u = SlaBestandOp(uit, inhoud);
     if (!u.Gelukt()) return Fout("cannot write " + uit + ": " + OpslagReden(teksten, u));

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "commands/PuzzelLezen.h"
+#include "commands/VreemdLezen.h"
+#include "PuzzelKeuze.h"
 #include "commands/Veilig.h"
 #include "files/Letters.h"
 #include "files/Opslag.h"
@@ -22,10 +24,13 @@ namespace {
 using namespace tr;
 
 constexpr const char* Gebruik =
-    "Usage: tegelraadsel-solve [-o OUTPUT] [-v] [--strict] PUZZLE\n"
+    "Usage: tegelraadsel-solve [-o OUTPUT] [-v] [--strict] PUZZLE[#N]\n"
+    "       tegelraadsel-solve --list PUZZLE\n"
     "       tegelraadsel-solve --version\n"
     "\n"
-    "Solves the puzzle file PUZZLE (.trfe or .trfm) with the solver of the\n"
+    "Solves the puzzle file PUZZLE (.trfe or .trfm, .non or .nonpack, webpbn\n"
+    "XML; the format is told by the contents, then the extension; PUZZLE#N is\n"
+    "puzzle N, from 1, of a bundle or set) with the solver of the\n"
     "Tegelraadsel program, starting from the board as the file holds it, and\n"
     "prints the board: one line per row, one letter per cell (A, B, C a colour,\n"
     "X a dot, W a cell still blank).\n"
@@ -41,6 +46,8 @@ constexpr const char* Gebruik =
     "             the file that gets the result. A read-only file, a folder,\n"
     "             a FIFO or a device is refused. With -o - the result file is\n"
     "             written to standard output instead of the board.\n"
+    "  --list     print the puzzles PUZZLE holds, one a line: PUZZLE#N, the\n"
+    "             title, columns x rows and the number of colours\n"
     "  -v         also print the solver's progress line to standard error\n"
     "  --strict   solve with the solver's steps alone, without its final phase\n"
     "             of complete line logic, which otherwise decides every cell\n"
@@ -117,6 +124,7 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
     std::string puzzel;
     bool uitgebreid = false;
     bool strikt = false;
+    bool lijst = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") {
@@ -129,6 +137,8 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
         }
         if (a == "-v") {
             uitgebreid = true;
+        } else if (a == "--list") {
+            lijst = true;
         } else if (a == "--strict") {
             strikt = true;
         } else if (a == "-o") {
@@ -157,11 +167,19 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
     if (!LaadTaal(t.teksten, 2, ProgrammaMap(argv[0])))
         std::cerr << "tegelraadsel-solve: the English texts (tren_uk.dll) were not found; messages show their numbers\n";
 
+    const PuzzelKeuze keuze = SplitsKeuze(puzzel);
+    if (lijst) {
+        std::optional<std::vector<LidInfo>> leden;
+        if (!VoerUit(t, [&] { leden = LeesLeden(t, keuze.pad, XmlLezer()); }) || !leden) return 2;
+        DrukLeden(std::cout, keuze.pad, *leden);
+        return UitvoerGeschreven() ? 0 : 2;
+    }
+
     // A fault inside the program is reported (message 937) like any other
     // failure, instead of ending the process.
     auto r = OplosUitkomst::Geweigerd;
     const bool zonderFout = VoerUit(t, [&] {
-        if (LeesPuzzel(t, puzzel) != Verloop::Gelukt) return;
+        if (LeesPuzzelBestand(t, keuze.pad, XmlLezer(), keuze.nummer) != Verloop::Gelukt) return;
         OplosOpties opties;
         opties.tekenen = false;
         opties.gebeurtenisIntervalMs = 0;

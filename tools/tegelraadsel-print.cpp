@@ -16,6 +16,8 @@
 #include "Versie.h"
 #include "board/QtAfdruk.h"
 #include "commands/PuzzelLezen.h"
+#include "commands/VreemdLezen.h"
+#include "PuzzelKeuze.h"
 #include "files/Opslag.h"
 #include "model/Palet.h"
 #include "state/StilScherm.h"
@@ -27,15 +29,19 @@ namespace {
 using namespace tr;
 
 constexpr const char* Gebruik =
-    "Usage: tegelraadsel-print [-o OUT.pdf] [--solution] PUZZLE...\n"
+    "Usage: tegelraadsel-print [-o OUT.pdf] [--solution] PUZZLE[#N]...\n"
+    "       tegelraadsel-print --list PUZZLE...\n"
     "\n"
-    "Prints each puzzle file (.trfe or .trfm) on its own page of one PDF file,\n"
+    "Prints each puzzle file (.trfe or .trfm, .non or .nonpack, webpbn XML;\n"
+    "PUZZLE#N is puzzle N, from 1, of a bundle or set) on its own page of one PDF file,\n"
     "as the Tegelraadsel program prints it: the title, the clues and the board,\n"
     "blank. OUT.pdf is tegelraadsel.pdf when -o is not given; it is replaced\n"
     "only once the new file is complete, and never when it is one of the\n"
     "puzzles.\n"
     "\n"
     "  -o OUT.pdf   the PDF file to write; -o - writes it to standard output\n"
+    "  --list       print the puzzles each file holds, one a line (PUZZLE#N,\n"
+    "               title, columns x rows, colours), and print nothing else\n"
     "  --solution   after each puzzle a page with its solution filled in\n"
     "               (for puzzles that carry one)\n"
     "  -h, --help   show this text\n"
@@ -104,6 +110,7 @@ int main(int argc, char** argv)
 {
     std::string uit = "tegelraadsel.pdf";
     bool oplossing = false;
+    bool lijst = false;
     std::vector<std::string> puzzels;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -117,6 +124,8 @@ int main(int argc, char** argv)
         }
         if (a == "--solution") {
             oplossing = true;
+        } else if (a == "--list") {
+            lijst = true;
         } else if (a == "-o") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 Fout("-o needs a file name");
@@ -136,8 +145,13 @@ int main(int argc, char** argv)
         std::cerr << Gebruik;
         return 2;
     }
+    std::vector<PuzzelKeuze> keuzes;
+    for (std::string& pad : puzzels) {
+        keuzes.push_back(SplitsKeuze(pad));
+        pad = keuzes.back().pad;
+    }
     const bool naarUitvoer = uit == "-";
-    if (!naarUitvoer) {
+    if (!naarUitvoer && !lijst) {
         const std::string zelf = PuzzelAlsUitvoer(puzzels, uit);
         if (!zelf.empty()) return Fout(uit + " is the puzzle " + zelf + " itself; it is not written over");
     }
@@ -151,6 +165,21 @@ int main(int argc, char** argv)
     Teksten teksten;
     LaadTaal(teksten, 2, QCoreApplication::applicationDirPath().toStdString());
 
+    if (lijst) {
+        bool gelezen = true;
+        for (const std::string& pad : puzzels) {
+            FoutScherm scherm;
+            scherm.bestand = pad;
+            Toepassing t(scherm);
+            t.teksten = teksten;
+            const auto leden = LeesLeden(t, pad, XmlLezer());
+            if (leden) DrukLeden(std::cout, pad, *leden);
+            gelezen = gelezen && leden.has_value();
+        }
+        std::cout.flush();
+        return gelezen && std::cout ? 0 : 2;
+    }
+
     QTemporaryDir map;
     const QString tijdelijk = map.filePath("afdruk.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -162,7 +191,8 @@ int main(int argc, char** argv)
 
     QPainter schilder;
     bool begonnen = false, alles = true;
-    for (const std::string& pad : puzzels) {
+    for (const PuzzelKeuze& keuze : keuzes) {
+        const std::string& pad = keuze.pad;
         FoutScherm scherm;
         scherm.bestand = pad;
         Toepassing t(scherm);
@@ -172,7 +202,7 @@ int main(int argc, char** argv)
             alles = false;
             continue;
         }
-        if (LeesPuzzel(t, pad) != Verloop::Gelukt) {
+        if (LeesPuzzelBestand(t, pad, XmlLezer(), keuze.nummer) != Verloop::Gelukt) {
             alles = false;
             continue;
         }

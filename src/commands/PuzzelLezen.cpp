@@ -6,10 +6,8 @@
 #include "state/Toepassing.h"
 
 namespace tr {
-namespace {
 
-// The puzzle goes and the window shows the no-puzzle state, then the message.
-Verloop Mislukt(Toepassing& t, BerichtSoort fout, const std::string& bestand = {}, const std::string& reden = {})
+Verloop PuzzelGeweigerd(Toepassing& t, BerichtSoort fout, const std::string& bestand, const std::string& reden)
 {
     // Nothing of the old puzzle or of the refused file stays behind: the
     // model is a fresh one, but for where the files are and the mouse colours.
@@ -24,19 +22,21 @@ Verloop Mislukt(Toepassing& t, BerichtSoort fout, const std::string& bestand = {
     return Verloop::Gestopt;
 }
 
-}  // namespace
-
 Verloop LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::string& pad)
+{
+    // Read into a copy, so that a file that fails half way leaves no half
+    // puzzle behind; the copy keeps what the reader does not set (the
+    // current file, the mouse colours, the design's memory).
+    Puzzel gelezen = t.puzzel;
+    if (const int fout = LeesPuzzelInhoud(gelezen, inhoud)) return PuzzelGeweigerd(t, static_cast<BerichtSoort>(fout));
+    return NeemPuzzel(t, std::move(gelezen), pad, nullptr);
+}
+
+Verloop NeemPuzzel(Toepassing& t, Puzzel gelezen, const std::string& pad, const std::string* naam)
 {
     Puzzel& p = t.puzzel;
     const bool ontwerpTest = t.weergave.Modus == Modus::OntwerpTest;
     SluitVoorbeeldVenster(t);
-
-    // Read into a copy, so that a file that fails half way leaves no half
-    // puzzle behind; the copy keeps what the reader does not set (the
-    // current file, the mouse colours, the design's memory).
-    Puzzel gelezen = p;
-    if (const int fout = LeesPuzzelInhoud(gelezen, inhoud)) return Mislukt(t, static_cast<BerichtSoort>(fout));
     p = std::move(gelezen);
 
     ZetCommando(t, Commando::ZoekFouten, p.VoorbeeldAanwezig);
@@ -49,10 +49,18 @@ Verloop LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::strin
         p.BestandPad = d.map;
         p.BestandNaam = d.naam;
         p.BestandExtensie = d.extensie;
+        // A puzzle of another format is not in a file of ours yet: saving asks
+        // for a name, and closing asks first.
+        if (naam) {
+            p.BestandSoort = BestandSoort::Geen;
+            p.BestandNaam = *naam;
+            p.BestandExtensie.clear();
+        }
     }
 
     ZetModus(t, ModusVerzoek::Oplossen);
     if (ontwerpTest) t.weergave.Modus = Modus::OntwerpTest;
+    if (naam && !ontwerpTest) p.Gewijzigd = Bewaarstaat::Veranderd;
     return Verloop::Gelukt;
 }
 
@@ -62,8 +70,8 @@ Verloop LeesPuzzel(Toepassing& t, const std::string& pad)
     const LeesUitkomst u = LeesBestand(pad, inhoud);
     // An empty file is simply not in the form of a puzzle file; anything
     // else that keeps us from reading it is named, with the file.
-    if (u.code == LeesCode::Leeg) return Mislukt(t, FoutVorm);
-    if (!u.Gelukt()) return Mislukt(t, BerichtNietGeopend, pad, LeesReden(t.teksten, u));
+    if (u.code == LeesCode::Leeg) return PuzzelGeweigerd(t, FoutVorm);
+    if (!u.Gelukt()) return PuzzelGeweigerd(t, BerichtNietGeopend, pad, LeesReden(t.teksten, u));
     return LeesPuzzelTekst(t, inhoud, pad);
 }
 

@@ -54,21 +54,20 @@ int TelLijn(Puzzel& p, TRKInfo& info, std::size_t eerste, int sloten, Telling& t
     return nodig;
 }
 
-std::string TotalenVerslag(const Toepassing& t, const Telling& rijen, const Telling& kolommen)
+}  // namespace
+
+std::string TotalenVerslag(const Teksten& teksten, const std::array<int, 4>& rijen, const std::array<int, 4>& kolommen)
 {
     std::string verslag;
     for (int x = KleurCodeA; x <= KleurCodeC; ++x) {
         const auto i = static_cast<std::size_t>(x);
-        if (rijen.totaal[i] == kolommen.totaal[i]) continue;
-        verslag += t.teksten.Geef(TekstKleurNaam + x - 1) + ": " + t.teksten.Geef(TekstSomRijen) +
-                   std::to_string(rijen.totaal[i]) + "\n" + t.teksten.Geef(TekstSomKolommen) +
-                   std::to_string(kolommen.totaal[i]);
+        if (rijen[i] == kolommen[i]) continue;
+        verslag += teksten.Geef(TekstKleurNaam + x - 1) + ": " + teksten.Geef(TekstSomRijen) +
+                   std::to_string(rijen[i]) + "\n" + teksten.Geef(TekstSomKolommen) + std::to_string(kolommen[i]);
         if (x != KleurCodeC) verslag += "\n";
     }
     return verslag;
 }
-
-}  // namespace
 
 Verloop GetallenUitOntwerp(Toepassing& t)
 {
@@ -120,7 +119,7 @@ Verloop ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand)
             return Verloop::Gestopt;
         }
     } else if (rijen.totaal != kolommen.totaal) {
-        if (Bericht(t, BerichtTotalenOngelijk, TotalenVerslag(t, rijen, kolommen)) == Antwoord::Nee) {
+        if (Bericht(t, BerichtTotalenOngelijk, TotalenVerslag(t.teksten, rijen.totaal, kolommen.totaal)) == Antwoord::Nee) {
             HerstelSchuifbalken(t);
             return Verloop::Gestopt;
         }

@@ -3,11 +3,16 @@
 // of typed clues and the question about empty border lines. Each shows its
 // own messages; the caller only stops on a refusal.
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "model/Puzzel.h"
 
 namespace tr {
 
 struct Toepassing;
+struct Teksten;
 class TijdelijkBestand;
 
 // ZoekLegeRanden's answers.
@@ -25,6 +30,10 @@ Verloop GetallenUitOntwerp(Toepassing& t);
 // Gestopt on a refusal; the model may then be changed and is for the caller
 // to put back.
 Verloop ControleerInvoer(Toepassing& t, TijdelijkBestand& bestand);
+
+// The colours whose totals of rows and of columns differ, one line each;
+// indexed by colour code (1..3).
+std::string TotalenVerslag(const Teksten& teksten, const std::array<int, 4>& rijen, const std::array<int, 4>& kolommen);
 
 // Empty border lines after a derivation: none, or message 930 asks.
 // RandenHouden (none, or Ja), RandenWeg (Nee), RandenGestopt (Annuleer).

@@ -84,6 +84,8 @@ enum BerichtSoort : int {
     BerichtAfbeeldingVoortgang = 946,   // reducing a large picture
     BerichtInstellingenNietBewaard = 950,
     BerichtInstellingenOnbruikbaar = 951,
+    BerichtVreemdNietGelezen = 960,     // a .non or XML puzzle refused, and why
+    BerichtVreemdeTotalen = 961,        // a foreign puzzle opened whose colour totals differ
     BerichtVrij = 1000,                 // free text
 };
 

@@ -186,6 +186,7 @@ std::vector<int> MaakAlleIds()
     for (int id = 5120; id <= 5128; ++id) ids.push_back(id);  // why a file could not be saved
     for (int id = 5130; id <= 5133; ++id) ids.push_back(id);  // the settings file
     for (int id = 5150; id <= 5154; ++id) ids.push_back(id);  // reading images: causes, message, progress
+    for (int id = 5200; id <= 5217; ++id) ids.push_back(id);  // foreign puzzle files: message, causes, totals
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);
     return ids;

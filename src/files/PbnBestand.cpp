@@ -1,0 +1,273 @@
+// The webpbn XML format: what a parsed document means, and writing one.
+// The parsing itself is Qt's (files/QtXml).
+
+#include <cctype>
+#include <cstdio>
+#include <optional>
+
+#include "files/VreemdePuzzel.h"
+
+namespace tr {
+namespace {
+
+VreemdeFout Fout(VreemdCode code, std::string teken = {})
+{
+    VreemdeFout f;
+    f.code = code;
+    f.teken = std::move(teken);
+    return f;
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+struct PbnKleur {
+    std::string naam;
+    std::string teken;
+    int index = -1;  // in VreemdePuzzel::kleuren; -1 the background
+};
+
+std::vector<const XmlElement*> Kinderen(const XmlElement& e, std::string_view naam)
+{
+    std::vector<const XmlElement*> uit;
+    for (const XmlElement& k : e.kinderen)
+        if (k.naam == naam) uit.push_back(&k);
+    return uit;
+}
+
+std::string Waarde(const XmlElement& e, std::string_view sleutel, std::string_view anders)
+{
+    const std::string* w = e.Attribuut(sleutel);
+    return w ? std::string(Trim(*w)) : std::string(anders);
+}
+
+class Puzzelblad {
+public:
+    VreemdePuzzel Lees(const XmlElement& puzzel)
+    {
+        VreemdePuzzel v;
+        if (const auto titels = Kinderen(puzzel, "title"); !titels.empty()) v.titel = std::string(Trim(titels[0]->tekst));
+        v.fout = LeesInhoud(puzzel, v);
+        return v;
+    }
+
+private:
+    const PbnKleur* Naam(std::string_view naam) const
+    {
+        for (const PbnKleur& k : kleuren_)
+            if (k.naam == naam) return &k;
+        return nullptr;
+    }
+    const PbnKleur* Teken(std::string_view teken) const
+    {
+        for (const PbnKleur& k : kleuren_)
+            if (k.teken == teken) return &k;
+        return nullptr;
+    }
+
+    VreemdeFout LeesKleuren(const XmlElement& puzzel, VreemdePuzzel& v)
+    {
+        const std::string achtergrond = Waarde(puzzel, "backgroundcolor", "white");
+        for (const XmlElement* e : Kinderen(puzzel, "color")) {
+            const auto rgb = LeesRgb(e->tekst);
+            const std::string naam = Waarde(*e, "name", "");
+            if (!rgb || naam.empty() || Naam(naam)) return Fout(VreemdCode::Beschadigd);
+            PbnKleur k{naam, Waarde(*e, "char", ""), -1};
+            if (naam != achtergrond) {
+                k.index = static_cast<int>(v.kleuren.size());
+                v.kleuren.push_back(*rgb);
+            }
+            kleuren_.push_back(k);
+        }
+        // The two colours a black-and-white file need not define.
+        if (!Naam(achtergrond)) kleuren_.push_back({achtergrond, Teken(".") ? "" : ".", -1});
+        if (!Naam("black")) {
+            kleuren_.push_back({"black", Teken("X") ? "" : "X", static_cast<int>(v.kleuren.size())});
+            v.kleuren.push_back(StandaardKleur);
+        }
+        standaard_ = Naam(Waarde(puzzel, "defaultcolor", "black"));
+        return {};
+    }
+
+    VreemdeFout LeesLijnen(const XmlElement& clues, std::vector<VreemdeLijn>& lijnen)
+    {
+        for (const XmlElement& l : clues.kinderen) {
+            if (l.naam != "line") continue;
+            VreemdeLijn lijn;
+            for (const XmlElement& c : l.kinderen) {
+                if (c.naam != "count") continue;
+                const std::string_view tekst = Trim(c.tekst);
+                int n = 0;
+                if (tekst.empty() || tekst.size() > 6) return Fout(VreemdCode::Beschadigd);
+                for (char t : tekst) {
+                    if (!std::isdigit(static_cast<unsigned char>(t))) return Fout(VreemdCode::Beschadigd);
+                    n = n * 10 + (t - '0');
+                }
+                const std::string* naam = c.Attribuut("color");
+                const PbnKleur* k = naam ? Naam(Trim(*naam)) : standaard_;
+                if (!k) return Fout(VreemdCode::OnbekendeKleur, naam ? *naam : std::string());
+                if (k->index < 0) return Fout(VreemdCode::Beschadigd);  // a count of the background
+                lijn.push_back({n, k->index});
+            }
+            lijnen.push_back(std::move(lijn));
+        }
+        return {};
+    }
+
+    VreemdeFout LeesDoel(const XmlElement& oplossing, VreemdePuzzel& v, int& breedte, int& hoogte)
+    {
+        const auto beelden = Kinderen(oplossing, "image");
+        if (beelden.empty()) return Fout(VreemdCode::Beschadigd);
+        const std::string& tekst = beelden[0]->tekst;
+        std::size_t pos = 0;
+        breedte = hoogte = 0;
+        while (pos < tekst.size()) {
+            std::size_t eind = tekst.find('\n', pos);
+            if (eind == std::string::npos) eind = tekst.size();
+            const std::string_view regel = Trim(std::string_view(tekst).substr(pos, eind - pos));
+            pos = eind + 1;
+            if (regel.empty()) continue;
+            if (regel.size() < 2 || regel.front() != '|' || regel.back() != '|') return Fout(VreemdCode::Beschadigd);
+            const std::string_view cellen = regel.substr(1, regel.size() - 2);
+            for (char c : cellen) {
+                // A cell of several possible colours, or a triangle.
+                if (c == '[' || c == ']') return Fout(VreemdCode::AndereSoort);
+                const PbnKleur* k = Teken(std::string(1, c));
+                if (!k || k->teken.empty()) return Fout(VreemdCode::OnbekendeKleur, std::string(1, c));
+                v.doel.push_back(k->index);
+            }
+            if (hoogte > 0 && static_cast<int>(cellen.size()) != breedte) return Fout(VreemdCode::AantalLijnen);
+            breedte = static_cast<int>(cellen.size());
+            ++hoogte;
+        }
+        return {};
+    }
+
+    VreemdeFout LeesInhoud(const XmlElement& puzzel, VreemdePuzzel& v)
+    {
+        if (Waarde(puzzel, "type", "grid") != "grid") return Fout(VreemdCode::AndereSoort);
+        if (VreemdeFout f = LeesKleuren(puzzel, v); !f.Gelukt()) return f;
+        bool rijen = false, kolommen = false;
+        for (const XmlElement* c : Kinderen(puzzel, "clues")) {
+            const std::string soort = Waarde(*c, "type", "");
+            if (soort != "rows" && soort != "columns") return Fout(VreemdCode::AndereSoort);
+            bool& gezien = soort == "rows" ? rijen : kolommen;
+            if (gezien) return Fout(VreemdCode::Beschadigd);
+            gezien = true;
+            if (VreemdeFout f = LeesLijnen(*c, soort == "rows" ? v.rijGetallen : v.kolomGetallen); !f.Gelukt()) return f;
+        }
+        if (rijen != kolommen) return Fout(VreemdCode::AantalLijnen);
+        v.heeftGetallen = rijen;
+        v.rijen = static_cast<int>(v.rijGetallen.size());
+        v.kolommen = static_cast<int>(v.kolomGetallen.size());
+
+        // The goal: the solution without a type, or of type goal.
+        for (const XmlElement* s : Kinderen(puzzel, "solution")) {
+            if (Waarde(*s, "type", "goal") != "goal") continue;
+            int breedte = 0, hoogte = 0;
+            if (VreemdeFout f = LeesDoel(*s, v, breedte, hoogte); !f.Gelukt()) return f;
+            if (v.heeftGetallen && (breedte != v.kolommen || hoogte != v.rijen)) return Fout(VreemdCode::AantalLijnen);
+            v.kolommen = breedte;
+            v.rijen = hoogte;
+            break;
+        }
+        if (!v.heeftGetallen && v.doel.empty()) return Fout(VreemdCode::GeenGetallen);
+        return {};
+    }
+
+    std::vector<PbnKleur> kleuren_;
+    const PbnKleur* standaard_ = nullptr;
+};
+
+// Text for XML: the five special characters as references, control
+// characters and broken UTF-8 left out, so a parser always reads it back.
+std::string Xml(std::string_view s)
+{
+    std::string uit;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t lengte = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool goed = lengte > 0 && i + lengte <= s.size();
+        for (std::size_t j = 1; goed && j < lengte; ++j) goed = (static_cast<unsigned char>(s[i + j]) >> 6) == 2;
+        if (!goed) {
+            ++i;
+            continue;
+        }
+        switch (c) {
+        case '&': uit += "&amp;"; break;
+        case '<': uit += "&lt;"; break;
+        case '>': uit += "&gt;"; break;
+        case '"': uit += "&quot;"; break;
+        default:
+            if (c >= 0x20 || c == '\t') uit.append(s.substr(i, lengte));
+        }
+        i += lengte;
+    }
+    return uit;
+}
+
+}  // namespace
+
+VreemdeFout LeesPbn(const XmlElement& wortel, std::vector<VreemdePuzzel>& leden)
+{
+    leden.clear();
+    std::vector<const XmlElement*> puzzels;
+    if (wortel.naam == "puzzleset") puzzels = Kinderen(wortel, "puzzle");
+    else if (wortel.naam == "puzzle") puzzels.push_back(&wortel);
+    else return Fout(VreemdCode::Beschadigd);
+    if (puzzels.empty()) return Fout(VreemdCode::GeenGetallen);
+    for (const XmlElement* p : puzzels) leden.push_back(Puzzelblad().Lees(*p));
+    return {};
+}
+
+std::string SchrijfPbn(const VreemdePuzzel& v)
+{
+    const bool zwart = v.kleuren.size() == 1 && v.kleuren[0] == StandaardKleur;
+    auto naam = [&](int k) { return zwart ? std::string("black") : std::string(1, static_cast<char>('a' + k)); };
+    auto teken = [&](int k) { return zwart ? 'X' : static_cast<char>('a' + k); };
+    std::string uit = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<puzzleset>\n";
+    uit += "<puzzle type=\"grid\" defaultcolor=\"" + naam(0) + "\" backgroundcolor=\"white\">\n";
+    if (!v.titel.empty()) uit += "<title>" + Xml(v.titel) + "</title>\n";
+    uit += "<color name=\"white\" char=\".\">ffffff</color>\n";
+    for (std::size_t k = 0; k < v.kleuren.size(); ++k) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(v.kleuren[k] & 0xFFFFFF));
+        const int i = static_cast<int>(k);
+        uit += "<color name=\"" + naam(i) + "\" char=\"" + teken(i) + "\">" + hex + "</color>\n";
+    }
+    auto blok = [&](std::string_view soort, const std::vector<VreemdeLijn>& lijnen) {
+        uit += "<clues type=\"" + std::string(soort) + "\">\n";
+        for (const VreemdeLijn& l : lijnen) {
+            uit += "<line>";
+            for (const VreemdGetal& g : l) {
+                uit += "<count";
+                if (g.kleur != 0) uit += " color=\"" + naam(g.kleur) + "\"";
+                uit += ">" + std::to_string(g.lengte) + "</count>";
+            }
+            uit += "</line>\n";
+        }
+        uit += "</clues>\n";
+    };
+    blok("columns", v.kolomGetallen);
+    blok("rows", v.rijGetallen);
+    if (!v.doel.empty()) {
+        uit += "<solution type=\"goal\">\n<image>\n";
+        for (int r = 0; r < v.rijen; ++r) {
+            uit += '|';
+            for (int c = 0; c < v.kolommen; ++c) {
+                const int k = v.doel[static_cast<std::size_t>(r * v.kolommen + c)];
+                uit += k < 0 ? '.' : teken(k);
+            }
+            uit += "|\n";
+        }
+        uit += "</image>\n</solution>\n";
+    }
+    uit += "</puzzle>\n</puzzleset>\n";
+    return uit;
+}
+
+}  // namespace tr

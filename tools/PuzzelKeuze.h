@@ -1,0 +1,58 @@
+#pragma once
+// What the tools share about the puzzles they are given: FILE#N for member N
+// of a bundle, the list of a file's members, and the XML parser where Qt is
+// at hand.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "files/VreemdePuzzel.h"
+#ifdef TR_MET_XML
+#include "files/QtXml.h"
+#endif
+
+namespace tr {
+
+struct PuzzelKeuze {
+    std::string pad;
+    int nummer = 1;
+};
+
+// FILE#N (N from 1); a name that exists as it is given is taken whole.
+inline PuzzelKeuze SplitsKeuze(const std::string& a)
+{
+    std::error_code ec;
+    const std::size_t h = a.rfind('#');
+    if (h == std::string::npos || h == 0 || h + 1 == a.size() || a.size() - h > 6 || std::filesystem::exists(a, ec))
+        return {a, 1};
+    int n = 0;
+    for (std::size_t i = h + 1; i < a.size(); ++i) {
+        if (a[i] < '0' || a[i] > '9') return {a, 1};
+        n = n * 10 + (a[i] - '0');
+    }
+    if (n < 1) return {a, 1};
+    return {a.substr(0, h), n};
+}
+
+// One line per member: FILE#N: title, size, colours.
+inline void DrukLeden(std::ostream& uit, const std::string& pad, const std::vector<LidInfo>& leden)
+{
+    for (std::size_t i = 0; i < leden.size(); ++i) {
+        const LidInfo& l = leden[i];
+        uit << pad << "#" << i + 1 << ": " << (l.titel.empty() ? "(no title)" : l.titel) << ", " << l.kolommen << "x"
+            << l.rijen << ", " << l.kleuren << (l.kleuren == 1 ? " colour\n" : " colours\n");
+    }
+}
+
+inline XmlOntleder XmlLezer()
+{
+#ifdef TR_MET_XML
+    return OntleedXml;
+#else
+    return nullptr;
+#endif
+}
+
+}  // namespace tr
