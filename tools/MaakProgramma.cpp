@@ -2,17 +2,21 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
+#include <stdexcept>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "commands/OplosCommando.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/VreemdLezen.h"
 #include "PuzzelKeuze.h"
 #include "commands/Veilig.h"
 #include "Versie.h"
 #include "files/AfbeeldingLezen.h"
+#include "solver/Volledig.h"
 #include "files/Inlezen.h"
 #include "files/Opslag.h"
 #include "files/PuzzelBestand.h"
@@ -59,7 +63,11 @@ constexpr const char* Gebruik =
     "The clues are derived from the picture and the solver of the program\n"
     "tries to solve them, as the program's design test does. The puzzle is\n"
     "written as an empty puzzle with the picture as its example, and one line\n"
-    "tells whether it was solved: then it has exactly one solution.\n"
+    "tells whether it was solved: then it has exactly one solution. When line\n"
+    "logic leaves cells open, the full solver (trying out cells and search,\n"
+    "10 seconds at the most) tells whether the clues still have exactly one\n"
+    "solution (and how hard it is, 1 to 4), more than one (and in how many\n"
+    "cells two of them differ), or that it could not decide in time.\n"
     "\n"
     "Options:\n"
     "  -o OUT.trfe  the puzzle file to write; without it the name of SOURCE\n"
@@ -80,9 +88,10 @@ constexpr const char* Gebruik =
     "--size and --colours apply to images; a puzzle file keeps its size and\n"
     "colours.\n"
     "\n"
-    "Exit status: 0 the puzzle is solved (exactly one solution), 1 it is not\n"
-    "solved (the file is written all the same, to be edited in the program;\n"
-    "the line tells how many cells line logic leaves open), 2 SOURCE could\n"
+    "Exit status: 0 the puzzle has exactly one solution, 1 it has more than\n"
+    "one or that could not be decided (the file is written all the same, to be\n"
+    "edited in the program; the line tells how many cells line logic leaves\n"
+    "open), 2 SOURCE could\n"
     "not be read (the message names the cause) or gives no puzzle (no colour\n"
     "at all, or a line with more than 20 numbers), OUT.trfe exists already\n"
     "(without -o or --force) or could not be written, or the arguments are\n"
@@ -187,6 +196,7 @@ Puzzel OntwerpVan(const Puzzel& gelezen)
 
 struct Oordeel {
     bool opgelost = false;
+    VolResultaat volledig;  // when line logic leaves cells open
     int open = 0;  // cells line logic leaves open
     int vakken = 0;
 };
@@ -213,6 +223,15 @@ std::optional<Oordeel> Test(const std::string& inhoud, const Teksten& teksten, c
     o.vakken = static_cast<int>(t.puzzel.Vakken.size());
     o.open = static_cast<int>(std::count_if(t.puzzel.Vakken.begin(), t.puzzel.Vakken.end(),
                                             [](const TVak& v) { return v.Kleur == KleurCodeWit; }));
+    if (!o.opgelost) {
+        VolOpties opties;
+        opties.tijdslimiet = std::chrono::seconds(10);
+        try {
+            o.volledig = LosVolledig(VolPuzzelUitGetallen(t.puzzel), opties);
+        } catch (const std::invalid_argument&) {
+            o.volledig.uitkomst = VolUitkomst::Geen;
+        }
+    }
     return o;
 }
 
@@ -341,11 +360,25 @@ int MaakProgramma(int argc, char** argv)
     const int kleuren = p.KleurAInGebruik + p.KleurBInGebruik + p.KleurCInGebruik;
     std::cout << uit << ": " << static_cast<int>(p.Kolommen) << "x" << static_cast<int>(p.Rijen) << ", " << kleuren
               << (kleuren == 1 ? " colour, " : " colours, ");
-    if (o->opgelost) std::cout << "solved: exactly one solution\n";
-    else std::cout << "not solved: line logic leaves " << o->open << " of " << o->vakken << " cells open\n";
+    const std::string open = "line logic leaves " + std::to_string(o->open) + " of " + std::to_string(o->vakken) +
+                             " cells open";
+    const VolResultaat& v = o->volledig;
+    bool uniek = o->opgelost;
+    if (o->opgelost) {
+        std::cout << "solved: exactly one solution\n";
+    } else if (v.uitkomst == VolUitkomst::Uniek) {
+        uniek = true;
+        std::cout << "exactly one solution, difficulty " << MoeilijkheidNaam(teksten, v.moeilijkheid) << ": " << open
+                  << "\n";
+    } else if (v.uitkomst == VolUitkomst::Meerdere) {
+        std::cout << "more than one solution: two of them differ in " << v.verschillen.size() << " cells; " << open
+                  << "\n";
+    } else {
+        std::cout << "not decided: " << open << " and the search did not end in time\n";
+    }
     std::cout.flush();
     if (!std::cout) return Fout("cannot write to standard output");
-    return o->opgelost ? 0 : 1;
+    return uniek ? 0 : 1;
 }
 
 }  // namespace tr

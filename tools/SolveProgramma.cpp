@@ -1,6 +1,10 @@
 #include "SolveProgramma.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -13,7 +17,10 @@
 #include "files/Letters.h"
 #include "files/Opslag.h"
 #include "files/PuzzelBestand.h"
+#include "commands/OplosCommando.h"
 #include "commands/Oplossen.h"
+#include "model/Palet.h"
+#include "solver/Volledig.h"
 #include "state/StilScherm.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"
@@ -25,6 +32,7 @@ using namespace tr;
 
 constexpr const char* Gebruik =
     "Usage: tegelraadsel-solve [-o OUTPUT] [-v] [--strict] PUZZLE[#N]\n"
+    "       tegelraadsel-solve --full [--limit SECONDS] [-o OUTPUT] PUZZLE[#N]\n"
     "       tegelraadsel-solve --list PUZZLE\n"
     "       tegelraadsel-solve --version\n"
     "\n"
@@ -52,6 +60,15 @@ constexpr const char* Gebruik =
     "  --strict   solve with the solver's steps alone, without its final phase\n"
     "             of complete line logic, which otherwise decides every cell\n"
     "             the lines decide together (for comparison)\n"
+    "  --full     solve completely from the clues alone, with the full solver\n"
+    "             (line logic, trying out cells, search): prints a solution, or\n"
+    "             the cells it was sure of when it stopped, and says on standard\n"
+    "             error whether the puzzle has exactly one solution, more than\n"
+    "             one (and in how many cells two of them differ) or none, and how\n"
+    "             hard it is (1 to 4). Exit status 0 exactly one solution, 1 none,\n"
+    "             more than one or stopped, 2 as below\n"
+    "  --limit SECONDS  with --full, stop after this many seconds (default 60;\n"
+    "             0: no limit)\n"
     "  -h, --help show this text\n"
     "  --version  show the version and stop\n"
     "\n"
@@ -117,6 +134,78 @@ bool UitvoerGeschreven()
 }  // namespace
 
 namespace tr {
+namespace {
+
+// Prints the board (or, with "-o -", the result file) and saves OUTPUT.
+// False when something could not be written.
+bool SchrijfUitkomst(Toepassing& t, const std::string& uitvoer)
+{
+    const Puzzel& p = t.puzzel;
+    std::string bord;
+    for (int rij = 0; rij < p.Rijen; ++rij) {
+        for (int kolom = 0; kolom < p.Kolommen; ++kolom)
+            bord += LetterVanKleur(p.Vakken[static_cast<std::size_t>(rij * p.Kolommen + kolom)].Kleur);
+        bord += '\n';
+    }
+    // "-o -" puts the result file where the board would go; a file named
+    // "-" is never made.
+    const bool naarUitvoer = uitvoer == "-";
+    if (!naarUitvoer) std::cout << bord;
+    // The file is still saved when the board could not be shown.
+    bool geschreven = UitvoerGeschreven();
+
+    if (naarUitvoer) {
+        t.puzzel.PuzzelLeeg = false;
+        std::cout << SchrijfPuzzel(p);
+        geschreven = UitvoerGeschreven();
+    } else if (!uitvoer.empty()) {
+        t.puzzel.PuzzelLeeg = false;
+        const OpslagUitkomst u = SlaBestandOp(uitvoer, SchrijfPuzzel(p));
+        if (!u.Gelukt()) {
+            std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << OpslagReden(t.teksten, u) << "\n";
+            geschreven = false;
+        }
+    }
+    return geschreven;
+}
+
+// --full: the full solver on the clues alone; its outcome and difficulty on
+// standard error, a solution (or the cells it was sure of) as the board.
+int VolledigOplossen(Toepassing& t, const PuzzelKeuze& keuze, const std::string& uitvoer, double limiet)
+{
+    VolResultaat r;
+    bool gelezen = false;
+    const bool zonderFout = VoerUit(t, [&] {
+        if (LeesPuzzelBestand(t, keuze.pad, XmlLezer(), keuze.nummer) != Verloop::Gelukt) return;
+        VolOpties opties;
+        opties.tijdslimiet = std::chrono::milliseconds(static_cast<long long>(limiet * 1000));
+        try {
+            r = LosVolledig(VolPuzzelUitGetallen(t.puzzel), opties);
+        } catch (const std::invalid_argument&) {
+            r.uitkomst = VolUitkomst::Geen;
+        }
+        Puzzel& p = t.puzzel;
+        const std::vector<std::uint8_t>* cellen = r.oplossingen.empty() ? &r.bord : &r.oplossingen.front();
+        const std::vector<std::uint8_t> codes = ModelKleuren(*cellen, true);
+        for (std::size_t i = 0; i < codes.size() && i < p.Vakken.size(); ++i) {
+            if ((*cellen)[i] == VolOnbeslist) continue;
+            p.Vakken[i].Kleur = codes[i];
+            p.Vakken[i].PuzzelKleur = KleurNaarPuzzelKleur(p, codes[i]);
+        }
+        gelezen = true;
+    });
+    if (!zonderFout || !gelezen) return 2;
+    switch (r.uitkomst) {
+    case VolUitkomst::Uniek: Bericht(t, BerichtVolledigUniek, MoeilijkheidNaam(t.teksten, r.moeilijkheid)); break;
+    case VolUitkomst::Meerdere: Bericht(t, BerichtVolledigMeerdere, std::to_string(r.verschillen.size())); break;
+    case VolUitkomst::Geen: Bericht(t, BerichtVolledigGeen); break;
+    case VolUitkomst::Gestopt: Bericht(t, BerichtVolledigGestopt); break;
+    }
+    if (!SchrijfUitkomst(t, uitvoer)) return 2;
+    return r.uitkomst == VolUitkomst::Uniek ? 0 : 1;
+}
+
+}  // namespace
 
 int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeurtenis)
 {
@@ -125,6 +214,8 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
     bool uitgebreid = false;
     bool strikt = false;
     bool lijst = false;
+    bool volledig = false;
+    double limiet = 60;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") {
@@ -141,6 +232,16 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
             lijst = true;
         } else if (a == "--strict") {
             strikt = true;
+        } else if (a == "--full") {
+            volledig = true;
+        } else if (a == "--limit") {
+            char* einde = nullptr;
+            if (i + 1 < argc) limiet = std::strtod(argv[i + 1], &einde);
+            if (i + 1 >= argc || einde == argv[i + 1] || *einde != '\0' || !(limiet >= 0) || limiet > 1e6) {
+                std::cerr << "tegelraadsel-solve: --limit needs a number of seconds\n" << Gebruik;
+                return 2;
+            }
+            ++i;
         } else if (a == "-o") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 std::cerr << "tegelraadsel-solve: -o needs a file name\n" << Gebruik;
@@ -175,6 +276,8 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
         return UitvoerGeschreven() ? 0 : 2;
     }
 
+    if (volledig) return VolledigOplossen(t, keuze, uitvoer, limiet);
+
     // A fault inside the program is reported (message 937) like any other
     // failure, instead of ending the process.
     auto r = OplosUitkomst::Geweigerd;
@@ -189,33 +292,7 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
     if (!zonderFout || r == OplosUitkomst::Geweigerd) return 2;
     Bericht(t, r == OplosUitkomst::Opgelost ? BerichtOpgelost : BerichtNietOpgelost);
 
-    const Puzzel& p = t.puzzel;
-    std::string bord;
-    for (int rij = 0; rij < p.Rijen; ++rij) {
-        for (int kolom = 0; kolom < p.Kolommen; ++kolom)
-            bord += LetterVanKleur(p.Vakken[static_cast<std::size_t>(rij * p.Kolommen + kolom)].Kleur);
-        bord += '\n';
-    }
-    // "-o -" puts the result file where the board would go; a file named
-    // "-" is never made.
-    const bool naarUitvoer = uitvoer == "-";
-    if (!naarUitvoer) std::cout << bord;
-    // The file is still saved when the board could not be shown.
-    bool geschreven = UitvoerGeschreven();
-
-    if (naarUitvoer) {
-        t.puzzel.PuzzelLeeg = false;
-        std::cout << SchrijfPuzzel(p);
-        geschreven = UitvoerGeschreven();
-    } else if (!uitvoer.empty()) {
-        t.puzzel.PuzzelLeeg = false;
-        const OpslagUitkomst u = SlaBestandOp(uitvoer, SchrijfPuzzel(p));
-        if (!u.Gelukt()) {
-            std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << OpslagReden(t.teksten, u) << "\n";
-            geschreven = false;
-        }
-    }
-    if (!geschreven) return 2;
+    if (!SchrijfUitkomst(t, uitvoer)) return 2;
     return r == OplosUitkomst::Opgelost ? 0 : 1;
 }
 

@@ -31,6 +31,7 @@ enum class Commando {
     TegelraadselHelp,
     ZoekFouten,
     OplossenZonder,
+    VolledigOplossen,  // solve completely from the clues: search, uniqueness, difficulty
     Info,
     Aantal
 };

@@ -248,11 +248,27 @@ void TekenRand(Doek& d, const Weergave& w)
     d.ZetPen(Blauw, 1);
 }
 
+void TekenVerschillen(Doek& d, const Puzzel& p, const Weergave& w)
+{
+    if (w.Modus != Modus::Ontwerpen || w.OntwerpVerschillen.empty()) return;
+    const int S = w.VakGrootte;
+    d.ZetPen(Rood, 2);
+    d.ZetKwast(Rood, KwastStijl::Leeg);
+    for (const int k : w.OntwerpVerschillen) {
+        if (k < 1 || static_cast<std::size_t>(k) > p.Vakken.size()) continue;
+        const TVak& v = p.Vak(k);
+        d.Rechthoek(v.Links + 2, v.Boven + 2, v.Links + S - 1, v.Boven + S - 1);
+    }
+    d.ZetKwast(Wit, KwastStijl::Vol);
+    d.ZetPen(Zwart, 1);
+}
+
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s)
 {
     if (w.Modus != Modus::GeenPuzzel) {
         Doek& d = s.BordDoek();
         if (ToontVakken(w.Modus)) TekenVakken(d, p, w);
+        TekenVerschillen(d, p, w);
         TekenGetallen(d, p, w);
         TekenBlokLijnen(d, p, w);
         TekenRand(d, w);

@@ -17,6 +17,9 @@ void TekenRand(Doek& d, const Weergave& w);
 
 // A full repaint of the screen's board picture in the usual order (cells
 // only where the mode shows them), then the screen is asked to show it.
+// The cells in which two solutions of a design differ, framed in red.
+void TekenVerschillen(Doek& d, const Puzzel& p, const Weergave& w);
+
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s);
 
 }  // namespace tr

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "board/BordScherm.h"
 #include "model/Puzzel.h"
@@ -66,6 +67,9 @@ struct Weergave {
     std::uint16_t HuidigVak = 0;
     std::uint16_t RijVak = 0;
     std::uint16_t KolomVak = 0;
+    // Cells (numbered from 1) in which two solutions of the design differ,
+    // marked on the design until it is next changed.
+    std::vector<int> OntwerpVerschillen;
     int SelectieBegin = 0;
     int SelectieEinde = 0;
     LijnSoort SelectieSoort = LijnSoort::Geen;

@@ -112,6 +112,9 @@ constexpr CommandoRegel kTabel[] = {
     {.commando = OplossenZonder, .naam = "OplossenZonder", .tekst = 1066, .hint = 1212, .menu = MenuPlek::Help,
      .toetsen = {Los(FunctieToets(9))}, .knopNaam = "OplossenToolButton", .knopPlek = 11, .icoon = "oplossen",
      .standen = "---+++", .uitvoeren = OplossenZonderClick},
+    {.commando = VolledigOplossen, .naam = "VolledigOplossen", .tekst = 1070, .menu = MenuPlek::Help,
+     .toetsen = {Ctrl(FunctieToets(9))}, .icoon = "volledigoplossen", .standen = "-----+",
+     .uitvoeren = VolledigOplossenClick},
     {.commando = Info, .naam = "Info", .tekst = 1067, .hint = 1213, .menu = MenuPlek::Help, .toetsen = {Ctrl('I')},
      .knopNaam = "InfoToolButton", .knopPlek = 12, .icoon = "info", .uitvoeren = InfoClick},
 };

@@ -142,6 +142,7 @@ void ZetModus(Toepassing& t, ModusVerzoek verzoek)
     const VerzoekRegel& r = *regel;
     Puzzel& p = t.puzzel;
     Weergave& w = t.weergave;
+    w.OntwerpVerschillen.clear();
 
     // The history of gestures belongs to the old situation.
     BordContext ctx = Context(t);

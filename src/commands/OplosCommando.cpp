@@ -1,5 +1,7 @@
 #include "commands/OplosCommando.h"
 
+#include <chrono>
+#include <stdexcept>
 #include <string>
 
 #include "commands/ModusWissel.h"
@@ -11,6 +13,8 @@
 #include "files/TijdelijkBestand.h"
 #include "model/Ontwerp.h"
 #include "commands/Oplossen.h"
+#include "model/Palet.h"
+#include "solver/Volledig.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -22,6 +26,81 @@ OplosUitkomst Oplossen(Toepassing& t)
     // The endgame step's cell goes into the undo history.
     opties.zetVak = [&t](int vak, int kleur) { ZetVak(t.puzzel, t.bewerking, vak, kleur); };
     return PuzzelOplossen(t, opties);
+}
+
+using namespace std::chrono_literals;
+
+// How long the design test may search before it says it could not decide.
+constexpr auto OntwerpTestLimiet = 10s;
+
+// The full solver on the clues, with its progress line; Annuleer and Escape
+// stop it. Clues the solver cannot take count as contradicting.
+VolResultaat LosVolledigInVenster(Toepassing& t, std::chrono::milliseconds limiet)
+{
+    VolPuzzel vp;
+    try {
+        vp = VolPuzzelUitGetallen(t.puzzel);
+    } catch (const std::invalid_argument&) {
+        VolResultaat geen;
+        geen.uitkomst = VolUitkomst::Geen;
+        return geen;
+    }
+    SolverBezig bezig(t);
+    t.puzzel.Afbreken = false;
+    SchermWaarnemer waarnemer(t);
+    waarnemer.Melding(BerichtVolledigBezig, {}, {}, {});
+    const auto begin = std::chrono::steady_clock::now();
+    auto volgende = begin;
+    VolOpties opties;
+    opties.tijdslimiet = limiet;
+    opties.stoppen = [&] {
+        // Events and the progress line a few times a second, not at every question.
+        const auto nu = std::chrono::steady_clock::now();
+        if (nu >= volgende) {
+            volgende = nu + 50ms;
+            const auto seconden = std::chrono::duration_cast<std::chrono::seconds>(nu - begin).count();
+            waarnemer.Voortgang(BerichtVolledigBezig, std::to_string(seconden), {}, {});
+            waarnemer.Gebeurtenissen();
+        }
+        return waarnemer.Stoppen();
+    };
+    VolResultaat r = LosVolledig(vp, opties);
+    waarnemer.SluitVoortgang();
+    return r;
+}
+
+// Puts contents of the full solver on the board: decided empty cells become
+// dots, as the line solver leaves them; undecided cells are left alone.
+void ZetOpBord(Toepassing& t, const std::vector<std::uint8_t>& cellen)
+{
+    Puzzel& p = t.puzzel;
+    const std::vector<std::uint8_t> codes = ModelKleuren(cellen, true);
+    bool veranderd = false;
+    for (std::size_t i = 0; i < codes.size() && i < p.Vakken.size(); ++i) {
+        if (cellen[i] == VolOnbeslist || p.Vakken[i].Kleur == codes[i]) continue;
+        ZetVak(p, t.bewerking, static_cast<int>(i) + 1, codes[i]);
+        veranderd = true;
+    }
+    if (veranderd) p.Gewijzigd = Bewaarstaat::Veranderd;
+    TekenBord(t);
+    t.scherm.VernieuwVoorbeeld();
+}
+
+// A puzzle without a stored solution takes its one solution as its example,
+// so that Toon oplossing and Zoek fouten work for it. Nothing is saved.
+void NeemAlsVoorbeeld(Toepassing& t, const std::vector<std::uint8_t>& oplossing)
+{
+    Puzzel& p = t.puzzel;
+    if (p.VoorbeeldAanwezig) return;
+    const std::vector<std::uint8_t> codes = ModelKleuren(oplossing);
+    p.Voorbeeld.assign(codes.size(), TVoorbeeldVak{});
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        p.Voorbeeld[i].Kleur = codes[i];
+        p.Voorbeeld[i].PuzzelKleur = KleurNaarPuzzelKleur(p, codes[i]);
+    }
+    p.VoorbeeldAanwezig = true;
+    ZetCommando(t, Commando::ZoekFouten, true);
+    ZetCommando(t, Commando::ToonOplossing, true);
 }
 
 // The design as it was drawn, in design mode again.
@@ -67,14 +146,33 @@ void TestOntwerp(Toepassing& t)
     }
     test.Verwijder();
 
-    if (Oplossen(t) != OplosUitkomst::Opgelost) {
-        if (Bericht(t, BerichtOntwerpNietOpgelost) == Antwoord::Ja) TerugNaarOntwerp(t, ontwerp);
-        else t.weergave.Modus = Modus::Oplossen;  // solved by hand from where the solver stopped
-        return;
+    Antwoord antwoord = Antwoord::Geen;
+    if (Oplossen(t) == OplosUitkomst::Opgelost) {
+        antwoord = Bericht(t, BerichtOntwerpOpgelost);
+    } else {
+        // Line logic leaves cells open: the full solver tells a design with
+        // one solution from one with several.
+        const VolResultaat r = LosVolledigInVenster(t, OntwerpTestLimiet);
+        if (r.uitkomst == VolUitkomst::Uniek) {
+            antwoord = Bericht(t, BerichtOntwerpUniek, MoeilijkheidNaam(t.teksten, r.moeilijkheid));
+        } else {
+            const bool meerdere = r.uitkomst == VolUitkomst::Meerdere;
+            const Antwoord terug = meerdere ? Bericht(t, BerichtOntwerpMeerdere, std::to_string(r.verschillen.size()))
+                                            : Bericht(t, BerichtOntwerpOnbeslist);
+            if (terug == Antwoord::Ja) {
+                TerugNaarOntwerp(t, ontwerp);
+                if (meerdere) {
+                    for (const int i : r.verschillen) t.weergave.OntwerpVerschillen.push_back(i + 1);
+                    TekenBord(t);
+                }
+            } else {
+                t.weergave.Modus = Modus::Oplossen;  // solved by hand from where the solver stopped
+            }
+            return;
+        }
     }
 
     bool opslaan = true;
-    const auto antwoord = Bericht(t, BerichtOntwerpOpgelost);
     if (antwoord == Antwoord::Ja) {
         p.Bijsnijden = false;
         const auto randen = ZoekLegeRanden(t);
@@ -89,6 +187,36 @@ void TestOntwerp(Toepassing& t)
 }
 
 }  // namespace
+
+std::string MoeilijkheidNaam(const Teksten& teksten, int niveau)
+{
+    if (niveau < 1 || niveau > 4) return "?";
+    return teksten.Geef(TekstMoeilijkheid + niveau - 1);
+}
+
+void VolledigOplossenClick(Toepassing& t)
+{
+    if (t.weergave.Modus != Modus::Oplossen || t.bewerking.SolverBezig) return;
+    BordContext ctx = Context(t);
+    WisOpnieuw(ctx);
+    const VolResultaat r = LosVolledigInVenster(t, std::chrono::milliseconds{0});
+    switch (r.uitkomst) {
+    case VolUitkomst::Uniek:
+        ZetOpBord(t, r.oplossingen.front());
+        NeemAlsVoorbeeld(t, r.oplossingen.front());
+        Bericht(t, BerichtVolledigUniek, MoeilijkheidNaam(t.teksten, r.moeilijkheid));
+        break;
+    case VolUitkomst::Meerdere:
+        ZetOpBord(t, r.oplossingen.front());
+        Bericht(t, BerichtVolledigMeerdere, std::to_string(r.verschillen.size()));
+        break;
+    case VolUitkomst::Geen: Bericht(t, BerichtVolledigGeen); break;
+    case VolUitkomst::Gestopt:
+        ZetOpBord(t, r.bord);
+        Bericht(t, BerichtVolledigGestopt);
+        break;
+    }
+}
 
 void OplossenZonderClick(Toepassing& t)
 {

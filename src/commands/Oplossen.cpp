@@ -13,35 +13,27 @@ constexpr Commando GeblokkeerdeCommandos[] = {
     Commando::Invoeren,         Commando::Ontwerpen,         Commando::VanAfbeelding,     Commando::Openen,
     Commando::Opslaan,          Commando::Opslaanals,        Commando::Voorbeeldopslaan,
     Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,     Commando::Opnieuw,
-    Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,
+    Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,   Commando::VolledigOplossen,
 };
 
-class SolverBezig {
-public:
-    explicit SolverBezig(Toepassing& t) : t_(t), aan_(t.weergave.CommandoAan), bezig_(t.bewerking.SolverBezig)
-    {
-        t_.bewerking.SolverBezig = true;
-        for (Commando c : GeblokkeerdeCommandos) ZetCommando(t_, c, false);
-    }
-    ~SolverBezig()
-    {
-        for (Commando c : GeblokkeerdeCommandos) {
-            // Opening and quitting are never disabled otherwise.
-            const bool altijd = c == Commando::Openen || c == Commando::Afsluiten;
-            ZetCommando(t_, c, altijd || aan_[static_cast<std::size_t>(c)]);
-        }
-        t_.bewerking.SolverBezig = bezig_;
-    }
-    SolverBezig(const SolverBezig&) = delete;
-    SolverBezig& operator=(const SolverBezig&) = delete;
-
-private:
-    Toepassing& t_;
-    std::array<bool, static_cast<std::size_t>(Commando::Aantal)> aan_;
-    bool bezig_;
-};
 
 }  // namespace
+
+SolverBezig::SolverBezig(Toepassing& t) : t_(t), aan_(t.weergave.CommandoAan), bezig_(t.bewerking.SolverBezig)
+{
+    t_.bewerking.SolverBezig = true;
+    for (Commando c : GeblokkeerdeCommandos) ZetCommando(t_, c, false);
+}
+
+SolverBezig::~SolverBezig()
+{
+    for (Commando c : GeblokkeerdeCommandos) {
+        // Opening and quitting are never disabled otherwise.
+        const bool altijd = c == Commando::Openen || c == Commando::Afsluiten;
+        ZetCommando(t_, c, altijd || aan_[static_cast<std::size_t>(c)]);
+    }
+    t_.bewerking.SolverBezig = bezig_;
+}
 
 void SchermWaarnemer::Melding(BerichtSoort soort, const std::string& t1, const std::string& t2, const std::string& t3)
 {

@@ -2,6 +2,10 @@
 // The solver run for the application: the adapter that binds the solver's
 // observer to the screen and the cancel flag, and the checks before a run.
 
+#include <array>
+#include <cstddef>
+
+#include "board/CommandoScherm.h"
 #include "solver/OplosWaarnemer.h"
 #include "solver/Oplosser.h"
 
@@ -24,6 +28,21 @@ public:
 
 private:
     Toepassing& t_;
+};
+
+// The commands that could change or replace the puzzle are off while a
+// solver runs, and put back however it ends.
+class SolverBezig {
+public:
+    explicit SolverBezig(Toepassing& t);
+    ~SolverBezig();
+    SolverBezig(const SolverBezig&) = delete;
+    SolverBezig& operator=(const SolverBezig&) = delete;
+
+private:
+    Toepassing& t_;
+    std::array<bool, static_cast<std::size_t>(Commando::Aantal)> aan_;
+    bool bezig_;
 };
 
 // Checks that the solver's tables can hold every line; shows message 936 for

@@ -96,6 +96,11 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
     Weergave& w = c.weergave;
     Bewerking& b = c.bewerking;
     w.HuidigVak = 0;
+    if (!w.OntwerpVerschillen.empty()) {
+        // The design changes: the marks of its two solutions no longer hold.
+        w.OntwerpVerschillen.clear();
+        MarkeerBord(c);
+    }
     const int d = KleurVanKnop(p, knop);
     if (d < KleurCodeA || d > KleurCodeWit) return;
     ZetIngedrukt(b, knop, true);

@@ -140,6 +140,16 @@ const std::map<int, Vorm>& Catalogus()
          V(Fout, Set::OkHelp, BerichtAfbeeldingOnleesbaar, {I(5153), NL, T1, L(" "), T2, L(".")})},
         {BerichtAfbeeldingVoortgang, NietModaal(Oplossen, Set::Annuleer, Alle, {I(5154), L(" 0 %")})},
         // T1 the file, T2 why it was refused
+        // The full solver. T1: the difficulty's name, or the number of cells
+        // in which two solutions differ.
+        {BerichtVolledigBezig, NietModaal(Oplossen, Set::Annuleer, HelpVolledig, {I(5300), L(" 0")})},
+        {BerichtVolledigUniek, V(Mededeling, Set::Ok, HelpVolledig, {I(5301), T1, L(".")})},
+        {BerichtVolledigMeerdere, V(Mededeling, Set::Ok, HelpVolledig, {I(5302), T1, I(5303)})},
+        {BerichtVolledigGeen, V(Mededeling, Set::Ok, HelpVolledig, {I(5304)})},
+        {BerichtVolledigGestopt, V(Mededeling, Set::Ok, HelpVolledig, {I(5305)})},
+        {BerichtOntwerpUniek, V(Vraag, Set::JaNeeHelp, 35, {I(5306), T1, I(5307)})},
+        {BerichtOntwerpMeerdere, V(Vraag, Set::JaNeeHelp, 35, {I(5308), T1, I(5309)})},
+        {BerichtOntwerpOnbeslist, V(Vraag, Set::JaNeeHelp, 35, {I(5310)})},
         {BerichtVreemdNietGelezen, V(Fout, Set::Ok, Alle, {I(5200), NL, T1, L(" "), T2, L(".")})},
         // T1 the file, T2 the totals
         {BerichtVreemdeTotalen, V(Mededeling, Set::Ok, Alle, {T1, L(":"), NL, I(5027), NL, T2, NL, I(5216)})},
@@ -157,6 +167,7 @@ const std::map<int, std::vector<Stuk>>& Bijwerkingen()
         {BerichtVoortgangLijn, {I(5009), L(" "), T1, L(", "), Als(2, "1", 5005, 5006), L(" "), T3}},
         {BerichtVoortgangSlot, {I(5009), L(" "), T1, L(", "), I(5051)}},  // T1 the pass: the final phase of line logic
         {BerichtAfbeeldingVoortgang, {I(5154), L(" "), T1, L(" %")}},     // T1 the percentage done
+        {BerichtVolledigBezig, {I(5300), L(" "), T1}},  // T1 the seconds so far
         {BerichtVrij, {T1}},
     };
     return bijwerkingen;

@@ -86,6 +86,14 @@ enum BerichtSoort : int {
     BerichtInstellingenOnbruikbaar = 951,
     BerichtVreemdNietGelezen = 960,     // a .non or XML puzzle refused, and why
     BerichtVreemdeTotalen = 961,        // a foreign puzzle opened whose colour totals differ
+    BerichtVolledigBezig = 970,         // the full solver's progress line
+    BerichtVolledigUniek = 971,         // exactly one solution, and how hard
+    BerichtVolledigMeerdere = 972,      // more than one solution; how many cells differ
+    BerichtVolledigGeen = 973,          // the clues contradict each other
+    BerichtVolledigGestopt = 974,       // not decided (cancelled or out of time)
+    BerichtOntwerpUniek = 975,          // a design that needs more than line logic, proven unique
+    BerichtOntwerpMeerdere = 976,       // a design with more than one solution
+    BerichtOntwerpOnbeslist = 977,      // a design whose uniqueness was not decided in time
     BerichtVrij = 1000,                 // free text
 };
 
@@ -98,6 +106,8 @@ inline constexpr int TitelOpslaan = 5;
 
 // Help topics messages share: the page of all messages, and printing.
 inline constexpr int HelpAlleBerichten = 100;
+// The page on solving a puzzle completely (search, uniqueness, difficulty).
+inline constexpr int HelpVolledig = 37;
 inline constexpr int HelpAfdrukken = 4;
 
 }  // namespace tr

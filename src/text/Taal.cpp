@@ -63,6 +63,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1065, "ZoekFouten", "Zoek &fouten"},
     {1066, "OplossenZonder", "&Oplossen"},
     {1067, "Info", "&Informatie"},
+    {1070, "VolledigOplossen", "&Volledig oplossen"},
     {1100, "ToepassingsTitel", ""},
     {1101, "HelpBestand", "TegelraadselHelp.chm"},
     {1102, "Hoofdvenster", "Tegelraadsel"},
@@ -187,6 +188,7 @@ std::vector<int> MaakAlleIds()
     for (int id = 5130; id <= 5133; ++id) ids.push_back(id);  // the settings file
     for (int id = 5150; id <= 5154; ++id) ids.push_back(id);  // reading images: causes, message, progress
     for (int id = 5200; id <= 5217; ++id) ids.push_back(id);  // foreign puzzle files: message, causes, totals
+    for (int id = 5300; id <= 5314; ++id) ids.push_back(id);  // the full solver: outcomes, difficulty names
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);
     return ids;

@@ -16,6 +16,8 @@ inline constexpr int TekstKolommenLabel = 5004;
 // The words that name a line in messages ("Kolom 3", "Rij 3").
 inline constexpr int TekstKolom = 5005;
 inline constexpr int TekstRij = 5006;
+// The names of the four difficulty levels of the full solver, 5311..5314.
+inline constexpr int TekstMoeilijkheid = 5311;
 
 struct Teksten {
     std::uint8_t Taal = 2;             // 1 Dutch, 2 English

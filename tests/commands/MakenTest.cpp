@@ -336,10 +336,12 @@ TEST_F(MakenTest, AnUnsolvedDesignTestGoesBackOrStays)
         scherm.berichten.clear();
         scherm.antwoorden = {antwoord};
         OplossenZonderClick(t);
-        EXPECT_EQ(scherm.LaatsteSoort(), 932);
+        // The full solver finds the two diagonals: every cell differs.
+        EXPECT_EQ(scherm.LaatsteSoort(), 976);
         if (antwoord == Antwoord::Ja) {
             EXPECT_EQ(t.weergave.Modus, Modus::Ontwerpen);
             EXPECT_TRUE(Zelfde(p, voor));
+            EXPECT_EQ(t.weergave.OntwerpVerschillen, (std::vector<int>{1, 2, 3, 4}));
             EXPECT_EQ(scherm.Afbeelding(Knop::KleurC), AfbeeldingVanKleur(Blauw));
         } else {
             EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
@@ -348,6 +350,22 @@ TEST_F(MakenTest, AnUnsolvedDesignTestGoesBackOrStays)
         EXPECT_TRUE(fs::is_empty(temp));
         EXPECT_EQ(Bestanden(), std::vector<std::string>{});
     }
+}
+
+TEST_F(MakenTest, EenOntwerpDatProberenVraagtHeeftPreciesEenOplossing)
+{
+    // Line logic stalls on this picture; trying out cells finishes it.
+    Ontwerp({".CC.C.", "..CCC.", "..C.C.", "C..C..", ".C.C.C", ".CC..."});
+    const Puzzel voor = p;
+    scherm.berichten.clear();
+    scherm.antwoorden = {Antwoord::Nee};
+    OplossenZonderClick(t);
+    EXPECT_EQ(scherm.LaatsteSoort(), 975);
+    // No to saving: back to the design, unmarked.
+    EXPECT_EQ(t.weergave.Modus, Modus::Ontwerpen);
+    EXPECT_TRUE(Zelfde(p, voor));
+    EXPECT_TRUE(t.weergave.OntwerpVerschillen.empty());
+    EXPECT_EQ(Bestanden(), std::vector<std::string>{});
 }
 
 TEST_F(MakenTest, ASolvedDesignNotSavedGoesBackToTheDesign)

@@ -114,6 +114,51 @@ TEST_F(SolveProgramma, Uitkomsten)
     }
 }
 
+// --full: the full solver from the clues alone, its outcome and difficulty on
+// standard error, a solution as the board.
+TEST_F(SolveProgramma, VolledigOplossen)
+{
+    const auto schrijf = [&](const char* naam, const std::string& getallen, int rijen, int kolommen) {
+        std::ofstream(map / naam, std::ios::binary)
+            << "Version=01\r\nPuzzleEmpty=true\r\nExample=false\r\nColourA=0\r\nColourB=-1\r\nColourC=-1\r\nRow="
+            << rijen << "\r\nColumn=" << kolommen << "\r\n[Numbers]\r\n" << getallen;
+        return "'" + (map / naam).string() + "'";
+    };
+    // The letter A: line logic leaves its top corners open.
+    const std::string letter = schrijf("letter.trfe",
+                                       "A3\r\nR\r\nA1\r\nA1\r\nR\r\nA5\r\nR\r\nA1\r\nA1\r\nR\r\nA1\r\nA1\r\nR\r\n"
+                                       "A4\r\nR\r\nA1\r\nA1\r\nR\r\nA1\r\nA1\r\nR\r\nA1\r\nA1\r\nR\r\nA4\r\nR\r\n",
+                                       5, 5);
+    // One cell whose row wants it and whose column does not.
+    const std::string tegenspraak = schrijf("tegenspraak.trfe", "A1\r\nR\r\nR\r\n", 1, 1);
+    struct Geval {
+        std::string argumenten;
+        int status;
+        std::string bord, fout;
+    };
+    const Geval gevallen[] = {
+        {Fixture("twee_kleuren.trfe"), 0, "AABXX\nXABXX\nXXBBA\nAXXXA\nAAXAA\n",
+         "The puzzle has exactly one solution. Difficulty: 1, easy (line logic in a few passes).\n"},
+        {letter, 0, "XAAAX\nAXXXA\nAAAAA\nAXXXA\nAXXXA\n",
+         "The puzzle has exactly one solution. Difficulty: 3, hard (needs trying out cells).\n"},
+        {"--limit 5 " + tegenspraak, 1, "W\n", "The clues contradict each other: the puzzle has no solution.\n"},
+    };
+    for (const Geval& g : gevallen) {
+        const Uitvoer u = Start("--full " + g.argumenten);
+        EXPECT_EQ(u.status, g.status) << g.argumenten;
+        EXPECT_EQ(u.uit, g.bord) << g.argumenten;
+        EXPECT_EQ(u.fout, g.fout) << g.argumenten;
+    }
+    const Uitvoer meer = Start("--full " + Fixture("meerdere_oplossingen.trfe"));
+    EXPECT_EQ(meer.status, 1);
+    EXPECT_EQ(meer.fout.rfind("The puzzle has more than one solution: two of them differ in ", 0), 0u) << meer.fout;
+    for (const char* fout : {"--limit", "--limit x", "--limit -1"}) {
+        const Uitvoer u = Start(std::string("--full ") + fout + " " + Fixture("twee_kleuren.trfe"));
+        EXPECT_EQ(u.status, 2) << fout;
+        EXPECT_EQ(u.uit, "") << fout;
+    }
+}
+
 // -o writes the result as the program saves a puzzle being solved; the file
 // reads back to the same board, example and ticks.
 TEST_F(SolveProgramma, SchrijftDeUitkomst)

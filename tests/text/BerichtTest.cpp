@@ -159,6 +159,7 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
     const auto F = [](int help, int knoppen = 8) { return BerichtOpmaak{TitelFout, knoppen, help, true}; };
     const BerichtOpmaak fout6{TitelFout, 6, 100, true}, mededeling{TitelMededeling, 6, 100, true};
     const BerichtOpmaak voortgang{TitelOplossen, 1, 100, false};
+    const BerichtOpmaak volledig{TitelMededeling, 6, HelpVolledig, true}, ontwerpVraag{TitelVraag, 5, 35, true};
     const Geval gevallen[] = {
         {FoutVorm, 201, F(201)}, {FoutVersie, 202, F(202)}, {FoutGeenKleurA, 203, F(203)},
         {FoutGelijkeKleur, 204, F(204)}, {FoutRijen, 205, F(205)}, {FoutKolommen, 206, F(206)},
@@ -192,6 +193,11 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtAfbeeldingOnleesbaar, 945, F(945)}, {BerichtAfbeeldingVoortgang, 946, voortgang},
         {BerichtInstellingenNietBewaard, 950, F(950, 6)}, {BerichtInstellingenOnbruikbaar, 951, F(951, 6)},
         {BerichtVreemdNietGelezen, 960, fout6}, {BerichtVreemdeTotalen, 961, mededeling},
+        {BerichtVolledigBezig, 970, BerichtOpmaak{TitelOplossen, 1, HelpVolledig, false}},
+        {BerichtVolledigUniek, 971, volledig}, {BerichtVolledigMeerdere, 972, volledig},
+        {BerichtVolledigGeen, 973, volledig}, {BerichtVolledigGestopt, 974, volledig},
+        {BerichtOntwerpUniek, 975, ontwerpVraag}, {BerichtOntwerpMeerdere, 976, ontwerpVraag},
+        {BerichtOntwerpOnbeslist, 977, ontwerpVraag},
         {BerichtVrij, 1000, mededeling},
     };
     std::vector<BerichtSoort> getoond;

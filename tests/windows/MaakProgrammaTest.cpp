@@ -99,7 +99,8 @@ TEST(MaakProgramma, AnUnsolvableDesignIsWrittenAndSaysWhatIsOpen)
     const Uitvoer u = Draai({bron});
     const QString uit = map.filePath("schuin.trfe");
     EXPECT_EQ(u.status, 1) << u.fout.toStdString();
-    EXPECT_EQ(u.uit.trimmed(), uit + ": 2x2, 1 colour, not solved: line logic leaves 4 of 4 cells open");
+    EXPECT_EQ(u.uit.trimmed(),
+              uit + ": 2x2, 1 colour, more than one solution: two of them differ in 4 cells; line logic leaves 4 of 4 cells open");
     EXPECT_EQ(Kop(Lees(uit), "Example"), "true") << "written next to SOURCE under its name";
 }
 

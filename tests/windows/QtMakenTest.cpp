@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/OplosCommando.h"
 #include "app/QtInstellingen.h"
 #include "files/PuzzelBestand.h"
 #include "model/Palet.h"
@@ -526,6 +527,31 @@ TEST_F(Maken, ADrawnDesignIsTestedTrimmedSavedAndSolved)
     EXPECT_EQ(Plaatje(), "AABCC/ABBBC/xxBxx");
 }
 
+// A typed puzzle has no solution of its own: Ctrl+F9 solves it completely,
+// says how hard it is and keeps the solution as its example.
+TEST_F(Maken, VolledigOplossenGeeftEenGetyptePuzzelZijnOplossing)
+{
+    NieuwePuzzel();
+    Typ("3>1>1>>5>1>1>1>1");
+    Typ("X4v1v1v1v1v1v1vv4");
+    gebruiker->SlaOpAls("letter");
+    Sneltoets(Qt::Key_S);
+    ASSERT_EQ(t().weergave.Modus, Modus::Oplossen);
+    ASSERT_FALSE(p().VoorbeeldAanwezig);
+
+    // Line logic leaves the top corners open: trying out a cell decides them.
+    gebruiker->Antwoord(BerichtVolledigUniek, BerichtKnop::Ok, MoeilijkheidNaam(t().teksten, 3));
+    Sneltoets(Qt::Key_F9);
+    EXPECT_EQ(Plaatje(), "xAAAx/AxxxA/AAAAA/AxxxA/AxxxA");
+    EXPECT_TRUE(p().VoorbeeldAanwezig);
+    EXPECT_EQ(Voorbeeld(), ".AAA./A...A/AAAAA/A...A/A...A");
+    EXPECT_TRUE(t().weergave.CommandoAan[static_cast<int>(Commando::ToonOplossing)]);
+    EXPECT_TRUE(t().weergave.CommandoAan[static_cast<int>(Commando::ZoekFouten)]);
+    EXPECT_EQ(Bestanden(puzzels), QStringList{"letter.trfe"});
+    EXPECT_NE(Inhoud(puzzels + "/letter.trfe").find("Example=false"), std::string::npos)
+        << "nothing is written until the user saves";
+}
+
 // Every way out of saving a design before the file is written leaves the
 // design as it was drawn, its colours and buttons too, and writes nothing.
 TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
@@ -603,13 +629,20 @@ TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
         Teken({{2, 2}});
         const std::vector<int> knoppen = KleurKnoppen();
 
-        gebruiker->Antwoord(BerichtOntwerpNietOpgelost, g.antwoord);
+        // Line logic is stuck, and the full solver finds the other diagonal.
+        gebruiker->Antwoord(BerichtOntwerpMeerdere, g.antwoord, "4");
         Sneltoets(Qt::Key_F9, Qt::NoModifier);
         EXPECT_EQ(t().weergave.Modus, g.modus);
         EXPECT_EQ(Plaatje(), g.plaatje);
         EXPECT_EQ(KleurKnoppen(), knoppen);
         EXPECT_EQ(Bestanden(puzzels), QStringList());
         EXPECT_EQ(Bestanden(temp.path()), QStringList()) << "the test's file went";
+        if (g.modus == Modus::Ontwerpen) {
+            // The cells in which the two solutions differ are marked until the next change.
+            EXPECT_EQ(t().weergave.OntwerpVerschillen, (std::vector<int>{1, 2, 3, 4}));
+            Teken({{1, 2}});
+            EXPECT_TRUE(t().weergave.OntwerpVerschillen.empty());
+        }
     }
 }
 
