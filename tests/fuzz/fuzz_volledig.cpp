@@ -1,0 +1,61 @@
+// The full solver on small puzzles made from the fuzzer's bytes: every
+// outcome must agree with counting the solutions by brute force, and every
+// solution it reports must satisfy the clues.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "solver/Volledig.h"
+
+namespace {
+
+using namespace tr;
+
+// Solutions of the puzzle counted by trying every picture, up to two.
+int TelOplossingen(const VolPuzzel& p)
+{
+    const int vakken = p.breedte * p.hoogte;
+    const int inhouden = p.kleuren + 1;
+    std::vector<std::uint8_t> beeld(static_cast<std::size_t>(vakken), 0);
+    int gevonden = 0;
+    while (true) {
+        if (VoldoetAanGetallen(p, beeld) && ++gevonden == 2) return 2;
+        int i = 0;
+        while (i < vakken && ++beeld[static_cast<std::size_t>(i)] == inhouden) beeld[static_cast<std::size_t>(i++)] = 0;
+        if (i == vakken) return gevonden;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3) return 0;
+    const int breedte = 1 + data[0] % 4, hoogte = 1 + data[1] % 4, kleuren = 1 + data[2] % 3;
+    // Up to 3^16 pictures at 4 x 4 with three colours would be slow: keep the count small.
+    int beelden = 1;
+    for (int i = 0; i < breedte * hoogte && beelden <= 70000; ++i) beelden *= kleuren + 1;
+    if (beelden > 70000) return 0;
+    std::vector<std::uint8_t> beeld(static_cast<std::size_t>(breedte * hoogte), 0);
+    for (std::size_t i = 0; i < beeld.size(); ++i)
+        beeld[i] = 3 + i < size ? static_cast<std::uint8_t>(data[3 + i] % (kleuren + 1)) : 0;
+    VolPuzzel p = VolPuzzelUitBeeld(breedte, hoogte, beeld);
+    p.kleuren = kleuren;
+    // A byte past the picture changes one clue, so that contradictions come up too.
+    const std::size_t extra = 3 + beeld.size();
+    if (extra + 1 < size && !p.rijen.empty()) {
+        auto& lijn = p.rijen[data[extra] % p.rijen.size()];
+        if (!lijn.empty()) lijn.front().lengte = 1 + data[extra + 1] % breedte;
+    }
+    const VolResultaat r = LosVolledig(p);
+    for (const auto& oplossing : r.oplossingen)
+        if (!VoldoetAanGetallen(p, oplossing)) std::abort();
+    const int aantal = TelOplossingen(p);
+    const bool klopt = (aantal == 0 && r.uitkomst == VolUitkomst::Geen) ||
+                       (aantal == 1 && r.uitkomst == VolUitkomst::Uniek) ||
+                       (aantal == 2 && r.uitkomst == VolUitkomst::Meerdere && r.oplossingen.size() == 2 &&
+                        r.oplossingen[0] != r.oplossingen[1]);
+    if (!klopt) std::abort();
+    return 0;
+}
