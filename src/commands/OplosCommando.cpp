@@ -20,7 +20,7 @@ OplosUitkomst Oplossen(Toepassing& t)
 {
     OplosOpties opties;
     // The endgame step's cell goes into the undo history.
-    opties.zetVak = [&t](int vak, int kleur) { ZetVak(t.puzzel, t.bewerking, vak, kleur); };
+    opties.zetVak = [&t](int vak, VakInhoud kleur) { ZetVak(t.puzzel, t.bewerking, vak, kleur); };
     return PuzzelOplossen(t, opties);
 }
 

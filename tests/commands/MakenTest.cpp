@@ -77,7 +77,7 @@ protected:
                 const std::string g = getallen.substr(pos, eind == std::string::npos ? std::string::npos : eind - pos);
                 TGetalVak& box = p.GetalVakken.at(i++);
                 box.Tekst = g.substr(0, g.size() - 1);
-                box.Kleur = static_cast<std::uint8_t>(g.back() - 'A' + 1);
+                box.Kleur = VakInhoudVan(g.back() - 'A' + 1);
                 box.PuzzelKleur = KleurNaarPuzzelKleur(p, box.Kleur);
                 pos = eind == std::string::npos ? getallen.size() : eind + 1;
             }
@@ -214,7 +214,7 @@ TEST_F(MakenTest, UnusedColoursAreDroppedAndTheFileAgreesWithItself)
         EXPECT_EQ(q.KleurB, g.b);
         EXPECT_EQ(q.KleurC, PaletGeen);
         std::string voorbeeld;
-        for (const TVoorbeeldVak& v : q.Voorbeeld) voorbeeld += v.Kleur == KleurCodeWit ? '.' : char('A' + v.Kleur - 1);
+        for (const TVoorbeeldVak& v : q.Voorbeeld) voorbeeld += v.Kleur == VakInhoud::Wit ? '.' : char('A' + Nummer(v.Kleur) - 1);
         EXPECT_EQ(voorbeeld, g.voorbeeld);
         // The picture keeps its colours on screen.
         EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
@@ -320,7 +320,7 @@ TEST_F(MakenTest, ASolvedDesignTestIsSavedWithItsExampleAndCut)
     EXPECT_TRUE(q.PuzzelLeeg);
     ASSERT_TRUE(q.VoorbeeldAanwezig);
     ASSERT_EQ(q.Voorbeeld.size(), 4u);
-    const std::uint8_t verwacht[] = {KleurCodeA, KleurCodeB, KleurCodeB, KleurCodeA};
+    const VakInhoud verwacht[] = {VakInhoud::A, VakInhoud::B, VakInhoud::B, VakInhoud::A};
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(q.Voorbeeld[k].Kleur, verwacht[k]) << k;
     EXPECT_TRUE(fs::is_empty(temp));
 }

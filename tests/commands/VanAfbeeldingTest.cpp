@@ -76,7 +76,7 @@ TEST_F(VanAfbeeldingTest, TheImageBecomesANewChangedDesign)
     EXPECT_EQ(p.KleurA, 25);
     EXPECT_EQ(p.KleurB, PaletZwart);
     EXPECT_EQ(p.KleurC, PaletGeen);
-    const std::uint8_t codes[] = {KleurCodeB, KleurCodeA, KleurCodeWit, KleurCodeA, KleurCodeA, KleurCodeB};
+    const VakInhoud codes[] = {VakInhoud::B, VakInhoud::A, VakInhoud::Wit, VakInhoud::A, VakInhoud::A, VakInhoud::B};
     ASSERT_EQ(p.Vakken.size(), 6u);
     for (std::size_t k = 0; k < 6; ++k) {
         EXPECT_EQ(p.Vakken[k].Kleur, codes[k]) << k;

@@ -27,7 +27,7 @@ TEST(MuisInvoeren, LeftPressPutsTheCursorAndColoursTheNumber)
     EXPECT_EQ(w.HuidigVak, 6 + 3);
     EXPECT_EQ(w.SelectieSoort, LijnSoort::Kolommen);
     EXPECT_EQ(p.GetalVak(9).PuzzelKleur, PaletGeel);
-    EXPECT_EQ(p.GetalVak(9).Kleur, KleurCodeB);
+    EXPECT_EQ(p.GetalVak(9).Kleur, VakInhoud::B);
     EXPECT_FALSE(o.t.bewerking.CijferGetypt);
     EXPECT_EQ(o.scherm.focus, 1);
     // An empty slot keeps its colour; nothing is recorded or marked changed.

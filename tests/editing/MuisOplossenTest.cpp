@@ -69,14 +69,14 @@ TEST(MuisOplossen, ColumnRunsStepByTheRowLength)
     o.Neer(3, 3);  // cell 23
     o.Naar(6, 3);  // cell 53
     o.Op();
-    for (int k : {23, 33, 43, 53}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, KleurCodeA) << k;
+    for (int k : {23, 33, 43, 53}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, VakInhoud::A) << k;
     EXPECT_EQ(o.Stap().AantalWijzigingen, 4);
     // Upwards, from the cell reached down to the one above the start.
     o.Neer(6, 8);
     o.Naar(4, 8);
     o.Op();
-    for (int k : {38, 48, 58}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, KleurCodeA) << k;
-    EXPECT_EQ(o.t.puzzel.Vak(28).Kleur, KleurCodeWit);
+    for (int k : {38, 48, 58}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, VakInhoud::A) << k;
+    EXPECT_EQ(o.t.puzzel.Vak(28).Kleur, VakInhoud::Wit);
     EXPECT_EQ(o.Stap().AantalWijzigingen, 3);
 }
 
@@ -129,8 +129,8 @@ TEST(MuisOplossen, SolvedMessageOnEveryReleaseOnACell)
     o.Maak(Modus::Oplossen, 3, 1);
     Puzzel& p = o.t.puzzel;
     MaakVoorbeeld(p);
-    p.VoorbeeldVak(1) = {PaletZwart, KleurCodeA};
-    p.VoorbeeldVak(3) = {PaletZwart, KleurCodeA};
+    p.VoorbeeldVak(1) = {PaletZwart, VakInhoud::A};
+    p.VoorbeeldVak(3) = {PaletZwart, VakInhoud::A};
     p.VoorbeeldAanwezig = true;
     o.Klik(1, 1);
     o.Klik(1, 2, MuisKnop::Rechts);  // a dot agrees with a white example cell
@@ -234,12 +234,12 @@ TEST(MuisOplossen, WhileTheSolverRunsMouseAndKeysLeaveTheBoardAlone)
     o.Klik(2, 2);
     o.Sleep({{3, 1}, {3, 4}});
     o.Toets('B', false);
-    for (const TVak& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, KleurCodeWit);
+    for (const TVak& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, VakInhoud::Wit);
     EXPECT_EQ(o.t.puzzel.KleurLinks, o.t.puzzel.KleurA);
 
     o.t.bewerking.SolverBezig = false;
     o.Klik(2, 2);
-    EXPECT_EQ(o.t.puzzel.Vak(2, 2).Kleur, KleurCodeA);
+    EXPECT_EQ(o.t.puzzel.Vak(2, 2).Kleur, VakInhoud::A);
 }
 
 }  // namespace

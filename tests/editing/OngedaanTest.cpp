@@ -99,7 +99,7 @@ TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
     o.Klik(1, 1);
     o.OngedaanMaken();
     ASSERT_EQ(o.t.bewerking.OngedaanPositie, 0);
-    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 4), KleurCodeB);  // painted, not recorded
+    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 4), VakInhoud::B);  // painted, not recorded
     EXPECT_EQ(o.Beeld(), "..../...B");
     for (const TOngedaanStap& s : o.t.bewerking.OngedaanStappen) {
         EXPECT_EQ(s.Soort, StapLeeg);
@@ -108,7 +108,7 @@ TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
     // After a mode switch, too.
     o.Klik(1, 2);
     WisOngedaan(o.c);
-    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 1), KleurCodeB);
+    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 1), VakInhoud::B);
     EXPECT_EQ(o.Stap().AantalWijzigingen, 0);
 }
 
@@ -207,7 +207,7 @@ TEST(Opnieuw, ClearedByANewGestureAModeSwitchOrASolverRun)
         g.doe(o);
         EXPECT_EQ(o.scherm.opnieuw, false) << g.naam;
         o.OpnieuwMaken();
-        EXPECT_EQ(o.t.puzzel.Vak(1).Kleur, KleurCodeWit) << g.naam;
+        EXPECT_EQ(o.t.puzzel.Vak(1).Kleur, VakInhoud::Wit) << g.naam;
     }
 }
 

@@ -72,7 +72,7 @@ TEST(ToetsenInvoeren, ANumberTakesTheLeftColourWhenItsFirstDigitIsTyped)
     o.Typ({'1'});  // a second digit keeps the colour
     EXPECT_EQ(o.Slot().Tekst, "71");
     EXPECT_EQ(o.Slot().PuzzelKleur, PaletZwart);
-    EXPECT_EQ(o.Slot().Kleur, KleurCodeA);
+    EXPECT_EQ(o.Slot().Kleur, VakInhoud::A);
 }
 
 TEST(ToetsenInvoeren, CursorMovesWrapAroundTheStrips)

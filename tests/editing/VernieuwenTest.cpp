@@ -68,7 +68,7 @@ TEST(Vernieuwen, TheSolvedMessageOpensOverTheBoardAsItEnds)
     o.Maak(Modus::Oplossen, 3, 1);
     Puzzel& p = o.t.puzzel;
     MaakVoorbeeld(p);
-    p.VoorbeeldVak(1) = {PaletZwart, KleurCodeA};
+    p.VoorbeeldVak(1) = {PaletZwart, VakInhoud::A};
     p.VoorbeeldAanwezig = true;
     o.ZetBeeld("AA.");
     BerichtNaTekenenScherm scherm;

@@ -73,9 +73,9 @@ TEST(Beeld, PixelArtComesBackCellForCell)
         EXPECT_EQ(p.AantalKleuren, 2);
         EXPECT_TRUE(p.KleurBInGebruik);
         EXPECT_FALSE(p.KleurCInGebruik);
-        EXPECT_EQ(p.Vakken[2].Kleur, KleurCodeA);
-        EXPECT_EQ(p.Vakken[16].Kleur, KleurCodeB);
-        EXPECT_EQ(p.Vakken[0].Kleur, KleurCodeWit);
+        EXPECT_EQ(p.Vakken[2].Kleur, VakInhoud::A);
+        EXPECT_EQ(p.Vakken[16].Kleur, VakInhoud::B);
+        EXPECT_EQ(p.Vakken[0].Kleur, VakInhoud::Wit);
     }
 }
 
@@ -186,7 +186,7 @@ TEST(Beeld, ADarkPhotographKeepsItsBackgroundEmpty)
     int gekleurd = 0, goed = 0;
     for (int r = 0; r < p.Rijen; ++r)
         for (int c = 0; c < p.Kolommen; ++c) {
-            const bool kleur = p.Vakken[static_cast<std::size_t>(r * p.Kolommen + c)].Kleur == KleurCodeA;
+            const bool kleur = p.Vakken[static_cast<std::size_t>(r * p.Kolommen + c)].Kleur == VakInhoud::A;
             gekleurd += kleur;
             goed += kleur == ellips(c * 3 / 2 + 1, r * 3 / 2 + 1);
         }

@@ -25,7 +25,7 @@ Puzzel Ontwerp(const std::vector<std::string>& rijen, std::uint8_t a = PaletZwar
         for (int k = 1; k <= p.Kolommen; ++k) {
             const char t = rijen[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k - 1)];
             TVak& v = p.Vak(r, k);
-            v.Kleur = static_cast<std::uint8_t>(t == '.' ? int{KleurCodeWit} : t - 'A' + 1);
+            v.Kleur = t == '.' ? VakInhoud::Wit : VakInhoudVan(t - 'A' + 1);
             v.PuzzelKleur = KleurNaarPuzzelKleur(p, v.Kleur);
         }
     return p;
@@ -41,7 +41,7 @@ std::string Getallen(const Puzzel& p, LijnSoort soort, int lijn)
     for (int i = 0; i < n; ++i) {
         const TGetalVak& g = p.GetalVakken.at(eerste + static_cast<std::size_t>(i));
         if (!s.empty()) s += ' ';
-        s += g.Tekst + static_cast<char>('A' + g.Kleur - 1);
+        s += g.Tekst + static_cast<char>('A' + Nummer(g.Kleur) - 1);
     }
     return s;
 }
@@ -167,7 +167,7 @@ TEST(Ontwerp, EmptyBordersAreFoundAndCut)
     EXPECT_EQ(p.Rijen, 2);
     EXPECT_EQ(p.Kolommen, 2);
     ASSERT_EQ(p.Voorbeeld.size(), 4u);
-    const std::uint8_t verwacht[] = {KleurCodeA, KleurCodeWit, KleurCodeA, KleurCodeB};
+    const VakInhoud verwacht[] = {VakInhoud::A, VakInhoud::Wit, VakInhoud::A, VakInhoud::B};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(p.Voorbeeld[i].Kleur, verwacht[i]) << i;
     EXPECT_EQ(p.RijInfo[1].Aantal, 1);
     EXPECT_EQ(p.RijInfo[2].Aantal, 2);

@@ -640,7 +640,7 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 8; ++c) {
             const char letter = rijen[r][c];
-            const std::uint8_t verwacht = letter == 'A' ? KleurCodeA : letter == 'B' ? KleurCodeB : KleurCodeWit;
+            const VakInhoud verwacht = letter == 'A' ? VakInhoud::A : letter == 'B' ? VakInhoud::B : VakInhoud::Wit;
             EXPECT_EQ(p.Vakken[static_cast<std::size_t>(r * 8 + c)].Kleur, verwacht) << r << "," << c;
         }
     EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd);

@@ -122,7 +122,7 @@ struct Invoegen : ::testing::Test {
             for (int i = 1; i <= 2; ++i) {
                 TGetalVak& g = p().GetalVak((r - 1) * 2 + i);
                 g.Tekst = std::to_string(10 * r + i);
-                g.Kleur = KleurCodeA;
+                g.Kleur = VakInhoud::A;
                 g.PuzzelKleur = p().KleurA;
             }
         QApplication::processEvents();
@@ -142,7 +142,7 @@ struct Invoegen : ::testing::Test {
         p().Rijen = 5;
         ZetModus(t(), ModusVerzoek::Ontwerpen);
         for (int r = 1; r <= 5; r += 2) {
-            p().Vak(r, 1).Kleur = KleurCodeA;
+            p().Vak(r, 1).Kleur = VakInhoud::A;
             p().Vak(r, 1).PuzzelKleur = p().KleurA;
         }
         QApplication::processEvents();
@@ -151,7 +151,7 @@ struct Invoegen : ::testing::Test {
     std::string EersteKolom()
     {
         std::string uit;
-        for (int r = 1; r <= p().Rijen; ++r) uit += p().Vak(r, 1).Kleur == KleurCodeA ? 'A' : '.';
+        for (int r = 1; r <= p().Rijen; ++r) uit += p().Vak(r, 1).Kleur == VakInhoud::A ? 'A' : '.';
         return uit;
     }
     // Selects header lines `van`..`tot` by dragging on the strip.

@@ -344,7 +344,7 @@ struct Maken : ::testing::Test {
         std::string uit;
         for (int r = 1; r <= p().Rijen; ++r) {
             if (r > 1) uit += '/';
-            for (int k = 1; k <= p().Kolommen; ++k) uit += ".ABCx."[p().Vak(r, k).Kleur % 6];
+            for (int k = 1; k <= p().Kolommen; ++k) uit += ".ABCx."[Nummer(p().Vak(r, k).Kleur) % 6];
         }
         return uit;
     }
@@ -353,7 +353,7 @@ struct Maken : ::testing::Test {
         std::string uit;
         for (std::size_t i = 0; i < p().Voorbeeld.size(); ++i) {
             if (i > 0 && i % p().Kolommen == 0) uit += '/';
-            uit += ".ABCx."[p().Voorbeeld[i].Kleur % 6];
+            uit += ".ABCx."[Nummer(p().Voorbeeld[i].Kleur) % 6];
         }
         return uit;
     }
@@ -569,7 +569,7 @@ TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
     }
     // Still a design to draw on: the left button paints colour A.
     Teken({{1, 1}});
-    EXPECT_EQ(p().Vak(1, 1).Kleur, KleurCodeA);
+    EXPECT_EQ(p().Vak(1, 1).Kleur, VakInhoud::A);
 }
 
 // Two cells on a diagonal have two solutions, which line logic cannot choose
