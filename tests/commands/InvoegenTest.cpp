@@ -79,7 +79,7 @@ std::vector<int> Strook(const Puzzel& p, LijnSoort soort)
     return uit;
 }
 
-TEST(InvoegenInvoer, NumbersMoveBetweenLinesOfTheCursorsStrip)
+TEST(InvoegenInvoer, GetallenSchuivenTussenLijnenVanDeStrookVanDeCursor)
 {
     struct Stap {
         bool invoegen;
@@ -127,7 +127,7 @@ TEST(InvoegenInvoer, NumbersMoveBetweenLinesOfTheCursorsStrip)
     }
 }
 
-TEST(InvoegenInvoer, NothingMovedLeavesThePuzzleUnchanged)
+TEST(InvoegenInvoer, NietsVerschovenLaatDePuzzelOngewijzigd)
 {
     // The bottom row is already empty: emptying it again changes nothing.
     BordOpzet o;
@@ -193,7 +193,7 @@ bool OngedaanLeeg(const BordOpzet& o)
     return o.t.bewerking.OpnieuwStappen.empty() && o.scherm.Commando(Commando::OngedaanMaken) == false;
 }
 
-TEST(InvoegenOntwerp, LinesComeAndGoAndTheDesignIsRebuilt)
+TEST(InvoegenOntwerp, LijnenKomenEnGaanEnHetOntwerpWordtHerbouwd)
 {
     struct Geval {
         LijnSoort soort;
@@ -249,7 +249,7 @@ TEST(InvoegenOntwerp, LinesComeAndGoAndTheDesignIsRebuilt)
     }
 }
 
-TEST(InvoegenOntwerp, RefusalsChangeNothing)
+TEST(InvoegenOntwerp, WeigeringenVeranderenNiets)
 {
     struct Geval {
         LijnSoort soort;
@@ -296,7 +296,7 @@ TEST(InvoegenOntwerp, RefusalsChangeNothing)
     }
 }
 
-TEST(InvoegenOntwerp, WithoutASelectionOrInOtherModesNothingHappens)
+TEST(InvoegenOntwerp, ZonderSelectieOfInAndereModiGebeurtNiets)
 {
     for (Modus modus : {Modus::Ontwerpen, Modus::Oplossen, Modus::GeenPuzzel, Modus::OntwerpTest}) {
         for (bool invoegen : {true, false}) {

@@ -127,7 +127,7 @@ protected:
     std::optional<std::string> oudeTemp;
 };
 
-TEST_F(MakenTest, TypedCluesAreCheckedBeforeSaving)
+TEST_F(MakenTest, GetypteGetallenWordenVoorHetBewarenGecontroleerd)
 {
     struct Geval {
         const char* naam;
@@ -174,7 +174,7 @@ TEST_F(MakenTest, TypedCluesAreCheckedBeforeSaving)
     }
 }
 
-TEST_F(MakenTest, TheTotalsReportNamesEachDifferingColour)
+TEST_F(MakenTest, HetTotalenverslagNoemtElkeAfwijkendeKleur)
 {
     t.teksten.Tekst = {{5000, "Kleur A"}, {5001, "Kleur B"}, {5002, "Kleur C"},
                        {5003, "som van de rijen = "}, {5004, "som van de kolommen = "}};
@@ -190,7 +190,7 @@ TEST_F(MakenTest, TheTotalsReportNamesEachDifferingColour)
     EXPECT_TRUE(scherm.dialogen.empty());
 }
 
-TEST_F(MakenTest, UnusedColoursAreDroppedAndTheFileAgreesWithItself)
+TEST_F(MakenTest, OngebruikteKleurenVallenWegEnHetBestandKloptMetZichzelf)
 {
     struct Geval {
         const char* rij;
@@ -222,7 +222,7 @@ TEST_F(MakenTest, UnusedColoursAreDroppedAndTheFileAgreesWithItself)
     }
 }
 
-TEST_F(MakenTest, EveryWayOfNotSavingADesignLeavesItAsItWas)
+TEST_F(MakenTest, ElkeManierOmEenOntwerpNietTeBewarenLaatHetZoalsHetWas)
 {
     struct Geval {
         const char* naam;
@@ -268,7 +268,7 @@ TEST_F(MakenTest, EveryWayOfNotSavingADesignLeavesItAsItWas)
     }
 }
 
-TEST_F(MakenTest, TypedCluesOverAnOldFileKeepItUntilTheNewOneIsComplete)
+TEST_F(MakenTest, GetypteGetallenOverEenOudBestandHoudenDatTotHetNieuweKlaarIs)
 {
     Invoer(5, {"3A 2B"}, {"1A", "1A", "1A", "1B", "1B"});
     const fs::path oud = map / "oud.trfe";
@@ -301,7 +301,7 @@ TEST_F(MakenTest, TypedCluesOverAnOldFileKeepItUntilTheNewOneIsComplete)
     EXPECT_TRUE(fs::is_empty(temp));
 }
 
-TEST_F(MakenTest, ASolvedDesignTestIsSavedWithItsExampleAndCut)
+TEST_F(MakenTest, EenOpgelosteOntwerptestWordtMetZijnVoorbeeldBewaardEnBijgesneden)
 {
     Ontwerp({"....", ".AB.", ".BA.", "...."});
     const fs::path doel = map / "getest.trfe";
@@ -325,7 +325,7 @@ TEST_F(MakenTest, ASolvedDesignTestIsSavedWithItsExampleAndCut)
     EXPECT_TRUE(fs::is_empty(temp));
 }
 
-TEST_F(MakenTest, AnUnsolvedDesignTestGoesBackOrStays)
+TEST_F(MakenTest, EenOnopgelosteOntwerptestGaatTerugOfBlijft)
 {
     // Two diagonal cells: the clues allow the other diagonal too.
     for (const Antwoord antwoord : {Antwoord::Ja, Antwoord::Nee}) {
@@ -350,7 +350,7 @@ TEST_F(MakenTest, AnUnsolvedDesignTestGoesBackOrStays)
     }
 }
 
-TEST_F(MakenTest, ASolvedDesignNotSavedGoesBackToTheDesign)
+TEST_F(MakenTest, EenOpgelostOntwerpDatNietBewaardWordtGaatTerugNaarHetOntwerp)
 {
     struct Geval {
         const char* naam;

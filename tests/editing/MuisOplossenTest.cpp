@@ -9,7 +9,7 @@
 namespace tr::test {
 namespace {
 
-TEST(MuisOplossen, ClickPaintsOrWhitensTheCell)
+TEST(MuisOplossen, KlikKleurtHetVakOfMaaktHetWit)
 {
     struct Geval {
         const char* voor;
@@ -37,7 +37,7 @@ TEST(MuisOplossen, ClickPaintsOrWhitensTheCell)
     }
 }
 
-TEST(MuisOplossen, DragPaintsAStraightRunAndRetreats)
+TEST(MuisOplossen, SlepenKleurtEenRechteRunEnTrektTerug)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 7, 4);
@@ -62,7 +62,7 @@ TEST(MuisOplossen, DragPaintsAStraightRunAndRetreats)
     EXPECT_EQ(o.Beeld(), "......./......./.....B./.......");
 }
 
-TEST(MuisOplossen, ColumnRunsStepByTheRowLength)
+TEST(MuisOplossen, KolomrunsStappenMetDeRijlengte)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 10, 6);
@@ -80,7 +80,7 @@ TEST(MuisOplossen, ColumnRunsStepByTheRowLength)
     EXPECT_EQ(o.Stap().AantalWijzigingen, 3);
 }
 
-TEST(MuisOplossen, ShiftLinesFromTheAnchor)
+TEST(MuisOplossen, ShiftLijnenVanafHetAnker)
 {
     struct Geval {
         const char* naam;
@@ -104,7 +104,7 @@ TEST(MuisOplossen, ShiftLinesFromTheAnchor)
     }
 }
 
-TEST(MuisOplossen, ShiftWithAnotherColourOnlyMarksChanged)
+TEST(MuisOplossen, ShiftMetEenAndereKleurMarkeertAlleenGewijzigd)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 5, 1);
@@ -123,7 +123,7 @@ TEST(MuisOplossen, ShiftWithAnotherColourOnlyMarksChanged)
     EXPECT_EQ(o.Stap().AantalWijzigingen, 1);
 }
 
-TEST(MuisOplossen, SolvedMessageOnEveryReleaseOnACell)
+TEST(MuisOplossen, OpgelostMeldingBijElkLoslatenOpEenVak)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 1);
@@ -147,7 +147,7 @@ TEST(MuisOplossen, SolvedMessageOnEveryReleaseOnACell)
     EXPECT_EQ(o.scherm.berichten.size(), 2u);
 }
 
-TEST(MuisOplossen, PuzzelOpgelostCompares)
+TEST(MuisOplossen, PuzzelOpgelostVergelijkt)
 {
     struct Geval {
         std::uint8_t voorbeeld, vak;
@@ -168,7 +168,7 @@ TEST(MuisOplossen, PuzzelOpgelostCompares)
     }
 }
 
-TEST(MuisOplossen, HoverFramesFollowTheMouse)
+TEST(MuisOplossen, ZweefkadersVolgenDeMuis)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 5, 5);
@@ -190,7 +190,7 @@ TEST(MuisOplossen, HoverFramesFollowTheMouse)
     EXPECT_EQ(o.t.bewerking.LaatsteVak, 0);
 }
 
-TEST(MuisOplossen, StrayInputChangesNothing)
+TEST(MuisOplossen, VerdwaaldeInvoerVerandertNiets)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 4, 2);
@@ -211,7 +211,7 @@ TEST(MuisOplossen, StrayInputChangesNothing)
     EXPECT_EQ(o.Beeld(), "AAA./....");
 }
 
-TEST(MuisOplossen, PreviewFollowsWhenItShowsTheBoard)
+TEST(MuisOplossen, VoorbeeldVolgtAlsHetHetBordToont)
 {
     struct Geval {
         int weergave, verversingen;
@@ -226,7 +226,7 @@ TEST(MuisOplossen, PreviewFollowsWhenItShowsTheBoard)
     }
 }
 
-TEST(MuisOplossen, WhileTheSolverRunsMouseAndKeysLeaveTheBoardAlone)
+TEST(MuisOplossen, TerwijlDeOplosserLooptLatenMuisEnToetsenHetBordMetRust)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 5, 5);

@@ -8,7 +8,7 @@
 namespace tr::test {
 namespace {
 
-TEST(Ongedaan, TwentyOfTwentyOneClicksCanBeUndone)
+TEST(Ongedaan, TwintigVanEenentwintigKlikkenZijnOngedaanTeMaken)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 7, 3);
@@ -24,7 +24,7 @@ TEST(Ongedaan, TwentyOfTwentyOneClicksCanBeUndone)
     EXPECT_EQ(o.Beeld(), "A....../......./.......");
 }
 
-TEST(Ongedaan, OneUndoTakesBackAWholeGesture)
+TEST(Ongedaan, EenKeerOngedaanMakenNeemtEenHeelGebaarTerug)
 {
     struct Geval {
         const char* naam;
@@ -48,7 +48,7 @@ TEST(Ongedaan, OneUndoTakesBackAWholeGesture)
     }
 }
 
-TEST(Ongedaan, TickDragIsOneStep)
+TEST(Ongedaan, VinkenSlepenIsEenStap)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 3, 4, 1);  // row 1 holds boxes 1..4
@@ -71,7 +71,7 @@ TEST(Ongedaan, TickDragIsOneStep)
     EXPECT_FALSE(p.GetalVak(1).Gevinkt);
 }
 
-TEST(Ongedaan, EmptiedHistoryUndoesNothingAndKeepsTheChangedState)
+TEST(Ongedaan, GeleegdeGeschiedenisMaaktNietsOngedaanEnHoudtDeWijzigstaat)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 4, 4);
@@ -92,7 +92,7 @@ TEST(Ongedaan, EmptiedHistoryUndoesNothingAndKeepsTheChangedState)
     EXPECT_EQ(o.Beeld(), "..../..../..A./....");
 }
 
-TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
+TEST(Ongedaan, WijzigingenBuitenEenGebaarWordenNietVastgelegd)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 4, 2);
@@ -112,7 +112,7 @@ TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
     EXPECT_EQ(o.Stap().AantalWijzigingen, 0);
 }
 
-TEST(Ongedaan, AFullStepStopsRecordingButTheDragPaintsOn)
+TEST(Ongedaan, EenVolleStapLegtNietsMeerVastMaarHetSlepenKleurtDoor)
 {
     BewerkOpzet o;
     o.Maak(Modus::Ontwerpen, 10, 10);
@@ -134,7 +134,7 @@ TEST(Ongedaan, AFullStepStopsRecordingButTheDragPaintsOn)
     EXPECT_EQ(o.Beeld().back(), '.');
 }
 
-TEST(Ongedaan, UndoOfAnEmptyStepDropsIt)
+TEST(Ongedaan, OngedaanMakenVanEenLegeStapLaatHemVallen)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 1);
@@ -147,7 +147,7 @@ TEST(Ongedaan, UndoOfAnEmptyStepDropsIt)
     EXPECT_EQ(o.Beeld(), "...");
 }
 
-TEST(Opnieuw, RedoAppliesUndoneGesturesAgainInOrder)
+TEST(Opnieuw, OpnieuwVoertOngedaneGebarenOpVolgordeWeerUit)
 {
     BewerkOpzet o;
     o.Maak(Modus::Ontwerpen, 5, 2);
@@ -173,7 +173,7 @@ TEST(Opnieuw, RedoAppliesUndoneGesturesAgainInOrder)
     EXPECT_EQ(o.Beeld(), "A..../.....");
 }
 
-TEST(Opnieuw, RedoOfTicks)
+TEST(Opnieuw, OpnieuwVanVinkjes)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 3, 2, 1);
@@ -188,7 +188,7 @@ TEST(Opnieuw, RedoOfTicks)
     EXPECT_TRUE(o.t.puzzel.GetalVak(4).Gevinkt);
 }
 
-TEST(Opnieuw, ClearedByANewGestureAModeSwitchOrASolverRun)
+TEST(Opnieuw, GewistDoorEenNieuwGebaarEenModuswisselOfEenOplosrun)
 {
     struct Geval {
         const char* naam;
@@ -211,7 +211,7 @@ TEST(Opnieuw, ClearedByANewGestureAModeSwitchOrASolverRun)
     }
 }
 
-TEST(Opnieuw, AnUndoDuringADragEndsItsRecording)
+TEST(Opnieuw, OngedaanMakenTijdensHetSlepenBeeindigtHetVastleggen)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 6, 2);

@@ -9,7 +9,7 @@
 namespace tr::test {
 namespace {
 
-TEST(Vernieuwen, EveryEventPaintsTheBoardOnceAndThePreviewAtMostOnce)
+TEST(Vernieuwen, ElkeGebeurtenisTekentHetBordEenKeerEnHetVoorbeeldHoogstensEenKeer)
 {
     struct Geval {
         const char* naam;
@@ -62,7 +62,7 @@ public:
     }
 };
 
-TEST(Vernieuwen, TheSolvedMessageOpensOverTheBoardAsItEnds)
+TEST(Vernieuwen, DeOpgelostMeldingOpentOverHetEindbord)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 1);
@@ -87,7 +87,7 @@ TEST(Vernieuwen, TheSolvedMessageOpensOverTheBoardAsItEnds)
     EXPECT_EQ(scherm.hertekend, naDruk + 1);
 }
 
-TEST(Vernieuwen, ThePopupGivesItsItemBackInsteadOfRunningIt)
+TEST(Vernieuwen, HetMenuGeeftZijnKeuzeTerugInPlaatsVanHemUitTeVoeren)
 {
     BewerkOpzet o;
     o.Maak(Modus::Invoeren, 4, 3, 2, 2);

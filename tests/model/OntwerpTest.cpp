@@ -46,7 +46,7 @@ std::string Getallen(const Puzzel& p, LijnSoort soort, int lijn)
     return s;
 }
 
-TEST(Ontwerp, RunsOfARow)
+TEST(Ontwerp, RunsVanEenRij)
 {
     struct Geval {
         const char* rij;
@@ -68,7 +68,7 @@ TEST(Ontwerp, RunsOfARow)
     }
 }
 
-TEST(Ontwerp, ColumnsAndMaximaOfASmallPicture)
+TEST(Ontwerp, KolommenEnMaximaVanEenKleinPlaatje)
 {
     Puzzel p = Ontwerp({"A.A", "A.B", ".AB"});
     ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
@@ -89,7 +89,7 @@ TEST(Ontwerp, ColumnsAndMaximaOfASmallPicture)
     EXPECT_FALSE(p.KleurCInGebruik);
 }
 
-TEST(Ontwerp, RefusedPictures)
+TEST(Ontwerp, GeweigerdePlaatjes)
 {
     Puzzel leeg = Ontwerp({"...", "..."});
     const Afleiding a = GetallenUitVakken(leeg);
@@ -119,7 +119,7 @@ TEST(Ontwerp, RefusedPictures)
     EXPECT_EQ(ka.overloopSoort, LijnSoort::Kolommen);
 }
 
-TEST(Ontwerp, UsedColoursAreRenumberedFromA)
+TEST(Ontwerp, GebruikteKleurenWordenVanafAHernummerd)
 {
     struct Geval {
         const char* rij;
@@ -148,7 +148,7 @@ TEST(Ontwerp, UsedColoursAreRenumberedFromA)
     }
 }
 
-TEST(Ontwerp, EmptyBordersAreFoundAndCut)
+TEST(Ontwerp, LegeRandenWordenGevondenEnAfgesneden)
 {
     Puzzel p = Ontwerp({"....", ".A..", ".AB.", "...."});
     ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
@@ -183,7 +183,7 @@ TEST(Ontwerp, EmptyBordersAreFoundAndCut)
     EXPECT_FALSE(VindLegeRanden(vol));
 }
 
-TEST(Ontwerp, RemovingLineRecordsShiftsTheRest)
+TEST(Ontwerp, LijnrecordsWeghalenSchuiftDeRestOp)
 {
     Puzzel p;
     p.Rijen = 5;

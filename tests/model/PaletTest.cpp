@@ -30,7 +30,7 @@ const Rij kVerwacht[] = {
     {28, 14, 20, 37, 0xDC143C, 0xFFFFFF}, {29, 22, 21, 38, 0xFF4500, 0x000000},
 };
 
-TEST(Palet, EveryRowConvertsBothWays)
+TEST(Palet, ElkeRegelRekentBeideKantenOp)
 {
     for (const Rij& r : kVerwacht) {
         SCOPED_TRACE(r.positie);
@@ -45,7 +45,7 @@ TEST(Palet, EveryRowConvertsBothWays)
     }
 }
 
-TEST(Palet, SpecialAndUnusedIndices)
+TEST(Palet, BijzondereEnOngebruikteIndexen)
 {
     for (int i : {29, 36}) {
         EXPECT_EQ(PuzzelKleurRGB(i), 0xFFFFFFu);
@@ -64,7 +64,7 @@ TEST(Palet, SpecialAndUnusedIndices)
     EXPECT_FALSE(PositieNaarPuzzelKleur(30).has_value());
 }
 
-TEST(Palet, CodesAndPaletteIndicesOfTheColourSet)
+TEST(Palet, CodesEnPaletindexenVanDeKleurenset)
 {
     Puzzel p;
     p.KleurA = 25;  // red
@@ -83,7 +83,7 @@ TEST(Palet, CodesAndPaletteIndicesOfTheColourSet)
     for (auto c : naarCode) EXPECT_EQ(Nummer(PuzzelKleurNaarKleur(p, c.index)), c.code) << c.index;
 }
 
-TEST(Puzzel, ListsAndNumbering)
+TEST(Puzzel, LijstenEnNummering)
 {
     Puzzel p;
     p.Kolommen = 80;
@@ -116,7 +116,7 @@ TEST(Puzzel, ListsAndNumbering)
     EXPECT_EQ(p.AantalVakken() + p.AantalGetalVakken() + p.AantalVoorbeeldVakken(), 0u);
 }
 
-TEST(Puzzel, DesignBoxesShowLineNumbers)
+TEST(Puzzel, OntwerpvakkenTonenLijnnummers)
 {
     Puzzel p;
     p.Kolommen = 3;
@@ -129,7 +129,7 @@ TEST(Puzzel, DesignBoxesShowLineNumbers)
     EXPECT_EQ(teksten, (std::vector<std::string>{"1", "2", "1", "2", "3"}));
 }
 
-TEST(Puzzel, CompactLayoutFindsLinesBySkippingCounts)
+TEST(Puzzel, CompacteIndelingVindtLijnenDoorAantallenOverTeSlaan)
 {
     Puzzel p;
     p.Rijen = 3;

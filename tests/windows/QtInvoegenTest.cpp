@@ -167,7 +167,7 @@ private:
     std::function<void(int)> kijker_, melding_;
 };
 
-TEST_F(Invoegen, RightClickOnTheRowStripWhileEnteringClues)
+TEST_F(Invoegen, RechtsKlikkenOpDeRijstrookBijHetInvoerenVanGetallen)
 {
     Invoer();
     // Row 2, its second slot: insert pushes the bottom row out.
@@ -191,7 +191,7 @@ TEST_F(Invoegen, RightClickOnTheRowStripWhileEnteringClues)
     EXPECT_EQ(p().Gewijzigd, Bewaarstaat::Veranderd);
 }
 
-TEST_F(Invoegen, TheContextMenuKeyOpensThePopupOfTheCursorsLine)
+TEST_F(Invoegen, DeMenutoetsOpentHetMenuVanDeLijnVanDeCursor)
 {
     Invoer();
     Klik(Qt::LeftButton, Getal(5));  // the cursor into row 3
@@ -202,7 +202,7 @@ TEST_F(Invoegen, TheContextMenuKeyOpensThePopupOfTheCursorsLine)
     EXPECT_EQ(Rijen(), (std::vector<std::string>{"11", "21", "41", ""}));
 }
 
-TEST_F(Invoegen, DesignRowsSelectedOnTheHeaderStripAreInsertedAndDeleted)
+TEST_F(Invoegen, OpDeKopstrookGeselecteerdeOntwerprijenWordenIngevoegdEnVerwijderd)
 {
     Ontwerp();
     ASSERT_EQ(EersteKolom(), "A.A.A");
@@ -229,7 +229,7 @@ TEST_F(Invoegen, DesignRowsSelectedOnTheHeaderStripAreInsertedAndDeleted)
     EXPECT_EQ(p().Gewijzigd, Bewaarstaat::Veranderd);
 }
 
-TEST_F(Invoegen, TheContextMenuKeyDeletesTheSelectedDesignColumns)
+TEST_F(Invoegen, DeMenutoetsVerwijdertDeGeselecteerdeOntwerpkolommen)
 {
     Ontwerp();
     Selecteer(5 + 1, 5 + 2);  // columns 1 and 2
@@ -242,7 +242,7 @@ TEST_F(Invoegen, TheContextMenuKeyDeletesTheSelectedDesignColumns)
     EXPECT_EQ(v->bordBeeld().width(), t().weergave.PuzzelBreedte) << "the board picture was laid out again";
 }
 
-TEST_F(Invoegen, DeletingEveryRowOfADesignIsRefusedWithAMessage)
+TEST_F(Invoegen, AlleRijenVanEenOntwerpVerwijderenWordtMetEenBerichtGeweigerd)
 {
     Ontwerp();
     Selecteer(1, 5);

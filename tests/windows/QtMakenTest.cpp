@@ -431,7 +431,7 @@ struct Maken : ::testing::Test {
     const std::string ontwerp = "...../AABCC/ABBBC/..B..";
 };
 
-TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
+TEST_F(Maken, OpHetBordGetypteGetallenWordenVolgensHetFormaatBewaardEnTeruggelezenOmOpTeLossen)
 {
     QStringList kladTijdensOpslaan;
     gebruiker->bijBestandsdialoog = [&] { kladTijdensOpslaan = Bestanden(temp.path()); };
@@ -489,7 +489,7 @@ TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
     EXPECT_EQ(p().AantalGetalVakken(), 17u);
 }
 
-TEST_F(Maken, ADrawnDesignIsTestedTrimmedSavedAndSolved)
+TEST_F(Maken, EenGetekendOntwerpWordtGetestBijgesnedenBewaardEnOpgelost)
 {
     TekenOntwerp();
     EXPECT_EQ(KleurKnoppen(), (std::vector<int>{AfbeeldingVanKleur(PaletZwart),
@@ -528,7 +528,7 @@ TEST_F(Maken, ADrawnDesignIsTestedTrimmedSavedAndSolved)
 
 // Every way out of saving a design before the file is written leaves the
 // design as it was drawn, its colours and buttons too, and writes nothing.
-TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
+TEST_F(Maken, HetBewarenVanEenOntwerpAnnulerenHoudtHetOntwerp)
 {
     TekenOntwerp();
     const std::vector<int> knoppen = KleurKnoppen();
@@ -574,7 +574,7 @@ TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
 
 // Two cells on a diagonal have two solutions, which line logic cannot choose
 // between: Ja goes back to the drawing, Nee leaves the puzzle to solve by hand.
-TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
+TEST_F(Maken, EenOntwerpDatDeOplosserNietOplostGaatTerugOfWordtMetDeHandOpgelost)
 {
     struct Geval {
         BerichtKnop antwoord;
@@ -613,7 +613,7 @@ TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
     }
 }
 
-TEST_F(Maken, CluesThatNeedMoreCellsThanTheirRowAreTypedButNotSavedWhenTheUserStops)
+TEST_F(Maken, GetallenDieMeerVakkenVragenDanHunRijWordenGetyptMaarNietBewaardAlsDeGebruikerStopt)
 {
     NieuwePuzzel();
     // 3 and 2 of one colour need 3 + 1 + 2 = 6 cells; the row has 5.
