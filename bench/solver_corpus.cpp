@@ -28,8 +28,8 @@ bool GelijkAanVoorbeeld(const Puzzel& p)
 {
     if (!p.VoorbeeldAanwezig || p.Voorbeeld.size() != p.Vakken.size()) return false;
     for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
-        const int v = p.Vakken[k].Kleur, w = p.Voorbeeld[k].Kleur;
-        if (v == 4 ? w != 5 : v != w) return false;
+        const VakInhoud v = p.Vakken[k].Kleur, w = p.Voorbeeld[k].Kleur;
+        if (v == VakInhoud::Stip ? w != VakInhoud::Wit : v != w) return false;
     }
     return true;
 }
@@ -90,7 +90,7 @@ std::string WillekeurigePuzzel(std::mt19937& rng, int rijen, int kolommen, int k
 int Beslist(const Puzzel& p)
 {
     int n = 0;
-    for (const auto& v : p.Vakken) n += v.Kleur != KleurCodeWit;
+    for (const auto& v : p.Vakken) n += v.Kleur != VakInhoud::Wit;
     return n;
 }
 

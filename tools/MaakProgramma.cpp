@@ -186,8 +186,8 @@ Puzzel OntwerpVan(const Puzzel& gelezen)
     p.KleurC = gelezen.KleurC;
     MaakVakken(p);
     for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
-        std::uint8_t code = gelezen.VoorbeeldAanwezig ? gelezen.Voorbeeld[k].Kleur : gelezen.Vakken[k].Kleur;
-        if (code < KleurCodeA || code > KleurCodeC) code = KleurCodeWit;
+        VakInhoud code = gelezen.VoorbeeldAanwezig ? gelezen.Voorbeeld[k].Kleur : gelezen.Vakken[k].Kleur;
+        if (!Gekleurd(code)) code = VakInhoud::Wit;
         p.Vakken[k].Kleur = code;
         p.Vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     }
@@ -222,7 +222,7 @@ std::optional<Oordeel> Test(const std::string& inhoud, const Teksten& teksten, c
     o.opgelost = r == OplosUitkomst::Opgelost;
     o.vakken = static_cast<int>(t.puzzel.Vakken.size());
     o.open = static_cast<int>(std::count_if(t.puzzel.Vakken.begin(), t.puzzel.Vakken.end(),
-                                            [](const TVak& v) { return v.Kleur == KleurCodeWit; }));
+                                            [](const TVak& v) { return v.Kleur == VakInhoud::Wit; }));
     if (!o.opgelost) {
         VolOpties opties;
         opties.tijdslimiet = std::chrono::seconds(10);

@@ -186,7 +186,7 @@ int VolledigOplossen(Toepassing& t, const PuzzelKeuze& keuze, const std::string&
         }
         Puzzel& p = t.puzzel;
         const std::vector<std::uint8_t>* cellen = r.oplossingen.empty() ? &r.bord : &r.oplossingen.front();
-        const std::vector<std::uint8_t> codes = ModelKleuren(*cellen, true);
+        const std::vector<VakInhoud> codes = ModelKleuren(*cellen, true);
         for (std::size_t i = 0; i < codes.size() && i < p.Vakken.size(); ++i) {
             if ((*cellen)[i] == VolOnbeslist) continue;
             p.Vakken[i].Kleur = codes[i];

@@ -96,8 +96,8 @@ public:
 void ZetBord(Puzzel& p, bool oplossing)
 {
     for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
-        const std::uint8_t code =
-            oplossing && k < p.Voorbeeld.size() ? p.Voorbeeld[k].Kleur : static_cast<std::uint8_t>(KleurCodeWit);
+        const VakInhoud code =
+            oplossing && k < p.Voorbeeld.size() ? p.Voorbeeld[k].Kleur : VakInhoud::Wit;
         p.Vakken[k].Kleur = code;
         p.Vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     }

@@ -40,7 +40,7 @@ void VoorbeeldOplossingTekenen(Doek& d, const Puzzel& p, int s)
 {
     ElkVak(p, p.Voorbeeld.size(), [&](std::size_t k, int rij, int kolom) {
         const TVoorbeeldVak& v = p.VoorbeeldVak(k);
-        if (v.Kleur == KleurCodeWit) return;
+        if (v.Kleur == VakInhoud::Wit) return;
         const Rgb kleur = PuzzelKleurRGB(KleurNaarPuzzelKleur(p, v.Kleur));
         d.ZetPen(kleur, 1);
         d.ZetKwast(kleur, KwastStijl::Vol);
@@ -66,7 +66,7 @@ bool VakFout(const Puzzel& p, std::size_t k)
     const TVak& v = p.Vak(k);
     const TVoorbeeldVak& e = p.VoorbeeldVak(k);
     if (v.PuzzelKleur == PaletWit) return false;
-    if (v.PuzzelKleur == PaletStip) return e.Kleur != KleurCodeWit;
+    if (v.PuzzelKleur == PaletStip) return e.Kleur != VakInhoud::Wit;
     return v.PuzzelKleur != KleurNaarPuzzelKleur(p, e.Kleur);
 }
 

@@ -88,15 +88,15 @@ bool VraagAanpassing(Toepassing& t, int soort, int opnieuw, Voor& voor)
 // What colours B and C of the old puzzle become: a colour that now equals
 // an earlier one, or was taken away, merges into it (a removed one into A).
 template <class Vak>
-void KleurOm(std::vector<Vak>& vakken, const Puzzel& p, std::uint8_t m, std::uint8_t t, std::uint8_t o)
+void KleurOm(std::vector<Vak>& vakken, const Puzzel& p, std::uint8_t m, VakInhoud t, std::uint8_t o)
 {
     for (Vak& v : vakken) {
-        if (v.Kleur == KleurCodeA) {
+        if (v.Kleur == VakInhoud::A) {
             v.PuzzelKleur = p.KleurA;
-        } else if (v.Kleur == KleurCodeB) {
+        } else if (v.Kleur == VakInhoud::B) {
             v.PuzzelKleur = m;
-            if (p.KleurB == PaletGeen) v.Kleur = KleurCodeA;
-        } else if (v.Kleur == KleurCodeC) {
+            if (p.KleurB == PaletGeen) v.Kleur = VakInhoud::A;
+        } else if (v.Kleur == VakInhoud::C) {
             v.Kleur = t;
             v.PuzzelKleur = o;
         }
@@ -123,23 +123,24 @@ void PasKleurenAan(Toepassing& t, const Voor& voor, bool getallen)
         ZetKleurKnop(s, Knop::KleurB, p.KleurB);
     }
 
-    std::uint8_t code = KleurCodeC, o = KC;
+    VakInhoud code = VakInhoud::C;
+    std::uint8_t o = KC;
     const bool cAnders = KC != voor.kleurC;
     // An absent C is never "equal to B", also when B is absent too: C cells
     // would be left as B cells without a colour.
     if (KC == KA) {
-        code = KleurCodeA;
+        code = VakInhoud::A;
         o = KA;
     } else if (KC != PaletGeen && KC == p.KleurB) {
-        code = KleurCodeB;
+        code = VakInhoud::B;
         o = p.KleurB;
     } else if (cAnders && KC == PaletGeen) {
-        code = KleurCodeA;
+        code = VakInhoud::A;
         o = KA;
     }
-    if (cAnders || code != KleurCodeC) {
+    if (cAnders || code != VakInhoud::C) {
         p.Gewijzigd = Bewaarstaat::Veranderd;
-        if (code != KleurCodeC) p.KleurC = PaletGeen;
+        if (code != VakInhoud::C) p.KleurC = PaletGeen;
         ZetKleurKnop(s, Knop::KleurC, p.KleurC);
     }
 
@@ -161,7 +162,7 @@ void GegevensAanpassenClick(Toepassing& t)
     const long C = p.Kolommen, R = p.Rijen, MK = p.MaxKolom, MR = p.MaxRij;
 
     TGetalVak nieuw;
-    nieuw.Kleur = KleurCodeA;
+    nieuw.Kleur = VakInhoud::A;
     nieuw.PuzzelKleur = p.KleurA;
 
     // A puzzle being solved holds only its numbers: give every line its

@@ -84,7 +84,7 @@ void Stap(Toepassing& t, ModusStap stap)
         for (TVak& v : p.Vakken) {
             if (v.PuzzelKleur == PaletStip) {
                 v.PuzzelKleur = PaletWit;
-                v.Kleur = KleurCodeWit;
+                v.Kleur = VakInhoud::Wit;
             }
         }
         break;

@@ -24,7 +24,7 @@ OplosUitkomst Oplossen(Toepassing& t)
 {
     OplosOpties opties;
     // The endgame step's cell goes into the undo history.
-    opties.zetVak = [&t](int vak, int kleur) { ZetVak(t.puzzel, t.bewerking, vak, kleur); };
+    opties.zetVak = [&t](int vak, VakInhoud kleur) { ZetVak(t.puzzel, t.bewerking, vak, kleur); };
     return PuzzelOplossen(t, opties);
 }
 
@@ -74,7 +74,7 @@ VolResultaat LosVolledigInVenster(Toepassing& t, std::chrono::milliseconds limie
 void ZetOpBord(Toepassing& t, const std::vector<std::uint8_t>& cellen)
 {
     Puzzel& p = t.puzzel;
-    const std::vector<std::uint8_t> codes = ModelKleuren(cellen, true);
+    const std::vector<VakInhoud> codes = ModelKleuren(cellen, true);
     bool veranderd = false;
     for (std::size_t i = 0; i < codes.size() && i < p.Vakken.size(); ++i) {
         if (cellen[i] == VolOnbeslist || p.Vakken[i].Kleur == codes[i]) continue;
@@ -92,7 +92,7 @@ void NeemAlsVoorbeeld(Toepassing& t, const std::vector<std::uint8_t>& oplossing)
 {
     Puzzel& p = t.puzzel;
     if (p.VoorbeeldAanwezig) return;
-    const std::vector<std::uint8_t> codes = ModelKleuren(oplossing);
+    const std::vector<VakInhoud> codes = ModelKleuren(oplossing);
     p.Voorbeeld.assign(codes.size(), TVoorbeeldVak{});
     for (std::size_t i = 0; i < codes.size(); ++i) {
         p.Voorbeeld[i].Kleur = codes[i];

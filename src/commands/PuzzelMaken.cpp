@@ -38,17 +38,17 @@ int TelLijn(Puzzel& p, TRKInfo& info, std::size_t eerste, int sloten, Telling& t
         const TGetalVak& box = p.GetalVakken.at(eerste + static_cast<std::size_t>(s));
         if (box.Tekst.empty()) continue;
         ++info.Aantal;
-        const int x = box.Kleur;
-        if (x < KleurCodeA || x > KleurCodeC) continue;
+        const VakInhoud x = box.Kleur;
+        if (!Gekleurd(x)) continue;
         const int getal = std::stoi(box.Tekst);
         const int palet = KleurNaarPuzzelKleur(p, x);
         nodig += getal;
         // Two numbers of one colour need a white cell between them.
         if (vorige == palet) ++nodig;
         else vorige = palet;
-        telling.totaal[static_cast<std::size_t>(x)] += getal;
-        telling.gebruikt[static_cast<std::size_t>(x)] = true;
-        std::uint8_t& som = x == KleurCodeA ? info.SomA : x == KleurCodeB ? info.SomB : info.SomC;
+        telling.totaal[static_cast<std::size_t>(Nummer(x))] += getal;
+        telling.gebruikt[static_cast<std::size_t>(Nummer(x))] = true;
+        std::uint8_t& som = x == VakInhoud::A ? info.SomA : x == VakInhoud::B ? info.SomB : info.SomC;
         som = static_cast<std::uint8_t>(som + getal);
     }
     return nodig;
@@ -59,12 +59,12 @@ int TelLijn(Puzzel& p, TRKInfo& info, std::size_t eerste, int sloten, Telling& t
 std::string TotalenVerslag(const Teksten& teksten, const std::array<int, 4>& rijen, const std::array<int, 4>& kolommen)
 {
     std::string verslag;
-    for (int x = KleurCodeA; x <= KleurCodeC; ++x) {
+    for (int x = Nummer(VakInhoud::A); x <= Nummer(VakInhoud::C); ++x) {
         const auto i = static_cast<std::size_t>(x);
         if (rijen[i] == kolommen[i]) continue;
         verslag += teksten.Geef(TekstKleurNaam + x - 1) + ": " + teksten.Geef(TekstSomRijen) +
                    std::to_string(rijen[i]) + "\n" + teksten.Geef(TekstSomKolommen) + std::to_string(kolommen[i]);
-        if (x != KleurCodeC) verslag += "\n";
+        if (x != Nummer(VakInhoud::C)) verslag += "\n";
     }
     return verslag;
 }

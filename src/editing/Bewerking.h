@@ -66,11 +66,11 @@ struct Bewerking {
     int StartVak = 0;
     int LaatsteVak = 0;
     int AnkerVak = 0;
-    std::uint8_t AnkerKleur = 0;
-    // Colour codes of the start cell's column (rows 1..R) and row (columns
+    VakInhoud AnkerKleur{};  // none before the first press
+    // Contents of the start cell's column (rows 1..R) and row (columns
     // 1..C), taken at a plain press in solving mode; index 0 unused.
-    std::array<std::uint8_t, MaxLijnen + 1> BewaardeKolom{};
-    std::array<std::uint8_t, MaxLijnen + 1> BewaardeRij{};
+    std::array<VakInhoud, MaxLijnen + 1> BewaardeKolom{};
+    std::array<VakInhoud, MaxLijnen + 1> BewaardeRij{};
     // The press of the current gesture started an undo step, and (solving)
     // saved the start cell's lines. Moves paint only then, so that a Shift
     // press that painted nothing cannot add entries to an older gesture, nor

@@ -19,8 +19,8 @@
 namespace tr {
 namespace {
 
-// The colour code a button paints with; 0 when its colour is none of this puzzle's.
-int KleurVanKnop(const Puzzel& p, MuisKnop knop)
+// The contents a button paints with; VakInhoud{} when its colour is none of this puzzle's.
+VakInhoud KleurVanKnop(const Puzzel& p, MuisKnop knop)
 {
     return PuzzelKleurNaarKleur(p, knop == MuisKnop::Links ? p.KleurLinks : p.KleurRechts);
 }
@@ -62,7 +62,7 @@ bool GeldigGetalVak(const Puzzel& p, int n) { return n >= 1 && static_cast<std::
 // A Shift-press: the straight line from the anchor to the pressed cell, in
 // the anchor's colour only. Rows and columns by truncating division, so an
 // anchor of 0 lies in the first row and, like the last column, in column 0.
-void ShiftLijn(BordContext& c, int vak, int d)
+void ShiftLijn(BordContext& c, int vak, VakInhoud d)
 {
     Puzzel& p = c.puzzel;
     Bewerking& b = c.bewerking;
@@ -101,8 +101,8 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
         w.OntwerpVerschillen.clear();
         MarkeerBord(c);
     }
-    const int d = KleurVanKnop(p, knop);
-    if (d < KleurCodeA || d > KleurCodeWit) return;
+    const VakInhoud d = KleurVanKnop(p, knop);
+    if (d < VakInhoud::A || d > VakInhoud::Wit) return;
     ZetIngedrukt(b, knop, true);
     p.Gewijzigd = Bewaarstaat::Veranderd;
     b.LaatsteVak = vak;
@@ -121,11 +121,11 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
             const int rij = (vak - 1) / C + 1, kolom = (vak - 1) % C + 1;
             for (int r = 1; r <= R; ++r) b.BewaardeKolom[static_cast<std::size_t>(r)] = KleurVanVak(p, static_cast<std::size_t>((r - 1) * C + kolom));
             for (int k = 1; k <= C; ++k) b.BewaardeRij[static_cast<std::size_t>(k)] = KleurVanVak(p, static_cast<std::size_t>((rij - 1) * C + k));
-            b.BewaardeRij[static_cast<std::size_t>(kolom)] = static_cast<std::uint8_t>(d);
+            b.BewaardeRij[static_cast<std::size_t>(kolom)] = d;
             b.LijnenBewaard = true;
         }
         if (KleurVanVak(p, static_cast<std::size_t>(vak)) != d) ZetVak(p, b, vak, d);
-        b.AnkerKleur = static_cast<std::uint8_t>(d);
+        b.AnkerKleur = d;
         b.AnkerVak = vak;
     }
     MarkeerBord(c);
@@ -200,7 +200,7 @@ void DrukOpGetalOplossen(BordContext& c, MuisKnop knop, int nummer)
 // Solving, a drag that entered `vak`: the run from the start cell to it, in
 // the start cell's row or column; the lines are first put back as the press
 // left them, and the step keeps only what the press recorded.
-void SleepRun(BordContext& c, int vak, int d, int x, int y)
+void SleepRun(BordContext& c, int vak, VakInhoud d, int x, int y)
 {
     Puzzel& p = c.puzzel;
     Weergave& w = c.weergave;
@@ -208,7 +208,7 @@ void SleepRun(BordContext& c, int vak, int d, int x, int y)
     const int C = p.Kolommen, R = p.Rijen, start = b.StartVak;
     b.LaatsteVak = vak;
 
-    auto zetTerug = [&p](int k, std::uint8_t code) {
+    auto zetTerug = [&p](int k, VakInhoud code) {
         TVak& v = p.Vak(k);
         v.Kleur = code;
         v.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
@@ -323,7 +323,7 @@ void MuisBeweeg(BordContext& c, int x, int y)
         Zweef(c, x, y);
         return;
     }
-    const int d = KleurVanKnop(p, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
+    const VakInhoud d = KleurVanKnop(p, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
     const int vak = VakOnderMuis(p, w, x, y);
     if (GeldigVak(p, vak) && b.SleepSoort == SleepVakken && vak != b.LaatsteVak) {
         if (w.Modus == Modus::Ontwerpen && b.GebaarStap) {
@@ -365,7 +365,7 @@ void MuisOp(BordContext& c, MuisKnop knop)
     ZetIngedrukt(b, knop, false);
     if (b.StartVak != 0 && b.OngedaanPositie == 1 && b.GebaarStap) {
         // A click that changed nothing: the cell had the button's colour.
-        ZetVak(p, b, b.StartVak, KleurCodeWit);
+        ZetVak(p, b, b.StartVak, VakInhoud::Wit);
         MarkeerBord(c);
         MarkeerVoorbeeld(c);
     }

@@ -78,7 +78,7 @@ void StartOngedaanStap(BordContext& c, std::uint8_t soort)
     WisOpnieuw(c);
 }
 
-void ZetVak(Puzzel& p, Bewerking& b, int k, int kleurCode)
+void ZetVak(Puzzel& p, Bewerking& b, int k, VakInhoud kleurCode)
 {
     TVak& v = p.Vak(k);
     const int positie = b.OngedaanPositie;
@@ -89,7 +89,7 @@ void ZetVak(Puzzel& p, Bewerking& b, int k, int kleurCode)
         b.OngedaanPositie = positie + 1;  // one past the last entry: the step is full
     }
     v.PuzzelKleur = KleurNaarPuzzelKleur(p, kleurCode);
-    v.Kleur = static_cast<std::uint8_t>(kleurCode);
+    v.Kleur = kleurCode;
 }
 
 void NoteerVinkje(Bewerking& b, int nummer, std::uint8_t oud)

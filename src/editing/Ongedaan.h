@@ -10,6 +10,7 @@ namespace tr {
 struct Puzzel;
 struct Bewerking;
 struct BordContext;
+enum class VakInhoud : std::uint8_t;
 
 // Shifts the history by one (the oldest step is lost) and empties step 0.
 void NieuweOngedaanStap(Bewerking& b);
@@ -19,10 +20,10 @@ void NieuweOngedaanStap(Bewerking& b);
 // redone.
 void StartOngedaanStap(BordContext& c, std::uint8_t soort);
 
-// Sets cell k to a colour code and records its old palette index in the
+// Sets cell k to the contents and records its old palette index in the
 // newest step. Nothing is recorded between an undo and the next gesture, nor
 // past the step's last entry; the cell is set all the same. No repaint.
-void ZetVak(Puzzel& p, Bewerking& b, int k, int kleurCode);
+void ZetVak(Puzzel& p, Bewerking& b, int k, VakInhoud kleurCode);
 
 // Records the tick state (OudGevinkt or OudNietGevinkt) of clue box `nummer`
 // before the gesture changes it. A full step keeps overwriting its last entry.

@@ -3,7 +3,7 @@
 // X a dot, W white. One table for both directions, so the reader, the writer
 // and everything that prints a board agree.
 
-#include <cstdint>
+#include <optional>
 
 #include "model/Puzzel.h"
 
@@ -11,28 +11,28 @@ namespace tr {
 
 // The letter of a colour code. Anything that is not a colour or a dot is
 // written as white, so a board always prints and reads back.
-constexpr char LetterVanKleur(int code)
+constexpr char LetterVanKleur(VakInhoud code)
 {
     switch (code) {
-    case KleurCodeA: return 'A';
-    case KleurCodeB: return 'B';
-    case KleurCodeC: return 'C';
-    case KleurCodeStip: return 'X';
+    case VakInhoud::A: return 'A';
+    case VakInhoud::B: return 'B';
+    case VakInhoud::C: return 'C';
+    case VakInhoud::Stip: return 'X';
     default: return 'W';
     }
 }
 
-// The colour code of a letter; 0 for a letter the format does not know, so
+// The contents of a letter; none for a letter the format does not know, so
 // each section decides for itself what an unknown letter means.
-constexpr std::uint8_t KleurVanLetter(char letter)
+constexpr std::optional<VakInhoud> KleurVanLetter(char letter)
 {
     switch (letter) {
-    case 'A': return KleurCodeA;
-    case 'B': return KleurCodeB;
-    case 'C': return KleurCodeC;
-    case 'X': return KleurCodeStip;
-    case 'W': return KleurCodeWit;
-    default: return 0;
+    case 'A': return VakInhoud::A;
+    case 'B': return VakInhoud::B;
+    case 'C': return VakInhoud::C;
+    case 'X': return VakInhoud::Stip;
+    case 'W': return VakInhoud::Wit;
+    default: return std::nullopt;
     }
 }
 

@@ -73,12 +73,12 @@ std::string_view TrimRechts(std::string_view s)
     return s;
 }
 
-bool KleurAanwezig(const Puzzel& p, std::uint8_t code)
+bool KleurAanwezig(const Puzzel& p, VakInhoud code)
 {
     switch (code) {
-    case KleurCodeA: return true;
-    case KleurCodeB: return p.KleurB != PaletGeen;
-    case KleurCodeC: return p.KleurC != PaletGeen;
+    case VakInhoud::A: return true;
+    case VakInhoud::B: return p.KleurB != PaletGeen;
+    case VakInhoud::C: return p.KleurC != PaletGeen;
     default: return false;
     }
 }
@@ -105,10 +105,10 @@ std::optional<int> MaatRegel(std::string_view regel, std::string_view sleutel)
 // rest of the line is not read). 0 or the failure code.
 int LeesGetalRegel(const Puzzel& p, std::string_view regel, TGetalVak& box, int& waarde)
 {
-    const std::uint8_t code = regel.empty() ? 0 : KleurVanLetter(regel.front());
+    const auto code = regel.empty() ? std::nullopt : KleurVanLetter(regel.front());
     // Only A, B or C: a number of a colour the puzzle lacks, or of a dot or
     // white, would have no colour to show or solve.
-    if (!KleurAanwezig(p, code)) return FoutVorm;
+    if (!code || !KleurAanwezig(p, *code)) return FoutVorm;
     std::string_view tekst;
     if (p.PuzzelLeeg) {
         box.Gevinkt = false;
@@ -124,20 +124,20 @@ int LeesGetalRegel(const Puzzel& p, std::string_view regel, TGetalVak& box, int&
     if (!getal || *getal < 1) return FoutVorm;
     waarde = *getal;
     box.Tekst = std::string(TrimRechts(tekst));
-    box.Kleur = code;
-    box.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
+    box.Kleur = *code;
+    box.PuzzelKleur = KleurNaarPuzzelKleur(p, *code);
     box.EerstePositie = 1;
     box.Vol = false;
     return 0;
 }
 
-void TelOp(TRKInfo& info, std::uint8_t code, int waarde)
+void TelOp(TRKInfo& info, VakInhoud code, int waarde)
 {
     const auto w = static_cast<std::uint8_t>(waarde);
     switch (code) {
-    case KleurCodeA: info.SomA = static_cast<std::uint8_t>(info.SomA + w); break;
-    case KleurCodeB: info.SomB = static_cast<std::uint8_t>(info.SomB + w); break;
-    case KleurCodeC: info.SomC = static_cast<std::uint8_t>(info.SomC + w); break;
+    case VakInhoud::A: info.SomA = static_cast<std::uint8_t>(info.SomA + w); break;
+    case VakInhoud::B: info.SomB = static_cast<std::uint8_t>(info.SomB + w); break;
+    case VakInhoud::C: info.SomC = static_cast<std::uint8_t>(info.SomC + w); break;
     default: break;
     }
 }
@@ -179,9 +179,9 @@ int LeesPlaatje(Puzzel& p, Regels& regels)
     if (!regels.Volgende(regel) || regel != "[Picture]") return FoutVorm;
     for (TVak& vak : p.Vakken) {
         if (!regels.Volgende(regel) || regel.empty()) return FoutVorm;
-        std::uint8_t code = KleurVanLetter(regel.front());
         // An unknown letter, or a colour the puzzle lacks, leaves the cell white.
-        if (code == 0 || (Gekleurd(code) && !KleurAanwezig(p, code))) code = KleurCodeWit;
+        VakInhoud code = KleurVanLetter(regel.front()).value_or(VakInhoud::Wit);
+        if (Gekleurd(code) && !KleurAanwezig(p, code)) code = VakInhoud::Wit;
         vak.Kleur = code;
         vak.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     }
@@ -195,12 +195,12 @@ int LeesVoorbeeld(Puzzel& p, Regels& regels)
     MaakVoorbeeld(p);
     for (TVoorbeeldVak& vak : p.Voorbeeld) {
         if (!regels.Volgende(regel) || regel.empty()) return FoutVorm;
-        const std::uint8_t code = KleurVanLetter(regel.front());
+        const auto code = KleurVanLetter(regel.front());
         // The example is the solution: every record needs a colour of the
         // puzzle or white; a solution has no dots.
-        if (code != KleurCodeWit && !KleurAanwezig(p, code)) return FoutVorm;
-        vak.Kleur = code;
-        vak.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
+        if (!code || (*code != VakInhoud::Wit && !KleurAanwezig(p, *code))) return FoutVorm;
+        vak.Kleur = *code;
+        vak.PuzzelKleur = KleurNaarPuzzelKleur(p, *code);
     }
     return 0;
 }
@@ -370,7 +370,7 @@ void SchrijfGetallen(const Puzzel& p, std::string& uit)
             if (box.Tekst.empty()) continue;
             // A number typed without a colour is kept as colour A, the one
             // colour every puzzle has, rather than lost.
-            uit += LetterVanKleur(Gekleurd(box.Kleur) ? box.Kleur : int{KleurCodeA});
+            uit += LetterVanKleur(Gekleurd(box.Kleur) ? box.Kleur : VakInhoud::A);
             if (!p.PuzzelLeeg) uit += box.Gevinkt ? 'R' : 'O';
             Regel(uit, box.Tekst);
         }
@@ -387,7 +387,7 @@ void SchrijfPlaatje(const Puzzel& p, std::string& uit)
     Regel(uit, "[Picture]");
     const std::size_t aantal = static_cast<std::size_t>(p.Kolommen) * p.Rijen;
     for (std::size_t k = 0; k < aantal; ++k) {
-        const int kleur = k < p.Vakken.size() ? p.Vakken[k].Kleur : int{KleurCodeWit};
+        const VakInhoud kleur = k < p.Vakken.size() ? p.Vakken[k].Kleur : VakInhoud::Wit;
         Regel(uit, std::string(1, LetterVanKleur(kleur)));
     }
 }
@@ -397,9 +397,9 @@ void SchrijfVoorbeeld(const Puzzel& p, std::string& uit)
     Regel(uit, "[Example]");
     const std::size_t aantal = static_cast<std::size_t>(p.Kolommen) * p.Rijen;
     for (std::size_t k = 0; k < aantal; ++k) {
-        const int kleur = k < p.Voorbeeld.size() ? p.Voorbeeld[k].Kleur : int{KleurCodeWit};
+        const VakInhoud kleur = k < p.Voorbeeld.size() ? p.Voorbeeld[k].Kleur : VakInhoud::Wit;
         // The example holds no dots.
-        Regel(uit, std::string(1, LetterVanKleur(kleur == KleurCodeStip ? int{KleurCodeWit} : kleur)));
+        Regel(uit, std::string(1, LetterVanKleur(kleur == VakInhoud::Stip ? VakInhoud::Wit : kleur)));
     }
 }
 

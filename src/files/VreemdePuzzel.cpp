@@ -200,10 +200,10 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
     if (gebruikt.size() > 3) return Fout(VreemdCode::TeVeelKleuren);
     if (gebruikt.empty()) return Fout(VreemdCode::GeenGetallen);
     // The colours in use become A, B and C in the file's order.
-    std::vector<int> code(v.kleuren.size(), 0);
+    std::vector<VakInhoud> code(v.kleuren.size(), VakInhoud{});
     std::vector<Rgb> rgb;
     for (std::size_t i = 0; i < gebruikt.size(); ++i) {
-        code[static_cast<std::size_t>(gebruikt[i])] = static_cast<int>(i) + KleurCodeA;
+        code[static_cast<std::size_t>(gebruikt[i])] = VakInhoudVan(static_cast<int>(i) + Nummer(VakInhoud::A));
         rgb.push_back(v.kleuren[static_cast<std::size_t>(gebruikt[i])]);
     }
     const std::vector<std::uint8_t> palet = PaletKleuren(rgb);
@@ -237,9 +237,9 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
             for (const VreemdGetal& g : lijn) {
                 TGetalVak box;
                 box.Tekst = std::to_string(g.lengte);
-                box.Kleur = static_cast<std::uint8_t>(code[static_cast<std::size_t>(g.kleur)]);
+                box.Kleur = code[static_cast<std::size_t>(g.kleur)];
                 q.GetalVakken.push_back(box);
-                (rij ? totalen.rijen : totalen.kolommen)[static_cast<std::size_t>(box.Kleur - KleurCodeA)] += g.lengte;
+                (rij ? totalen.rijen : totalen.kolommen)[static_cast<std::size_t>(Nummer(box.Kleur) - Nummer(VakInhoud::A))] += g.lengte;
             }
         }
     }
@@ -247,8 +247,7 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
     if (q.VoorbeeldAanwezig) {
         q.Voorbeeld.resize(vakken);
         for (std::size_t k = 0; k < vakken; ++k)
-            q.Voorbeeld[k].Kleur = static_cast<std::uint8_t>(
-                v.doel[k] < 0 ? int{KleurCodeWit} : code[static_cast<std::size_t>(v.doel[k])]);
+            q.Voorbeeld[k].Kleur = v.doel[k] < 0 ? VakInhoud::Wit : code[static_cast<std::size_t>(v.doel[k])];
     }
 
     // Through our own writer and reader, so the puzzle is exactly what
@@ -272,7 +271,7 @@ VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel)
         index[static_cast<std::size_t>(c + 1)] = static_cast<int>(v.kleuren.size());
         v.kleuren.push_back(PuzzelKleurRGB(set[c]));
     }
-    const int standaard = index[KleurCodeA] >= 0 ? index[KleurCodeA] : 0;
+    const int standaard = index[Nummer(VakInhoud::A)] >= 0 ? index[Nummer(VakInhoud::A)] : 0;
     if (v.kleuren.empty()) v.kleuren.push_back(StandaardKleur);
 
     // The clue list as the writer of our own files walks it.
@@ -286,7 +285,7 @@ VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel)
             for (char c : box.Tekst)
                 if (c >= '0' && c <= '9' && getal < 1000) getal = getal * 10 + (c - '0');
             if (getal == 0) continue;
-            const int k = Gekleurd(box.Kleur) ? index[box.Kleur] : -1;
+            const int k = Gekleurd(box.Kleur) ? index[static_cast<std::size_t>(Nummer(box.Kleur))] : -1;
             l.push_back({getal, k >= 0 ? k : standaard});
         }
         return l;
@@ -299,7 +298,7 @@ VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel)
 
     if (p.VoorbeeldAanwezig && p.Voorbeeld.size() == static_cast<std::size_t>(p.Rijen) * p.Kolommen)
         for (const TVoorbeeldVak& vak : p.Voorbeeld)
-            v.doel.push_back(Gekleurd(vak.Kleur) ? index[vak.Kleur] : -1);
+            v.doel.push_back(Gekleurd(vak.Kleur) ? index[static_cast<std::size_t>(Nummer(vak.Kleur))] : -1);
     return v;
 }
 

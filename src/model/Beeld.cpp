@@ -405,7 +405,7 @@ std::optional<Puzzel> BeeldNaarOntwerp(const Beeld& b, const OntwerpMaat& maat, 
     MaakVakken(p);
     for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
         const std::size_t i = Dichtstbij(cellen.rgb[k], keuze);
-        p.Vakken[k].Kleur = static_cast<std::uint8_t>(i == 0 ? int{KleurCodeWit} : KleurCodeA + static_cast<int>(i) - 1);
+        p.Vakken[k].Kleur = i == 0 ? VakInhoud::Wit : VakInhoudVan(Nummer(VakInhoud::A) + static_cast<int>(i) - 1);
         p.Vakken[k].PuzzelKleur = i == 0 ? std::uint8_t{PaletWit} : kleuren[i - 1];
     }
     return p;

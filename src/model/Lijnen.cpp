@@ -41,7 +41,7 @@ std::vector<std::pair<std::string, int>> Getallen(Puzzel& p, const Strook& s)
     for (int lijn = s.lijn; lijn < s.lijnen; ++lijn)
         for (int i = 0; i < s.perLijn; ++i) {
             const TGetalVak& g = Slot(p, s, lijn, i);
-            uit.emplace_back(g.Tekst, g.Tekst.empty() ? 0 : g.Kleur);
+            uit.emplace_back(g.Tekst, g.Tekst.empty() ? 0 : Nummer(g.Kleur));
         }
     return uit;
 }
@@ -49,7 +49,7 @@ std::vector<std::pair<std::string, int>> Getallen(Puzzel& p, const Strook& s)
 void MaakLeeg(const Puzzel& p, TGetalVak& g)
 {
     g.Tekst.clear();
-    g.Kleur = KleurCodeA;
+    g.Kleur = VakInhoud::A;
     g.PuzzelKleur = p.KleurA;
 }
 

@@ -15,13 +15,13 @@ template <class VakVan>
 int ScanLijn(Puzzel& p, int lengte, VakVan vak, std::array<bool, 4>* gebruikt)
 {
     int aantal = 0;
-    int vorige = KleurCodeWit;
+    VakInhoud vorige = VakInhoud::Wit;
     for (int i = 0; i < lengte; ++i) {
         const TVak& v = vak(i);
-        const int t = v.Kleur;
+        const VakInhoud t = v.Kleur;
         // A design holds no dots; anything but a puzzle colour is empty.
         if (!Gekleurd(t)) {
-            vorige = KleurCodeWit;
+            vorige = VakInhoud::Wit;
             continue;
         }
         if (t == vorige) {
@@ -31,13 +31,13 @@ int ScanLijn(Puzzel& p, int lengte, VakVan vak, std::array<bool, 4>* gebruikt)
             TGetalVak box;
             box.Nummer = 1;
             box.Tekst = "1";
-            box.Kleur = static_cast<std::uint8_t>(t);
+            box.Kleur = t;
             box.PuzzelKleur = v.PuzzelKleur;
             p.GetalVakken.push_back(box);
             vorige = t;
             ++aantal;
         }
-        if (gebruikt) (*gebruikt)[static_cast<std::size_t>(t)] = true;
+        if (gebruikt) (*gebruikt)[static_cast<std::size_t>(Nummer(t))] = true;
     }
     return aantal;
 }
@@ -75,7 +75,7 @@ Afleiding GetallenUitVakken(Puzzel& p)
         const int n = ScanLijn(p, p.Kolommen, [&](int i) -> const TVak& { return p.Vak(r, i + 1); }, &gebruikt);
         tel(p.RijInfo[static_cast<std::size_t>(r)], n, p.MaxRij, r, LijnSoort::Rijen);
     }
-    if (!gebruikt[KleurCodeA] && !gebruikt[KleurCodeB] && !gebruikt[KleurCodeC]) {
+    if (!gebruikt[Nummer(VakInhoud::A)] && !gebruikt[Nummer(VakInhoud::B)] && !gebruikt[Nummer(VakInhoud::C)]) {
         a.geenKleur = true;
         a.uitkomst = Verloop::Gestopt;
         return a;
@@ -90,7 +90,7 @@ Afleiding GetallenUitVakken(Puzzel& p)
         return a;
     }
 
-    HernummerKleuren(p, gebruikt[KleurCodeA], gebruikt[KleurCodeB], gebruikt[KleurCodeC]);
+    HernummerKleuren(p, gebruikt[Nummer(VakInhoud::A)], gebruikt[Nummer(VakInhoud::B)], gebruikt[Nummer(VakInhoud::C)]);
     return a;
 }
 
@@ -101,7 +101,7 @@ void HernummerKleuren(Puzzel& p, bool aGebruikt, bool bGebruikt, bool cGebruikt)
     std::array<std::uint8_t, 4> nieuweCode{0, 0, 0, 0};
     std::array<std::uint8_t, 4> nieuweKleur{0, PaletGeen, PaletGeen, PaletGeen};
     int n = 0;
-    for (int code = KleurCodeA; code <= KleurCodeC; ++code) {
+    for (int code = Nummer(VakInhoud::A); code <= Nummer(VakInhoud::C); ++code) {
         if (!gebruikt[static_cast<std::size_t>(code)]) continue;
         ++n;
         nieuweCode[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(n);
@@ -110,8 +110,8 @@ void HernummerKleuren(Puzzel& p, bool aGebruikt, bool bGebruikt, bool cGebruikt)
     // Without any used colour there is nothing to move; A stays a real colour.
     if (n == 0) return;
 
-    auto zet = [&](std::uint8_t& kleur) {
-        if (Gekleurd(kleur) && nieuweCode[kleur] != 0) kleur = nieuweCode[kleur];
+    auto zet = [&](VakInhoud& kleur) {
+        if (Gekleurd(kleur) && nieuweCode[Nummer(kleur)] != 0) kleur = VakInhoudVan(nieuweCode[Nummer(kleur)]);
     };
     for (TVak& v : p.Vakken) zet(v.Kleur);
     for (TGetalVak& g : p.GetalVakken) zet(g.Kleur);
@@ -133,7 +133,7 @@ void VoorbeeldUitVakken(Puzzel& p)
         const TVak& v = p.Vakken[k];
         const bool stip = v.PuzzelKleur == PaletStip;
         p.Voorbeeld[k].PuzzelKleur = stip ? std::uint8_t{PaletWit} : v.PuzzelKleur;
-        p.Voorbeeld[k].Kleur = stip ? std::uint8_t{KleurCodeWit} : v.Kleur;
+        p.Voorbeeld[k].Kleur = stip ? VakInhoud::Wit : v.Kleur;
     }
 }
 

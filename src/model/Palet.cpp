@@ -75,27 +75,27 @@ int AfbeeldingVanKleur(int paletIndex)
     return r ? r->afbeelding : 9;
 }
 
-std::uint8_t KleurNaarPuzzelKleur(const Puzzel& p, int kleurCode)
+std::uint8_t KleurNaarPuzzelKleur(const Puzzel& p, VakInhoud kleurCode)
 {
     switch (kleurCode) {
-    case KleurCodeA: return p.KleurA;
-    case KleurCodeB: return p.KleurB;
-    case KleurCodeC: return p.KleurC;
-    case KleurCodeStip: return PaletStip;
-    case KleurCodeWit: return PaletWit;
+    case VakInhoud::A: return p.KleurA;
+    case VakInhoud::B: return p.KleurB;
+    case VakInhoud::C: return p.KleurC;
+    case VakInhoud::Stip: return PaletStip;
+    case VakInhoud::Wit: return PaletWit;
     default: return 0;
     }
 }
 
-std::uint8_t PuzzelKleurNaarKleur(const Puzzel& p, int paletIndex)
+VakInhoud PuzzelKleurNaarKleur(const Puzzel& p, int paletIndex)
 {
     // The order matters when a colour slot holds 34: C before B before A.
-    if (paletIndex == PaletWit) return KleurCodeWit;
-    if (paletIndex == PaletStip) return KleurCodeStip;
-    if (paletIndex == p.KleurC) return KleurCodeC;
-    if (paletIndex == p.KleurB) return KleurCodeB;
-    if (paletIndex == p.KleurA) return KleurCodeA;
-    return 0;
+    if (paletIndex == PaletWit) return VakInhoud::Wit;
+    if (paletIndex == PaletStip) return VakInhoud::Stip;
+    if (paletIndex == p.KleurC) return VakInhoud::C;
+    if (paletIndex == p.KleurB) return VakInhoud::B;
+    if (paletIndex == p.KleurA) return VakInhoud::A;
+    return VakInhoud{};
 }
 
 std::optional<std::uint8_t> BestandsCodeNaarPuzzelKleur(int code)

@@ -33,8 +33,10 @@ Rgb ContrastKleur(int paletIndex);
 int AfbeeldingVanKleur(int paletIndex);
 bool IsPuzzelKleur(int paletIndex);
 
-std::uint8_t KleurNaarPuzzelKleur(const Puzzel& p, int kleurCode);
-std::uint8_t PuzzelKleurNaarKleur(const Puzzel& p, int paletIndex);
+std::uint8_t KleurNaarPuzzelKleur(const Puzzel& p, VakInhoud kleurCode);
+// The contents a palette index stands for in this puzzle; VakInhoud{} (no
+// contents at all) for an index that is none of its colours.
+VakInhoud PuzzelKleurNaarKleur(const Puzzel& p, int paletIndex);
 
 // File code -> palette index; -1 gives 34 (no colour). Unknown codes: nullopt.
 std::optional<std::uint8_t> BestandsCodeNaarPuzzelKleur(int code);

@@ -53,7 +53,7 @@ void WisVoorbeeld(Puzzel& p)
     p.Voorbeeld.shrink_to_fit();
 }
 
-std::uint8_t KleurVanVak(const Puzzel& p, std::size_t k) { return p.Vak(k).Kleur; }
+VakInhoud KleurVanVak(const Puzzel& p, std::size_t k) { return p.Vak(k).Kleur; }
 
 std::size_t EersteBoxVanRij(const Puzzel& p, int rij, bool compact)
 {

@@ -10,18 +10,25 @@
 
 namespace tr {
 
-// Colour codes kept in the Kleur fields.
-enum : std::uint8_t {
-    KleurCodeA = 1,
-    KleurCodeB = 2,
-    KleurCodeC = 3,
-    KleurCodeStip = 4,
-    KleurCodeWit = 5,
-    KleurCodeGeen = 6,  // a clue slot without a colour
+// What a cell holds (also an example cell, a clue box's colour and the
+// solver's work cells). The numbers are fixed: tables are indexed by them
+// and the solver computes with them.
+enum class VakInhoud : std::uint8_t {
+    A = 1,
+    B = 2,
+    C = 3,
+    Stip = 4,
+    Wit = 5,
+    Geen = 6,  // a clue slot without a colour
 };
 
+// The contents' number, where it is written, indexes a table or is counted
+// with; and back.
+constexpr int Nummer(VakInhoud v) { return static_cast<int>(v); }
+constexpr VakInhoud VakInhoudVan(int nummer) { return static_cast<VakInhoud>(nummer); }
+
 // A colour of the puzzle itself (A, B or C), as opposed to a dot, white or no colour.
-constexpr bool Gekleurd(int kleur) { return kleur >= KleurCodeA && kleur <= KleurCodeC; }
+constexpr bool Gekleurd(VakInhoud v) { return v >= VakInhoud::A && v <= VakInhoud::C; }
 
 // Palette indices with a fixed meaning.
 enum : std::uint8_t {
@@ -44,21 +51,21 @@ enum class Verloop : std::uint8_t { Gestopt = 2, Gelukt = 7 };
 
 struct TVak {
     std::uint8_t PuzzelKleur = PaletWit;
-    std::uint8_t Kleur = KleurCodeWit;
+    VakInhoud Kleur = VakInhoud::Wit;
     std::uint16_t Boven = 0;
     std::uint16_t Links = 0;
 };
 
 struct TVoorbeeldVak {
     std::uint8_t PuzzelKleur = PaletWit;
-    std::uint8_t Kleur = KleurCodeWit;
+    VakInhoud Kleur = VakInhoud::Wit;
 };
 
 struct TGetalVak {
     std::uint16_t Nummer = 1;
     std::string Tekst;
     std::uint8_t PuzzelKleur = PaletZwart;
-    std::uint8_t Kleur = KleurCodeGeen;
+    VakInhoud Kleur = VakInhoud::Geen;
     std::uint16_t Boven = 0;
     std::uint16_t Links = 0;
     std::uint8_t EerstePositie = 1;
@@ -176,7 +183,7 @@ void WisGetalVakken(Puzzel& p);
 void NummerGetalVakken(Puzzel& p);
 void MaakVoorbeeld(Puzzel& p);
 void WisVoorbeeld(Puzzel& p);
-std::uint8_t KleurVanVak(const Puzzel& p, std::size_t k);
+VakInhoud KleurVanVak(const Puzzel& p, std::size_t k);
 
 // Index (0-based) of the first clue box of a line, in the layout in use.
 std::size_t EersteBoxVanRij(const Puzzel& p, int rij, bool compact);

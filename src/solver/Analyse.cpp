@@ -282,7 +282,7 @@ PositieUitkomst Oplosser::SchuifEerste(int, int, int s)
                     if (grens + g.Getal - 1 > Lengte) return Tegenspraak935();
                 }
             }
-            while (Cel(g.EerstePositie) != KleurCodeWit && Cel(g.EerstePositie) != g.Kleur) {
+            while (Cel(g.EerstePositie) != VakInhoud::Wit && Cel(g.EerstePositie) != g.Kleur) {
                 ++g.EerstePositie;
                 veranderd = true;
                 res = PositieUitkomst::Veranderd;
@@ -328,7 +328,7 @@ PositieUitkomst Oplosser::SchuifLaatste(int, int, int s)
                     if (grens < g.Getal) return Tegenspraak935();
                 }
             }
-            while (Cel(g.LaatstePositie) != KleurCodeWit && Cel(g.LaatstePositie) != g.Kleur) {
+            while (Cel(g.LaatstePositie) != VakInhoud::Wit && Cel(g.LaatstePositie) != g.Kleur) {
                 --g.LaatstePositie;
                 veranderd = true;
                 res = PositieUitkomst::Veranderd;
@@ -593,30 +593,30 @@ bool Oplosser::Stap5(Analyse& res)
     const int kruisend = LijnLengte(Richting);
     auto& info = kruisRichting == RichtingRij ? puzzel.RijInfo : puzzel.KolomInfo;
     // rest[i][kleur]: cells of that colour crossing line i still lacks
-    std::array<std::array<int, KleurCodeC + 1>, MaxLijnVakken + 1> rest{};
+    std::array<std::array<int, Nummer(VakInhoud::C) + 1>, MaxLijnVakken + 1> rest{};
     for (int i = 1; i <= kruisend && i <= MaxLijnVakken; ++i) {
         TRKInfo& lijnInfo = info.at(static_cast<std::size_t>(i));
         const auto& aantal = telling[static_cast<std::size_t>(kruisRichting)][static_cast<std::size_t>(i)];
         auto& r = rest[static_cast<std::size_t>(i)];
-        r[KleurCodeA] = lijnInfo.SomA - aantal[KleurCodeA];
-        r[KleurCodeB] = lijnInfo.SomB - aantal[KleurCodeB];
-        r[KleurCodeC] = lijnInfo.SomC - aantal[KleurCodeC];
-        lijnInfo.RestA = static_cast<std::int8_t>(std::clamp(r[KleurCodeA], -128, 127));
-        lijnInfo.RestB = static_cast<std::int8_t>(std::clamp(r[KleurCodeB], -128, 127));
-        lijnInfo.RestC = static_cast<std::int8_t>(std::clamp(r[KleurCodeC], -128, 127));
+        r[Nummer(VakInhoud::A)] = lijnInfo.SomA - aantal[Nummer(VakInhoud::A)];
+        r[Nummer(VakInhoud::B)] = lijnInfo.SomB - aantal[Nummer(VakInhoud::B)];
+        r[Nummer(VakInhoud::C)] = lijnInfo.SomC - aantal[Nummer(VakInhoud::C)];
+        lijnInfo.RestA = static_cast<std::int8_t>(std::clamp(r[Nummer(VakInhoud::A)], -128, 127));
+        lijnInfo.RestB = static_cast<std::int8_t>(std::clamp(r[Nummer(VakInhoud::B)], -128, 127));
+        lijnInfo.RestC = static_cast<std::int8_t>(std::clamp(r[Nummer(VakInhoud::C)], -128, 127));
     }
     const bool rij = Richting == RichtingRij;
     for (int i = 1; i <= kruisend && res == Analyse::Open; ++i) {
         const auto& r = rest[static_cast<std::size_t>(i)];
-        if (r[KleurCodeA] < 0) {
+        if (r[Nummer(VakInhoud::A)] < 0) {
             Melding(rij ? BerichtTeVeelAInKolom : BerichtTeVeelAInRij, std::to_string(i));
             res = Analyse::Tegenspraak;
         }
-        if (r[KleurCodeB] < 0) {
+        if (r[Nummer(VakInhoud::B)] < 0) {
             Melding(rij ? BerichtTeVeelBInKolom : BerichtTeVeelBInRij, std::to_string(i));
             res = Analyse::Tegenspraak;
         }
-        if (r[KleurCodeC] < 0) {
+        if (r[Nummer(VakInhoud::C)] < 0) {
             Melding(rij ? BerichtTeVeelCInKolom : BerichtTeVeelCInRij, std::to_string(i));
             res = Analyse::Tegenspraak;
         }
@@ -626,7 +626,7 @@ bool Oplosser::Stap5(Analyse& res)
         if (!Gekleurd(g.Kleur)) return false;
         for (int i = van; i <= van + g.Getal - 1; ++i) {
             if (i < 1 || i > Lengte) continue;
-            if (Lijn[i].Kleur != g.Kleur && rest[static_cast<std::size_t>(i)][g.Kleur] == 0) return true;
+            if (Lijn[i].Kleur != g.Kleur && rest[static_cast<std::size_t>(i)][static_cast<std::size_t>(Nummer(g.Kleur))] == 0) return true;
         }
         return false;
     };
@@ -737,7 +737,7 @@ void Oplosser::Kandidaten()
     for (int k = 1, kTot = nG(); k <= kTot; ++k) {
         const TLijnGetal& g = LijnGetallen[k];
         if (!Gekleurd(g.Kleur)) continue;
-        bool TLijnVak::*kan = g.Kleur == KleurCodeA ? &TLijnVak::KanA : g.Kleur == KleurCodeB ? &TLijnVak::KanB : &TLijnVak::KanC;
+        bool TLijnVak::*kan = g.Kleur == VakInhoud::A ? &TLijnVak::KanA : g.Kleur == VakInhoud::B ? &TLijnVak::KanB : &TLijnVak::KanC;
         const auto [eerste, laatste] = kandidaatBereik[static_cast<std::size_t>(k)];
         for (int p = 1, pTot = nD(); p <= pTot; ++p) {
             const std::uint8_t st = Delen[p].Status[k];

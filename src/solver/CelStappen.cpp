@@ -26,11 +26,11 @@ StapUitkomst Oplosser::VulOverlap(int, int)
             g.Gevinkt = true;
             g.Vol = true;
             if (VrijVoor(e, k)) {
-                Lijn[e - 1].Kleur = KleurCodeStip;
+                Lijn[e - 1].Kleur = VakInhoud::Stip;
                 res = StapUitkomst::Veranderd;
             }
             if (VrijNa(l, k)) {
-                Lijn[l + 1].Kleur = KleurCodeStip;
+                Lijn[l + 1].Kleur = VakInhoud::Stip;
                 res = StapUitkomst::Veranderd;
             }
         }
@@ -43,14 +43,14 @@ StapUitkomst Oplosser::VulOverlap(int, int)
 StapUitkomst Oplosser::KoppelReeksen(int, int)
 {
     std::array<int, 8> aantal{};
-    for (int k = 1, kTot = nG(); k <= kTot; ++k) ++aantal[std::min<std::size_t>(LijnGetallen[k].Kleur, 7)];
+    for (int k = 1, kTot = nG(); k <= kTot; ++k) ++aantal[std::min<std::size_t>(Nummer(LijnGetallen[k].Kleur), 7)];
     const TRKInfo& info = Richting == RichtingRij ? puzzel.RijInfo.at(static_cast<std::size_t>(Index))
                                                   : puzzel.KolomInfo.at(static_cast<std::size_t>(Index));
     std::array<bool, 8> koppelbaar{};
-    koppelbaar[KleurCodeA] = info.ReeksenA == aantal[KleurCodeA] && aantal[KleurCodeA] > 0;
-    koppelbaar[KleurCodeB] = info.ReeksenB == aantal[KleurCodeB] && aantal[KleurCodeB] > 0;
-    koppelbaar[KleurCodeC] = info.ReeksenC == aantal[KleurCodeC] && aantal[KleurCodeC] > 0;
-    auto ergens = [&] { return koppelbaar[KleurCodeA] || koppelbaar[KleurCodeB] || koppelbaar[KleurCodeC]; };
+    koppelbaar[Nummer(VakInhoud::A)] = info.ReeksenA == aantal[Nummer(VakInhoud::A)] && aantal[Nummer(VakInhoud::A)] > 0;
+    koppelbaar[Nummer(VakInhoud::B)] = info.ReeksenB == aantal[Nummer(VakInhoud::B)] && aantal[Nummer(VakInhoud::B)] > 0;
+    koppelbaar[Nummer(VakInhoud::C)] = info.ReeksenC == aantal[Nummer(VakInhoud::C)] && aantal[Nummer(VakInhoud::C)] > 0;
+    auto ergens = [&] { return koppelbaar[Nummer(VakInhoud::A)] || koppelbaar[Nummer(VakInhoud::B)] || koppelbaar[Nummer(VakInhoud::C)]; };
     if (!ergens()) return StapUitkomst::Niets;
 
     struct Paar {
@@ -61,7 +61,7 @@ StapUitkomst Oplosser::KoppelReeksen(int, int)
     auto reeks = [&](int r) -> TReeks {
         if (r < 1 || r > AantalReeksen) {
             TReeks stip;
-            stip.Kleur = KleurCodeStip;
+            stip.Kleur = VakInhoud::Stip;
             return stip;
         }
         return Reeksen[r];
@@ -74,13 +74,13 @@ StapUitkomst Oplosser::KoppelReeksen(int, int)
             continue;
         }
         const TLijnGetal& g = LijnGetallen[k];
-        const int x = run.Kleur;
+        const VakInhoud x = run.Kleur;
         if (g.Kleur != x) {
-            koppelbaar[std::min<std::size_t>(g.Kleur, 7)] = false;
+            koppelbaar[std::min<std::size_t>(Nummer(g.Kleur), 7)] = false;
             ++k;
             continue;
         }
-        if (!koppelbaar[static_cast<std::size_t>(x)]) {
+        if (!koppelbaar[static_cast<std::size_t>(Nummer(x))]) {
             ++r;
             continue;
         }
@@ -89,15 +89,15 @@ StapUitkomst Oplosser::KoppelReeksen(int, int)
             ++r;
             ++k;
         } else if (g.Getal < run.Lengte) {
-            koppelbaar[static_cast<std::size_t>(x)] = false;
+            koppelbaar[static_cast<std::size_t>(Nummer(x))] = false;
         } else {
             const TReeks voor1 = reeks(r - 1), voor2 = reeks(r - 2), na1 = reeks(r + 1), na2 = reeks(r + 2);
             const bool links =
-                voor1.Kleur == KleurCodeWit && voor2.Kleur == x && voor1.Lengte + voor2.Lengte + run.Lengte <= g.Getal;
+                voor1.Kleur == VakInhoud::Wit && voor2.Kleur == x && voor1.Lengte + voor2.Lengte + run.Lengte <= g.Getal;
             const bool rechts =
-                na1.Kleur == KleurCodeWit && na2.Kleur == x && na1.Lengte + na2.Lengte + run.Lengte <= g.Getal;
+                na1.Kleur == VakInhoud::Wit && na2.Kleur == x && na1.Lengte + na2.Lengte + run.Lengte <= g.Getal;
             if (links || rechts) {
-                koppelbaar[static_cast<std::size_t>(x)] = false;
+                koppelbaar[static_cast<std::size_t>(Nummer(x))] = false;
             } else {
                 paren[static_cast<std::size_t>(r)] = {k, false};
                 ++r;
@@ -110,15 +110,15 @@ StapUitkomst Oplosser::KoppelReeksen(int, int)
     StapUitkomst res = StapUitkomst::Niets;
     for (int i = 1, iTot = nR(); i <= iTot; ++i) {
         const Paar& paar = paren[static_cast<std::size_t>(i)];
-        if (paar.getal == 0 || !paar.precies || !koppelbaar[Reeksen[i].Kleur]) continue;
+        if (paar.getal == 0 || !paar.precies || !koppelbaar[static_cast<std::size_t>(Nummer(Reeksen[i].Kleur))]) continue;
         const TReeks& run = Reeksen[i];
         TLijnGetal& g = LijnGetallen[paar.getal];
         if (VrijVoor(run.Begin, paar.getal)) {
-            Lijn[run.Begin - 1].Kleur = KleurCodeStip;
+            Lijn[run.Begin - 1].Kleur = VakInhoud::Stip;
             res = StapUitkomst::Veranderd;
         }
         if (VrijNa(run.Einde, paar.getal)) {
-            Lijn[run.Einde + 1].Kleur = KleurCodeStip;
+            Lijn[run.Einde + 1].Kleur = VakInhoud::Stip;
             res = StapUitkomst::Veranderd;
         }
         if (!g.Vol) {
@@ -138,21 +138,21 @@ StapUitkomst Oplosser::VerlengReeksen(int, int)
 {
     Kandidaten();
     StapUitkomst res = StapUitkomst::Niets;
-    auto zet = [&](int i, std::uint8_t kleur) {
+    auto zet = [&](int i, VakInhoud kleur) {
         if (i < 1 || i > Lengte) return;
         if (Lijn[i].Kleur != kleur) {
             Lijn[i].Kleur = kleur;
             res = StapUitkomst::Veranderd;
         }
     };
-    auto andereKan = [&](int i, int x) {
+    auto andereKan = [&](int i, VakInhoud x) {
         const TLijnVak& v = Lijn[i];
-        return (x != KleurCodeA && v.KanA) || (x != KleurCodeB && v.KanB) || (x != KleurCodeC && v.KanC);
+        return (x != VakInhoud::A && v.KanA) || (x != VakInhoud::B && v.KanB) || (x != VakInhoud::C && v.KanC);
     };
     for (int r = 1, rTot = nR(); r <= rTot; ++r) {
         const TReeks& run = Reeksen[r];  // the loop changes cells only
         if (!Gekleurd(run.Kleur)) continue;
-        const int x = run.Kleur;
+        const VakInhoud x = run.Kleur;
         int m = 255;
         bool beginVast = true, eindVast = true;
         for (int k = 1, kTot = nG(); k <= kTot; ++k) {
@@ -169,35 +169,35 @@ StapUitkomst Oplosser::VerlengReeksen(int, int)
                     std::to_string(Index), std::to_string(run.Begin), std::to_string(run.Einde));
             return StapUitkomst::Tegenspraak;
         }
-        if (beginVast && r > 1 && Cel(run.Begin - 1) == KleurCodeWit && !andereKan(run.Begin - 1, x))
-            zet(run.Begin - 1, KleurCodeStip);
-        if (eindVast && r < AantalReeksen && Cel(run.Einde + 1) == KleurCodeWit && !andereKan(run.Einde + 1, x))
-            zet(run.Einde + 1, KleurCodeStip);
+        if (beginVast && r > 1 && Cel(run.Begin - 1) == VakInhoud::Wit && !andereKan(run.Begin - 1, x))
+            zet(run.Begin - 1, VakInhoud::Stip);
+        if (eindVast && r < AantalReeksen && Cel(run.Einde + 1) == VakInhoud::Wit && !andereKan(run.Einde + 1, x))
+            zet(run.Einde + 1, VakInhoud::Stip);
         if (run.Lengte >= m) continue;
 
         bool links = true;
         int e = 0;
         if (r == 1) {
             e = 0;
-        } else if (Reeksen[r - 1].Kleur == KleurCodeWit) {
+        } else if (Reeksen[r - 1].Kleur == VakInhoud::Wit) {
             if (r == 2 || Reeksen[r - 2].Kleur != x) e = Reeksen[r - 1].Lengte;
             else links = false;
         }
         if (links && e + run.Lengte < m)
-            for (int i = run.Einde + 1; i <= std::min(run.Begin - e + m - 1, Lengte); ++i) zet(i, static_cast<std::uint8_t>(x));
+            for (int i = run.Einde + 1; i <= std::min(run.Begin - e + m - 1, Lengte); ++i) zet(i, x);
 
         bool rechts = true;
         int f = 0;
         if (r == AantalReeksen) {
             f = 0;
-        } else if (Reeksen[r + 1].Kleur == KleurCodeWit) {
+        } else if (Reeksen[r + 1].Kleur == VakInhoud::Wit) {
             if (r == AantalReeksen - 1 || Reeksen[r + 2].Kleur != x) f = Reeksen[r + 1].Lengte;
             else rechts = false;
         }
         if (rechts && f + run.Lengte < m) {
             const int van = run.Einde + f - m + 1;
             if (van >= 1)
-                for (int i = van; i <= run.Begin - 1; ++i) zet(i, static_cast<std::uint8_t>(x));
+                for (int i = van; i <= run.Begin - 1; ++i) zet(i, x);
         }
     }
     return res;
@@ -210,8 +210,8 @@ StapUitkomst Oplosser::WitZonderKandidaat(int, int)
     StapUitkomst res = StapUitkomst::Niets;
     for (int i = 1, iTot = nL(); i <= iTot; ++i) {
         TLijnVak& v = Lijn[i];
-        if (v.Kleur == KleurCodeWit && !v.KanA && !v.KanB && !v.KanC) {
-            v.Kleur = KleurCodeStip;
+        if (v.Kleur == VakInhoud::Wit && !v.KanA && !v.KanB && !v.KanC) {
+            v.Kleur = VakInhoud::Stip;
             res = StapUitkomst::Veranderd;
         }
     }
@@ -229,8 +229,8 @@ StapUitkomst Oplosser::WitTussenReeksen(int, int)
         const TReeks& gat = Reeksen[r];
         const TReeks& voor = Reeksen[r - 1];
         const TReeks& na = Reeksen[r + 1];
-        if (gat.Kleur != KleurCodeWit || gat.Lengte != 1 || voor.Kleur != na.Kleur || !Gekleurd(voor.Kleur)) continue;
-        const int x = voor.Kleur;
+        if (gat.Kleur != VakInhoud::Wit || gat.Lengte != 1 || voor.Kleur != na.Kleur || !Gekleurd(voor.Kleur)) continue;
+        const VakInhoud x = voor.Kleur;
         bool kan = false;
         for (int k = 1; k <= Aantal && !kan; ++k) {
             const TLijnGetal& g = LijnGetallen[k];
@@ -238,8 +238,8 @@ StapUitkomst Oplosser::WitTussenReeksen(int, int)
             if (g.Getal == 1 && g.Kleur != x && g.EerstePositie <= gat.Begin && gat.Begin <= g.LaatstePositie)
                 kan = true;
         }
-        if (!kan && Lijn[gat.Begin].Kleur == KleurCodeWit) {
-            Lijn[gat.Begin].Kleur = KleurCodeStip;
+        if (!kan && Lijn[gat.Begin].Kleur == VakInhoud::Wit) {
+            Lijn[gat.Begin].Kleur = VakInhoud::Stip;
             res = StapUitkomst::Veranderd;
         }
     }

@@ -17,27 +17,30 @@ struct DeelBeginZaak {
     int lengte;
     const TDeel& deel;
     int f, g;
-    int x, G;  // f's colour and number
+    VakInhoud x;  // f's colour
+    int G;        // and number
     const TReeks& r0;
     const TReeks& r1;
     const TReeks& r2;
     int l0, l1, l2;
     int i0;          // R0's index
     bool r1InDeel;   // R1 lies in the part
-    int kleurVolgende, getalVolgende;  // of f + 1 (a cleared record past the last number)
+    // f + 1's colour and number (a cleared record past the last number)
+    VakInhoud kleurVolgende;
+    int getalVolgende;
     bool veranderd = false;
 
     // A cell of the line; outside it a dot.
-    int Cel(int i) const { return i >= 1 && i <= lengte ? lijn[i].Kleur : int{KleurCodeStip}; }
-    void ZetVak(int i, int kleur)
+    VakInhoud Cel(int i) const { return i >= 1 && i <= lengte ? lijn[i].Kleur : VakInhoud::Stip; }
+    void ZetVak(int i, VakInhoud kleur)
     {
         if (i < 1 || i > lengte) return;
         if (lijn[i].Kleur != kleur) {
-            lijn[i].Kleur = static_cast<std::uint8_t>(kleur);
+            lijn[i].Kleur = kleur;
             veranderd = true;
         }
     }
-    void Vul(int a, int b, int kleur)
+    void Vul(int a, int b, VakInhoud kleur)
     {
         for (int i = std::max(a, 1); i <= std::min(b, lengte); ++i) ZetVak(i, kleur);
     }
@@ -69,16 +72,16 @@ StapUitkomst DeelBeginZaak::BlankPastPrecies()
         if (l1 == G) {
             // f fits R0 exactly but would then touch R1 of its own
             // colour: f is R1 itself, and R0 is empty.
-            Vul(r0.Begin, r0.Einde, KleurCodeStip);
+            Vul(r0.Begin, r0.Einde, VakInhoud::Stip);
             Plaats(f, r1.Begin, r1.Einde);
         } else if (l1 < G) {
             // f covers R1 and reaches back at most G - L1 cells into R0.
-            Vul(r0.Begin, r0.Begin + l1 - 1, KleurCodeStip);
+            Vul(r0.Begin, r0.Begin + l1 - 1, VakInhoud::Stip);
         } else {
             // R1 is longer than f, the first number it could belong to.
             return StapUitkomst::Tegenspraak;
         }
-    } else if (r1.Kleur == KleurCodeStip) {
+    } else if (r1.Kleur == VakInhoud::Stip) {
         return StapUitkomst::Niets;
     } else {
         // R0 ends at another colour: f can only be R0 itself.
@@ -95,23 +98,23 @@ StapUitkomst DeelBeginZaak::BlankKorter()
         if (l0 + l1 == G) {
             // f is R0 and R1 together, unless it may run on into a
             // blank R2.
-            if (r2.Kleur == KleurCodeWit) return StapUitkomst::Niets;
+            if (r2.Kleur == VakInhoud::Wit) return StapUitkomst::Niets;
             Vul(r0.Begin, r0.Einde, x);
             Plaats(f, r0.Begin, r1.Einde);
         } else if (l0 + l1 < G) {
             // f runs on past R1: into R2, which must be blank.
-            if (r2.Kleur != KleurCodeWit) return StapUitkomst::Tegenspraak;
+            if (r2.Kleur != VakInhoud::Wit) return StapUitkomst::Tegenspraak;
             if (G < l0 + l1 + l2) Vul(r2.Begin, r0.Begin + G - 1, x);
             else Vul(r2.Begin, r2.Einde, x);
         } else if (G > l1) {
             // f covers R1; the cells of R0 it cannot reach are empty.
-            Vul(r0.Begin, r0.Begin + (l0 + l1 - G) - 1, KleurCodeStip);
+            Vul(r0.Begin, r0.Begin + (l0 + l1 - G) - 1, VakInhoud::Stip);
         } else if (G == l1) {
             // R1 is f: R0 is empty, and so is the cell after R1 when
             // the next number has f's colour (or there is none).
-            Vul(r0.Begin, r0.Einde, KleurCodeStip);
+            Vul(r0.Begin, r0.Einde, VakInhoud::Stip);
             if (f == g || kleurVolgende == x) {
-                ZetVak(r1.Einde + 1, KleurCodeStip);
+                ZetVak(r1.Einde + 1, VakInhoud::Stip);
                 Plaats(f, r1.Begin, r1.Einde);
             }
         } else {
@@ -120,7 +123,7 @@ StapUitkomst DeelBeginZaak::BlankKorter()
         }
         return Uitslag();
     }
-    if (r1.Kleur == KleurCodeStip) return StapUitkomst::Niets;
+    if (r1.Kleur == VakInhoud::Stip) return StapUitkomst::Niets;
     // f does not fit in R0 and R1 has another colour.
     return StapUitkomst::Tegenspraak;
 }
@@ -136,7 +139,7 @@ StapUitkomst DeelBeginZaak::BlankLanger()
         if (r1.Kleur == x && kleurVolgende == x && G < l1 && G == l0 - 1) {
             Vul(r0.Begin, r0.Einde - 1, x);
             Plaats(f, r0.Begin, r0.Einde - 1);
-            ZetVak(r0.Einde, KleurCodeStip);
+            ZetVak(r0.Einde, VakInhoud::Stip);
             Vul(r1.Begin, r1.Begin + G - 1, x);
             if (getalVolgende == l1) Plaats(f + 1, r1.Begin, r1.Einde);
             res = StapUitkomst::Veranderd;
@@ -144,7 +147,7 @@ StapUitkomst DeelBeginZaak::BlankLanger()
         // R1 is as long as f and as f + 1, both of its colour, and R0
         // leaves no room for both before it: the cell before R1 is empty.
         if (r1.Kleur == x && kleurVolgende == x && l0 <= 2 * G + 1 && G == l1 && G == getalVolgende) {
-            ZetVak(r0.Einde, KleurCodeStip);
+            ZetVak(r0.Einde, VakInhoud::Stip);
             res = StapUitkomst::Veranderd;
         }
         // R1, longer than f, belongs to f + 1 of the same colour, which
@@ -153,8 +156,8 @@ StapUitkomst DeelBeginZaak::BlankLanger()
         // colour is a contradiction.
         if (r1.Kleur == x && kleurVolgende == x && G < l1 && l0 + l1 < G + getalVolgende + 1) {
             for (int i = r1.Einde + 1; i <= r0.Begin + G + getalVolgende; ++i) {
-                const int kleur = Cel(i);
-                if (i <= deel.Einde && i <= lengte && (kleur == KleurCodeWit || kleur == x)) {
+                const VakInhoud kleur = Cel(i);
+                if (i <= deel.Einde && i <= lengte && (kleur == VakInhoud::Wit || kleur == x)) {
                     ZetVak(i, x);
                     res = StapUitkomst::Veranderd;
                 } else {
@@ -175,9 +178,9 @@ StapUitkomst DeelBeginZaak::BlankLanger()
     // f is the part's only number and R1 of its colour lies between two
     // blank runs that fill the part: f covers R1, so the cells further
     // than G from R1's far ends are empty.
-    if (f == g && r0.Begin == deel.Begin && r2.Einde == deel.Einde && r1.Kleur == x && r2.Kleur == KleurCodeWit) {
-        Vul(deel.Begin, r1.Einde - G, KleurCodeStip);
-        Vul(r1.Begin + G, deel.Einde, KleurCodeStip);
+    if (f == g && r0.Begin == deel.Begin && r2.Einde == deel.Einde && r1.Kleur == x && r2.Kleur == VakInhoud::Wit) {
+        Vul(deel.Begin, r1.Einde - G, VakInhoud::Stip);
+        Vul(r1.Begin + G, deel.Einde, VakInhoud::Stip);
     }
     return Uitslag();
 }
@@ -187,11 +190,11 @@ StapUitkomst DeelBeginZaak::GekleurdPastPrecies()
 {
     if (f < g) {
         if (kleurVolgende == x) {
-            if (r1.Kleur == KleurCodeWit) {
+            if (r1.Kleur == VakInhoud::Wit) {
                 // f + 1 has f's colour: the cell after f is empty.
                 Plaats(f, r0.Begin, r0.Einde);
-                ZetVak(deel.Begin + G, KleurCodeStip);
-            } else if (r1.Kleur == KleurCodeStip) {
+                ZetVak(deel.Begin + G, VakInhoud::Stip);
+            } else if (r1.Kleur == VakInhoud::Stip) {
                 if (!getallen[f].Gevinkt) Plaats(f, r0.Begin, r0.Einde);
             } else {
                 // Another colour follows f at once, but the next number
@@ -203,11 +206,11 @@ StapUitkomst DeelBeginZaak::GekleurdPastPrecies()
         }
     } else if (r0.Einde == deel.Einde) {
         if (!getallen[f].Gevinkt) Plaats(f, r0.Begin, r0.Einde);
-    } else if (r1.Kleur == KleurCodeWit) {
+    } else if (r1.Kleur == VakInhoud::Wit) {
         // f is the only number the part can hold: the blank run after
         // it is empty.
         Plaats(f, r0.Begin, r0.Einde);
-        Vul(r1.Begin, r1.Einde, KleurCodeStip);
+        Vul(r1.Begin, r1.Einde, VakInhoud::Stip);
     } else {
         // Another colour follows f in a part that can hold f alone.
         return StapUitkomst::Tegenspraak;
@@ -219,7 +222,7 @@ StapUitkomst DeelBeginZaak::GekleurdPastPrecies()
 StapUitkomst DeelBeginZaak::GekleurdKorter()
 {
     // f goes on from R0 into the blank run R1.
-    if (r1.Kleur != KleurCodeWit || !r1InDeel) return StapUitkomst::Tegenspraak;
+    if (r1.Kleur != VakInhoud::Wit || !r1InDeel) return StapUitkomst::Tegenspraak;
     if (l0 + l1 == G) {
         // f fills R1 and would touch R2: R2 must not have its colour.
         if (r2.Kleur == x) return StapUitkomst::Tegenspraak;
@@ -230,7 +233,7 @@ StapUitkomst DeelBeginZaak::GekleurdKorter()
         // its colour.
         Plaats(f, r0.Begin, r0.Begin + G - 1);
         Vul(r1.Begin, r0.Begin + G - 1, x);
-        if (kleurVolgende == x) ZetVak(r0.Begin + G, KleurCodeStip);
+        if (kleurVolgende == x) ZetVak(r0.Begin + G, VakInhoud::Stip);
     } else {
         // f fills R1 and goes on past it.
         Vul(r1.Begin, r1.Einde, x);
@@ -257,7 +260,7 @@ StapUitkomst Oplosser::AnalyseerDeelBegin(int, int, int c)
     // A run past the line's last run is a blank run without cells just
     // after the line.
     TReeks leeg;
-    leeg.Kleur = KleurCodeWit;
+    leeg.Kleur = VakInhoud::Wit;
     leeg.Begin = Lengte + 1;
     leeg.Einde = Lengte;
     leeg.Lengte = 0;
@@ -281,11 +284,11 @@ StapUitkomst Oplosser::AnalyseerDeelBegin(int, int, int c)
                     .l2 = r2.Lengte,
                     .i0 = i0,
                     .r1InDeel = i0 + 1 <= deel.LaatsteReeks,
-                    .kleurVolgende = heeftVolgende ? LijnGetallen[f + 1].Kleur : int{KleurCodeWit},
+                    .kleurVolgende = heeftVolgende ? LijnGetallen[f + 1].Kleur : VakInhoud::Wit,
                     .getalVolgende = heeftVolgende ? LijnGetallen[f + 1].Getal : 0};
 
     // R0 blank: f starts in R0 or in the runs after it.
-    if (r0.Kleur == KleurCodeWit) {
+    if (r0.Kleur == VakInhoud::Wit) {
         if (z.l0 == z.G) return z.BlankPastPrecies();
         if (z.l0 < z.G) return z.BlankKorter();
         return z.BlankLanger();

@@ -3,6 +3,7 @@
 // pattern of small numbers decides one cell.
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "solver/Oplosser.h"
@@ -17,19 +18,19 @@ enum : std::size_t { RegelLijn = 0, RegelEerste = 1, RegelTweede = 2, RegelVakke
 
 struct LijnGetal {
     int waarde;
-    int kleur;
+    VakInhoud kleur;
 };
 
 // Exact check of one line: whether its numbers can be laid on its cells
 // (blank, dot or a colour) and, per cell, the values (bit v for colour code
 // v, the dot's bit for empty) that some arrangement gives it.
-bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std::uint8_t>& cel,
+bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<VakInhoud>& cel,
                   std::vector<std::uint8_t>& mogelijk)
 {
     const int L = static_cast<int>(cel.size()), n = static_cast<int>(getallen.size());
     const auto W = static_cast<std::size_t>(L + 2);
-    auto kan = [&](int i, int v) {
-        return cel[static_cast<std::size_t>(i)] == KleurCodeWit || cel[static_cast<std::size_t>(i)] == v;
+    auto kan = [&](int i, VakInhoud v) {
+        return cel[static_cast<std::size_t>(i)] == VakInhoud::Wit || cel[static_cast<std::size_t>(i)] == v;
     };
     // Where number j placed at i lets the next number start, or -1.
     auto blok = [&](int j, int i) {
@@ -39,7 +40,7 @@ bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std:
             if (!kan(c, g.kleur)) return -1;
         int na = i + g.waarde;
         if (j + 1 < n && getallen[static_cast<std::size_t>(j + 1)].kleur == g.kleur) {
-            if (na >= L || !kan(na, KleurCodeStip)) return -1;
+            if (na >= L || !kan(na, VakInhoud::Stip)) return -1;
             ++na;
         }
         return na;
@@ -49,7 +50,7 @@ bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std:
     auto V = [&](int j, int i) -> std::uint8_t& { return verder[static_cast<std::size_t>(j) * W + static_cast<std::size_t>(i)]; };
     for (int j = n; j >= 0; --j)
         for (int i = L; i >= 0; --i) {
-            bool ok = i < L ? kan(i, KleurCodeStip) && V(j, i + 1) : j == n;
+            bool ok = i < L ? kan(i, VakInhoud::Stip) && V(j, i + 1) : j == n;
             if (j < n) {
                 const int na = blok(j, i);
                 if (na >= 0 && V(j + 1, na)) ok = true;
@@ -64,16 +65,16 @@ bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std:
     for (int i = 0; i <= L; ++i)
         for (int j = 0; j <= n; ++j) {
             if (!B(j, i) || !V(j, i)) continue;
-            if (i < L && kan(i, KleurCodeStip) && V(j, i + 1)) {
-                mogelijk[static_cast<std::size_t>(i)] |= 1 << KleurCodeStip;
+            if (i < L && kan(i, VakInhoud::Stip) && V(j, i + 1)) {
+                mogelijk[static_cast<std::size_t>(i)] |= InhoudBit(VakInhoud::Stip);
                 B(j, i + 1) = 1;
             }
             if (j < n) {
                 const int na = blok(j, i);
                 if (na >= 0 && V(j + 1, na)) {
                     const LijnGetal& g = getallen[static_cast<std::size_t>(j)];
-                    for (int c = i; c < i + g.waarde; ++c) mogelijk[static_cast<std::size_t>(c)] |= static_cast<std::uint8_t>(1 << g.kleur);
-                    if (na > i + g.waarde) mogelijk[static_cast<std::size_t>(i + g.waarde)] |= 1 << KleurCodeStip;
+                    for (int c = i; c < i + g.waarde; ++c) mogelijk[static_cast<std::size_t>(c)] |= InhoudBit(g.kleur);
+                    if (na > i + g.waarde) mogelijk[static_cast<std::size_t>(i + g.waarde)] |= InhoudBit(VakInhoud::Stip);
                     B(j + 1, na) = 1;
                 }
             }
@@ -87,7 +88,7 @@ bool LijnMogelijk(const std::vector<LijnGetal>& getallen, const std::vector<std:
 // cell this colour (and there is such a way). The endgame pattern only
 // proposes a cell; with clues that allow several pictures it can point at a
 // cell that some or all of them leave empty.
-bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
+bool Oplosser::EindspelGedwongen(std::size_t vak, VakInhoud kleur)
 {
     const Puzzel& p = puzzel;
     const int kolommen = p.Kolommen, rijen = p.Rijen;
@@ -104,13 +105,13 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
     for (int r = 1; r <= rijen; ++r) rijGetallen[static_cast<std::size_t>(r)] = getallen(RichtingRij, r);
     for (int c = 1; c <= kolommen; ++c) kolomGetallen[static_cast<std::size_t>(c)] = getallen(RichtingKolom, c);
 
-    std::vector<std::uint8_t> bord(p.Vakken.size());
+    std::vector<VakInhoud> bord(p.Vakken.size());
     for (std::size_t v = 0; v < bord.size(); ++v) bord[v] = p.Vakken[v].Kleur;
     // The lines through the blank cells: only these can change, and each is
     // checked until the end, also once its last blank is filled in.
     std::array<std::array<bool, MaxLijnen + 1>, 3> open{};
     for (std::size_t v = 0; v < bord.size(); ++v)
-        if (bord[v] == KleurCodeWit) {
+        if (bord[v] == VakInhoud::Wit) {
             open[RichtingRij][v / static_cast<std::size_t>(kolommen) + 1] = true;
             open[RichtingKolom][v % static_cast<std::size_t>(kolommen) + 1] = true;
         }
@@ -119,7 +120,7 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
 
     // Fills in what the lines through the blank cells force; false on a
     // contradiction.
-    auto propageer = [&](std::vector<std::uint8_t>& b) {
+    auto propageer = [&](std::vector<VakInhoud>& b) {
         for (bool veranderd = true; veranderd;) {
             veranderd = false;
             for (int richting : {RichtingRij, RichtingKolom}) {
@@ -127,17 +128,18 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
                 const int lengte = richting == RichtingRij ? kolommen : rijen;
                 for (int e = 1; e <= lijnen; ++e) {
                     if (!open[static_cast<std::size_t>(richting)][static_cast<std::size_t>(e)]) continue;
-                    std::vector<std::uint8_t> cel(static_cast<std::size_t>(lengte)), mogelijk;
+                    std::vector<VakInhoud> cel(static_cast<std::size_t>(lengte));
+                    std::vector<std::uint8_t> mogelijk;
                     for (int i = 0; i < lengte; ++i)
                         cel[static_cast<std::size_t>(i)] = b[static_cast<std::size_t>(VakNummer(richting, e, i + 1))];
                     const auto& g = richting == RichtingRij ? rijGetallen[static_cast<std::size_t>(e)] : kolomGetallen[static_cast<std::size_t>(e)];
                     if (!LijnMogelijk(g, cel, mogelijk)) return false;
                     for (int i = 0; i < lengte; ++i) {
                         const int m = mogelijk[static_cast<std::size_t>(i)];
-                        if (cel[static_cast<std::size_t>(i)] != KleurCodeWit || (m & (m - 1)) != 0) continue;
+                        if (cel[static_cast<std::size_t>(i)] != VakInhoud::Wit || (m & (m - 1)) != 0) continue;
                         int w = 0;
                         while (!(m & (1 << w))) ++w;
-                        b[static_cast<std::size_t>(VakNummer(richting, e, i + 1))] = static_cast<std::uint8_t>(w);
+                        b[static_cast<std::size_t>(VakNummer(richting, e, i + 1))] = VakInhoudVan(w);
                         veranderd = true;
                     }
                 }
@@ -146,32 +148,32 @@ bool Oplosser::EindspelGedwongen(std::size_t vak, int kleur)
         return true;
     };
     // Whether some completion exists; -1 when the search grew too large.
-    std::function<int(std::vector<std::uint8_t>)> zoek = [&](std::vector<std::uint8_t> b) -> int {
+    std::function<int(std::vector<VakInhoud>)> zoek = [&](std::vector<VakInhoud> b) -> int {
         if (++knopen > MaxKnopen) return -1;
         if (!propageer(b)) return 0;
         std::size_t blanco = b.size();
         for (std::size_t v = 0; v < b.size(); ++v)
-            if (b[v] == KleurCodeWit) {
+            if (b[v] == VakInhoud::Wit) {
                 blanco = v;
                 break;
             }
         if (blanco == b.size()) return 1;
-        for (std::uint8_t w : {KleurCodeA, KleurCodeB, KleurCodeC, KleurCodeStip}) {
-            std::vector<std::uint8_t> kopie = b;
+        for (VakInhoud w : {VakInhoud::A, VakInhoud::B, VakInhoud::C, VakInhoud::Stip}) {
+            std::vector<VakInhoud> kopie = b;
             kopie[blanco] = w;
             const int r = zoek(std::move(kopie));
             if (r != 0) return r;
         }
         return 0;
     };
-    for (std::uint8_t w : {KleurCodeA, KleurCodeB, KleurCodeC, KleurCodeStip}) {
+    for (VakInhoud w : {VakInhoud::A, VakInhoud::B, VakInhoud::C, VakInhoud::Stip}) {
         if (w == kleur) continue;
-        std::vector<std::uint8_t> b = bord;
+        std::vector<VakInhoud> b = bord;
         b[vak] = w;
         if (zoek(std::move(b)) != 0) return false;
     }
-    std::vector<std::uint8_t> b = bord;
-    b[vak] = static_cast<std::uint8_t>(kleur);
+    std::vector<VakInhoud> b = bord;
+    b[vak] = kleur;
     return zoek(std::move(b)) == 1;
 }
 
@@ -186,7 +188,7 @@ StapUitkomst Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int 
     int h = r2 - r1 + 1, w = c2 - c1 + 1;
     if (h > 10 || w > 10) return StapUitkomst::Niets;
 
-    int kleur = 0;
+    std::optional<VakInhoud> kleur;  // the rows' colour, once one is seen
     auto open = [&](int richting, int lijn, Regel& regel, bool kleurToets) {
         regel.fill(0);
         regel[RegelLijn] = static_cast<std::uint8_t>(lijn);
@@ -199,7 +201,7 @@ StapUitkomst Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int 
             if (++n > 2) return false;  // a third unticked number
             regel[n == 1 ? RegelEerste : RegelTweede] = static_cast<std::uint8_t>(getalWaarde.at(b));
             if (kleurToets) {
-                if (kleur == 0) kleur = box.Kleur;
+                if (!kleur) kleur = box.Kleur;
                 else if (box.Kleur != kleur) return false;
             }
         }
@@ -213,7 +215,7 @@ StapUitkomst Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int 
     for (auto& regel : rijRegels)
         for (int j = 0; j < w; ++j)
             regel[RegelVakken + static_cast<std::size_t>(j)] =
-                vak(regel[RegelLijn], kolomRegels[static_cast<std::size_t>(j)][RegelLijn]).Kleur;
+                static_cast<std::uint8_t>(Nummer(vak(regel[RegelLijn], kolomRegels[static_cast<std::size_t>(j)][RegelLijn]).Kleur));
 
     // Rows the solver has completed drop out; their coloured cells count
     // against the columns' first numbers.
@@ -225,7 +227,7 @@ StapUitkomst Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int 
         }
         for (int j = 0; j < w; ++j) {
             Regel& kol = kolomRegels[static_cast<std::size_t>(j)];
-            if (!Gekleurd(regel[RegelVakken + static_cast<std::size_t>(j)]) || p.KolomInfo.at(kol[RegelLijn]).Opgelost)
+            if (!Gekleurd(VakInhoudVan(regel[RegelVakken + static_cast<std::size_t>(j)])) || p.KolomInfo.at(kol[RegelLijn]).Opgelost)
                 continue;
             --kol[RegelEerste];
             if (kol[RegelTweede] != 0) return StapUitkomst::Niets;
@@ -236,7 +238,7 @@ StapUitkomst Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int 
     for (auto& kol : kolomRegels)
         for (int i = 0; i < h; ++i)
             kol[RegelVakken + static_cast<std::size_t>(i)] =
-                vak(rijRegels[static_cast<std::size_t>(i)][RegelLijn], kol[RegelLijn]).Kleur;
+                static_cast<std::uint8_t>(Nummer(vak(rijRegels[static_cast<std::size_t>(i)][RegelLijn], kol[RegelLijn]).Kleur));
 
     std::vector<Regel> restKolommen;
     for (const auto& kol : kolomRegels) {
@@ -245,7 +247,7 @@ StapUitkomst Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int 
             continue;
         }
         for (int i = 0; i < h; ++i) {
-            if (!Gekleurd(kol[RegelVakken + static_cast<std::size_t>(i)])) continue;
+            if (!Gekleurd(VakInhoudVan(kol[RegelVakken + static_cast<std::size_t>(i)]))) continue;
             Regel& rij = rijRegels[static_cast<std::size_t>(i)];
             --rij[RegelEerste];
             if (rij[RegelTweede] != 0) return StapUitkomst::Niets;
@@ -266,18 +268,18 @@ StapUitkomst Oplosser::EindspelInGebied(int blanco, int r1, int r2, int c1, int 
     auto tweeEnen = [](const Regel& r) { return r[RegelEerste] == 1 && r[RegelTweede] == 1; };
     // The cell is coloured only when it is blank and the clues force it.
     auto kleurVak = [&](int rij, int kolom) {
-        if (!Gekleurd(kleur)) return StapUitkomst::Niets;
+        if (!kleur || !Gekleurd(*kleur)) return StapUitkomst::Niets;
         const std::size_t v = static_cast<std::size_t>((rij - 1) * kolommen + kolom - 1);
-        if (p.Vakken.at(v).Kleur != KleurCodeWit || !EindspelGedwongen(v, kleur)) return StapUitkomst::Niets;
+        if (p.Vakken.at(v).Kleur != VakInhoud::Wit || !EindspelGedwongen(v, *kleur)) return StapUitkomst::Niets;
         if (opties.zetVak) {
-            opties.zetVak(static_cast<int>(v) + 1, kleur);
+            opties.zetVak(static_cast<int>(v) + 1, *kleur);
             TelBord();
             ++kleurVersie;
             ++versie[RichtingRij][static_cast<std::size_t>(rij)];
             ++versie[RichtingKolom][static_cast<std::size_t>(kolom)];
             bordVuil = true;
         } else {
-            ZetBordVak(v, static_cast<std::uint8_t>(kleur));
+            ZetBordVak(v, *kleur);
         }
         return StapUitkomst::Veranderd;
     };
@@ -306,7 +308,7 @@ StapUitkomst Oplosser::OplossenStapX2()
     int r1 = rijen + 1, r2 = 0, c1 = kolommen + 1, c2 = 0;
     for (int r = 1; r <= rijen; ++r) {
         for (int c = 1; c <= kolommen; ++c) {
-            if (vak(r, c).Kleur != KleurCodeWit) continue;
+            if (vak(r, c).Kleur != VakInhoud::Wit) continue;
             ++blanco;
             r1 = std::min(r1, r);
             r2 = std::max(r2, r);

@@ -57,23 +57,24 @@ bool PasLijnlogicaToe(LogicaLijn& lijn)
     const int n = std::clamp(lijn.aantal, 0, MaxGetallen);
 
     // Cells that can be empty, or have each colour.
-    std::array<Plaatsen, KleurCodeStip + 1> kan{};
+    std::array<Plaatsen, Nummer(VakInhoud::Stip) + 1> kan{};
     for (int c = 1; c <= L; ++c) {
         const std::uint8_t m = lijn.mogelijk[static_cast<std::size_t>(c)];
-        for (int x = KleurCodeA; x <= KleurCodeStip; ++x)
+        for (int x = Nummer(VakInhoud::A); x <= Nummer(VakInhoud::Stip); ++x)
             if (m & InhoudBit(x)) kan[static_cast<std::size_t>(x)] |= Plaats(c);
     }
-    const Plaatsen leeg = kan[KleurCodeStip];
+    const Plaatsen leeg = kan[Nummer(VakInhoud::Stip)];
 
     // Per number: where it can start, and how far on the next free cell is.
     std::array<Plaatsen, MaxGetallen + 1> start{};
     std::array<int, MaxGetallen + 1> sprong{};
     for (int j = 1; j <= n; ++j) {
         const auto ju = static_cast<std::size_t>(j);
-        const int g = lijn.getal[ju], x = lijn.kleur[ju];
+        const int g = lijn.getal[ju];
+        const VakInhoud x = lijn.kleur[ju];
         if (g < 1 || g > L || !Gekleurd(x)) return false;
-        Plaatsen s = kan[static_cast<std::size_t>(x)];
-        for (int k = 1; k < g; ++k) s &= kan[static_cast<std::size_t>(x)] >> k;
+        Plaatsen s = kan[static_cast<std::size_t>(Nummer(x))];
+        for (int k = 1; k < g; ++k) s &= kan[static_cast<std::size_t>(Nummer(x))] >> k;
         sprong[ju] = g;
         if (j < n && lijn.kleur[ju + 1] == x) {
             s &= leeg >> g;
@@ -93,23 +94,23 @@ bool PasLijnlogicaToe(LogicaLijn& lijn)
 
     // Forward over the states on some fitting placement, gathering what
     // each cell gets.
-    std::array<Plaatsen, KleurCodeStip + 1> krijgt{};
+    std::array<Plaatsen, Nummer(VakInhoud::Stip) + 1> krijgt{};
     Plaatsen voor = VerderOp(Plaats(1), leeg) & achter[0];
     for (int j = 0;; ++j) {
         const auto ju = static_cast<std::size_t>(j);
-        krijgt[KleurCodeStip] |= voor & leeg & (achter[ju] >> 1);
+        krijgt[Nummer(VakInhoud::Stip)] |= voor & leeg & (achter[ju] >> 1);
         if (j == n) break;
         const Plaatsen begin = voor & start[ju + 1] & (achter[ju + 1] >> sprong[ju + 1]);
         const int g = lijn.getal[ju + 1];
         Plaatsen vakken = begin;
         for (int k = 1; k < g; ++k) vakken |= begin << k;
-        krijgt[lijn.kleur[ju + 1]] |= vakken;
-        if (sprong[ju + 1] > g) krijgt[KleurCodeStip] |= begin << g;
+        krijgt[static_cast<std::size_t>(Nummer(lijn.kleur[ju + 1]))] |= vakken;
+        if (sprong[ju + 1] > g) krijgt[Nummer(VakInhoud::Stip)] |= begin << g;
         voor = VerderOp(begin << sprong[ju + 1], leeg) & achter[ju + 1];
     }
     for (int c = 1; c <= L; ++c) {
         std::uint8_t m = 0;
-        for (int x = KleurCodeA; x <= KleurCodeStip; ++x)
+        for (int x = Nummer(VakInhoud::A); x <= Nummer(VakInhoud::Stip); ++x)
             if (krijgt[static_cast<std::size_t>(x)] & Plaats(c)) m |= InhoudBit(x);
         lijn.mogelijk[static_cast<std::size_t>(c)] &= m;
     }
@@ -124,8 +125,8 @@ StapUitkomst Oplosser::Lijnlogica()
     // Since the last time, the steps of the passes may have decided cells: a
     // decided cell holds what it shows.
     for (std::size_t v = 0; v < mogelijk.size(); ++v) {
-        const int kleur = p.Vakken[v].Kleur;
-        if (!Gekleurd(kleur) && kleur != KleurCodeStip) continue;
+        const VakInhoud kleur = p.Vakken[v].Kleur;
+        if (!Gekleurd(kleur) && kleur != VakInhoud::Stip) continue;
         if (!(mogelijk[v] & InhoudBit(kleur))) {
             // Line logic had ruled out what a step then decided: only on a
             // board with wrong cells.
@@ -183,10 +184,10 @@ StapUitkomst Oplosser::Lijnlogica()
             mogelijk[v] = nu;
             ++inhoudVersie[static_cast<std::size_t>(kruis)][static_cast<std::size_t>(i)];
             // One content left: the cell is decided.
-            if ((nu & (nu - 1)) == 0 && p.Vakken[v].Kleur == KleurCodeWit) {
-                int kleur = KleurCodeA;
+            if ((nu & (nu - 1)) == 0 && p.Vakken[v].Kleur == VakInhoud::Wit) {
+                int kleur = Nummer(VakInhoud::A);
                 while (InhoudBit(kleur) != nu) ++kleur;
-                ZetBordVak(v, static_cast<std::uint8_t>(kleur));
+                ZetBordVak(v, VakInhoudVan(kleur));
                 res = StapUitkomst::Veranderd;
             }
             zetInRij(kruis, i);

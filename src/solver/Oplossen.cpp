@@ -140,7 +140,7 @@ struct OplosRun {
             } else if (r == Analyse::GeenGetallen && GekleurdZonderGetal(richting, e)) {
                 doorgaan = false;
             } else if (r == Analyse::GeenGetallen) {
-                for (int i = 1; i <= o.Lengte; ++i) o.Lijn[i].Kleur = KleurCodeStip;
+                for (int i = 1; i <= o.Lengte; ++i) o.Lijn[i].Kleur = VakInhoud::Stip;
                 Info(richting, e).Opgelost = true;
                 o.SchrijfLijn(richting, e, VolgordeVooruit);
                 veranderd = true;
@@ -248,7 +248,7 @@ struct OplosRun {
     bool GekleurdZonderGetal(int richting, int e)
     {
         for (int i = 1; i <= o.Lengte; ++i) {
-            const int kleur = o.Lijn[i].Kleur;
+            const VakInhoud kleur = o.Lijn[i].Kleur;
             if (!Gekleurd(kleur)) continue;
             int einde = i;
             while (einde < o.Lengte && o.Lijn[einde + 1].Kleur == kleur) ++einde;
@@ -280,11 +280,11 @@ struct OplosRun {
                 const int aantal = o.AantalGetallen(richting, e);
                 int k = 0;
                 for (int i = 1; i <= lengte;) {
-                    const int kleur = p.Vakken.at(static_cast<std::size_t>(o.VakNummer(richting, e, i))).Kleur;
+                    const VakInhoud kleur = p.Vakken.at(static_cast<std::size_t>(o.VakNummer(richting, e, i))).Kleur;
                     int j = i;
                     while (j < lengte && p.Vakken.at(static_cast<std::size_t>(o.VakNummer(richting, e, j + 1))).Kleur == kleur) ++j;
-                    if (kleur == KleurCodeWit) return false;
-                    if (kleur != KleurCodeStip) {
+                    if (kleur == VakInhoud::Wit) return false;
+                    if (kleur != VakInhoud::Stip) {
                         if (++k > aantal) return false;
                         const std::size_t b = o.BoxIndex(richting, e, k);
                         if (p.GetalVakken.at(b).Kleur != kleur || o.getalWaarde.at(b) != j - i + 1) return false;

@@ -80,7 +80,7 @@ enum class OplosUitkomst : std::uint8_t { Geweigerd = 2, NietOpgelost = 4, Opgel
 
 
 struct TLijnVak {
-    std::uint8_t Kleur = KleurCodeWit;
+    VakInhoud Kleur = VakInhoud::Wit;
     bool KanA = false;
     bool KanB = false;
     bool KanC = false;
@@ -89,7 +89,7 @@ struct TLijnVak {
 
 struct TLijnGetal {
     int Getal = 0;
-    std::uint8_t Kleur = KleurCodeWit;
+    VakInhoud Kleur = VakInhoud::Wit;
     bool Gevinkt = false;
     int EerstePositie = 1;
     int LaatstePositie = 1;
@@ -101,7 +101,7 @@ struct TReeks {
     int Begin = 0;
     int Lengte = 0;
     int Einde = 0;
-    std::uint8_t Kleur = KleurCodeWit;
+    VakInhoud Kleur = VakInhoud::Wit;
     Tabel<bool, MaxGetallen> PastBij;
 };
 
@@ -126,7 +126,7 @@ struct OplosOpties {
     bool tekenen = true;
     // Sets one cell for the endgame step; recording it for undo is the
     // caller's business. Empty: the cell is set directly.
-    std::function<void(int vak, int kleur)> zetVak;
+    std::function<void(int vak, VakInhoud kleur)> zetVak;
     // Called after every step of the driver, with its name (for tracing).
     std::function<void(const char* stap, const Oplosser& o)> naStap;
     // The steps of the passes alone, without the final phase of complete
@@ -134,7 +134,8 @@ struct OplosOpties {
     bool strict = false;
 };
 
-// A line's numbers as the placement enumeration sees them (1-based arrays).
+// A line's numbers as the placement enumeration sees them (1-based arrays);
+// cells and colours as the contents' numbers, which it computes with.
 struct PlaatsingsLijn {
     int lengte = 0;
     std::array<std::uint8_t, MaxLijnVakken + 1> kleur{};  // cells 1..lengte
@@ -154,8 +155,9 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
 // Bits of the contents a cell can still hold: one per colour code, the
 // dot's for empty.
 constexpr std::uint8_t InhoudBit(int kleur) { return static_cast<std::uint8_t>(1u << kleur); }
+constexpr std::uint8_t InhoudBit(VakInhoud kleur) { return InhoudBit(Nummer(kleur)); }
 inline constexpr std::uint8_t AlleInhoud =
-    InhoudBit(KleurCodeA) | InhoudBit(KleurCodeB) | InhoudBit(KleurCodeC) | InhoudBit(KleurCodeStip);
+    InhoudBit(VakInhoud::A) | InhoudBit(VakInhoud::B) | InhoudBit(VakInhoud::C) | InhoudBit(VakInhoud::Stip);
 
 // A line for complete line logic (1-based arrays): per cell the contents it
 // can still hold, and the numbers.
@@ -164,7 +166,7 @@ struct LogicaLijn {
     std::array<std::uint8_t, MaxLijnVakken + 1> mogelijk{};
     int aantal = 0;
     std::array<int, MaxGetallen + 1> getal{};
-    std::array<std::uint8_t, MaxGetallen + 1> kleur{};
+    std::array<VakInhoud, MaxGetallen + 1> kleur{};
 };
 
 // Narrows each cell's contents to what the placements of the numbers give
@@ -250,7 +252,7 @@ private:
     std::vector<int> getalWaarde;                      // per clue box
     std::array<std::array<int, 81>, 3> eersteBox{};    // [richting][lijn], 0-based
     std::array<std::uint8_t, 8> paletVanCode{};
-    std::array<std::array<std::array<int, KleurCodeC + 1>, 81>, 3> telling{};  // colour counts of board lines
+    std::array<std::array<std::array<int, Nummer(VakInhoud::C) + 1>, 81>, 3> telling{};  // colour counts of board lines
     // Change tracking, so that a line whose inputs did not change since it
     // last yielded nothing is not worked on again.
     std::array<std::array<std::uint32_t, 81>, 3> versie{};
@@ -282,7 +284,7 @@ private:
         // data): equal bytes are equal records.
         int lengte;
         int aantal;
-        std::array<std::uint8_t, MaxLijnVakken> kleur;
+        std::array<VakInhoud, MaxLijnVakken> kleur;
         alignas(TLijnGetal) std::array<unsigned char, sizeof(TLijnGetal) * MaxGetallen> getallen;
         // Result
         Analyse res;
@@ -319,7 +321,7 @@ private:
     void Resultaat(Analyse& res);
     // A cell of the work line; outside the line a dot. Inline: the position
     // pushes call it for every cell they pass.
-    int Cel(int i) const { return i >= 1 && i <= Lengte ? Lijn[i].Kleur : int{KleurCodeStip}; }
+    VakInhoud Cel(int i) const { return i >= 1 && i <= Lengte ? Lijn[i].Kleur : VakInhoud::Stip; }
     // Narrows number k's range to eerste..laatste at the most and pushes the
     // numbers after (before) it on when its first (last) position moved.
     // Whether the range changed.
@@ -335,10 +337,10 @@ private:
     int VakNummer(int richting, int lijn, int i) const;  // 0-based index into the cell list
     std::size_t BoxIndex(int richting, int lijn, int k) const;
     TVak* BordLijn(int richting, int lijn);
-    void ZetBordVak(std::size_t vak, std::uint8_t kleur);
+    void ZetBordVak(std::size_t vak, VakInhoud kleur);
     void Gebeurtenissen();
     void TekenAlsNodig();
-    bool EindspelGedwongen(std::size_t vak, int kleur);
+    bool EindspelGedwongen(std::size_t vak, VakInhoud kleur);
     StapUitkomst EindspelInGebied(int blanco, int r1, int r2, int c1, int c2);
 
     // The final phase's work state: per board cell the contents it can still

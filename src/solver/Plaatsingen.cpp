@@ -21,12 +21,16 @@ namespace {
 constexpr int W = MaxLijnVakken + 3;
 using Rij = std::array<std::uint8_t, W>;
 
+// Cells, numbers and trial values are contents' numbers here.
+constexpr std::uint8_t NummerWit = Nummer(VakInhoud::Wit);
+constexpr std::uint8_t NummerStip = Nummer(VakInhoud::Stip);
+
 // Whether a decided cell accepts the trial value of a placement there (a
 // colour code, or blank where no number lies).
 bool Past(int vak, int proef)
 {
-    if (vak == KleurCodeWit) return true;
-    if (vak == KleurCodeStip) return proef == KleurCodeWit;
+    if (vak == NummerWit) return true;
+    if (vak == NummerStip) return proef == NummerWit;
     return vak == proef;
 }
 
@@ -204,7 +208,7 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
 
     Telwerk tw(l);
     Rij achtergrond{};  // the earlier numbers at their earliest starts
-    for (int c = 1; c <= lc + 2; ++c) achtergrond[static_cast<std::size_t>(c)] = KleurCodeWit;
+    for (int c = 1; c <= lc + 2; ++c) achtergrond[static_cast<std::size_t>(c)] = NummerWit;
     bool binnen = true;
     int eindVoor = 0;
 
@@ -216,7 +220,7 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
         // The only placement is the empty one; with or without fit every
         // blank cell stays empty.
         for (int c = 1; c <= lc; ++c)
-            if (l.kleur[static_cast<std::size_t>(c)] == KleurCodeWit) uit[static_cast<std::size_t>(c)] = KleurCodeStip;
+            if (l.kleur[static_cast<std::size_t>(c)] == NummerWit) uit[static_cast<std::size_t>(c)] = NummerStip;
         return uit;
     }
 
@@ -273,7 +277,7 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
     }
     if (gedeeld) {
         Rij leeg{};
-        for (int c = 1; c <= lc + 2; ++c) leeg[static_cast<std::size_t>(c)] = KleurCodeWit;
+        for (int c = 1; c <= lc + 2; ++c) leeg[static_cast<std::size_t>(c)] = NummerWit;
         const auto grootste = tw.Tel(leeg, gedeeldeIngang);
         for (int d = 1; d <= n; ++d)
             if (grootste[static_cast<std::size_t>(d)] > 0)
@@ -282,16 +286,16 @@ std::array<std::uint8_t, MaxLijnVakken + 1> BeslisPlaatsingen(const PlaatsingsLi
 
     for (int c = 1; c <= lc; ++c) {
         const auto cu = static_cast<std::size_t>(c);
-        if (l.kleur[cu] != KleurCodeWit) continue;
+        if (l.kleur[cu] != NummerWit) continue;
         if (!tw.iets) {
-            uit[cu] = KleurCodeStip;
+            uit[cu] = NummerStip;
             continue;
         }
         const std::uint8_t m = tw.masker[cu];
         if (m == 0 || (m & (m - 1)) != 0) continue;
         int waarde = 0;
         while (!(m & (1u << waarde))) ++waarde;
-        uit[cu] = static_cast<std::uint8_t>(waarde == KleurCodeWit ? KleurCodeStip : waarde);
+        uit[cu] = static_cast<std::uint8_t>(waarde == NummerWit ? NummerStip : waarde);
     }
     return uit;
 }
@@ -300,13 +304,13 @@ StapUitkomst Oplosser::ProbeerAllePlaatsingen(int, int)
 {
     PlaatsingsLijn l;
     l.lengte = Lengte;
-    for (int i = 1, iTot = nL(); i <= iTot; ++i) l.kleur[static_cast<std::size_t>(i)] = Lijn[i].Kleur;
+    for (int i = 1, iTot = nL(); i <= iTot; ++i) l.kleur[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(Nummer(Lijn[i].Kleur));
     l.aantal = Aantal;
     for (int k = 1, kTot = nG(); k <= kTot; ++k) {
         const TLijnGetal& g = LijnGetallen[k];
         const auto ku = static_cast<std::size_t>(k);
         l.getal[ku] = g.Getal;
-        l.getalKleur[ku] = g.Kleur;
+        l.getalKleur[ku] = static_cast<std::uint8_t>(Nummer(g.Kleur));
         l.eerste[ku] = g.EerstePositie;
         l.laatste[ku] = g.LaatstePositie;
     }
@@ -318,8 +322,8 @@ StapUitkomst Oplosser::ProbeerAllePlaatsingen(int, int)
     StapUitkomst res = StapUitkomst::Niets;
     for (int i = 1, iTot = nL(); i <= iTot; ++i) {
         const std::uint8_t w = uit[static_cast<std::size_t>(i)];
-        if (w != 0 && Lijn[i].Kleur == KleurCodeWit) {
-            Lijn[i].Kleur = w;
+        if (w != 0 && Lijn[i].Kleur == VakInhoud::Wit) {
+            Lijn[i].Kleur = VakInhoudVan(w);
             res = StapUitkomst::Veranderd;
         }
     }

@@ -14,6 +14,7 @@
 namespace tr {
 
 struct Puzzel;
+enum class VakInhoud : std::uint8_t;
 
 // One clue number: the length of its run and its colour (1..3).
 struct VolGetal {
@@ -100,6 +101,6 @@ VolPuzzel VolPuzzelUitBeeld(int breedte, int hoogte, const std::vector<std::uint
 // A solution as the model's colour codes: colours A..C, empty white. In a
 // partial board (gedeeltelijk) a decided empty cell is a dot and an
 // undecided cell white.
-std::vector<std::uint8_t> ModelKleuren(const std::vector<std::uint8_t>& cellen, bool gedeeltelijk = false);
+std::vector<VakInhoud> ModelKleuren(const std::vector<std::uint8_t>& cellen, bool gedeeltelijk = false);
 
 }  // namespace tr

@@ -12,13 +12,16 @@ namespace tr {
 namespace {
 
 // Content of the solver for a model colour code, and back.
-std::uint8_t InhoudVanCode(int code) { return Gekleurd(code) ? static_cast<std::uint8_t>(code - KleurCodeA + 1) : VolLeeg; }
-
-std::uint8_t CodeVanInhoud(std::uint8_t inhoud, bool gedeeltelijk)
+std::uint8_t InhoudVanCode(VakInhoud code)
 {
-    if (inhoud >= 1 && inhoud <= 3) return static_cast<std::uint8_t>(KleurCodeA + inhoud - 1);
-    if (inhoud == VolLeeg && gedeeltelijk) return KleurCodeStip;
-    return KleurCodeWit;
+    return Gekleurd(code) ? static_cast<std::uint8_t>(Nummer(code) - Nummer(VakInhoud::A) + 1) : VolLeeg;
+}
+
+VakInhoud CodeVanInhoud(std::uint8_t inhoud, bool gedeeltelijk)
+{
+    if (inhoud >= 1 && inhoud <= 3) return VakInhoudVan(Nummer(VakInhoud::A) + inhoud - 1);
+    if (inhoud == VolLeeg && gedeeltelijk) return VakInhoud::Stip;
+    return VakInhoud::Wit;
 }
 
 // The number a clue box shows; -1 for a slot without a number or text that
@@ -83,9 +86,9 @@ VolPuzzel VolPuzzelUitVoorbeeld(const Puzzel& p)
     return VolPuzzelUitBeeld(p.Kolommen, p.Rijen, cellen);
 }
 
-std::vector<std::uint8_t> ModelKleuren(const std::vector<std::uint8_t>& cellen, bool gedeeltelijk)
+std::vector<VakInhoud> ModelKleuren(const std::vector<std::uint8_t>& cellen, bool gedeeltelijk)
 {
-    std::vector<std::uint8_t> uit(cellen.size());
+    std::vector<VakInhoud> uit(cellen.size());
     for (std::size_t k = 0; k < cellen.size(); ++k) uit[k] = CodeVanInhoud(cellen[k], gedeeltelijk);
     return uit;
 }

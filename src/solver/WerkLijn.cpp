@@ -42,7 +42,7 @@ Oplosser::Oplosser(Puzzel& p_, const Teksten& teksten_, OplosWaarnemer& waarneme
         eersteBox[RichtingKolom][static_cast<std::size_t>(c)] = n;
         n += p.KolomInfo[static_cast<std::size_t>(c)].Aantal;
     }
-    for (int code = 0; code < 8; ++code) paletVanCode[static_cast<std::size_t>(code)] = KleurNaarPuzzelKleur(p, code);
+    for (int code = 0; code < 8; ++code) paletVanCode[static_cast<std::size_t>(code)] = KleurNaarPuzzelKleur(p, VakInhoudVan(code));
     TelBord();
     laatsteGebeurtenis = std::chrono::steady_clock::now();
 }
@@ -54,13 +54,13 @@ void Oplosser::TelBord()
     const Puzzel& p = puzzel;
     const int kolommen = p.Kolommen;
     for (std::size_t v = 0; v < p.Vakken.size(); ++v) {
-        const int kleur = p.Vakken[v].Kleur;
+        const VakInhoud kleur = p.Vakken[v].Kleur;
         if (!Gekleurd(kleur)) continue;
         const auto rij = static_cast<std::size_t>(static_cast<int>(v) / kolommen + 1);
         const auto kolom = static_cast<std::size_t>(static_cast<int>(v) % kolommen + 1);
         if (rij > MaxLijnen || kolom > MaxLijnen) continue;
-        ++telling[RichtingRij][rij][static_cast<std::size_t>(kleur)];
-        ++telling[RichtingKolom][kolom][static_cast<std::size_t>(kleur)];
+        ++telling[RichtingRij][rij][static_cast<std::size_t>(Nummer(kleur))];
+        ++telling[RichtingKolom][kolom][static_cast<std::size_t>(Nummer(kleur))];
     }
 }
 
@@ -127,7 +127,7 @@ void Oplosser::LaadLijn(int richting, int lijn, int volgorde)
     for (int j = 1; j <= getallen0; ++j) {
         TLijnGetal& g = LijnGetallen[j];
         g.Getal = 0;
-        g.Kleur = KleurCodeWit;
+        g.Kleur = VakInhoud::Wit;
         g.Gevinkt = false;
         g.Vol = false;
         g.InDeel.Vul(false);
@@ -162,7 +162,7 @@ TVak* Oplosser::BordLijn(int richting, int lijn)
     return p.Vakken.data() + VakNummer(richting, lijn, 1);
 }
 
-void Oplosser::ZetBordVak(std::size_t vak, std::uint8_t kleur)
+void Oplosser::ZetBordVak(std::size_t vak, VakInhoud kleur)
 {
     TVak& v = puzzel.Vakken.at(vak);
     if (v.Kleur == kleur) return;
@@ -171,17 +171,18 @@ void Oplosser::ZetBordVak(std::size_t vak, std::uint8_t kleur)
     const auto kolom = static_cast<std::size_t>(static_cast<int>(vak) % kolommen + 1);
     if (Gekleurd(v.Kleur) || Gekleurd(kleur)) {
         if (Gekleurd(v.Kleur)) {
-            --telling[RichtingRij][rij][v.Kleur];
-            --telling[RichtingKolom][kolom][v.Kleur];
+            --telling[RichtingRij][rij][static_cast<std::size_t>(Nummer(v.Kleur))];
+            --telling[RichtingKolom][kolom][static_cast<std::size_t>(Nummer(v.Kleur))];
         }
         if (Gekleurd(kleur)) {
-            ++telling[RichtingRij][rij][kleur];
-            ++telling[RichtingKolom][kolom][kleur];
+            ++telling[RichtingRij][rij][static_cast<std::size_t>(Nummer(kleur))];
+            ++telling[RichtingKolom][kolom][static_cast<std::size_t>(Nummer(kleur))];
         }
         ++kleurVersie;
     }
     v.Kleur = kleur;
-    v.PuzzelKleur = paletVanCode[kleur < 8 ? kleur : 0];
+    const int code = Nummer(kleur);
+    v.PuzzelKleur = paletVanCode[static_cast<std::size_t>(code < 8 ? code : 0)];
     ++versie[RichtingRij][rij];
     ++versie[RichtingKolom][kolom];
     bordVuil = true;
@@ -194,7 +195,7 @@ void Oplosser::SchrijfLijn(int richting, int lijn, int volgorde)
     TVak* vak = BordLijn(richting, lijn);
     const int stap = richting == RichtingRij ? 1 : puzzel.Kolommen;
     for (int i = 1; i <= lengte; ++i, vak += stap) {
-        const std::uint8_t kleur = Lijn[volgorde == VolgordeVooruit ? i : lengte - i + 1].Kleur;
+        const VakInhoud kleur = Lijn[volgorde == VolgordeVooruit ? i : lengte - i + 1].Kleur;
         if (vak->Kleur != kleur) ZetBordVak(static_cast<std::size_t>(vak - puzzel.Vakken.data()), kleur);
     }
     const std::size_t eerste = BoxIndex(richting, lijn, 1);
@@ -233,7 +234,7 @@ void Oplosser::WisReeksen()
         reeks.Begin = 0;
         reeks.Lengte = 0;
         reeks.Einde = 0;
-        reeks.Kleur = KleurCodeWit;
+        reeks.Kleur = VakInhoud::Wit;
         reeks.PastBij.Vul(false);
     }
     gebruikteReeksen = 0;
@@ -256,16 +257,16 @@ Verloop Oplosser::SplitsLijn(int richting, int lijn)
     TLijnVak* vak = Lijn.Stuk(1, lengte);
     int runs = 0, delen = 0;
     int nA = 0, nB = 0, nC = 0;
-    std::uint8_t vorige = KleurCodeStip;  // as if a dot came before the line
+    VakInhoud vorige = VakInhoud::Stip;  // as if a dot came before the line
     for (int i = 0; i < lengte;) {
-        const std::uint8_t kleur = vak[i].Kleur;
+        const VakInhoud kleur = vak[i].Kleur;
         const int begin = i + 1;
         ++runs;
         // A part begins at the line's start or after a dot run.
-        const bool deelBegint = kleur != KleurCodeStip && vorige == KleurCodeStip;
+        const bool deelBegint = kleur != VakInhoud::Stip && vorige == VakInhoud::Stip;
         if (deelBegint) ++delen;
-        if (kleur == KleurCodeStip) {
-            while (i < lengte && vak[i].Kleur == KleurCodeStip) ++i;
+        if (kleur == VakInhoud::Stip) {
+            while (i < lengte && vak[i].Kleur == VakInhoud::Stip) ++i;
         } else {
             const auto deel = static_cast<std::uint8_t>(delen);
             for (; i < lengte && vak[i].Kleur == kleur; ++i) vak[i].Deel = deel;
@@ -279,16 +280,16 @@ Verloop Oplosser::SplitsLijn(int richting, int lijn)
             reeks.Lengte = einde - begin + 1;
             reeks.Kleur = kleur;
         }
-        nA += kleur == KleurCodeA;
-        nB += kleur == KleurCodeB;
-        nC += kleur == KleurCodeC;
-        if (kleur == KleurCodeStip || delen > MaxDelen) continue;
+        nA += kleur == VakInhoud::A;
+        nB += kleur == VakInhoud::B;
+        nC += kleur == VakInhoud::C;
+        if (kleur == VakInhoud::Stip || delen > MaxDelen) continue;
         TDeel& d = Delen[delen];
         if (deelBegint) {
             d.Begin = begin;
             d.EersteReeks = std::min(runs, MaxReeksen);
         }
-        d.AantalOnbekend += kleur == KleurCodeWit;
+        d.AantalOnbekend += kleur == VakInhoud::Wit;
         // Closed at every run; the last run of the part settles it.
         d.LaatsteReeks = std::min(runs, MaxReeksen);
         d.AantalInDeel = runs - d.EersteReeks + 1;
@@ -319,13 +320,13 @@ Verloop Oplosser::SplitsLijn(int richting, int lijn)
 
 bool Oplosser::VrijVoor(int pos, int k) const
 {
-    if (pos <= 1 || pos - 1 > Lengte || Lijn[pos - 1].Kleur != KleurCodeWit) return false;
+    if (pos <= 1 || pos - 1 > Lengte || Lijn[pos - 1].Kleur != VakInhoud::Wit) return false;
     return k == 1 || LijnGetallen[k - 1].Kleur == LijnGetallen[k].Kleur;
 }
 
 bool Oplosser::VrijNa(int pos, int k) const
 {
-    if (pos >= Lengte || pos < 0 || Lijn[pos + 1].Kleur != KleurCodeWit) return false;
+    if (pos >= Lengte || pos < 0 || Lijn[pos + 1].Kleur != VakInhoud::Wit) return false;
     return k == Aantal || LijnGetallen[k + 1].Kleur == LijnGetallen[k].Kleur;
 }
 

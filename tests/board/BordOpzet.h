@@ -82,7 +82,7 @@ struct BordOpzetMet {
     {
         TGetalVak g;
         g.Tekst = std::to_string(waarde);
-        g.Kleur = KleurCodeA;
+        g.Kleur = VakInhoud::A;
         g.PuzzelKleur = PaletZwart;
         return g;
     }

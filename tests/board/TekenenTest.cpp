@@ -216,8 +216,8 @@ TEST(Tekenen, StipEnKleur)
 {
     Bord b;
     b.Maak(Modus::Oplossen, 5, 5, 1, 1);
-    b.t.puzzel.Vak(2, 3) = TVak{PaletStip, KleurCodeStip, 0, 0};
-    b.t.puzzel.Vak(1, 1) = TVak{12, KleurCodeA, 0, 0};  // green
+    b.t.puzzel.Vak(2, 3) = TVak{PaletStip, VakInhoud::Stip, 0, 0};
+    b.t.puzzel.Vak(1, 1) = TVak{12, VakInhoud::A, 0, 0};  // green
     b.Indelen(5);
     const int S = b.S(), h = S / 2;
     const TVak& stip = b.t.puzzel.Vak(2, 3);
@@ -393,7 +393,7 @@ TEST(Tekenen, OntwerpSelectie)
         Bord b;
         b.Maak(Modus::Ontwerpen, 6, 8, 1, 1);
         NummerGetalVakken(b.t.puzzel);
-        b.t.puzzel.Vak(4, 2) = TVak{15, KleurCodeA, 0, 0};  // maroon, contrast white
+        b.t.puzzel.Vak(4, 2) = TVak{15, VakInhoud::A, 0, 0};  // maroon, contrast white
         auto& w = b.t.weergave;
         w.HuidigVak = 1;
         w.SelectieSoort = soort;

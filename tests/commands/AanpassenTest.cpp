@@ -68,7 +68,7 @@ TEST_F(AanpassenTest, SlotsPerRijLinksErbijEnEraf)
     EXPECT_EQ(t.weergave.SelectieSoort, LijnSoort::Rijen);
     NummersOpVolgorde();
     // A new slot takes colour A.
-    EXPECT_EQ(RijSlot(1, 1).Kleur, KleurCodeA);
+    EXPECT_EQ(RijSlot(1, 1).Kleur, VakInhoud::A);
     EXPECT_EQ(RijSlot(1, 1).PuzzelKleur, Zwart);
 
     Gegevens([](auto& v) { v.maxRij = "1"; v.maxKolom = "3"; });
@@ -111,7 +111,7 @@ TEST_F(AanpassenTest, PuzzelInOplossingWordtUitgepakt)
         for (int i = 1; i <= rijAantal[r - 1]; ++i) {
             TGetalVak g;
             g.Tekst = std::to_string(r * 10 + i);
-            g.Kleur = KleurCodeA;
+            g.Kleur = VakInhoud::A;
             los.push_back(g);
         }
     }
@@ -146,17 +146,17 @@ TEST_F(AanpassenTest, KleurenSamenvoegen)
         const char* wat;
         std::uint8_t a, b, c;               // chosen in the dialog
         std::uint8_t kleurB, kleurC;        // the colour set afterwards
-        std::uint8_t codeB, codeC;          // what the B and C numbers became
+        VakInhoud codeB, codeC;             // what the B and C numbers became
         std::uint8_t paletB, paletC;
     };
     const std::uint8_t G = PaletGeen;
     const Geval gevallen[] = {
-        {"B absent", Zwart, G, Blauw, G, Blauw, KleurCodeA, KleurCodeC, Zwart, Blauw},
-        {"C equal to B", Zwart, Groen, Groen, Groen, G, KleurCodeB, KleurCodeB, Groen, Groen},
-        {"A set to C, C left", Blauw, Groen, Blauw, Groen, G, KleurCodeB, KleurCodeA, Groen, Blauw},
-        {"A set to C, B absent", Blauw, G, Blauw, G, G, KleurCodeA, KleurCodeA, Blauw, Blauw},
-        {"B and C absent together", Zwart, G, G, G, G, KleurCodeA, KleurCodeA, Zwart, Zwart},
-        {"only a new colour for B", Zwart, Rood, Blauw, Rood, Blauw, KleurCodeB, KleurCodeC, Rood, Blauw},
+        {"B absent", Zwart, G, Blauw, G, Blauw, VakInhoud::A, VakInhoud::C, Zwart, Blauw},
+        {"C equal to B", Zwart, Groen, Groen, Groen, G, VakInhoud::B, VakInhoud::B, Groen, Groen},
+        {"A set to C, C left", Blauw, Groen, Blauw, Groen, G, VakInhoud::B, VakInhoud::A, Groen, Blauw},
+        {"A set to C, B absent", Blauw, G, Blauw, G, G, VakInhoud::A, VakInhoud::A, Blauw, Blauw},
+        {"B and C absent together", Zwart, G, G, G, G, VakInhoud::A, VakInhoud::A, Zwart, Zwart},
+        {"only a new colour for B", Zwart, Rood, Blauw, Rood, Blauw, VakInhoud::B, VakInhoud::C, Rood, Blauw},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
@@ -168,8 +168,8 @@ TEST_F(AanpassenTest, KleurenSamenvoegen)
         ASSERT_EQ(a.puzzel.KleurC, Blauw);
         TGetalVak& b = a.puzzel.GetalVak(1);
         TGetalVak& c = a.puzzel.GetalVak(2);
-        b = {.Nummer = 1, .Tekst = "2", .PuzzelKleur = Groen, .Kleur = KleurCodeB};
-        c = {.Nummer = 2, .Tekst = "3", .PuzzelKleur = Blauw, .Kleur = KleurCodeC};
+        b = {.Nummer = 1, .Tekst = "2", .PuzzelKleur = Groen, .Kleur = VakInhoud::B};
+        c = {.Nummer = 2, .Tekst = "3", .PuzzelKleur = Blauw, .Kleur = VakInhoud::C};
         s.eigenschappen.push_back({[&g](auto& v) {
                                        v.kleurA = ItemA(g.a);
                                        v.kleurB = ItemBC(g.b);
@@ -218,12 +218,12 @@ TEST_F(AanpassenTest, OntwerpKolommenEnRijen)
     OntwerpenClick(t);
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 7; ++c) {
-            p.Vak(r, c).Kleur = KleurCodeA;
+            p.Vak(r, c).Kleur = VakInhoud::A;
             p.Vak(r, c).PuzzelKleur = Zwart;
         }
     auto rij = [&](int r) {
         std::string s;
-        for (int c = 1; c <= p.Kolommen; ++c) s += p.Vak(r, c).Kleur == KleurCodeA ? 'A' : '.';
+        for (int c = 1; c <= p.Kolommen; ++c) s += p.Vak(r, c).Kleur == VakInhoud::A ? 'A' : '.';
         return s;
     };
 
@@ -247,7 +247,7 @@ TEST_F(AanpassenTest, AlleenDeNaamVeranderdKleurtNietsOm)
     Ok(Maten(2, 1, 1, 1, Zwart, PaletGeen, PaletGeen, "Vaas"));
     OntwerpenClick(t);
     // A cell whose colour disagrees with its code shows whether cells were recoloured.
-    p.Vak(1, 1).Kleur = KleurCodeA;
+    p.Vak(1, 1).Kleur = VakInhoud::A;
     p.Vak(1, 1).PuzzelKleur = Rood;
 
     Ontwerp([](auto& v) { v.naam = "Kruik"; });
@@ -271,14 +271,14 @@ TEST_F(AanpassenTest, OntwerpVanEenPuzzelInOplossingToontHetVoorbeeld)
     p.BestandSoort = BestandSoort::Bezig;
     p.VoorbeeldAanwezig = true;
     p.Voorbeeld.assign(4, TVoorbeeldVak{});
-    p.Voorbeeld[0] = {Zwart, KleurCodeA};
-    p.Voorbeeld[3] = {Groen, KleurCodeB};
+    p.Voorbeeld[0] = {Zwart, VakInhoud::A};
+    p.Voorbeeld[3] = {Groen, VakInhoud::B};
     p.Vakken[1].PuzzelKleur = PaletStip;
-    p.Vakken[1].Kleur = KleurCodeStip;
+    p.Vakken[1].Kleur = VakInhoud::Stip;
 
     Ontwerp({});
     EXPECT_EQ(t.weergave.Modus, Modus::Ontwerpen);
-    const std::uint8_t codes[] = {KleurCodeA, KleurCodeWit, KleurCodeWit, KleurCodeB};
+    const VakInhoud codes[] = {VakInhoud::A, VakInhoud::Wit, VakInhoud::Wit, VakInhoud::B};
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(p.Vakken[k].Kleur, codes[k]) << "cell " << k + 1;
     EXPECT_EQ(p.Vakken[3].PuzzelKleur, Groen);
     EXPECT_EQ(p.BestandSoort, BestandSoort::Leeg);

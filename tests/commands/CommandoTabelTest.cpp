@@ -24,7 +24,7 @@ bool IsVensterTekst(int id)
     return std::any_of(tabel.begin(), tabel.end(), [id](const VensterTekst& v) { return v.id == id; });
 }
 
-TEST(CommandoTabel, TextsExistAndEveryMenuItemRunsSomething)
+TEST(CommandoTabel, TekstenBestaanEnElkMenuitemVoertIetsUit)
 {
     std::set<int> ids;
     for (const CommandoRegel& r : CommandoTabel()) {
@@ -45,7 +45,7 @@ TEST(CommandoTabel, TextsExistAndEveryMenuItemRunsSomething)
     }
 }
 
-TEST(CommandoTabel, NoKeyRunsTwoCommandsAndNoToolBarPlaceIsTaken)
+TEST(CommandoTabel, GeenToetsVoertTweeCommandosUitEnGeenWerkbalkplekIsDubbel)
 {
     std::set<std::tuple<int, bool, bool>> toetsen;
     std::set<int> plekken;
@@ -63,7 +63,7 @@ TEST(CommandoTabel, NoKeyRunsTwoCommandsAndNoToolBarPlaceIsTaken)
 
 // Printing needs a board with cells; the window's print dialog is asked for
 // only then.
-TEST(CommandoTabel, PrintAsksForTheDialogOnlyWhenCellsShow)
+TEST(CommandoTabel, AfdrukkenVraagtAlleenOmDeDialoogAlsVakkenZichtbaarZijn)
 {
     const std::pair<Modus, int> gevallen[] = {
         {Modus::GeenPuzzel, 0}, {Modus::Invoeren, 0}, {Modus::Ontwerpen, 1}, {Modus::Oplossen, 1}};

@@ -46,7 +46,7 @@ void MaakInvoer(BordOpzet& o)
             for (int i = 1; i <= per; ++i) {
                 TGetalVak& g = p.GetalVak(begin + (lijn - 1) * per + i);
                 g.Tekst = std::to_string(10 * lijn + i);
-                g.Kleur = lijn == 2 && i == 1 ? KleurCodeB : KleurCodeA;
+                g.Kleur = lijn == 2 && i == 1 ? VakInhoud::B : VakInhoud::A;
                 g.PuzzelKleur = KleurNaarPuzzelKleur(p, g.Kleur);
             }
         }
@@ -65,8 +65,8 @@ std::vector<int> Strook(const Puzzel& p, LijnSoort soort)
         const int bron = eerste.Tekst.empty() ? 0 : std::stoi(eerste.Tekst) / 10;
         for (int i = 1; i <= per; ++i) {
             const TGetalVak& g = p.GetalVak(begin + (lijn - 1) * per + i);
-            const bool leeg = g.Tekst.empty() && g.Kleur == KleurCodeA && g.PuzzelKleur == p.KleurA;
-            const int kleur = bron == 2 && i == 1 ? KleurCodeB : KleurCodeA;
+            const bool leeg = g.Tekst.empty() && g.Kleur == VakInhoud::A && g.PuzzelKleur == p.KleurA;
+            const VakInhoud kleur = bron == 2 && i == 1 ? VakInhoud::B : VakInhoud::A;
             const bool goed = g.Tekst == std::to_string(10 * bron + i) && g.Kleur == kleur &&
                               g.PuzzelKleur == KleurNaarPuzzelKleur(p, kleur);
             if (bron == 0 ? !leeg : !goed) {
@@ -79,7 +79,7 @@ std::vector<int> Strook(const Puzzel& p, LijnSoort soort)
     return uit;
 }
 
-TEST(InvoegenInvoer, NumbersMoveBetweenLinesOfTheCursorsStrip)
+TEST(InvoegenInvoer, GetallenSchuivenTussenLijnenVanDeStrookVanDeCursor)
 {
     struct Stap {
         bool invoegen;
@@ -127,7 +127,7 @@ TEST(InvoegenInvoer, NumbersMoveBetweenLinesOfTheCursorsStrip)
     }
 }
 
-TEST(InvoegenInvoer, NothingMovedLeavesThePuzzleUnchanged)
+TEST(InvoegenInvoer, NietsVerschovenLaatDePuzzelOngewijzigd)
 {
     // The bottom row is already empty: emptying it again changes nothing.
     BordOpzet o;
@@ -149,9 +149,9 @@ TEST(InvoegenInvoer, NothingMovedLeavesThePuzzleUnchanged)
 // ---- designing ----
 
 // A colour code for every cell, so that a cell shows where it came from.
-int Patroon(int rij, int kolom)
+VakInhoud Patroon(int rij, int kolom)
 {
-    const int codes[] = {KleurCodeA, KleurCodeB, KleurCodeWit, KleurCodeC};
+    const VakInhoud codes[] = {VakInhoud::A, VakInhoud::B, VakInhoud::Wit, VakInhoud::C};
     return codes[(rij + 2 * kolom) % 4];
 }
 
@@ -193,7 +193,7 @@ bool OngedaanLeeg(const BordOpzet& o)
     return o.t.bewerking.OpnieuwStappen.empty() && o.scherm.Commando(Commando::OngedaanMaken) == false;
 }
 
-TEST(InvoegenOntwerp, LinesComeAndGoAndTheDesignIsRebuilt)
+TEST(InvoegenOntwerp, LijnenKomenEnGaanEnHetOntwerpWordtHerbouwd)
 {
     struct Geval {
         LijnSoort soort;
@@ -232,7 +232,7 @@ TEST(InvoegenOntwerp, LinesComeAndGoAndTheDesignIsRebuilt)
                     else if (lijn < g.begin + n) leeg = true;
                     else lijn -= n;
                 }
-                const int oud = leeg ? KleurCodeWit : g.soort == LijnSoort::Rijen ? Patroon(lijn, k) : Patroon(r, lijn);
+                const VakInhoud oud = leeg ? VakInhoud::Wit : g.soort == LijnSoort::Rijen ? Patroon(lijn, k) : Patroon(r, lijn);
                 const TVak& v = o.t.puzzel.Vak(r, k);
                 ASSERT_EQ(v.Kleur, oud) << wat << ": row " << r << ", column " << k;
                 ASSERT_EQ(v.PuzzelKleur, KleurNaarPuzzelKleur(p, oud)) << wat;
@@ -249,7 +249,7 @@ TEST(InvoegenOntwerp, LinesComeAndGoAndTheDesignIsRebuilt)
     }
 }
 
-TEST(InvoegenOntwerp, RefusalsChangeNothing)
+TEST(InvoegenOntwerp, WeigeringenVeranderenNiets)
 {
     struct Geval {
         LijnSoort soort;
@@ -296,7 +296,7 @@ TEST(InvoegenOntwerp, RefusalsChangeNothing)
     }
 }
 
-TEST(InvoegenOntwerp, WithoutASelectionOrInOtherModesNothingHappens)
+TEST(InvoegenOntwerp, ZonderSelectieOfInAndereModiGebeurtNiets)
 {
     for (Modus modus : {Modus::Ontwerpen, Modus::Oplossen, Modus::GeenPuzzel, Modus::OntwerpTest}) {
         for (bool invoegen : {true, false}) {

@@ -77,7 +77,7 @@ protected:
                 const std::string g = getallen.substr(pos, eind == std::string::npos ? std::string::npos : eind - pos);
                 TGetalVak& box = p.GetalVakken.at(i++);
                 box.Tekst = g.substr(0, g.size() - 1);
-                box.Kleur = static_cast<std::uint8_t>(g.back() - 'A' + 1);
+                box.Kleur = VakInhoudVan(g.back() - 'A' + 1);
                 box.PuzzelKleur = KleurNaarPuzzelKleur(p, box.Kleur);
                 pos = eind == std::string::npos ? getallen.size() : eind + 1;
             }
@@ -127,7 +127,7 @@ protected:
     std::optional<std::string> oudeTemp;
 };
 
-TEST_F(MakenTest, TypedCluesAreCheckedBeforeSaving)
+TEST_F(MakenTest, GetypteGetallenWordenVoorHetBewarenGecontroleerd)
 {
     struct Geval {
         const char* naam;
@@ -174,7 +174,7 @@ TEST_F(MakenTest, TypedCluesAreCheckedBeforeSaving)
     }
 }
 
-TEST_F(MakenTest, TheTotalsReportNamesEachDifferingColour)
+TEST_F(MakenTest, HetTotalenverslagNoemtElkeAfwijkendeKleur)
 {
     t.teksten.Tekst = {{5000, "Kleur A"}, {5001, "Kleur B"}, {5002, "Kleur C"},
                        {5003, "som van de rijen = "}, {5004, "som van de kolommen = "}};
@@ -190,7 +190,7 @@ TEST_F(MakenTest, TheTotalsReportNamesEachDifferingColour)
     EXPECT_TRUE(scherm.dialogen.empty());
 }
 
-TEST_F(MakenTest, UnusedColoursAreDroppedAndTheFileAgreesWithItself)
+TEST_F(MakenTest, OngebruikteKleurenVallenWegEnHetBestandKloptMetZichzelf)
 {
     struct Geval {
         const char* rij;
@@ -214,7 +214,7 @@ TEST_F(MakenTest, UnusedColoursAreDroppedAndTheFileAgreesWithItself)
         EXPECT_EQ(q.KleurB, g.b);
         EXPECT_EQ(q.KleurC, PaletGeen);
         std::string voorbeeld;
-        for (const TVoorbeeldVak& v : q.Voorbeeld) voorbeeld += v.Kleur == KleurCodeWit ? '.' : char('A' + v.Kleur - 1);
+        for (const TVoorbeeldVak& v : q.Voorbeeld) voorbeeld += v.Kleur == VakInhoud::Wit ? '.' : char('A' + Nummer(v.Kleur) - 1);
         EXPECT_EQ(voorbeeld, g.voorbeeld);
         // The picture keeps its colours on screen.
         EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
@@ -222,7 +222,7 @@ TEST_F(MakenTest, UnusedColoursAreDroppedAndTheFileAgreesWithItself)
     }
 }
 
-TEST_F(MakenTest, EveryWayOfNotSavingADesignLeavesItAsItWas)
+TEST_F(MakenTest, ElkeManierOmEenOntwerpNietTeBewarenLaatHetZoalsHetWas)
 {
     struct Geval {
         const char* naam;
@@ -268,7 +268,7 @@ TEST_F(MakenTest, EveryWayOfNotSavingADesignLeavesItAsItWas)
     }
 }
 
-TEST_F(MakenTest, TypedCluesOverAnOldFileKeepItUntilTheNewOneIsComplete)
+TEST_F(MakenTest, GetypteGetallenOverEenOudBestandHoudenDatTotHetNieuweKlaarIs)
 {
     Invoer(5, {"3A 2B"}, {"1A", "1A", "1A", "1B", "1B"});
     const fs::path oud = map / "oud.trfe";
@@ -301,7 +301,7 @@ TEST_F(MakenTest, TypedCluesOverAnOldFileKeepItUntilTheNewOneIsComplete)
     EXPECT_TRUE(fs::is_empty(temp));
 }
 
-TEST_F(MakenTest, ASolvedDesignTestIsSavedWithItsExampleAndCut)
+TEST_F(MakenTest, EenOpgelosteOntwerptestWordtMetZijnVoorbeeldBewaardEnBijgesneden)
 {
     Ontwerp({"....", ".AB.", ".BA.", "...."});
     const fs::path doel = map / "getest.trfe";
@@ -320,12 +320,12 @@ TEST_F(MakenTest, ASolvedDesignTestIsSavedWithItsExampleAndCut)
     EXPECT_TRUE(q.PuzzelLeeg);
     ASSERT_TRUE(q.VoorbeeldAanwezig);
     ASSERT_EQ(q.Voorbeeld.size(), 4u);
-    const std::uint8_t verwacht[] = {KleurCodeA, KleurCodeB, KleurCodeB, KleurCodeA};
+    const VakInhoud verwacht[] = {VakInhoud::A, VakInhoud::B, VakInhoud::B, VakInhoud::A};
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(q.Voorbeeld[k].Kleur, verwacht[k]) << k;
     EXPECT_TRUE(fs::is_empty(temp));
 }
 
-TEST_F(MakenTest, AnUnsolvedDesignTestGoesBackOrStays)
+TEST_F(MakenTest, EenOnopgelosteOntwerptestGaatTerugOfBlijft)
 {
     // Two diagonal cells: the clues allow the other diagonal too.
     for (const Antwoord antwoord : {Antwoord::Ja, Antwoord::Nee}) {
@@ -368,7 +368,7 @@ TEST_F(MakenTest, EenOntwerpDatProberenVraagtHeeftPreciesEenOplossing)
     EXPECT_EQ(Bestanden(), std::vector<std::string>{});
 }
 
-TEST_F(MakenTest, ASolvedDesignNotSavedGoesBackToTheDesign)
+TEST_F(MakenTest, EenOpgelostOntwerpDatNietBewaardWordtGaatTerugNaarHetOntwerp)
 {
     struct Geval {
         const char* naam;

@@ -263,11 +263,11 @@ TEST(ZetModus, OntwerpHeeftGeenStippen)
     BordOpzet o;
     BereidVoor(o, 5);
     auto& p = o.t.puzzel;
-    p.Vak(2, 3) = TVak{PaletStip, KleurCodeStip, 0, 0};
-    p.Vak(4, 4) = TVak{15, KleurCodeA, 0, 0};
+    p.Vak(2, 3) = TVak{PaletStip, VakInhoud::Stip, 0, 0};
+    p.Vak(4, 4) = TVak{15, VakInhoud::A, 0, 0};
     ZetModus(o.t, ModusVerzoek::OntwerpAanpassen);
     EXPECT_EQ(p.Vak(2, 3).PuzzelKleur, PaletWit);
-    EXPECT_EQ(p.Vak(2, 3).Kleur, KleurCodeWit);
+    EXPECT_EQ(p.Vak(2, 3).Kleur, VakInhoud::Wit);
     EXPECT_EQ(p.Vak(4, 4).PuzzelKleur, 15) << "the picture itself stays";
     ASSERT_EQ(p.GetalVakken.size(), 8u + 10u) << "one numbered box per line";
     EXPECT_EQ(p.GetalVakken[7].Tekst, "8");

@@ -31,7 +31,7 @@ protected:
         EXPECT_EQ(LeesPuzzelInhoud(q, LeesBestandInhoud(pad)), 0) << pad;
         return q;
     }
-    void Kleur(int vak, std::uint8_t code)
+    void Kleur(int vak, VakInhoud code)
     {
         p.Vak(vak).Kleur = code;
         p.Vak(vak).PuzzelKleur = KleurNaarPuzzelKleur(p, code);
@@ -42,8 +42,8 @@ protected:
 TEST_F(OpslaanTest, EenLeegBestandMetVoortgangWordtEenBestandInBewerking)
 {
     Open("huis.trfe");
-    Kleur(1, KleurCodeStip);
-    Kleur(12, KleurCodeA);
+    Kleur(1, VakInhoud::Stip);
+    Kleur(12, VakInhoud::A);
     const fs::path doel = map / "huis.trfm";
     scherm.opslaan = {doel.string()};
     OpslaanClick(t);
@@ -63,10 +63,10 @@ TEST_F(OpslaanTest, EenLeegBestandMetVoortgangWordtEenBestandInBewerking)
     EXPECT_EQ(scherm.vensterTitel, "Tegelraadsel - huis.trfm");
 
     // From now on Opslaan writes that file without asking.
-    Kleur(2, KleurCodeA);
+    Kleur(2, VakInhoud::A);
     OpslaanClick(t);
     EXPECT_EQ(scherm.dialogen.size(), 1u);
-    EXPECT_EQ(LeesTerug(doel).Vak(2).Kleur, KleurCodeA);
+    EXPECT_EQ(LeesTerug(doel).Vak(2).Kleur, VakInhoud::A);
     EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Ongewijzigd);
 }
 
@@ -93,7 +93,7 @@ TEST_F(OpslaanTest, EenMisluktOpslaanLaatAllesStaan)
 {
     Open("vis.trfm");
     const std::string oud = LeesBestandInhoud(map / "vis.trfm");
-    Kleur(1, KleurCodeA);
+    Kleur(1, VakInhoud::A);
     // The folder is gone, then the file itself is a folder: both refused.
     for (const fs::path& doel : {map / "weg" / "vis.trfm", map / "map.trfm"}) {
         fs::create_directory(map / "map.trfm");
@@ -132,7 +132,7 @@ TEST_F(OpslaanTest, DeVraagVoorHetSluiten)
         const fs::path bron = map / "huis.trfe";
         if (!fs::exists(bron)) fs::copy_file(fs::path(TR_SOURCE_DIR) / "examples/huis.trfe", bron);
         ASSERT_EQ(LeesPuzzel(a, bron.string()), Verloop::Gelukt);
-        a.puzzel.Vak(1).Kleur = KleurCodeA;
+        a.puzzel.Vak(1).Kleur = VakInhoud::A;
         a.puzzel.Vak(1).PuzzelKleur = a.puzzel.KleurA;
         a.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
         const fs::path doel = map / ("gesloten-" + std::to_string(++n) + ".trfm");
@@ -167,8 +167,8 @@ TEST_F(OpslaanTest, VoorbeeldOpslaanSchrijftHetLegeBestandEnLaatHetHuidige)
     EXPECT_TRUE(terug.PuzzelLeeg);
     ASSERT_TRUE(terug.VoorbeeldAanwezig);
     for (std::size_t k = 1; k <= p.AantalVakken(); ++k) {
-        const std::uint8_t bord = p.Vak(k).Kleur;
-        const std::uint8_t verwacht = bord == KleurCodeStip ? std::uint8_t{KleurCodeWit} : bord;
+        const VakInhoud bord = p.Vak(k).Kleur;
+        const VakInhoud verwacht = bord == VakInhoud::Stip ? VakInhoud::Wit : bord;
         EXPECT_EQ(terug.VoorbeeldVak(k).Kleur, verwacht) << k;
     }
     EXPECT_EQ(p.BestandExtensie, ".trfm") << "the current file stays the puzzle in progress";
@@ -200,8 +200,8 @@ TEST_F(OpslaanTest, VoorbeeldOpslaanDatNietSchrijftHoudtDeOplossing)
         ASSERT_TRUE(q.VoorbeeldAanwezig);
         // One painted cell that the solution does not have.
         std::size_t k = 1;
-        while (q.VoorbeeldVak(k).Kleur != KleurCodeWit) ++k;
-        q.Vak(k).Kleur = KleurCodeA;
+        while (q.VoorbeeldVak(k).Kleur != VakInhoud::Wit) ++k;
+        q.Vak(k).Kleur = VakInhoud::A;
         q.Vak(k).PuzzelKleur = q.KleurA;
 
         s.antwoorden = {Antwoord::Ja};

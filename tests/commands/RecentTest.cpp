@@ -30,7 +30,7 @@ struct RecentTest : ::testing::Test {
     }
 };
 
-TEST_F(RecentTest, AddingMovesToTopAndDropsTheOldest)
+TEST_F(RecentTest, ToevoegenZetBovenaanEnLaatDeOudsteVallen)
 {
     Vul(9);
     BijwerkenRecent(t, "/p/10.trfe", RecentToevoegen);
@@ -47,14 +47,14 @@ TEST_F(RecentTest, AddingMovesToTopAndDropsTheOldest)
     EXPECT_EQ(scherm.recentHints[1], "/p/4.trfe");
 }
 
-TEST_F(RecentTest, PathsDifferingInCaseAreDifferentFiles)
+TEST_F(RecentTest, PadenDieInHoofdlettersVerschillenZijnAndereBestanden)
 {
     BijwerkenRecent(t, "/p/A.trfe", RecentToevoegen);
     BijwerkenRecent(t, "/p/a.trfe", RecentToevoegen);
     EXPECT_EQ(Lijst().size(), 2u);
 }
 
-TEST_F(RecentTest, RemovingTheLastEntryHidesItsItemButNotTheSeparator)
+TEST_F(RecentTest, DeLaatsteRegelWeghalenVerbergtZijnItemMaarNietDeScheidingslijn)
 {
     Vul(3);
     scherm.recentScheiding = true;
@@ -69,7 +69,7 @@ TEST_F(RecentTest, RemovingTheLastEntryHidesItsItemButNotTheSeparator)
     EXPECT_TRUE(scherm.recentItems[1].first);
 }
 
-TEST_F(RecentTest, LoadPacksGapsAndSaveRemovesEveryStaleValue)
+TEST_F(RecentTest, LadenSluitGatenEnBewarenWistElkeVerouderdeWaarde)
 {
     opslag.Schrijf("mru", "1", "/a/een.trfe");
     opslag.Schrijf("mru", "3", "/a/drie.trfm");
@@ -88,7 +88,7 @@ TEST_F(RecentTest, LoadPacksGapsAndSaveRemovesEveryStaleValue)
     for (int i = 5; i <= AantalRecent; ++i) EXPECT_FALSE(opslag.Bestaat("mru", std::to_string(i))) << i;
 }
 
-TEST_F(RecentTest, TheSeparatorShowsWhenTheListHasAnEntry)
+TEST_F(RecentTest, DeScheidingslijnVerschijntAlsDeLijstEenRegelHeeft)
 {
     // Empty at the start, so hidden; the first file opened shows it, and
     // removing the last one hides it again.
@@ -100,7 +100,7 @@ TEST_F(RecentTest, TheSeparatorShowsWhenTheListHasAnEntry)
     EXPECT_FALSE(scherm.recentScheiding);
 }
 
-TEST_F(RecentTest, SaveDeletesStaleValuesUpToTheFirstMissingOne)
+TEST_F(RecentTest, BewarenWistVerouderdeWaardenTotDeEersteOntbrekende)
 {
     for (int i = 1; i <= 5; ++i) opslag.Schrijf("mru", std::to_string(i), "/x/" + std::to_string(i));
     BijwerkenRecent(t, "/n/nieuw.trfe", RecentToevoegen);
@@ -109,7 +109,7 @@ TEST_F(RecentTest, SaveDeletesStaleValuesUpToTheFirstMissingOne)
     for (int i = 2; i <= 5; ++i) EXPECT_FALSE(opslag.Bestaat("mru", std::to_string(i))) << i;
 }
 
-TEST_F(RecentTest, AMissingRecentFileIsReportedAndRemoved)
+TEST_F(RecentTest, EenOntbrekendRecentBestandWordtGemeldEnWeggehaald)
 {
     Vul(2);
     RecentBestandClick(t, 2);
@@ -117,7 +117,7 @@ TEST_F(RecentTest, AMissingRecentFileIsReportedAndRemoved)
     EXPECT_EQ(Lijst(), (std::vector<std::string>{"/p/1.trfe"}));
 }
 
-TEST_F(RecentTest, NothingOpensWhileTheSolverRuns)
+TEST_F(RecentTest, NietsOpentTerwijlDeOplosserLoopt)
 {
     Vul(1);
     t.bewerking.SolverBezig = true;
@@ -133,7 +133,7 @@ struct StartTest : ::testing::Test {
     std::string bin = TR_BIN_DIR;
 };
 
-TEST_F(StartTest, LanguageSettingChoosesTheLibrary)
+TEST_F(StartTest, TaalinstellingKiestDeBibliotheek)
 {
     const struct {
         const char* waarde;
@@ -150,7 +150,7 @@ TEST_F(StartTest, LanguageSettingChoosesTheLibrary)
     }
 }
 
-TEST_F(StartTest, StartsWithoutSettingsInTheNoPuzzleMode)
+TEST_F(StartTest, StartZonderInstellingenInDeModusGeenPuzzel)
 {
     StartHoofdvenster(t, opslag, bin, "/home/iemand");
     EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
@@ -163,7 +163,7 @@ TEST_F(StartTest, StartsWithoutSettingsInTheNoPuzzleMode)
     EXPECT_FALSE(scherm.vensterTitel.empty());
 }
 
-TEST_F(StartTest, GarbageSettingsDoNotStopTheStart)
+TEST_F(StartTest, OnzinInstellingenHoudenDeStartNietTegen)
 {
     opslag.Schrijf("mru", "1", std::string(100000, 'x'));
     opslag.Schrijf("mru", "2", "/");
@@ -178,14 +178,14 @@ TEST_F(StartTest, GarbageSettingsDoNotStopTheStart)
     EXPECT_EQ(t.instellingen.RecentPath, "/bestaat/niet/meer/");
 }
 
-TEST_F(StartTest, WithoutLanguageLibraryTextsStayEmpty)
+TEST_F(StartTest, ZonderTaalbibliotheekBlijvenTekstenLeeg)
 {
     StartHoofdvenster(t, opslag, "/bestaat/niet", "/tmp");
     EXPECT_EQ(t.teksten.ProgrammaTitel, "");
     EXPECT_EQ(scherm.vensterTitel, "Tegelraadsel");  // the window's own caption
 }
 
-TEST_F(StartTest, APuzzleOnTheCommandLineOpensForSolving)
+TEST_F(StartTest, EenPuzzelOpDeOpdrachtregelOpentOmOpTeLossen)
 {
     const std::string map = std::string(TR_SOURCE_DIR) + "/examples/";
     StartHoofdvenster(t, opslag, bin, "/tmp");
@@ -206,7 +206,7 @@ TEST_F(StartTest, APuzzleOnTheCommandLineOpensForSolving)
     EXPECT_EQ(RecentPad(t, 1), map + "huis.trfe");
 }
 
-TEST_F(StartTest, EscapeAsksToStopAndClearsTheHighlightedLines)
+TEST_F(StartTest, EscapeVraagtOmTeStoppenEnWistDeOplichtendeLijnen)
 {
     t.weergave.RijVak = 4;
     t.weergave.KolomVak = 9;
@@ -216,7 +216,7 @@ TEST_F(StartTest, EscapeAsksToStopAndClearsTheHighlightedLines)
     EXPECT_EQ(t.weergave.KolomVak, 0);
 }
 
-TEST_F(StartTest, ClosingWritesTheSettingsBack)
+TEST_F(StartTest, SluitenSchrijftDeInstellingenTerug)
 {
     StartHoofdvenster(t, opslag, bin, "/tmp");
     BijwerkenRecent(t, "/m/een.trfm", RecentToevoegen);
@@ -230,7 +230,7 @@ TEST_F(StartTest, ClosingWritesTheSettingsBack)
     EXPECT_FALSE(opslag.Bestaat("language", "language"));  // never written
 }
 
-TEST_F(StartTest, TheWindowStaysOpenWhileTheSolverRuns)
+TEST_F(StartTest, HetVensterBlijftOpenTerwijlDeOplosserLoopt)
 {
     t.bewerking.SolverBezig = true;
     EXPECT_FALSE(SluitHoofdvenster(t, opslag));

@@ -60,7 +60,7 @@ protected:
     std::string huis;
 };
 
-TEST_F(VanAfbeeldingTest, TheImageBecomesANewChangedDesign)
+TEST_F(VanAfbeeldingTest, DeAfbeeldingWordtEenNieuwGewijzigdOntwerp)
 {
     s.openen.push_back(huis);
     VanAfbeeldingClick(t);
@@ -76,7 +76,7 @@ TEST_F(VanAfbeeldingTest, TheImageBecomesANewChangedDesign)
     EXPECT_EQ(p.KleurA, 25);
     EXPECT_EQ(p.KleurB, PaletZwart);
     EXPECT_EQ(p.KleurC, PaletGeen);
-    const std::uint8_t codes[] = {KleurCodeB, KleurCodeA, KleurCodeWit, KleurCodeA, KleurCodeA, KleurCodeB};
+    const VakInhoud codes[] = {VakInhoud::B, VakInhoud::A, VakInhoud::Wit, VakInhoud::A, VakInhoud::A, VakInhoud::B};
     ASSERT_EQ(p.Vakken.size(), 6u);
     for (std::size_t k = 0; k < 6; ++k) {
         EXPECT_EQ(p.Vakken[k].Kleur, codes[k]) << k;
@@ -92,7 +92,7 @@ TEST_F(VanAfbeeldingTest, TheImageBecomesANewChangedDesign)
     EXPECT_EQ(s.Afbeelding(Knop::KleurA), AfbeeldingVanKleur(25));
 }
 
-TEST_F(VanAfbeeldingTest, AnUnreadableImageIsNamedAndChangesNothing)
+TEST_F(VanAfbeeldingTest, EenOnleesbareAfbeeldingWordtGenoemdEnVerandertNiets)
 {
     t.teksten.Tekst[5065] = "Kan niet lezen: ";
     t.teksten.Tekst[5066] = "Geen afbeelding.";
@@ -106,7 +106,7 @@ TEST_F(VanAfbeeldingTest, AnUnreadableImageIsNamedAndChangesNothing)
     EXPECT_TRUE(t.puzzel.Vakken.empty());
 }
 
-TEST_F(VanAfbeeldingTest, EachFailureNamesItsOwnCause)
+TEST_F(VanAfbeeldingTest, ElkeMislukkingNoemtZijnEigenOorzaak)
 {
     for (int id : {5110, 5112, 5113, 5115, 5116, 5150, 5152, 5153}) t.teksten.Tekst[id] = "<" + std::to_string(id) + ">";
     std::filesystem::create_directory(map / "map.png");
@@ -157,7 +157,7 @@ Beeld GrootBeeld()
     return b;
 }
 
-TEST_F(VanAfbeeldingTest, ALargePictureShowsProgressThatCanCancel)
+TEST_F(VanAfbeeldingTest, EenGrootPlaatjeToontVoortgangDieKanAnnuleren)
 {
     t.teksten.Tekst[5154] = "Lezen:";
     s.afbeeldingen["groot-bytes"] = {AfbeeldingCode::Gelukt, GrootBeeld()};
@@ -197,7 +197,7 @@ TEST_F(VanAfbeeldingTest, ALargePictureShowsProgressThatCanCancel)
     EXPECT_EQ(s.berichtGesloten, 2);
 }
 
-TEST_F(VanAfbeeldingTest, CancellingTheQuestionOrTheDialogKeepsThePuzzle)
+TEST_F(VanAfbeeldingTest, DeVraagOfDeDialoogAnnulerenHoudtDePuzzel)
 {
     t.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
     s.antwoorden.push_back(Antwoord::Annuleer);

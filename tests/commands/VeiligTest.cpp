@@ -14,9 +14,9 @@
 namespace tr::test {
 namespace {
 
-std::vector<std::uint8_t> Bord(const Puzzel& p)
+std::vector<VakInhoud> Bord(const Puzzel& p)
 {
-    std::vector<std::uint8_t> b;
+    std::vector<VakInhoud> b;
     for (const TVak& v : p.Vakken) b.push_back(v.Kleur);
     return b;
 }
@@ -49,7 +49,7 @@ TEST(VoerUit, EenFoutMiddenInHetOplossenLaatDePuzzelZoalsHijWas)
     const int zoom = t.weergave.ZoomNiveau;
 
     // The fault comes when the solver first shows the cells it changed.
-    std::vector<std::uint8_t> tijdens;
+    std::vector<VakInhoud> tijdens;
     scherm.bijHertekenen = [&] {
         if (Bord(t.puzzel) == voor) return;
         tijdens = Bord(t.puzzel);
@@ -96,7 +96,7 @@ TEST(VoerUit, EenSleepPerVakTekentEenKeer)
         const int bord = scherm.hertekend, voorbeeld = scherm.voorbeeldVernieuwd;
         const TVak& v = t.puzzel.Vak(2, kolom);
         gebeurtenis([&](BordContext& c) { MuisBeweeg(c, v.Links + h, v.Boven + h); });
-        EXPECT_EQ(t.puzzel.Vak(2, kolom).Kleur, KleurCodeA) << kolom;
+        EXPECT_EQ(t.puzzel.Vak(2, kolom).Kleur, VakInhoud::A) << kolom;
         EXPECT_EQ(scherm.hertekend, bord + 1) << kolom;
         EXPECT_EQ(scherm.voorbeeldVernieuwd, voorbeeld + 1) << kolom;
     }

@@ -53,7 +53,7 @@ protected:
         ASSERT_EQ(LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/huis.trfe"), Verloop::Gelukt);
     }
     // Cell k (from 1) of the board, set to a colour code.
-    void Zet(std::size_t k, std::uint8_t code)
+    void Zet(std::size_t k, VakInhoud code)
     {
         p.Vak(k).Kleur = code;
         p.Vak(k).PuzzelKleur = KleurNaarPuzzelKleur(p, code);
@@ -62,7 +62,7 @@ protected:
     std::size_t EersteVoorbeeld(bool wit) const
     {
         for (std::size_t k = 1; k <= p.AantalVoorbeeldVakken(); ++k)
-            if ((p.VoorbeeldVak(k).Kleur == KleurCodeWit) == wit) return k;
+            if ((p.VoorbeeldVak(k).Kleur == VakInhoud::Wit) == wit) return k;
         return 0;
     }
 };
@@ -73,13 +73,13 @@ TEST_F(VoorbeeldTest, WatEenFoutIs)
     ASSERT_NE(leeg, 0u);
     ASSERT_NE(vol, 0u);
     EXPECT_EQ(AantalFouten(p), 0) << "a blank board has no errors";
-    Zet(leeg, KleurCodeStip);
+    Zet(leeg, VakInhoud::Stip);
     EXPECT_FALSE(VakFout(p, leeg)) << "a dot where the example is white";
-    Zet(vol, KleurCodeStip);
+    Zet(vol, VakInhoud::Stip);
     EXPECT_TRUE(VakFout(p, vol)) << "a dot on a coloured example cell";
-    Zet(vol, KleurCodeA);
+    Zet(vol, VakInhoud::A);
     EXPECT_FALSE(VakFout(p, vol));
-    Zet(leeg, KleurCodeA);
+    Zet(leeg, VakInhoud::A);
     EXPECT_TRUE(VakFout(p, leeg)) << "colour where the example is white";
     EXPECT_EQ(AantalFouten(p), 1);
 }
@@ -87,7 +87,7 @@ TEST_F(VoorbeeldTest, WatEenFoutIs)
 TEST_F(VoorbeeldTest, FoutenKrijgenEenKruis)
 {
     const std::size_t vol = EersteVoorbeeld(false);
-    Zet(vol, KleurCodeStip);
+    Zet(vol, VakInhoud::Stip);
     const int s = 12, C = p.Kolommen;
     QtDoek d;
     d.Nieuw(C * s + 50, p.Rijen * s + 110);
@@ -111,7 +111,7 @@ TEST_F(VoorbeeldTest, DeOplossingsknopWisseltEnVervangtAndereWeergaven)
     EXPECT_FALSE(scherm.voorbeeldGetoond);
     EXPECT_EQ(scherm.oplossingKnop, false);
 
-    Zet(EersteVoorbeeld(true), KleurCodeA);
+    Zet(EersteVoorbeeld(true), VakInhoud::A);
     ZoekFoutenClick(t);
     EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldFouten);
     ToonOplossingClick(t);
@@ -129,10 +129,10 @@ TEST_F(VoorbeeldTest, GeenFoutenGeeft902EnSluitAlleenDeFoutenweergave)
     EXPECT_TRUE(scherm.voorbeeldGetoond);
 
     const std::size_t k = EersteVoorbeeld(true);
-    Zet(k, KleurCodeA);
+    Zet(k, VakInhoud::A);
     ZoekFoutenClick(t);
     EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldFouten);
-    Zet(k, KleurCodeWit);
+    Zet(k, VakInhoud::Wit);
     ZoekFoutenClick(t);
     EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldDicht);
     EXPECT_FALSE(scherm.voorbeeldGetoond);

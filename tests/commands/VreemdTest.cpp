@@ -95,16 +95,16 @@ TEST(VreemdLezen, VoorbeeldenVanBeideFormaten)
     EXPECT_EQ(stap.GetalVakken[2].Tekst, "4");
     EXPECT_EQ(stap.KolomInfo[4].Aantal, 2);
     ASSERT_TRUE(stap.VoorbeeldAanwezig);
-    EXPECT_EQ(stap.Voorbeeld[3].Kleur, KleurCodeA);
-    EXPECT_EQ(stap.Voorbeeld[2].Kleur, KleurCodeWit);
+    EXPECT_EQ(stap.Voorbeeld[3].Kleur, VakInhoud::A);
+    EXPECT_EQ(stap.Voorbeeld[2].Kleur, VakInhoud::Wit);
 
     ASSERT_TRUE(LeesVreemdeInhoud(xml, PuzzelVorm::Xml, OntleedXml, 1, vlag, totalen, titel).Gelukt());
     EXPECT_EQ(titel, "Flag & pole");
     EXPECT_EQ(vlag.KleurA, PaletZwart);
     EXPECT_EQ(PuzzelKleurRGB(vlag.KleurB), 0xFF0000u);
     ASSERT_EQ(vlag.GetalVakken.size(), 5u);
-    EXPECT_EQ(vlag.GetalVakken[1].Kleur, KleurCodeB);  // the red 1 of row 1
-    EXPECT_EQ(vlag.Voorbeeld[1].Kleur, KleurCodeB);
+    EXPECT_EQ(vlag.GetalVakken[1].Kleur, VakInhoud::B);  // the red 1 of row 1
+    EXPECT_EQ(vlag.Voorbeeld[1].Kleur, VakInhoud::B);
 }
 
 // Colours go to the nearest palette entry, never two to one; clues alone
@@ -120,7 +120,7 @@ TEST(VreemdLezen, KleurenEnAfgeleideGetallen)
     EXPECT_NE(p.KleurB, PaletGeen);
     EXPECT_EQ(PuzzelKleurRGB(p.KleurC), 0xFF0000u);
     ASSERT_EQ(p.GetalVakken.size(), 6u);  // row: 1a 1b 1c; columns: one each
-    EXPECT_EQ(p.GetalVakken[1].Kleur, KleurCodeB);
+    EXPECT_EQ(p.GetalVakken[1].Kleur, VakInhoud::B);
     EXPECT_EQ(p.RijInfo[1].Aantal, 3);
 
     Puzzel alleenGetallen;

@@ -146,19 +146,19 @@ struct BewerkOpzet : BordOpzetMet<BewerkNepScherm, BewerkStaat> {
         std::size_t k = 1;
         for (char ch : s) {
             if (ch == '/') continue;
-            const int code = ch == 'A' ? KleurCodeA : ch == 'B' ? KleurCodeB : ch == 'C' ? KleurCodeC : ch == 'X' ? KleurCodeStip : KleurCodeWit;
+            const VakInhoud code = ch == 'A' ? VakInhoud::A : ch == 'B' ? VakInhoud::B : ch == 'C' ? VakInhoud::C : ch == 'X' ? VakInhoud::Stip : VakInhoud::Wit;
             TVak& v = p.Vak(k++);
-            v.Kleur = static_cast<std::uint8_t>(code);
+            v.Kleur = code;
             v.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
         }
     }
     static char Letter(const TVak& v)
     {
         switch (v.Kleur) {
-        case KleurCodeA: return 'A';
-        case KleurCodeB: return 'B';
-        case KleurCodeC: return 'C';
-        case KleurCodeStip: return 'X';
+        case VakInhoud::A: return 'A';
+        case VakInhoud::B: return 'B';
+        case VakInhoud::C: return 'C';
+        case VakInhoud::Stip: return 'X';
         default: return '.';
         }
     }

@@ -8,7 +8,7 @@
 namespace tr::test {
 namespace {
 
-TEST(KleurKeuze, EachButtonPutsItsColourOnOneMouseButton)
+TEST(KleurKeuze, ElkeKnopZetZijnKleurOpEenMuisknop)
 {
     struct Geval {
         KleurKnop knop;
@@ -35,7 +35,7 @@ TEST(KleurKeuze, EachButtonPutsItsColourOnOneMouseButton)
     }
 }
 
-TEST(KleurKeuze, TheRightButtonThenPaintsThatColour)
+TEST(KleurKeuze, DeRechterknopKleurtDanMetDieKleur)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 1);
@@ -44,7 +44,7 @@ TEST(KleurKeuze, TheRightButtonThenPaintsThatColour)
     EXPECT_EQ(o.Beeld(), ".B.");
 }
 
-TEST(KleurKeuze, AChangedColourShowsItsNewSwatch)
+TEST(KleurKeuze, EenGewijzigdeKleurToontZijnNieuweStaal)
 {
     BewerkOpzet o;
     o.Maak(Modus::Ontwerpen, 3, 1);

@@ -14,7 +14,7 @@ void DrukOp(BewerkOpzet& o, std::pair<int, int> punt, MuisKnop k = MuisKnop::Lin
     o.Druk(k, false, punt.first, punt.second);
 }
 
-TEST(MuisInvoeren, LeftPressPutsTheCursorAndColoursTheNumber)
+TEST(MuisInvoeren, LinksDrukkenZetDeCursorEnKleurtHetGetal)
 {
     BewerkOpzet o;
     o.Maak(Modus::Invoeren, 4, 3, 2, 2);  // row slots 1..6, column slots 7..14
@@ -27,7 +27,7 @@ TEST(MuisInvoeren, LeftPressPutsTheCursorAndColoursTheNumber)
     EXPECT_EQ(w.HuidigVak, 6 + 3);
     EXPECT_EQ(w.SelectieSoort, LijnSoort::Kolommen);
     EXPECT_EQ(p.GetalVak(9).PuzzelKleur, PaletGeel);
-    EXPECT_EQ(p.GetalVak(9).Kleur, KleurCodeB);
+    EXPECT_EQ(p.GetalVak(9).Kleur, VakInhoud::B);
     EXPECT_FALSE(o.t.bewerking.CijferGetypt);
     EXPECT_EQ(o.scherm.focus, 1);
     // An empty slot keeps its colour; nothing is recorded or marked changed.
@@ -43,7 +43,7 @@ TEST(MuisInvoeren, LeftPressPutsTheCursorAndColoursTheNumber)
     EXPECT_FALSE(o.t.bewerking.LinksIngedrukt);
 }
 
-TEST(MuisInvoeren, RightPressOpensThePopupOfTheLine)
+TEST(MuisInvoeren, RechtsDrukkenOpentHetMenuVanDeLijn)
 {
     struct Geval {
         std::pair<int, int> plaats;  // row (or column) and position
@@ -75,7 +75,7 @@ TEST(MuisInvoeren, RightPressOpensThePopupOfTheLine)
     }
 }
 
-TEST(MuisOntwerpen, FreeHandDragPaintsEveryCellEntered)
+TEST(MuisOntwerpen, UitDeVrijeHandSlepenKleurtElkBetredenVak)
 {
     BewerkOpzet o;
     o.Maak(Modus::Ontwerpen, 5, 3);
@@ -89,7 +89,7 @@ TEST(MuisOntwerpen, FreeHandDragPaintsEveryCellEntered)
     EXPECT_EQ(o.Beeld(), "...../...../..A..");
 }
 
-TEST(MuisOntwerpen, AQuickMovePaintsTheSegmentBetweenTwoEvents)
+TEST(MuisOntwerpen, EenSnelleBewegingKleurtHetStukTussenTweeGebeurtenissen)
 {
     // Pointer events far apart, as a quick hand gives them: (row, column).
     const struct {
@@ -112,7 +112,7 @@ TEST(MuisOntwerpen, AQuickMovePaintsTheSegmentBetweenTwoEvents)
     }
 }
 
-TEST(MuisOntwerpen, LineHeadersSelectAndOpenThePopup)
+TEST(MuisOntwerpen, LijnkoppenSelecterenEnOpenenHetMenu)
 {
     BewerkOpzet o;
     o.Maak(Modus::Ontwerpen, 5, 4);
@@ -144,7 +144,7 @@ TEST(MuisOntwerpen, LineHeadersSelectAndOpenThePopup)
     EXPECT_EQ(o.Ongedaan(), std::nullopt);  // selecting is not an undoable gesture
 }
 
-TEST(MuisOntwerpTest, APressPaintsOneCellAndMovesPaintNothing)
+TEST(MuisOntwerpTest, EenDrukKleurtEenVakEnBewegenKleurtNiets)
 {
     BewerkOpzet o;
     o.Maak(Modus::OntwerpTest, 5, 2);
@@ -162,7 +162,7 @@ TEST(MuisOntwerpTest, APressPaintsOneCellAndMovesPaintNothing)
     EXPECT_FALSE(o.t.bewerking.LinksIngedrukt);
 }
 
-TEST(MuisGeenPuzzel, TheBoardDoesNothing)
+TEST(MuisGeenPuzzel, HetBordDoetNiets)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 3);

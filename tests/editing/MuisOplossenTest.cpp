@@ -9,7 +9,7 @@
 namespace tr::test {
 namespace {
 
-TEST(MuisOplossen, ClickPaintsOrWhitensTheCell)
+TEST(MuisOplossen, KlikKleurtHetVakOfMaaktHetWit)
 {
     struct Geval {
         const char* voor;
@@ -37,7 +37,7 @@ TEST(MuisOplossen, ClickPaintsOrWhitensTheCell)
     }
 }
 
-TEST(MuisOplossen, DragPaintsAStraightRunAndRetreats)
+TEST(MuisOplossen, SlepenKleurtEenRechteRunEnTrektTerug)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 7, 4);
@@ -62,25 +62,25 @@ TEST(MuisOplossen, DragPaintsAStraightRunAndRetreats)
     EXPECT_EQ(o.Beeld(), "......./......./.....B./.......");
 }
 
-TEST(MuisOplossen, ColumnRunsStepByTheRowLength)
+TEST(MuisOplossen, KolomrunsStappenMetDeRijlengte)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 10, 6);
     o.Neer(3, 3);  // cell 23
     o.Naar(6, 3);  // cell 53
     o.Op();
-    for (int k : {23, 33, 43, 53}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, KleurCodeA) << k;
+    for (int k : {23, 33, 43, 53}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, VakInhoud::A) << k;
     EXPECT_EQ(o.Stap().AantalWijzigingen, 4);
     // Upwards, from the cell reached down to the one above the start.
     o.Neer(6, 8);
     o.Naar(4, 8);
     o.Op();
-    for (int k : {38, 48, 58}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, KleurCodeA) << k;
-    EXPECT_EQ(o.t.puzzel.Vak(28).Kleur, KleurCodeWit);
+    for (int k : {38, 48, 58}) EXPECT_EQ(o.t.puzzel.Vak(k).Kleur, VakInhoud::A) << k;
+    EXPECT_EQ(o.t.puzzel.Vak(28).Kleur, VakInhoud::Wit);
     EXPECT_EQ(o.Stap().AantalWijzigingen, 3);
 }
 
-TEST(MuisOplossen, ShiftLinesFromTheAnchor)
+TEST(MuisOplossen, ShiftLijnenVanafHetAnker)
 {
     struct Geval {
         const char* naam;
@@ -104,7 +104,7 @@ TEST(MuisOplossen, ShiftLinesFromTheAnchor)
     }
 }
 
-TEST(MuisOplossen, ShiftWithAnotherColourOnlyMarksChanged)
+TEST(MuisOplossen, ShiftMetEenAndereKleurMarkeertAlleenGewijzigd)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 5, 1);
@@ -123,14 +123,14 @@ TEST(MuisOplossen, ShiftWithAnotherColourOnlyMarksChanged)
     EXPECT_EQ(o.Stap().AantalWijzigingen, 1);
 }
 
-TEST(MuisOplossen, SolvedMessageOnEveryReleaseOnACell)
+TEST(MuisOplossen, OpgelostMeldingBijElkLoslatenOpEenVak)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 1);
     Puzzel& p = o.t.puzzel;
     MaakVoorbeeld(p);
-    p.VoorbeeldVak(1) = {PaletZwart, KleurCodeA};
-    p.VoorbeeldVak(3) = {PaletZwart, KleurCodeA};
+    p.VoorbeeldVak(1) = {PaletZwart, VakInhoud::A};
+    p.VoorbeeldVak(3) = {PaletZwart, VakInhoud::A};
     p.VoorbeeldAanwezig = true;
     o.Klik(1, 1);
     o.Klik(1, 2, MuisKnop::Rechts);  // a dot agrees with a white example cell
@@ -147,7 +147,7 @@ TEST(MuisOplossen, SolvedMessageOnEveryReleaseOnACell)
     EXPECT_EQ(o.scherm.berichten.size(), 2u);
 }
 
-TEST(MuisOplossen, PuzzelOpgelostCompares)
+TEST(MuisOplossen, PuzzelOpgelostVergelijkt)
 {
     struct Geval {
         std::uint8_t voorbeeld, vak;
@@ -168,7 +168,7 @@ TEST(MuisOplossen, PuzzelOpgelostCompares)
     }
 }
 
-TEST(MuisOplossen, HoverFramesFollowTheMouse)
+TEST(MuisOplossen, ZweefkadersVolgenDeMuis)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 5, 5);
@@ -190,7 +190,7 @@ TEST(MuisOplossen, HoverFramesFollowTheMouse)
     EXPECT_EQ(o.t.bewerking.LaatsteVak, 0);
 }
 
-TEST(MuisOplossen, StrayInputChangesNothing)
+TEST(MuisOplossen, VerdwaaldeInvoerVerandertNiets)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 4, 2);
@@ -211,7 +211,7 @@ TEST(MuisOplossen, StrayInputChangesNothing)
     EXPECT_EQ(o.Beeld(), "AAA./....");
 }
 
-TEST(MuisOplossen, PreviewFollowsWhenItShowsTheBoard)
+TEST(MuisOplossen, VoorbeeldVolgtAlsHetHetBordToont)
 {
     struct Geval {
         int weergave, verversingen;
@@ -226,7 +226,7 @@ TEST(MuisOplossen, PreviewFollowsWhenItShowsTheBoard)
     }
 }
 
-TEST(MuisOplossen, WhileTheSolverRunsMouseAndKeysLeaveTheBoardAlone)
+TEST(MuisOplossen, TerwijlDeOplosserLooptLatenMuisEnToetsenHetBordMetRust)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 5, 5);
@@ -234,12 +234,12 @@ TEST(MuisOplossen, WhileTheSolverRunsMouseAndKeysLeaveTheBoardAlone)
     o.Klik(2, 2);
     o.Sleep({{3, 1}, {3, 4}});
     o.Toets('B', false);
-    for (const TVak& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, KleurCodeWit);
+    for (const TVak& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, VakInhoud::Wit);
     EXPECT_EQ(o.t.puzzel.KleurLinks, o.t.puzzel.KleurA);
 
     o.t.bewerking.SolverBezig = false;
     o.Klik(2, 2);
-    EXPECT_EQ(o.t.puzzel.Vak(2, 2).Kleur, KleurCodeA);
+    EXPECT_EQ(o.t.puzzel.Vak(2, 2).Kleur, VakInhoud::A);
 }
 
 }  // namespace

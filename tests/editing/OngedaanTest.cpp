@@ -8,7 +8,7 @@
 namespace tr::test {
 namespace {
 
-TEST(Ongedaan, TwentyOfTwentyOneClicksCanBeUndone)
+TEST(Ongedaan, TwintigVanEenentwintigKlikkenZijnOngedaanTeMaken)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 7, 3);
@@ -24,7 +24,7 @@ TEST(Ongedaan, TwentyOfTwentyOneClicksCanBeUndone)
     EXPECT_EQ(o.Beeld(), "A....../......./.......");
 }
 
-TEST(Ongedaan, OneUndoTakesBackAWholeGesture)
+TEST(Ongedaan, EenKeerOngedaanMakenNeemtEenHeelGebaarTerug)
 {
     struct Geval {
         const char* naam;
@@ -48,7 +48,7 @@ TEST(Ongedaan, OneUndoTakesBackAWholeGesture)
     }
 }
 
-TEST(Ongedaan, TickDragIsOneStep)
+TEST(Ongedaan, VinkenSlepenIsEenStap)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 3, 4, 1);  // row 1 holds boxes 1..4
@@ -71,7 +71,7 @@ TEST(Ongedaan, TickDragIsOneStep)
     EXPECT_FALSE(p.GetalVak(1).Gevinkt);
 }
 
-TEST(Ongedaan, EmptiedHistoryUndoesNothingAndKeepsTheChangedState)
+TEST(Ongedaan, GeleegdeGeschiedenisMaaktNietsOngedaanEnHoudtDeWijzigstaat)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 4, 4);
@@ -92,14 +92,14 @@ TEST(Ongedaan, EmptiedHistoryUndoesNothingAndKeepsTheChangedState)
     EXPECT_EQ(o.Beeld(), "..../..../..A./....");
 }
 
-TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
+TEST(Ongedaan, WijzigingenBuitenEenGebaarWordenNietVastgelegd)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 4, 2);
     o.Klik(1, 1);
     o.OngedaanMaken();
     ASSERT_EQ(o.t.bewerking.OngedaanPositie, 0);
-    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 4), KleurCodeB);  // painted, not recorded
+    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 4), VakInhoud::B);  // painted, not recorded
     EXPECT_EQ(o.Beeld(), "..../...B");
     for (const TOngedaanStap& s : o.t.bewerking.OngedaanStappen) {
         EXPECT_EQ(s.Soort, StapLeeg);
@@ -108,11 +108,11 @@ TEST(Ongedaan, ChangesOutsideAGestureAreNotRecorded)
     // After a mode switch, too.
     o.Klik(1, 2);
     WisOngedaan(o.c);
-    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 1), KleurCodeB);
+    ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 1), VakInhoud::B);
     EXPECT_EQ(o.Stap().AantalWijzigingen, 0);
 }
 
-TEST(Ongedaan, AFullStepStopsRecordingButTheDragPaintsOn)
+TEST(Ongedaan, EenVolleStapLegtNietsMeerVastMaarHetSlepenKleurtDoor)
 {
     BewerkOpzet o;
     o.Maak(Modus::Ontwerpen, 10, 10);
@@ -134,7 +134,7 @@ TEST(Ongedaan, AFullStepStopsRecordingButTheDragPaintsOn)
     EXPECT_EQ(o.Beeld().back(), '.');
 }
 
-TEST(Ongedaan, UndoOfAnEmptyStepDropsIt)
+TEST(Ongedaan, OngedaanMakenVanEenLegeStapLaatHemVallen)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 1);
@@ -147,7 +147,7 @@ TEST(Ongedaan, UndoOfAnEmptyStepDropsIt)
     EXPECT_EQ(o.Beeld(), "...");
 }
 
-TEST(Opnieuw, RedoAppliesUndoneGesturesAgainInOrder)
+TEST(Opnieuw, OpnieuwVoertOngedaneGebarenOpVolgordeWeerUit)
 {
     BewerkOpzet o;
     o.Maak(Modus::Ontwerpen, 5, 2);
@@ -173,7 +173,7 @@ TEST(Opnieuw, RedoAppliesUndoneGesturesAgainInOrder)
     EXPECT_EQ(o.Beeld(), "A..../.....");
 }
 
-TEST(Opnieuw, RedoOfTicks)
+TEST(Opnieuw, OpnieuwVanVinkjes)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 3, 2, 1);
@@ -188,7 +188,7 @@ TEST(Opnieuw, RedoOfTicks)
     EXPECT_TRUE(o.t.puzzel.GetalVak(4).Gevinkt);
 }
 
-TEST(Opnieuw, ClearedByANewGestureAModeSwitchOrASolverRun)
+TEST(Opnieuw, GewistDoorEenNieuwGebaarEenModuswisselOfEenOplosrun)
 {
     struct Geval {
         const char* naam;
@@ -207,11 +207,11 @@ TEST(Opnieuw, ClearedByANewGestureAModeSwitchOrASolverRun)
         g.doe(o);
         EXPECT_EQ(o.scherm.opnieuw, false) << g.naam;
         o.OpnieuwMaken();
-        EXPECT_EQ(o.t.puzzel.Vak(1).Kleur, KleurCodeWit) << g.naam;
+        EXPECT_EQ(o.t.puzzel.Vak(1).Kleur, VakInhoud::Wit) << g.naam;
     }
 }
 
-TEST(Opnieuw, AnUndoDuringADragEndsItsRecording)
+TEST(Opnieuw, OngedaanMakenTijdensHetSlepenBeeindigtHetVastleggen)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 6, 2);

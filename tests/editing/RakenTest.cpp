@@ -8,7 +8,7 @@
 namespace tr::test {
 namespace {
 
-TEST(Raken, GridEdgeAndGapPixels)
+TEST(Raken, PixelsVanRoosterrandEnTussenruimte)
 {
     // Three clue positions per row at cell size 16: the grid starts at x = 52.
     BewerkOpzet o;
@@ -25,7 +25,7 @@ TEST(Raken, GridEdgeAndGapPixels)
     }
 }
 
-TEST(Raken, OutsideTheGridClearsBothMouseLines)
+TEST(Raken, BuitenHetRoosterVerdwijnenBeideMuislijnen)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 6, 6);
@@ -44,7 +44,7 @@ TEST(Raken, OutsideTheGridClearsBothMouseLines)
     EXPECT_EQ(w.MuisRij, 0);
 }
 
-TEST(Raken, PackedStripsSkipEmptyPositions)
+TEST(Raken, GepakteStrokenSlaanLegePlaatsenOver)
 {
     // Solving, four positions per row; row 2 has only two numbers.
     BewerkOpzet o;
@@ -63,7 +63,7 @@ TEST(Raken, PackedStripsSkipEmptyPositions)
     EXPECT_EQ(GetalVakOnderMuis(p, w, x, y), 22 + 3);
 }
 
-TEST(Raken, GapAfterTheFifthRowBelongsToRowSix)
+TEST(Raken, TussenruimteNaDeVijfdeRijHoortBijRijZes)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 7, 7, 2, 1);
@@ -74,7 +74,7 @@ TEST(Raken, GapAfterTheFifthRowBelongsToRowSix)
     EXPECT_EQ(GetalVakOnderMuis(o.t.puzzel, o.t.weergave, o.RijGetal(6, 2).first, gap), 12);
 }
 
-TEST(Raken, SlotStripsGiveSlotNumbersAndDesignLines)
+TEST(Raken, SleufstrokenGevenSleufnummersEnOntwerplijnen)
 {
     struct Geval {
         Modus modus;

@@ -33,7 +33,7 @@ struct Invoer : BewerkOpzet {
     const TGetalVak& Slot() const { return t.puzzel.GetalVak(t.weergave.HuidigVak); }
 };
 
-TEST(ToetsenInvoeren, TypingANumber)
+TEST(ToetsenInvoeren, EenGetalTypen)
 {
     struct Geval {
         const char* naam;
@@ -61,7 +61,7 @@ TEST(ToetsenInvoeren, TypingANumber)
     }
 }
 
-TEST(ToetsenInvoeren, ANumberTakesTheLeftColourWhenItsFirstDigitIsTyped)
+TEST(ToetsenInvoeren, EenGetalKrijgtDeLinkerkleurBijZijnEersteCijfer)
 {
     Invoer o;
     o.t.puzzel.KleurLinks = PaletGeel;
@@ -72,10 +72,10 @@ TEST(ToetsenInvoeren, ANumberTakesTheLeftColourWhenItsFirstDigitIsTyped)
     o.Typ({'1'});  // a second digit keeps the colour
     EXPECT_EQ(o.Slot().Tekst, "71");
     EXPECT_EQ(o.Slot().PuzzelKleur, PaletZwart);
-    EXPECT_EQ(o.Slot().Kleur, KleurCodeA);
+    EXPECT_EQ(o.Slot().Kleur, VakInhoud::A);
 }
 
-TEST(ToetsenInvoeren, CursorMovesWrapAroundTheStrips)
+TEST(ToetsenInvoeren, CursorbewegingenLopenRondOverDeStroken)
 {
     constexpr LijnSoort R = LijnSoort::Rijen, K = LijnSoort::Kolommen;
     struct Geval {
@@ -97,7 +97,7 @@ TEST(ToetsenInvoeren, CursorMovesWrapAroundTheStrips)
     }
 }
 
-TEST(ToetsenInvoeren, XSwitchesStripsAndAMoveEndsTyping)
+TEST(ToetsenInvoeren, XWisseltVanStrookEnEenBewegingBeeindigtHetTypen)
 {
     Invoer o;
     o.Cursor(4, LijnSoort::Rijen);
@@ -112,7 +112,7 @@ TEST(ToetsenInvoeren, XSwitchesStripsAndAMoveEndsTyping)
     EXPECT_EQ(o.t.puzzel.GetalVak(3).Tekst, "2");
 }
 
-TEST(ToetsenInvoeren, ContextMenuKeyOpensThePopupOfTheCursorsLine)
+TEST(ToetsenInvoeren, MenutoetsOpentHetMenuVanDeLijnVanDeCursor)
 {
     Invoer o;
     o.Cursor(11, LijnSoort::Kolommen);  // column 2's second slot
@@ -128,7 +128,7 @@ TEST(ToetsenInvoeren, ContextMenuKeyOpensThePopupOfTheCursorsLine)
     EXPECT_EQ(o.scherm.popups[1].teksten.invoegen, "&Insert row");
 }
 
-TEST(ToetsenTekenen, LetterKeysPickTheLeftColour)
+TEST(ToetsenTekenen, LettertoetsenKiezenDeLinkerkleur)
 {
     struct Geval {
         Modus modus;
@@ -151,7 +151,7 @@ TEST(ToetsenTekenen, LetterKeysPickTheLeftColour)
     }
 }
 
-TEST(ToetsenTekenen, DesignKeysWithoutColourBAndWithASelection)
+TEST(ToetsenTekenen, OntwerptoetsenZonderKleurBEnMetEenSelectie)
 {
     BewerkOpzet o;
     o.Maak(Modus::Ontwerpen, 4, 4);
@@ -171,7 +171,7 @@ TEST(ToetsenTekenen, DesignKeysWithoutColourBAndWithASelection)
     EXPECT_EQ(o.scherm.popups.size(), 1u);
 }
 
-TEST(ToonHuidigVak, ScrollsTheCursorsSlotIntoView)
+TEST(ToonHuidigVak, SchuiftDeSleufVanDeCursorInBeeld)
 {
     // A large board in a small window: both bars shown.
     Invoer o(40, 40, 3, 3);

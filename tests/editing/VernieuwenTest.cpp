@@ -9,7 +9,7 @@
 namespace tr::test {
 namespace {
 
-TEST(Vernieuwen, EveryEventPaintsTheBoardOnceAndThePreviewAtMostOnce)
+TEST(Vernieuwen, ElkeGebeurtenisTekentHetBordEenKeerEnHetVoorbeeldHoogstensEenKeer)
 {
     struct Geval {
         const char* naam;
@@ -62,13 +62,13 @@ public:
     }
 };
 
-TEST(Vernieuwen, TheSolvedMessageOpensOverTheBoardAsItEnds)
+TEST(Vernieuwen, DeOpgelostMeldingOpentOverHetEindbord)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 1);
     Puzzel& p = o.t.puzzel;
     MaakVoorbeeld(p);
-    p.VoorbeeldVak(1) = {PaletZwart, KleurCodeA};
+    p.VoorbeeldVak(1) = {PaletZwart, VakInhoud::A};
     p.VoorbeeldAanwezig = true;
     o.ZetBeeld("AA.");
     BerichtNaTekenenScherm scherm;
@@ -87,7 +87,7 @@ TEST(Vernieuwen, TheSolvedMessageOpensOverTheBoardAsItEnds)
     EXPECT_EQ(scherm.hertekend, naDruk + 1);
 }
 
-TEST(Vernieuwen, ThePopupGivesItsItemBackInsteadOfRunningIt)
+TEST(Vernieuwen, HetMenuGeeftZijnKeuzeTerugInPlaatsVanHemUitTeVoeren)
 {
     BewerkOpzet o;
     o.Maak(Modus::Invoeren, 4, 3, 2, 2);

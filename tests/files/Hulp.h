@@ -41,10 +41,10 @@ void ZetLetters(const Puzzel& p, std::vector<Vak>& vakken, std::string_view lett
 {
     ASSERT_EQ(vakken.size(), letters.size());
     for (std::size_t k = 0; k < letters.size(); ++k) {
-        const std::uint8_t code = KleurVanLetter(letters[k]);
-        ASSERT_NE(code, 0) << "letter " << letters[k];
-        vakken[k].Kleur = code;
-        vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, code);
+        const auto code = KleurVanLetter(letters[k]);
+        ASSERT_TRUE(code.has_value()) << "letter " << letters[k];
+        vakken[k].Kleur = *code;
+        vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, *code);
     }
 }
 

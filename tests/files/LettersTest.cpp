@@ -11,20 +11,20 @@ namespace {
 TEST(Letters, BeideKantenOp)
 {
     struct Geval {
-        int code;
+        VakInhoud code;
         char letter;
     };
     constexpr Geval gevallen[] = {
-        {KleurCodeA, 'A'}, {KleurCodeB, 'B'}, {KleurCodeC, 'C'}, {KleurCodeStip, 'X'}, {KleurCodeWit, 'W'},
+        {VakInhoud::A, 'A'}, {VakInhoud::B, 'B'}, {VakInhoud::C, 'C'}, {VakInhoud::Stip, 'X'}, {VakInhoud::Wit, 'W'},
     };
     for (const Geval& g : gevallen) {
-        EXPECT_EQ(LetterVanKleur(g.code), g.letter) << g.code;
+        EXPECT_EQ(LetterVanKleur(g.code), g.letter) << Nummer(g.code);
         EXPECT_EQ(KleurVanLetter(g.letter), g.code) << g.letter;
     }
     // A clue slot without a colour, or any stray code, prints as white.
-    EXPECT_EQ(LetterVanKleur(KleurCodeGeen), 'W');
-    EXPECT_EQ(LetterVanKleur(0), 'W');
-    for (char onbekend : {'a', 'R', 'O', 'Q', ' ', '\0'}) EXPECT_EQ(KleurVanLetter(onbekend), 0) << onbekend;
+    EXPECT_EQ(LetterVanKleur(VakInhoud::Geen), 'W');
+    EXPECT_EQ(LetterVanKleur(VakInhoudVan(0)), 'W');
+    for (char onbekend : {'a', 'R', 'O', 'Q', ' ', '\0'}) EXPECT_FALSE(KleurVanLetter(onbekend).has_value()) << onbekend;
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(BestandTest, EenBijEenZonderGetallen)
     EXPECT_EQ(p.MaxKolom, 0);
     EXPECT_TRUE(p.GetalVakken.empty());
     ASSERT_EQ(p.Vakken.size(), 1u);
-    EXPECT_EQ(p.Vak(1).Kleur, KleurCodeWit);
+    EXPECT_EQ(p.Vak(1).Kleur, VakInhoud::Wit);
     EXPECT_EQ(p.KleurA, PaletZwart);
     EXPECT_EQ(p.KleurB, PaletGeen);
     EXPECT_EQ(p.KleurC, PaletGeen);
@@ -124,7 +124,7 @@ TEST_F(BestandTest, GoedBestandWordtHetHuidigeBestand)
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(p.GetalVakken[i].Nummer, i + 1);
         EXPECT_EQ(p.GetalVakken[i].Tekst, teksten[i]);
-        EXPECT_EQ(p.GetalVakken[i].Kleur, KleurCodeA);
+        EXPECT_EQ(p.GetalVakken[i].Kleur, VakInhoud::A);
         EXPECT_EQ(p.GetalVakken[i].PuzzelKleur, PaletZwart);
         EXPECT_EQ(p.GetalVakken[i].LaatstePositie, laatste[i]);
         EXPECT_EQ(p.GetalVakken[i].EerstePositie, 1);
@@ -135,8 +135,8 @@ TEST_F(BestandTest, GoedBestandWordtHetHuidigeBestand)
     EXPECT_EQ(p.MaxRij, 1);
     EXPECT_EQ(p.MaxKolom, 1);
     ASSERT_EQ(p.Voorbeeld.size(), 4u);
-    EXPECT_EQ(p.VoorbeeldVak(1).Kleur, KleurCodeWit);
-    EXPECT_EQ(p.VoorbeeldVak(2).Kleur, KleurCodeA);
+    EXPECT_EQ(p.VoorbeeldVak(1).Kleur, VakInhoud::Wit);
+    EXPECT_EQ(p.VoorbeeldVak(2).Kleur, VakInhoud::A);
     EXPECT_EQ(p.VoorbeeldVak(2).PuzzelKleur, PaletZwart);
 
     // Colour tool bar: A shown with its picture, and the left colour is A.
@@ -182,7 +182,7 @@ TEST_F(BestandTest, KleurenAEnCZonderB)
     EXPECT_EQ(scherm.Zichtbaar(Knop::KleurC), true);
     EXPECT_EQ(scherm.Afbeelding(Knop::KleurC), AfbeeldingVanKleur(23));
     ASSERT_EQ(p.GetalVakken.size(), 4u);
-    EXPECT_EQ(p.GetalVakken[1].Kleur, KleurCodeC);
+    EXPECT_EQ(p.GetalVakken[1].Kleur, VakInhoud::C);
     EXPECT_EQ(p.GetalVakken[1].PuzzelKleur, 23);
     EXPECT_EQ(p.RijInfo[1].SomA, 1);
     EXPECT_EQ(p.RijInfo[1].SomC, 1);
@@ -220,7 +220,7 @@ TEST_F(BestandTest, PuzzelInUitvoering)
     ASSERT_EQ(p.GetalVakken.size(), 4u);
     EXPECT_TRUE(p.GetalVakken[0].Gevinkt);   // AR1
     EXPECT_FALSE(p.GetalVakken[1].Gevinkt);  // BO1
-    EXPECT_EQ(p.GetalVakken[1].Kleur, KleurCodeB);
+    EXPECT_EQ(p.GetalVakken[1].Kleur, VakInhoud::B);
     EXPECT_EQ(p.GetalVakken[1].PuzzelKleur, 5);  // file code 254
     EXPECT_TRUE(p.GetalVakken[2].Gevinkt);
     EXPECT_EQ(p.KolomInfo[2].Aantal, 0);
@@ -232,13 +232,13 @@ TEST_F(BestandTest, PuzzelInUitvoering)
     ASSERT_EQ(LeesPuzzel(t, Fixture("bezig.trfm")), Verloop::Gelukt);
     // Cells A, X and an unknown letter Q, which stays white.
     ASSERT_EQ(p.Vakken.size(), 3u);
-    EXPECT_EQ(p.Vak(1).Kleur, KleurCodeA);
+    EXPECT_EQ(p.Vak(1).Kleur, VakInhoud::A);
     EXPECT_EQ(p.Vak(1).PuzzelKleur, PaletZwart);
-    EXPECT_EQ(p.Vak(2).Kleur, KleurCodeStip);
+    EXPECT_EQ(p.Vak(2).Kleur, VakInhoud::Stip);
     EXPECT_EQ(p.Vak(2).PuzzelKleur, PaletStip);
-    EXPECT_EQ(p.Vak(3).Kleur, KleurCodeWit);
+    EXPECT_EQ(p.Vak(3).Kleur, VakInhoud::Wit);
     EXPECT_EQ(p.Vak(3).PuzzelKleur, PaletWit);
-    EXPECT_EQ(p.VoorbeeldVak(3).Kleur, KleurCodeB);
+    EXPECT_EQ(p.VoorbeeldVak(3).Kleur, VakInhoud::B);
     EXPECT_EQ(p.VoorbeeldVak(3).PuzzelKleur, 5);
 }
 

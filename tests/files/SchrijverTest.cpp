@@ -87,7 +87,7 @@ TEST_F(BestandTest, SleuvenIndelingSlaatLegeVakkenOver)
     MaakGetalVakken(p);
     ASSERT_EQ(p.GetalVakken.size(), 4u);
     p.GetalVak(2).Tekst = "3";
-    p.GetalVak(2).Kleur = KleurCodeB;
+    p.GetalVak(2).Kleur = VakInhoud::B;
     p.GetalVak(4).Tekst = "1";  // Kleur 6: no colour chosen
     std::string uit;
     SchrijfGetallen(p, uit);
@@ -123,8 +123,8 @@ void VulDrieKleuren(Puzzel& p)
             TGetalVak box;
             box.Nummer = static_cast<std::uint16_t>(p.GetalVakken.size() + 1);
             box.Tekst = std::to_string(getal);
-            box.Kleur = static_cast<std::uint8_t>(kleur);
-            box.PuzzelKleur = KleurNaarPuzzelKleur(p, kleur);
+            box.Kleur = VakInhoudVan(kleur);
+            box.PuzzelKleur = KleurNaarPuzzelKleur(p, box.Kleur);
             box.LaatstePositie = l < 3 ? p.Kolommen : p.Rijen;
             box.Gevinkt = box.Nummer % 3 == 0;
             ++info.Aantal;

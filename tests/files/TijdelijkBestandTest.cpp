@@ -39,7 +39,7 @@ protected:
     bool heeftOudeTemp = false;
 };
 
-TEST_F(TijdelijkBestandTest, PrivateUniqueFileInTempThatGoesWithItsHolder)
+TEST_F(TijdelijkBestandTest, EigenUniekBestandInTempDatMetZijnHouderVerdwijnt)
 {
     std::string pad1, pad2;
     {
@@ -62,7 +62,7 @@ TEST_F(TijdelijkBestandTest, PrivateUniqueFileInTempThatGoesWithItsHolder)
     EXPECT_TRUE(fs::is_empty(map));
 }
 
-TEST_F(TijdelijkBestandTest, AFolderThatCannotBeWrittenGivesAReasonAndNoFile)
+TEST_F(TijdelijkBestandTest, EenOnbeschrijfbareMapGeeftEenRedenEnGeenBestand)
 {
     ::setenv("TEMP", (map / "bestaat-niet").c_str(), 1);
     TijdelijkBestand t;

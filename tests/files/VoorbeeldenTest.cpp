@@ -29,15 +29,15 @@ std::vector<fs::path> PuzzelBestanden(const fs::path& map)
 }
 
 // The runs of one line of the example, as (colour code, length).
-std::vector<std::pair<int, int>> Reeksen(const Puzzel& p, bool rij, int nr)
+std::vector<std::pair<VakInhoud, int>> Reeksen(const Puzzel& p, bool rij, int nr)
 {
-    std::vector<std::pair<int, int>> uit;
+    std::vector<std::pair<VakInhoud, int>> uit;
     const int lengte = rij ? p.Kolommen : p.Rijen;
-    int vorige = KleurCodeWit;
+    VakInhoud vorige = VakInhoud::Wit;
     for (int i = 1; i <= lengte; ++i) {
         const int k = rij ? (nr - 1) * p.Kolommen + i : (i - 1) * p.Kolommen + nr;
-        const int kleur = p.VoorbeeldVak(k).Kleur;
-        if (kleur != KleurCodeWit) {
+        const VakInhoud kleur = p.VoorbeeldVak(k).Kleur;
+        if (kleur != VakInhoud::Wit) {
             if (kleur == vorige)
                 ++uit.back().second;
             else
@@ -88,11 +88,11 @@ TEST_F(BestandTest, VoorbeeldenKloppen)
             // Progress that agrees with the solution: filled cells match it
             // and dots sit on its white cells.
             for (std::size_t k = 1; k <= p.AantalVakken(); ++k) {
-                const int vak = p.Vak(k).Kleur;
-                const int oplossing = p.VoorbeeldVak(k).Kleur;
-                if (vak == KleurCodeStip) {
-                    EXPECT_EQ(oplossing, KleurCodeWit) << "cell " << k;
-                } else if (vak != KleurCodeWit) {
+                const VakInhoud vak = p.Vak(k).Kleur;
+                const VakInhoud oplossing = p.VoorbeeldVak(k).Kleur;
+                if (vak == VakInhoud::Stip) {
+                    EXPECT_EQ(oplossing, VakInhoud::Wit) << "cell " << k;
+                } else if (vak != VakInhoud::Wit) {
                     EXPECT_EQ(vak, oplossing) << "cell " << k;
                 }
             }

@@ -58,7 +58,7 @@ void Controleer(const Puzzel& p)
     for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
         const TGetalVak& b = p.GetalVakken[i];
         Eis(b.Nummer == i + 1, "Nummer");
-        Eis(b.Kleur >= KleurCodeA && b.Kleur <= KleurCodeC, "clue colour code");
+        Eis(b.Kleur >= VakInhoud::A && b.Kleur <= VakInhoud::C, "clue colour code");
         Eis(b.PuzzelKleur == KleurNaarPuzzelKleur(p, b.Kleur) && b.PuzzelKleur != PaletGeen, "clue colour");
         Eis(!b.Tekst.empty() && b.Tekst.size() <= 2, "clue text");
         for (char c : b.Tekst) Eis(c >= '0' && c <= '9', "clue digits");
@@ -66,12 +66,12 @@ void Controleer(const Puzzel& p)
         Eis(!b.Gevinkt || !p.PuzzelLeeg, "tick in an empty puzzle");
     }
     for (const TVak& v : p.Vakken) {
-        Eis(v.Kleur >= KleurCodeA && v.Kleur <= KleurCodeWit, "cell colour code");
+        Eis(v.Kleur >= VakInhoud::A && v.Kleur <= VakInhoud::Wit, "cell colour code");
         Eis(v.PuzzelKleur == KleurNaarPuzzelKleur(p, v.Kleur) && v.PuzzelKleur != PaletGeen, "cell colour");
-        Eis(!p.PuzzelLeeg || v.Kleur == KleurCodeWit, "progress in an empty puzzle");
+        Eis(!p.PuzzelLeeg || v.Kleur == VakInhoud::Wit, "progress in an empty puzzle");
     }
     for (const TVoorbeeldVak& v : p.Voorbeeld) {
-        Eis(v.Kleur != KleurCodeStip && v.Kleur >= KleurCodeA && v.Kleur <= KleurCodeWit, "example colour code");
+        Eis(v.Kleur != VakInhoud::Stip && v.Kleur >= VakInhoud::A && v.Kleur <= VakInhoud::Wit, "example colour code");
         Eis(v.PuzzelKleur == KleurNaarPuzzelKleur(p, v.Kleur) && v.PuzzelKleur != PaletGeen, "example colour");
     }
 }

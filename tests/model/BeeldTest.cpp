@@ -55,7 +55,7 @@ const std::vector<std::string> kHuisje = {
     "ZZZZZ",
 };
 
-TEST(Beeld, PixelArtComesBackCellForCell)
+TEST(Beeld, PixelkunstKomtVakVoorVakTerug)
 {
     struct Geval {
         int ruis;
@@ -73,13 +73,13 @@ TEST(Beeld, PixelArtComesBackCellForCell)
         EXPECT_EQ(p.AantalKleuren, 2);
         EXPECT_TRUE(p.KleurBInGebruik);
         EXPECT_FALSE(p.KleurCInGebruik);
-        EXPECT_EQ(p.Vakken[2].Kleur, KleurCodeA);
-        EXPECT_EQ(p.Vakken[16].Kleur, KleurCodeB);
-        EXPECT_EQ(p.Vakken[0].Kleur, KleurCodeWit);
+        EXPECT_EQ(p.Vakken[2].Kleur, VakInhoud::A);
+        EXPECT_EQ(p.Vakken[16].Kleur, VakInhoud::B);
+        EXPECT_EQ(p.Vakken[0].Kleur, VakInhoud::Wit);
     }
 }
 
-TEST(Beeld, BlockSizeIsTheLargestThatHolds)
+TEST(Beeld, BlokgrootteIsDeGrootsteDieKlopt)
 {
     // 2 x 2 cells of 14 pixels whose halves differ: blocks of 7 hold, of 14 not.
     Beeld b = Teken({"Z.Z.", "..ZZ"}, 7);
@@ -91,7 +91,7 @@ TEST(Beeld, BlockSizeIsTheLargestThatHolds)
     EXPECT_EQ(BlokGrootte(Teken({"Z."}, 1)), 1);
 }
 
-TEST(Beeld, OnlyEvidenceMakesPixelArt)
+TEST(Beeld, AlleenBewijsMaaktPixelkunst)
 {
     // A plain area is one colour in blocks of any size; colour that changes
     // one way only, or inside the margin of large blocks, is no grid either.
@@ -139,7 +139,7 @@ int Gelijkenis(const Beeld& b, const Puzzel& p)
     return static_cast<int>(gelijk * 100 / static_cast<int>(p.Vakken.size()));
 }
 
-TEST(Beeld, APictureWithAPlainMiddleKeepsItsShape)
+TEST(Beeld, EenPlaatjeMetEenEffenMiddenHoudtZijnVorm)
 {
     const Beeld schijf = Maak(20, 20, [](int x, int y) {
         const double dx = x + 0.5 - 10, dy = y + 0.5 - 10;
@@ -166,7 +166,7 @@ TEST(Beeld, APictureWithAPlainMiddleKeepsItsShape)
     }
 }
 
-TEST(Beeld, ADarkPhotographKeepsItsBackgroundEmpty)
+TEST(Beeld, EenDonkereFotoHoudtZijnAchtergrondLeeg)
 {
     // Noise over a dark gradient, and a darker ellipse: one colour.
     unsigned toeval = 12345;
@@ -186,7 +186,7 @@ TEST(Beeld, ADarkPhotographKeepsItsBackgroundEmpty)
     int gekleurd = 0, goed = 0;
     for (int r = 0; r < p.Rijen; ++r)
         for (int c = 0; c < p.Kolommen; ++c) {
-            const bool kleur = p.Vakken[static_cast<std::size_t>(r * p.Kolommen + c)].Kleur == KleurCodeA;
+            const bool kleur = p.Vakken[static_cast<std::size_t>(r * p.Kolommen + c)].Kleur == VakInhoud::A;
             gekleurd += kleur;
             goed += kleur == ellips(c * 3 / 2 + 1, r * 3 / 2 + 1);
         }
@@ -195,7 +195,7 @@ TEST(Beeld, ADarkPhotographKeepsItsBackgroundEmpty)
     EXPECT_GE(goed * 100 / (80 * 60), 95) << "the ellipse is coloured, the rest empty";
 }
 
-TEST(Beeld, ALongReductionTellsHowFarItIsAndStopsWhenAsked)
+TEST(Beeld, EenLangeVerkleiningMeldtHoeverZeIsEnStoptOpVerzoek)
 {
     const Beeld b = Maak(600, 400, [](int x, int y) { return (x / 7 + y / 5) % 3 ? Wit : Rood; });
     std::vector<int> gemeld;
@@ -214,7 +214,7 @@ TEST(Beeld, ALongReductionTellsHowFarItIsAndStopsWhenAsked)
     EXPECT_EQ(gevraagd, 3) << "not asked again once stopped";
 }
 
-TEST(Beeld, ASmoothPictureIsNoPixelArt)
+TEST(Beeld, EenVloeiendPlaatjeIsGeenPixelkunst)
 {
     // Gradients change by less than the tolerance within any block, but as
     // much across the edges of a block as inside it: one cell per pixel.
@@ -230,7 +230,7 @@ TEST(Beeld, ASmoothPictureIsNoPixelArt)
     }
 }
 
-TEST(Beeld, FittingKeepsTheAspectAndNeverEnlarges)
+TEST(Beeld, PassenHoudtDeVerhoudingEnVergrootNooit)
 {
     struct Geval {
         int b, h, maxB, maxH, verwachtB, verwachtH;
@@ -246,7 +246,7 @@ TEST(Beeld, FittingKeepsTheAspectAndNeverEnlarges)
     }
 }
 
-TEST(Beeld, ScalingAveragesTheAreaEachPixelCovers)
+TEST(Beeld, SchalenMiddeltHetVlakDatElkePixelBedekt)
 {
     const Beeld b{3, 1, {0x000000, 0xFFFFFF, 0x000000}};
     // 3 -> 2: each new pixel covers one and a half old ones.
@@ -262,7 +262,7 @@ TEST(Beeld, ScalingAveragesTheAreaEachPixelCovers)
     EXPECT_EQ(cellen.rgb, std::vector<std::uint32_t>(80 * 50, 0x808080));
 }
 
-TEST(Beeld, ColoursAreTheNearestPaletteColoursOfTheMainOnes)
+TEST(Beeld, KleurenZijnDeDichtstbijzijndePaletkleurenVanDeHoofdkleuren)
 {
     // Mostly a dull red, then a dark blue, a little green, and a light grey.
     Beeld b{10, 1, {0xF01008, 0xF01008, 0xF01008, 0xF01008, 0x10107A, 0x10107A, 0x10107A, 0x007F00, 0xF0F0F0, 0xF4F4F4}};
@@ -277,13 +277,13 @@ TEST(Beeld, ColoursAreTheNearestPaletteColoursOfTheMainOnes)
     for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(q.Vakken[k].PuzzelKleur, p.Vakken[k].PuzzelKleur);
 }
 
-TEST(Beeld, EqualSharesGoToTheEarlierPaletteColour)
+TEST(Beeld, GelijkeAandelenGaanNaarDeEerderePaletkleur)
 {
     const Beeld b{2, 1, {Rood, Zwart}};
     EXPECT_EQ(HoofdKleuren(b, 1), (std::vector<std::uint8_t>{PaletZwart}));
 }
 
-TEST(Beeld, TheProgramsChoiceCountsColoursWithANoticeableShare)
+TEST(Beeld, DeKeuzeVanHetProgrammaTeltKleurenMetEenMerkbaarAandeel)
 {
     // 60 black, 38 red, 2 green (2% of the coloured pixels): two colours.
     Beeld b{100, 1, std::vector<std::uint32_t>(60, Zwart)};

@@ -25,7 +25,7 @@ Puzzel Ontwerp(const std::vector<std::string>& rijen, std::uint8_t a = PaletZwar
         for (int k = 1; k <= p.Kolommen; ++k) {
             const char t = rijen[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k - 1)];
             TVak& v = p.Vak(r, k);
-            v.Kleur = static_cast<std::uint8_t>(t == '.' ? int{KleurCodeWit} : t - 'A' + 1);
+            v.Kleur = t == '.' ? VakInhoud::Wit : VakInhoudVan(t - 'A' + 1);
             v.PuzzelKleur = KleurNaarPuzzelKleur(p, v.Kleur);
         }
     return p;
@@ -41,12 +41,12 @@ std::string Getallen(const Puzzel& p, LijnSoort soort, int lijn)
     for (int i = 0; i < n; ++i) {
         const TGetalVak& g = p.GetalVakken.at(eerste + static_cast<std::size_t>(i));
         if (!s.empty()) s += ' ';
-        s += g.Tekst + static_cast<char>('A' + g.Kleur - 1);
+        s += g.Tekst + static_cast<char>('A' + Nummer(g.Kleur) - 1);
     }
     return s;
 }
 
-TEST(Ontwerp, RunsOfARow)
+TEST(Ontwerp, RunsVanEenRij)
 {
     struct Geval {
         const char* rij;
@@ -68,7 +68,7 @@ TEST(Ontwerp, RunsOfARow)
     }
 }
 
-TEST(Ontwerp, ColumnsAndMaximaOfASmallPicture)
+TEST(Ontwerp, KolommenEnMaximaVanEenKleinPlaatje)
 {
     Puzzel p = Ontwerp({"A.A", "A.B", ".AB"});
     ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
@@ -89,7 +89,7 @@ TEST(Ontwerp, ColumnsAndMaximaOfASmallPicture)
     EXPECT_FALSE(p.KleurCInGebruik);
 }
 
-TEST(Ontwerp, RefusedPictures)
+TEST(Ontwerp, GeweigerdePlaatjes)
 {
     Puzzel leeg = Ontwerp({"...", "..."});
     const Afleiding a = GetallenUitVakken(leeg);
@@ -119,7 +119,7 @@ TEST(Ontwerp, RefusedPictures)
     EXPECT_EQ(ka.overloopSoort, LijnSoort::Kolommen);
 }
 
-TEST(Ontwerp, UsedColoursAreRenumberedFromA)
+TEST(Ontwerp, GebruikteKleurenWordenVanafAHernummerd)
 {
     struct Geval {
         const char* rij;
@@ -148,7 +148,7 @@ TEST(Ontwerp, UsedColoursAreRenumberedFromA)
     }
 }
 
-TEST(Ontwerp, EmptyBordersAreFoundAndCut)
+TEST(Ontwerp, LegeRandenWordenGevondenEnAfgesneden)
 {
     Puzzel p = Ontwerp({"....", ".A..", ".AB.", "...."});
     ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
@@ -167,7 +167,7 @@ TEST(Ontwerp, EmptyBordersAreFoundAndCut)
     EXPECT_EQ(p.Rijen, 2);
     EXPECT_EQ(p.Kolommen, 2);
     ASSERT_EQ(p.Voorbeeld.size(), 4u);
-    const std::uint8_t verwacht[] = {KleurCodeA, KleurCodeWit, KleurCodeA, KleurCodeB};
+    const VakInhoud verwacht[] = {VakInhoud::A, VakInhoud::Wit, VakInhoud::A, VakInhoud::B};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(p.Voorbeeld[i].Kleur, verwacht[i]) << i;
     EXPECT_EQ(p.RijInfo[1].Aantal, 1);
     EXPECT_EQ(p.RijInfo[2].Aantal, 2);
@@ -183,7 +183,7 @@ TEST(Ontwerp, EmptyBordersAreFoundAndCut)
     EXPECT_FALSE(VindLegeRanden(vol));
 }
 
-TEST(Ontwerp, RemovingLineRecordsShiftsTheRest)
+TEST(Ontwerp, LijnrecordsWeghalenSchuiftDeRestOp)
 {
     Puzzel p;
     p.Rijen = 5;

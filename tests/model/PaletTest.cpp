@@ -30,7 +30,7 @@ const Rij kVerwacht[] = {
     {28, 14, 20, 37, 0xDC143C, 0xFFFFFF}, {29, 22, 21, 38, 0xFF4500, 0x000000},
 };
 
-TEST(Palet, EveryRowConvertsBothWays)
+TEST(Palet, ElkeRegelRekentBeideKantenOp)
 {
     for (const Rij& r : kVerwacht) {
         SCOPED_TRACE(r.positie);
@@ -45,7 +45,7 @@ TEST(Palet, EveryRowConvertsBothWays)
     }
 }
 
-TEST(Palet, SpecialAndUnusedIndices)
+TEST(Palet, BijzondereEnOngebruikteIndexen)
 {
     for (int i : {29, 36}) {
         EXPECT_EQ(PuzzelKleurRGB(i), 0xFFFFFFu);
@@ -64,7 +64,7 @@ TEST(Palet, SpecialAndUnusedIndices)
     EXPECT_FALSE(PositieNaarPuzzelKleur(30).has_value());
 }
 
-TEST(Palet, CodesAndPaletteIndicesOfTheColourSet)
+TEST(Palet, CodesEnPaletindexenVanDeKleurenset)
 {
     Puzzel p;
     p.KleurA = 25;  // red
@@ -74,16 +74,16 @@ TEST(Palet, CodesAndPaletteIndicesOfTheColourSet)
         int code;
         int index;
     } naarIndex[] = {{1, 25}, {2, 34}, {3, 1}, {4, 36}, {5, 29}, {0, 0}, {6, 0}, {7, 0}};
-    for (auto c : naarIndex) EXPECT_EQ(KleurNaarPuzzelKleur(p, c.code), c.index) << c.code;
+    for (auto c : naarIndex) EXPECT_EQ(KleurNaarPuzzelKleur(p, VakInhoudVan(c.code)), c.index) << c.code;
 
     const struct {
         int index;
         int code;
     } naarCode[] = {{29, 5}, {36, 4}, {1, 3}, {34, 2}, {25, 1}, {32, 0}, {0, 0}};
-    for (auto c : naarCode) EXPECT_EQ(PuzzelKleurNaarKleur(p, c.index), c.code) << c.index;
+    for (auto c : naarCode) EXPECT_EQ(Nummer(PuzzelKleurNaarKleur(p, c.index)), c.code) << c.index;
 }
 
-TEST(Puzzel, ListsAndNumbering)
+TEST(Puzzel, LijstenEnNummering)
 {
     Puzzel p;
     p.Kolommen = 80;
@@ -92,8 +92,8 @@ TEST(Puzzel, ListsAndNumbering)
     MaakVoorbeeld(p);
     EXPECT_EQ(p.AantalVakken(), 6400u);
     EXPECT_EQ(p.AantalVoorbeeldVakken(), 6400u);
-    p.Vak(80, 80).Kleur = KleurCodeA;
-    EXPECT_EQ(KleurVanVak(p, 6400), KleurCodeA);
+    p.Vak(80, 80).Kleur = VakInhoud::A;
+    EXPECT_EQ(KleurVanVak(p, 6400), VakInhoud::A);
     EXPECT_THROW(p.Vak(6401), std::out_of_range);
 
     p.Kolommen = 4;
@@ -105,7 +105,7 @@ TEST(Puzzel, ListsAndNumbering)
     EXPECT_EQ(EersteBoxVanRij(p, 2, false) + 1, 4u);  // box 4 starts row 2
     EXPECT_EQ(p.GetalVak(4).Nummer, 4);
     EXPECT_EQ(p.GetalVak(4).LaatstePositie, 255);
-    EXPECT_EQ(p.GetalVak(4).Kleur, KleurCodeGeen);
+    EXPECT_EQ(p.GetalVak(4).Kleur, VakInhoud::Geen);
     EXPECT_EQ(EersteBoxVanKolom(p, 2, false), 6u + 2u);
 
     WisVakken(p);
@@ -116,7 +116,7 @@ TEST(Puzzel, ListsAndNumbering)
     EXPECT_EQ(p.AantalVakken() + p.AantalGetalVakken() + p.AantalVoorbeeldVakken(), 0u);
 }
 
-TEST(Puzzel, DesignBoxesShowLineNumbers)
+TEST(Puzzel, OntwerpvakkenTonenLijnnummers)
 {
     Puzzel p;
     p.Kolommen = 3;
@@ -129,7 +129,7 @@ TEST(Puzzel, DesignBoxesShowLineNumbers)
     EXPECT_EQ(teksten, (std::vector<std::string>{"1", "2", "1", "2", "3"}));
 }
 
-TEST(Puzzel, CompactLayoutFindsLinesBySkippingCounts)
+TEST(Puzzel, CompacteIndelingVindtLijnenDoorAantallenOverTeSlaan)
 {
     Puzzel p;
     p.Rijen = 3;

@@ -66,10 +66,10 @@ TEST(OplossenStapX2, DoetNietsBuitenZijnPatroon)
         {"meer dan 20 blanco vakken",
          [](Puzzel& p) {
              int n = 0;
-             for (auto& v : p.Vakken) n += v.Kleur == KleurCodeWit;
+             for (auto& v : p.Vakken) n += v.Kleur == VakInhoud::Wit;
              for (auto& v : p.Vakken)
-                 if (n <= 20 && v.Kleur == KleurCodeStip) {
-                     v.Kleur = KleurCodeWit;
+                 if (n <= 20 && v.Kleur == VakInhoud::Stip) {
+                     v.Kleur = VakInhoud::Wit;
                      ++n;
                  }
          }},
@@ -78,12 +78,12 @@ TEST(OplossenStapX2, DoetNietsBuitenZijnPatroon)
              // grow the puzzle by two rows of blanks far below
              p.Rijen = static_cast<std::uint8_t>(p.Rijen + 3);
              for (int i = 0; i < 3 * p.Kolommen; ++i) p.Vakken.push_back(TVak{});
-             p.Vakken.back().Kleur = KleurCodeWit;
+             p.Vakken.back().Kleur = VakInhoud::Wit;
              for (int r = p.Rijen - 2; r <= p.Rijen; ++r) p.RijInfo[static_cast<std::size_t>(r)].Opgelost = true;
          }},
         {"geen blanco vakken", [](Puzzel& p) {
              for (auto& v : p.Vakken)
-                 if (v.Kleur == KleurCodeWit) v.Kleur = KleurCodeStip;
+                 if (v.Kleur == VakInhoud::Wit) v.Kleur = VakInhoud::Stip;
          }},
         {"drie onafgevinkte getallen in een rij",
          [](Puzzel& p) {
@@ -114,7 +114,7 @@ TEST(OplossenStapX2, KleurtGeenVakDatDeGetallenOpenLaten)
     EXPECT_EQ(PuzzelOplossen(o.t, opties), OplosUitkomst::NietOpgelost);
     EXPECT_EQ(o.Soorten(), std::vector<int>{907});
     EXPECT_TRUE(KlopMetVoorbeeld(o.t.puzzel));
-    EXPECT_EQ(o.t.puzzel.Vak(3, 4).Kleur, KleurCodeWit);
+    EXPECT_EQ(o.t.puzzel.Vak(3, 4).Kleur, VakInhoud::Wit);
 }
 
 }  // namespace

@@ -27,13 +27,9 @@ using Getallen = std::vector<Getal>;
 
 // The colour codes of the file letters; here anything else ('.' in a
 // picture) is white.
-inline int KleurCode(char c)
-{
-    const int code = KleurVanLetter(c);
-    return code == 0 ? int{KleurCodeWit} : code;
-}
+inline VakInhoud KleurCode(char c) { return KleurVanLetter(c).value_or(VakInhoud::Wit); }
 
-inline char KleurLetter(int code) { return LetterVanKleur(code); }
+inline char KleurLetter(VakInhoud code) { return LetterVanKleur(code); }
 
 // The runs of a line of letters (A, B, C colours; anything else empty).
 inline Getallen Runs(const std::string& lijn)
@@ -55,17 +51,17 @@ inline void MaakPuzzel(Puzzel& p, const std::vector<Getallen>& rijen, const std:
     p = Puzzel{};
     p.Rijen = static_cast<std::uint8_t>(rijen.size());
     p.Kolommen = static_cast<std::uint8_t>(kolommen.size());
-    bool gebruikt[KleurCodeC + 1] = {false, true, false, false};
+    bool gebruikt[Nummer(VakInhoud::C) + 1] = {false, true, false, false};
     for (const auto* lijnen : {&rijen, &kolommen})
         for (const auto& l : *lijnen)
-            for (const auto& g : l) gebruikt[Gekleurd(KleurCode(g.kleur)) ? KleurCode(g.kleur) : 0] = true;
+            for (const auto& g : l) gebruikt[Gekleurd(KleurCode(g.kleur)) ? Nummer(KleurCode(g.kleur)) : 0] = true;
     p.KleurA = PaletZwart;
-    p.KleurB = gebruikt[KleurCodeB] ? 25 : PaletGeen;
-    p.KleurC = gebruikt[KleurCodeC] ? 1 : PaletGeen;
+    p.KleurB = gebruikt[Nummer(VakInhoud::B)] ? 25 : PaletGeen;
+    p.KleurC = gebruikt[Nummer(VakInhoud::C)] ? 1 : PaletGeen;
     p.KleurAInGebruik = true;
-    p.KleurBInGebruik = gebruikt[KleurCodeB];
-    p.KleurCInGebruik = gebruikt[KleurCodeC];
-    p.AantalKleuren = static_cast<std::uint8_t>(1 + gebruikt[KleurCodeB] + gebruikt[KleurCodeC]);
+    p.KleurBInGebruik = gebruikt[Nummer(VakInhoud::B)];
+    p.KleurCInGebruik = gebruikt[Nummer(VakInhoud::C)];
+    p.AantalKleuren = static_cast<std::uint8_t>(1 + gebruikt[Nummer(VakInhoud::B)] + gebruikt[Nummer(VakInhoud::C)]);
     std::uint16_t nummer = 0;
     auto voegToe = [&](const Getallen& l, TRKInfo& info, int lengte) {
         info.Reset();
@@ -73,13 +69,13 @@ inline void MaakPuzzel(Puzzel& p, const std::vector<Getallen>& rijen, const std:
             TGetalVak box;
             box.Nummer = ++nummer;
             box.Tekst = std::to_string(g.waarde);
-            box.Kleur = static_cast<std::uint8_t>(KleurCode(g.kleur));
+            box.Kleur = KleurCode(g.kleur);
             box.PuzzelKleur = KleurNaarPuzzelKleur(p, box.Kleur);
             box.EerstePositie = 1;
             box.LaatstePositie = static_cast<std::uint8_t>(lengte);
-            if (box.Kleur == KleurCodeA) info.SomA = static_cast<std::uint8_t>(info.SomA + g.waarde);
-            if (box.Kleur == KleurCodeB) info.SomB = static_cast<std::uint8_t>(info.SomB + g.waarde);
-            if (box.Kleur == KleurCodeC) info.SomC = static_cast<std::uint8_t>(info.SomC + g.waarde);
+            if (box.Kleur == VakInhoud::A) info.SomA = static_cast<std::uint8_t>(info.SomA + g.waarde);
+            if (box.Kleur == VakInhoud::B) info.SomB = static_cast<std::uint8_t>(info.SomB + g.waarde);
+            if (box.Kleur == VakInhoud::C) info.SomC = static_cast<std::uint8_t>(info.SomC + g.waarde);
             p.GetalVakken.push_back(box);
             ++info.Aantal;
         }
@@ -120,8 +116,8 @@ inline void MaakPuzzelUitPlaatje(Puzzel& p, const std::vector<std::string>& plaa
     for (std::size_t r = 0; r < plaatje.size(); ++r)
         for (std::size_t c = 0; c < plaatje[r].size(); ++c) {
             TVoorbeeldVak& v = p.Voorbeeld[r * plaatje[r].size() + c];
-            const int kleur = KleurCode(plaatje[r][c]);
-            v.Kleur = static_cast<std::uint8_t>(kleur == KleurCodeStip ? KleurCodeWit : kleur);
+            const VakInhoud kleur = KleurCode(plaatje[r][c]);
+            v.Kleur = kleur == VakInhoud::Stip ? VakInhoud::Wit : kleur;
             v.PuzzelKleur = KleurNaarPuzzelKleur(p, v.Kleur);
         }
     p.VoorbeeldAanwezig = true;
@@ -133,7 +129,7 @@ inline void ZetBord(Puzzel& p, const std::vector<std::string>& rijen)
     for (std::size_t r = 0; r < rijen.size(); ++r)
         for (std::size_t c = 0; c < rijen[r].size(); ++c) {
             TVak& v = p.Vakken[r * p.Kolommen + c];
-            v.Kleur = static_cast<std::uint8_t>(KleurCode(rijen[r][c]));
+            v.Kleur = KleurCode(rijen[r][c]);
             v.PuzzelKleur = KleurNaarPuzzelKleur(p, v.Kleur);
         }
 }
@@ -154,10 +150,10 @@ inline std::vector<std::string> Bord(const Puzzel& p)
 inline bool KlopMetVoorbeeld(const Puzzel& p)
 {
     for (std::size_t k = 0; k < p.Vakken.size(); ++k) {
-        const int v = p.Vakken[k].Kleur;
-        const int w = p.Voorbeeld[k].Kleur;
-        if (v == KleurCodeWit) continue;
-        if (v == KleurCodeStip ? w != KleurCodeWit : v != w) return false;
+        const VakInhoud v = p.Vakken[k].Kleur;
+        const VakInhoud w = p.Voorbeeld[k].Kleur;
+        if (v == VakInhoud::Wit) continue;
+        if (v == VakInhoud::Stip ? w != VakInhoud::Wit : v != w) return false;
     }
     return true;
 }
@@ -180,7 +176,7 @@ inline std::vector<std::string> WillekeurigPlaatje(std::mt19937& rng, int rijen,
 // cell's set has bit v for colour code v, the dot's bit for empty.
 class Referentie {
 public:
-    static constexpr int Alles = (1 << KleurCodeA) | (1 << KleurCodeB) | (1 << KleurCodeC) | (1 << KleurCodeStip);
+    static constexpr int Alles = (InhoudBit(VakInhoud::A)) | (InhoudBit(VakInhoud::B)) | (InhoudBit(VakInhoud::C)) | (InhoudBit(VakInhoud::Stip));
 
     Referentie(std::vector<Getallen> rijen, std::vector<Getallen> kolommen)
         : rijen_(std::move(rijen)), kolommen_(std::move(kolommen)),
@@ -199,10 +195,10 @@ public:
 
     // What line logic leaves of each cell's set, starting from a board of
     // colour codes (blank: anything); empty when some line cannot be laid.
-    std::vector<int> LijnLogica(const std::vector<int>& kleuren)
+    std::vector<int> LijnLogica(const std::vector<VakInhoud>& kleuren)
     {
         std::vector<int> bord(kleuren.size());
-        for (std::size_t k = 0; k < bord.size(); ++k) bord[k] = kleuren[k] == KleurCodeWit ? Alles : 1 << kleuren[k];
+        for (std::size_t k = 0; k < bord.size(); ++k) bord[k] = kleuren[k] == VakInhoud::Wit ? Alles : InhoudBit(kleuren[k]);
         if (!Propageer(bord)) return {};
         return bord;
     }
@@ -213,16 +209,17 @@ private:
     static bool Lijn(const Getallen& g, const std::vector<int>& cel, std::vector<int>& mogelijk)
     {
         const int L = static_cast<int>(cel.size()), n = static_cast<int>(g.size());
-        auto kan = [&](int i, int v) { return (cel[static_cast<std::size_t>(i)] >> v & 1) != 0; };
+        auto kan = [&](int i, VakInhoud v) { return (cel[static_cast<std::size_t>(i)] & InhoudBit(v)) != 0; };
         // verder[j][i]: numbers j.. fit in cells i..L-1
         std::vector<std::vector<char>> verder(static_cast<std::size_t>(n + 2), std::vector<char>(static_cast<std::size_t>(L + 2), 0));
         auto blok = [&](int j, int i) {
-            const int len = g[static_cast<std::size_t>(j)].waarde, x = KleurCode(g[static_cast<std::size_t>(j)].kleur);
+            const int len = g[static_cast<std::size_t>(j)].waarde;
+            const VakInhoud x = KleurCode(g[static_cast<std::size_t>(j)].kleur);
             if (i + len > L) return -1;
             for (int c = i; c < i + len; ++c) if (!kan(c, x)) return -1;
             int na = i + len;
             if (j + 1 < n && g[static_cast<std::size_t>(j + 1)].kleur == g[static_cast<std::size_t>(j)].kleur) {
-                if (na >= L || !kan(na, KleurCodeStip)) return -1;
+                if (na >= L || !kan(na, VakInhoud::Stip)) return -1;
                 ++na;
             }
             return na;
@@ -230,9 +227,9 @@ private:
         for (int j = n; j >= 0; --j)
             for (int i = L; i >= 0; --i) {
                 bool ok;
-                if (j == n) ok = i == L || (kan(i, KleurCodeStip) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]);
+                if (j == n) ok = i == L || (kan(i, VakInhoud::Stip) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]);
                 else {
-                    ok = i < L && kan(i, KleurCodeStip) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)];
+                    ok = i < L && kan(i, VakInhoud::Stip) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)];
                     const int na = blok(j, i);
                     if (na >= 0 && verder[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(na)]) ok = true;
                 }
@@ -245,16 +242,16 @@ private:
         for (int i = 0; i <= L; ++i)
             for (int j = 0; j <= n; ++j) {
                 if (!bereik[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] || !verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]) continue;
-                if (i < L && kan(i, KleurCodeStip) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]) {
-                    mogelijk[static_cast<std::size_t>(i)] |= 1 << KleurCodeStip;
+                if (i < L && kan(i, VakInhoud::Stip) && verder[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)]) {
+                    mogelijk[static_cast<std::size_t>(i)] |= InhoudBit(VakInhoud::Stip);
                     bereik[static_cast<std::size_t>(j)][static_cast<std::size_t>(i + 1)] = 1;
                 }
                 if (j < n) {
                     const int na = blok(j, i);
                     if (na >= 0 && verder[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(na)]) {
                         const int len = g[static_cast<std::size_t>(j)].waarde;
-                        for (int c = i; c < i + len; ++c) mogelijk[static_cast<std::size_t>(c)] |= 1 << KleurCode(g[static_cast<std::size_t>(j)].kleur);
-                        if (na > i + len) mogelijk[static_cast<std::size_t>(i + len)] |= 1 << KleurCodeStip;
+                        for (int c = i; c < i + len; ++c) mogelijk[static_cast<std::size_t>(c)] |= InhoudBit(KleurCode(g[static_cast<std::size_t>(j)].kleur));
+                        if (na > i + len) mogelijk[static_cast<std::size_t>(i + len)] |= InhoudBit(VakInhoud::Stip);
                         bereik[static_cast<std::size_t>(j + 1)][static_cast<std::size_t>(na)] = 1;
                     }
                 }
@@ -302,10 +299,10 @@ private:
             ++n;
             return;
         }
-        for (int v : {KleurCodeA, KleurCodeB, KleurCodeC, KleurCodeStip}) {
-            if (!(bord[open] >> v & 1)) continue;
+        for (VakInhoud v : {VakInhoud::A, VakInhoud::B, VakInhoud::C, VakInhoud::Stip}) {
+            if (!(bord[open] & InhoudBit(v))) continue;
             std::vector<int> kopie = bord;
-            kopie[open] = 1 << v;
+            kopie[open] = InhoudBit(v);
             Zoek(kopie, grens, n);
             if (n >= grens) return;
         }

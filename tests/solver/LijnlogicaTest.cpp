@@ -21,7 +21,7 @@ std::uint8_t Set(const std::string& letters)
 std::string Letters(std::uint8_t m)
 {
     std::string s;
-    for (int x : {KleurCodeA, KleurCodeB, KleurCodeC, KleurCodeStip})
+    for (VakInhoud x : {VakInhoud::A, VakInhoud::B, VakInhoud::C, VakInhoud::Stip})
         if (m & InhoudBit(x)) s += KleurLetter(x);
     return s;
 }
@@ -34,7 +34,7 @@ LogicaLijn Maak(const std::vector<std::string>& cellen, const Getallen& getallen
     l.aantal = static_cast<int>(getallen.size());
     for (int k = 1; k <= l.aantal; ++k) {
         l.getal[static_cast<std::size_t>(k)] = getallen[static_cast<std::size_t>(k - 1)].waarde;
-        l.kleur[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(KleurCode(getallen[static_cast<std::size_t>(k - 1)].kleur));
+        l.kleur[static_cast<std::size_t>(k)] = KleurCode(getallen[static_cast<std::size_t>(k - 1)].kleur);
     }
     return l;
 }
@@ -89,7 +89,7 @@ TEST(PasLijnlogicaToe, ZoalsAllePlaatsingen)
             // mostly open, now and then narrowed or decided
             std::uint8_t m = AlleInhoud;
             if (rng() % 3 == 0) m = static_cast<std::uint8_t>(m & rng());
-            if (rng() % 5 == 0) m = InhoudBit(rng() % 2 ? KleurCodeStip : KleurCodeA + static_cast<int>(rng() % 3));
+            if (rng() % 5 == 0) m = InhoudBit(rng() % 2 ? VakInhoud::Stip : VakInhoudVan(Nummer(VakInhoud::A) + static_cast<int>(rng() % 3)));
             l.mogelijk[static_cast<std::size_t>(i)] = m;
         }
 
@@ -97,24 +97,25 @@ TEST(PasLijnlogicaToe, ZoalsAllePlaatsingen)
         // numbers of the same colour.
         std::vector<std::uint8_t> verwacht(static_cast<std::size_t>(lengte + 1), 0);
         bool iets = false;
-        std::vector<int> cel(static_cast<std::size_t>(lengte + 1));
+        std::vector<VakInhoud> cel(static_cast<std::size_t>(lengte + 1));
         std::function<void(std::size_t, int)> leg = [&](std::size_t k, int vanaf) {
             if (k == getallen.size()) {
-                for (int i = vanaf; i <= lengte; ++i) cel[static_cast<std::size_t>(i)] = KleurCodeStip;
+                for (int i = vanaf; i <= lengte; ++i) cel[static_cast<std::size_t>(i)] = VakInhoud::Stip;
                 for (int i = 1; i <= lengte; ++i)
                     if (!(l.mogelijk[static_cast<std::size_t>(i)] & InhoudBit(cel[static_cast<std::size_t>(i)]))) return;
                 iets = true;
                 for (int i = 1; i <= lengte; ++i) verwacht[static_cast<std::size_t>(i)] |= InhoudBit(cel[static_cast<std::size_t>(i)]);
                 return;
             }
-            const int x = KleurCode(getallen[k].kleur), g = getallen[k].waarde;
+            const VakInhoud x = KleurCode(getallen[k].kleur);
+            const int g = getallen[k].waarde;
             for (int s = vanaf; s + g - 1 <= lengte; ++s) {
-                for (int i = vanaf; i < s; ++i) cel[static_cast<std::size_t>(i)] = KleurCodeStip;
+                for (int i = vanaf; i < s; ++i) cel[static_cast<std::size_t>(i)] = VakInhoud::Stip;
                 for (int i = s; i < s + g; ++i) cel[static_cast<std::size_t>(i)] = x;
                 int na = s + g;
                 if (k + 1 < getallen.size() && getallen[k + 1].kleur == getallen[k].kleur) {
                     if (na > lengte) continue;
-                    cel[static_cast<std::size_t>(na)] = KleurCodeStip;
+                    cel[static_cast<std::size_t>(na)] = VakInhoud::Stip;
                     ++na;
                 }
                 leg(k + 1, na);

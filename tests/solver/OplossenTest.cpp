@@ -185,11 +185,11 @@ TEST(PuzzelOplossen, EerdereRunLaatGeenSporen)
     Omgeving o;
     Puzzel& p = o.t.puzzel;
     MaakPuzzelUitPlaatje(p, plaatje);
-    p.Vakken[25].Kleur = KleurCodeStip;  // a wrong dot; the picture has colour A there
+    p.Vakken[25].Kleur = VakInhoud::Stip;  // a wrong dot; the picture has colour A there
     p.Vakken[25].PuzzelKleur = PaletStip;
     EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplosUitkomst::NietOpgelost);
     for (auto& v : p.Vakken) {
-        v.Kleur = KleurCodeWit;
+        v.Kleur = VakInhoud::Wit;
         v.PuzzelKleur = PaletWit;
     }
     o.scherm.berichten.clear();
@@ -335,7 +335,7 @@ TEST(PuzzelOplossen, TeveelGetallenWordtGeweigerd)
         ASSERT_EQ(o.Soorten(), std::vector<int>{936});
         EXPECT_EQ(o.scherm.berichten[0].tekst.value_or(""), richting == RichtingRij ? " 2" : " 3");
         EXPECT_EQ(o.scherm.Commando(Commando::OplossenZonder), true);
-        for (const auto& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, KleurCodeWit);
+        for (const auto& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, VakInhoud::Wit);
     }
 }
 
@@ -420,9 +420,9 @@ TEST(PuzzelOplossen, WillekeurigeGetallenEnVakken)
         const double vol = u(rng) * 0.5;
         for (auto& v : o.t.puzzel.Vakken)
             if (u(rng) < vol) {
-                int w = KleurCodeA + static_cast<int>(rng() % 4);
-                if (Gekleurd(w) && w > kleuren) w = KleurCodeStip;
-                v.Kleur = static_cast<std::uint8_t>(w);
+                VakInhoud w = VakInhoudVan(Nummer(VakInhoud::A) + static_cast<int>(rng() % 4));
+                if (Gekleurd(w) && Nummer(w) > kleuren) w = VakInhoud::Stip;
+                v.Kleur = w;
                 v.PuzzelKleur = KleurNaarPuzzelKleur(o.t.puzzel, w);
             }
         int gebeurtenissen = 0;
@@ -457,8 +457,8 @@ TEST(PuzzelOplossen, Corpus)
         EXPECT_EQ(PuzzelOplossen(o.t, opties), OplosUitkomst::Opgelost) << e.path();
         bool gelijk = true;
         for (std::size_t k = 0; k < o.t.puzzel.Vakken.size(); ++k) {
-            const int v = o.t.puzzel.Vakken[k].Kleur, w = o.t.puzzel.Voorbeeld[k].Kleur;
-            gelijk = gelijk && (v == KleurCodeStip ? w == KleurCodeWit : v == w);
+            const VakInhoud v = o.t.puzzel.Vakken[k].Kleur, w = o.t.puzzel.Voorbeeld[k].Kleur;
+            gelijk = gelijk && (v == VakInhoud::Stip ? w == VakInhoud::Wit : v == w);
         }
         EXPECT_TRUE(gelijk) << e.path();
     }

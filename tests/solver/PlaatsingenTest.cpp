@@ -22,7 +22,7 @@ std::optional<std::array<std::uint8_t, MaxLijnVakken + 1>> Opsomming(const Plaat
     const int n = l.aantal, lc = l.lengte;
     std::array<int, MaxGetallen + 2> start{};
     std::array<int, MaxLijnVakken + 1> gemeen{};
-    for (int c = 1; c <= lc; ++c) gemeen[static_cast<std::size_t>(c)] = KleurCodeWit;
+    for (int c = 1; c <= lc; ++c) gemeen[static_cast<std::size_t>(c)] = Nummer(VakInhoud::Wit);
     bool eerste = true;
     for (int k = 1; k <= n; ++k) start[static_cast<std::size_t>(k)] = l.eerste[static_cast<std::size_t>(k)];
     int i = n;
@@ -35,7 +35,7 @@ std::optional<std::array<std::uint8_t, MaxLijnVakken + 1>> Opsomming(const Plaat
         if (i == n) {
             bool binnen = true;
             std::array<int, MaxLijnVakken + 1> proef{};
-            for (int c = 1; c <= lc; ++c) proef[static_cast<std::size_t>(c)] = KleurCodeWit;
+            for (int c = 1; c <= lc; ++c) proef[static_cast<std::size_t>(c)] = Nummer(VakInhoud::Wit);
             for (int k = 1; k <= n; ++k) {
                 if (s(k) < 1 || s(k) + g(k) - 1 > lc) binnen = false;
                 for (int c = std::max(s(k), 1); c <= std::min(s(k) + g(k) - 1, lc); ++c)
@@ -44,11 +44,11 @@ std::optional<std::array<std::uint8_t, MaxLijnVakken + 1>> Opsomming(const Plaat
             bool past = binnen;
             for (int c = 1; c <= lc && past; ++c) {
                 const int v = l.kleur[static_cast<std::size_t>(c)], p = proef[static_cast<std::size_t>(c)];
-                if ((Gekleurd(v) && p != v) || (v == KleurCodeStip && p != KleurCodeWit)) past = false;
+                if ((Gekleurd(VakInhoudVan(v)) && p != v) || (v == Nummer(VakInhoud::Stip) && p != Nummer(VakInhoud::Wit))) past = false;
             }
             if (past) {
                 for (int c = 1; c <= lc; ++c) {
-                    if (l.kleur[static_cast<std::size_t>(c)] != KleurCodeWit) continue;
+                    if (l.kleur[static_cast<std::size_t>(c)] != Nummer(VakInhoud::Wit)) continue;
                     auto& m = gemeen[static_cast<std::size_t>(c)];
                     if (eerste) m = proef[static_cast<std::size_t>(c)];
                     else if (m != proef[static_cast<std::size_t>(c)]) m = Oneens;
@@ -80,8 +80,8 @@ std::optional<std::array<std::uint8_t, MaxLijnVakken + 1>> Opsomming(const Plaat
     std::array<std::uint8_t, MaxLijnVakken + 1> uit{};
     for (int c = 1; c <= lc; ++c) {
         const int m = gemeen[static_cast<std::size_t>(c)];
-        if (l.kleur[static_cast<std::size_t>(c)] != KleurCodeWit || m == Oneens) continue;
-        uit[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(m == KleurCodeWit ? KleurCodeStip : m);
+        if (l.kleur[static_cast<std::size_t>(c)] != Nummer(VakInhoud::Wit) || m == Oneens) continue;
+        uit[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(m == Nummer(VakInhoud::Wit) ? Nummer(VakInhoud::Stip) : m);
     }
     return uit;
 }
@@ -90,12 +90,12 @@ PlaatsingsLijn Lijn(const std::string& cellen, const std::vector<std::tuple<char
 {
     PlaatsingsLijn l;
     l.lengte = static_cast<int>(cellen.size());
-    for (int c = 1; c <= l.lengte; ++c) l.kleur[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(KleurCode(cellen[static_cast<std::size_t>(c - 1)]));
+    for (int c = 1; c <= l.lengte; ++c) l.kleur[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(Nummer(KleurCode(cellen[static_cast<std::size_t>(c - 1)])));
     l.aantal = static_cast<int>(getallen.size());
     for (int k = 1; k <= l.aantal; ++k) {
         const auto& [kleur, waarde, eerste, laatste] = getallen[static_cast<std::size_t>(k - 1)];
         const auto ku = static_cast<std::size_t>(k);
-        l.getalKleur[ku] = static_cast<std::uint8_t>(KleurCode(kleur));
+        l.getalKleur[ku] = static_cast<std::uint8_t>(Nummer(KleurCode(kleur)));
         l.getal[ku] = waarde;
         l.eerste[ku] = eerste;
         l.laatste[ku] = laatste;
@@ -108,7 +108,7 @@ std::string Uitkomst(const PlaatsingsLijn& l, const std::array<std::uint8_t, Max
     std::string s;
     for (int c = 1; c <= l.lengte; ++c) {
         const int u = uit[static_cast<std::size_t>(c)];
-        s += u == 0 ? '.' : KleurLetter(u);
+        s += u == 0 ? '.' : KleurLetter(VakInhoudVan(u));
     }
     return s;
 }
@@ -164,7 +164,7 @@ TEST(ProbeerAllePlaatsingen, TeltZoalsDeOpsomming)
             }
             const int g = 1 + static_cast<int>(rng() % 6);
             if (c + g - 1 > l.lengte) break;
-            const int x = KleurCodeA + static_cast<int>(rng() % static_cast<unsigned>(kleuren));
+            const int x = Nummer(VakInhoud::A) + static_cast<int>(rng() % static_cast<unsigned>(kleuren));
             if (!kleur.empty() && kleur.back() == x && blokken.back().first + blokken.back().second == c) ++c;
             if (c + g - 1 > l.lengte) break;
             blokken.push_back({c, g});
@@ -173,7 +173,7 @@ TEST(ProbeerAllePlaatsingen, TeltZoalsDeOpsomming)
         }
         l.aantal = static_cast<int>(blokken.size());
         const double bekend = u(rng) * 0.5;
-        for (int c = 1; c <= l.lengte; ++c) l.kleur[static_cast<std::size_t>(c)] = KleurCodeWit;
+        for (int c = 1; c <= l.lengte; ++c) l.kleur[static_cast<std::size_t>(c)] = Nummer(VakInhoud::Wit);
         for (std::size_t k = 0; k < blokken.size(); ++k) {
             const auto ku = k + 1;
             l.getal[ku] = blokken[k].second;
@@ -191,13 +191,13 @@ TEST(ProbeerAllePlaatsingen, TeltZoalsDeOpsomming)
                 if (u(rng) < bekend) l.kleur[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(kleur[k]);
         }
         for (int c = 1; c <= l.lengte; ++c) {
-            if (l.kleur[static_cast<std::size_t>(c)] == KleurCodeWit && u(rng) < bekend * 0.6) {
+            if (l.kleur[static_cast<std::size_t>(c)] == Nummer(VakInhoud::Wit) && u(rng) < bekend * 0.6) {
                 bool bedekt = false;
                 for (const auto& b : blokken) bedekt = bedekt || (c >= b.first && c < b.first + b.second);
-                l.kleur[static_cast<std::size_t>(c)] = bedekt ? static_cast<std::uint8_t>(KleurCodeA + rng() % 3) : std::uint8_t{KleurCodeStip};
+                l.kleur[static_cast<std::size_t>(c)] = bedekt ? static_cast<std::uint8_t>(Nummer(VakInhoud::A) + rng() % 3) : Nummer(VakInhoud::Stip);
             }
             // now and then a cell that fits no placement
-            if (u(rng) < 0.01) l.kleur[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(KleurCodeA + rng() % 4);
+            if (u(rng) < 0.01) l.kleur[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(Nummer(VakInhoud::A) + rng() % 4);
         }
         const auto oracle = Opsomming(l, 100000);
         if (!oracle) continue;

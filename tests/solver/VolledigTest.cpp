@@ -331,7 +331,7 @@ TEST(Volledig, PuzzelUitHetModelInBeideIndelingen)
         for (const VolGetal& g : l) {
             TGetalVak box;
             box.Tekst = std::to_string(g.lengte);
-            box.Kleur = static_cast<std::uint8_t>(KleurCodeA + g.kleur - 1);
+            box.Kleur = VakInhoudVan(Nummer(VakInhoud::A) + g.kleur - 1);
             s.GetalVakken.push_back(box);
         }
     };
@@ -343,7 +343,7 @@ TEST(Volledig, PuzzelUitHetModelInBeideIndelingen)
 
     const VolResultaat r = LosVolledig(compact);
     ASSERT_EQ(r.uitkomst, VolUitkomst::Uniek);
-    const std::vector<std::uint8_t> kleuren = ModelKleuren(r.oplossingen[0]);
+    const std::vector<VakInhoud> kleuren = ModelKleuren(r.oplossingen[0]);
     for (std::size_t k = 0; k < kleuren.size(); ++k) EXPECT_EQ(kleuren[k], p.Voorbeeld[k].Kleur) << k;
 }
 

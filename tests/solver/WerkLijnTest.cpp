@@ -73,7 +73,7 @@ TEST(SplitsLijn, LangsteLijnPastInDeTabellen)
     EXPECT_EQ(op.AantalReeksen, 80);
     EXPECT_EQ(op.AantalDelen, 40);
     EXPECT_EQ(op.Delen[40].Begin, 79);
-    EXPECT_EQ(op.Reeksen[80].Kleur, KleurCodeStip);
+    EXPECT_EQ(op.Reeksen[80].Kleur, VakInhoud::Stip);
     EXPECT_EQ(o.t.puzzel.RijInfo[2].ReeksenA, 40);
     EXPECT_TRUE(o.scherm.berichten.empty());
 }
@@ -108,10 +108,10 @@ TEST(LaadLijn, HeenEnTerugLaatAllesZoalsHetWas)
     op.LaadLijn(RichtingRij, 1, VolgordeGespiegeld);
     EXPECT_EQ(WerkCellen(op), "WWBXAAW");
     EXPECT_EQ(op.LijnGetallen[1].Getal, 1);
-    EXPECT_EQ(op.LijnGetallen[1].Kleur, KleurCodeA);
+    EXPECT_EQ(op.LijnGetallen[1].Kleur, VakInhoud::A);
     EXPECT_EQ(op.LijnGetallen[1].EerstePositie, 1);
     EXPECT_EQ(op.LijnGetallen[1].LaatstePositie, 2);
-    EXPECT_EQ(op.LijnGetallen[2].Kleur, KleurCodeB);
+    EXPECT_EQ(op.LijnGetallen[2].Kleur, VakInhoud::B);
     EXPECT_TRUE(op.LijnGetallen[2].Gevinkt);
     EXPECT_EQ(op.LijnGetallen[3].EerstePositie, 5);
     EXPECT_EQ(op.LijnGetallen[3].LaatstePositie, 7);
@@ -126,7 +126,7 @@ TEST(LaadLijn, KolomLooptVanBovenNaarOnder)
     Oplosser op = MaakOplosser(o);
     op.LaadLijn(RichtingKolom, 2, VolgordeVooruit);
     EXPECT_EQ(WerkCellen(op), "AWB");
-    op.Lijn[2].Kleur = KleurCodeStip;
+    op.Lijn[2].Kleur = VakInhoud::Stip;
     op.SchrijfLijn(RichtingKolom, 2, VolgordeVooruit);
     EXPECT_EQ(Bord(p), (std::vector<std::string>{"WA", "XX", "WB"}));
     EXPECT_EQ(p.Vak(2, 2).PuzzelKleur, PaletStip);
@@ -149,7 +149,7 @@ TEST(VrijVoorNa, HangtAfVanDeBuurGetallen)
     EXPECT_TRUE(op.VrijNa(2, 1));
     EXPECT_TRUE(op.VrijNa(6, 3));  // last number
     EXPECT_FALSE(op.VrijNa(7, 3));
-    op.Lijn[3].Kleur = KleurCodeStip;
+    op.Lijn[3].Kleur = VakInhoud::Stip;
     EXPECT_FALSE(op.VrijNa(2, 1));  // the neighbour is not blank
 }
 

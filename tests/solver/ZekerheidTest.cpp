@@ -97,14 +97,14 @@ void ZetDeelVanPlaatje(std::mt19937& rng, Puzzel& p, const std::vector<std::stri
     for (auto& box : p.GetalVakken) box.Gevinkt = Kans(rng) < vinken;
 }
 
-std::vector<int> Kleuren(const Puzzel& p)
+std::vector<VakInhoud> Kleuren(const Puzzel& p)
 {
-    std::vector<int> uit;
+    std::vector<VakInhoud> uit;
     for (const auto& v : p.Vakken) uit.push_back(v.Kleur);
     return uit;
 }
 
-std::string Beschrijving(unsigned zaad, const std::vector<std::string>& plaatje, const std::vector<int>& bord,
+std::string Beschrijving(unsigned zaad, const std::vector<std::string>& plaatje, const std::vector<VakInhoud>& bord,
                          int kolommen)
 {
     std::ostringstream s;
@@ -119,14 +119,14 @@ std::string Beschrijving(unsigned zaad, const std::vector<std::string>& plaatje,
     return s.str();
 }
 
-OplosOpties Opties(Puzzel& p, std::vector<std::pair<std::size_t, int>>* eindspel = nullptr)
+OplosOpties Opties(Puzzel& p, std::vector<std::pair<std::size_t, VakInhoud>>* eindspel = nullptr)
 {
     OplosOpties o;
     o.tekenen = false;
     if (eindspel)
-        o.zetVak = [eindspel, &p](int vak, int kleur) {
+        o.zetVak = [eindspel, &p](int vak, VakInhoud kleur) {
             TVak& v = p.Vak(vak);
-            v.Kleur = static_cast<std::uint8_t>(kleur);
+            v.Kleur = kleur;
             v.PuzzelKleur = KleurNaarPuzzelKleur(p, kleur);
             eindspel->emplace_back(static_cast<std::size_t>(vak - 1), kleur);
         };
@@ -145,16 +145,16 @@ TEST(Zekerheid, JuisteBorden)
         Puzzel& p = o.t.puzzel;
         MaakPuzzelUitPlaatje(p, plaatje);
         ZetDeelVanPlaatje(rng, p, plaatje);
-        const std::vector<int> begin = Kleuren(p);
+        const std::vector<VakInhoud> begin = Kleuren(p);
         const std::string wat = Beschrijving(zaad, plaatje, begin, p.Kolommen);
 
-        std::vector<std::pair<std::size_t, int>> eindspel;
+        std::vector<std::pair<std::size_t, VakInhoud>> eindspel;
         OplosUitkomst r = OplosUitkomst::Geweigerd;
         ASSERT_NO_THROW(r = PuzzelOplossen(o.t, Opties(o.t.puzzel, &eindspel))) << wat;
         ASSERT_EQ(o.Soorten(), std::vector<int>{907}) << wat;
         ASSERT_TRUE(KlopMetVoorbeeld(p)) << wat;
         bool vol = true;
-        for (const auto& v : p.Vakken) vol = vol && v.Kleur != KleurCodeWit;
+        for (const auto& v : p.Vakken) vol = vol && v.Kleur != VakInhoud::Wit;
         ASSERT_TRUE(r == OplosUitkomst::Opgelost || r == OplosUitkomst::NietOpgelost) << wat;
         ASSERT_EQ(r == OplosUitkomst::Opgelost, vol) << wat;
         if (vol) {
@@ -164,7 +164,7 @@ TEST(Zekerheid, JuisteBorden)
 
         // Exactly what line logic decides from the same board (and from the
         // cells of the endgame step, which looks at more than one line).
-        std::vector<int> start = begin;
+        std::vector<VakInhoud> start = begin;
         for (const auto& [vak, kleur] : eindspel) start[vak] = kleur;
         std::vector<Getallen> rijen, kolommen;
         GetallenVanPlaatje(plaatje, rijen, kolommen);
@@ -172,8 +172,8 @@ TEST(Zekerheid, JuisteBorden)
         ASSERT_EQ(logica.size(), p.Vakken.size()) << wat;
         for (std::size_t k = 0; k < logica.size(); ++k) {
             const int m = logica[k];
-            const int verwacht = (m & (m - 1)) == 0 ? std::countr_zero(static_cast<unsigned>(m)) : KleurCodeWit;
-            ASSERT_EQ(p.Vakken[k].Kleur, verwacht) << "cell " << k << "\n" << wat;
+            const int verwacht = (m & (m - 1)) == 0 ? std::countr_zero(static_cast<unsigned>(m)) : Nummer(VakInhoud::Wit);
+            ASSERT_EQ(Nummer(p.Vakken[k].Kleur), verwacht) << "cell " << k << "\n" << wat;
         }
         ++vergeleken;
     }
@@ -199,15 +199,15 @@ TEST(Zekerheid, VerkeerdeBorden)
         ZetDeelVanPlaatje(rng, p, plaatje);
         for (int fout = Willekeurig(rng, 1, 4); fout > 0; --fout) {
             const auto k = static_cast<std::size_t>(Willekeurig(rng, 0, static_cast<int>(p.Vakken.size()) - 1));
-            const int juist = p.Voorbeeld[k].Kleur == KleurCodeWit ? int{KleurCodeStip} : p.Voorbeeld[k].Kleur;
+            const int juist = Nummer(p.Voorbeeld[k].Kleur == VakInhoud::Wit ? VakInhoud::Stip : p.Voorbeeld[k].Kleur);
             int w = juist;
             while (w == juist) {
-                w = Willekeurig(rng, KleurCodeA, KleurCodeA + kleuren);
-                if (w > kleuren) w = KleurCodeStip;
+                w = Willekeurig(rng, Nummer(VakInhoud::A), Nummer(VakInhoud::A) + kleuren);
+                if (w > kleuren) w = Nummer(VakInhoud::Stip);
             }
             TVak& v = p.Vakken[k];
-            v.Kleur = static_cast<std::uint8_t>(w);
-            v.PuzzelKleur = KleurNaarPuzzelKleur(p, w);
+            v.Kleur = VakInhoudVan(w);
+            v.PuzzelKleur = KleurNaarPuzzelKleur(p, v.Kleur);
         }
         const std::string wat = Beschrijving(zaad, plaatje, Kleuren(p), p.Kolommen);
         OplosUitkomst r = OplosUitkomst::Geweigerd;
@@ -219,7 +219,7 @@ TEST(Zekerheid, VerkeerdeBorden)
             ASSERT_TRUE(VoldoetAan(p, rijen, kolommen)) << wat;
         } else {
             bool open = false;
-            for (const auto& v : p.Vakken) open = open || v.Kleur == KleurCodeWit;
+            for (const auto& v : p.Vakken) open = open || v.Kleur == VakInhoud::Wit;
             ASSERT_TRUE(o.Soorten().size() > 1 || open) << wat;
         }
     }

@@ -66,7 +66,7 @@ const QMap<QChar, QColor> kVosKleuren = {{'A', QColor(0x000080)}, {'B', QColor(0
 
 const QString kVosBestand = QString(TR_FIXTURES) + "/vos.trfe";
 
-TEST(MaakProgramma, APuzzleFileGivesBackItsOwnClues)
+TEST(MaakProgramma, EenPuzzelbestandGeeftZijnEigenGetallenTerug)
 {
     QTemporaryDir map;
     const QString uit = map.filePath("vos.trfe");
@@ -77,7 +77,7 @@ TEST(MaakProgramma, APuzzleFileGivesBackItsOwnClues)
     EXPECT_EQ(Lees(uit), Lees(kVosBestand));
 }
 
-TEST(MaakProgramma, ThePictureDrawnLargerGivesTheSamePuzzle)
+TEST(MaakProgramma, HetGrootGetekendePlaatjeGeeftDezelfdePuzzel)
 {
     QTemporaryDir map;
     const QString png = Teken(map.filePath("vos.png"), kVos, 7, kVosKleuren);
@@ -91,7 +91,7 @@ TEST(MaakProgramma, ThePictureDrawnLargerGivesTheSamePuzzle)
     }
 }
 
-TEST(MaakProgramma, AnUnsolvableDesignIsWrittenAndSaysWhatIsOpen)
+TEST(MaakProgramma, EenOnoplosbaarOntwerpWordtGeschrevenEnZegtWatOpenBlijft)
 {
     // Two diagonal cells: the clues fit both diagonals.
     QTemporaryDir map;
@@ -104,7 +104,7 @@ TEST(MaakProgramma, AnUnsolvableDesignIsWrittenAndSaysWhatIsOpen)
     EXPECT_EQ(Kop(Lees(uit), "Example"), "true") << "written next to SOURCE under its name";
 }
 
-TEST(MaakProgramma, TrimAndSizeShapeThePuzzle)
+TEST(MaakProgramma, BijsnijdenEnMaatVormenDePuzzel)
 {
     QTemporaryDir map;
     const QString bron = Teken(map.filePath("rand.png"), {"......", ".AA...", ".AAA..", "......"}, 4, {{'A', Qt::black}});
@@ -130,7 +130,7 @@ TEST(MaakProgramma, TrimAndSizeShapeThePuzzle)
     }
 }
 
-TEST(MaakProgramma, BadArgumentsAndFilesAreRefused)
+TEST(MaakProgramma, VerkeerdeArgumentenEnBestandenWordenGeweigerd)
 {
     QTemporaryDir map;
     const QString png = Teken(map.filePath("vos.png"), kVos, 3, kVosKleuren);
@@ -184,7 +184,7 @@ void SchrijfBytes(const QString& pad, const QByteArray& inhoud)
     f.write(inhoud);
 }
 
-TEST(MaakProgramma, EachUnreadableSourceNamesItsCause)
+TEST(MaakProgramma, ElkeOnleesbareBronNoemtZijnOorzaak)
 {
     QTemporaryDir map;
     const QString png = Teken(map.filePath("vos.png"), kVos, 3, kVosKleuren);
@@ -220,7 +220,7 @@ TEST(MaakProgramma, EachUnreadableSourceNamesItsCause)
     }
 }
 
-TEST(MaakProgramma, AnExistingFileIsReplacedOnlyWhenNamedOrForced)
+TEST(MaakProgramma, EenBestaandBestandWordtAlleenVervangenAlsHetGenoemdOfGeforceerdIs)
 {
     QTemporaryDir map;
     const QString bron = Teken(map.filePath("vos.png"), kVos, 3, kVosKleuren);
@@ -247,7 +247,7 @@ TEST(MaakProgramma, AnExistingFileIsReplacedOnlyWhenNamedOrForced)
     EXPECT_EQ(Lees(map.filePath("ander.trfe")), Lees(kVosBestand));
 }
 
-TEST(MaakProgramma, VersionAndUsage)
+TEST(MaakProgramma, VersieEnGebruik)
 {
     const Uitvoer v = Draai({"--version"});
     EXPECT_EQ(v.status, 0);
@@ -337,7 +337,7 @@ int Gelijkenis(const QImage& beeld, const QString& inhoud)
     return gelijk * 100 / (kolommen * aantal);
 }
 
-TEST(MaakProgramma, IconsAndPlainShapesKeepTheirLook)
+TEST(MaakProgramma, PictogrammenEnEenvoudigeVormenHoudenHunUiterlijk)
 {
     QTemporaryDir map;
     struct Geval {

@@ -105,7 +105,7 @@ struct Venster : ::testing::Test {
     }
 };
 
-TEST_F(Venster, StartsWithNoPuzzleAndTheStartUpCommandStates)
+TEST_F(Venster, StartZonderPuzzelEnMetDeCommandostandenVanHetOpstarten)
 {
     auto v = Open();
     EXPECT_EQ(v->toepassing().weergave.Modus, Modus::GeenPuzzel);
@@ -124,7 +124,7 @@ TEST_F(Venster, StartsWithNoPuzzleAndTheStartUpCommandStates)
     EXPECT_EQ(v->bestandMenu()->title(), "&File");  // English by default
 }
 
-TEST_F(Venster, DutchOnRequestAndBuiltInDutchWithoutLibraries)
+TEST_F(Venster, NederlandsOpVerzoekEnIngebouwdNederlandsZonderBibliotheken)
 {
     {
         QSettings s(instellingen(), QSettings::IniFormat);
@@ -142,7 +142,7 @@ TEST_F(Venster, DutchOnRequestAndBuiltInDutchWithoutLibraries)
     EXPECT_EQ(zonder->knopActie(Knop::KleurRechtsTekst)->text(), "       Rechtermuisknop:");
 }
 
-TEST_F(Venster, OpensAPuzzleFromTheCommandLineAndShowsIt)
+TEST_F(Venster, OpentEenPuzzelVanDeOpdrachtregelEnToontHem)
 {
     auto v = Open();
     const std::string pad = kVoorbeelden + "huis.trfe";
@@ -167,7 +167,7 @@ TEST_F(Venster, OpensAPuzzleFromTheCommandLineAndShowsIt)
     EXPECT_EQ(v->vakGrootteBox()->currentIndex(), t.weergave.ZoomNiveau);
 }
 
-TEST_F(Venster, ZoomCommandsAndTheCellSizeBoxAgree)
+TEST_F(Venster, ZoomcommandosEnHetVakgroottevakKomenOvereen)
 {
     auto v = Open();
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
@@ -180,7 +180,7 @@ TEST_F(Venster, ZoomCommandsAndTheCellSizeBoxAgree)
     EXPECT_EQ(v->toepassing().weergave.VakGrootte, VakGroottes[niveau]);
 }
 
-TEST_F(Venster, ALargePuzzleInASmallWindowGetsScrollBars)
+TEST_F(Venster, EenGrotePuzzelInEenKleinVensterKrijgtSchuifbalken)
 {
     auto v = Open();
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "vuurtoren.trfe");
@@ -193,7 +193,7 @@ TEST_F(Venster, ALargePuzzleInASmallWindowGetsScrollBars)
     EXPECT_EQ(v->toepassing().weergave.Verticaal.positie, 40);
 }
 
-TEST_F(Venster, ABrokenFileIsReportedAndLeavesAnEmptyWindow)
+TEST_F(Venster, EenKapotBestandWordtGemeldEnLaatEenLeegVensterAchter)
 {
     auto v = Open();
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
@@ -208,7 +208,7 @@ TEST_F(Venster, ABrokenFileIsReportedAndLeavesAnEmptyWindow)
     EXPECT_TRUE(v->actie(Commando::Openen)->isEnabled());
 }
 
-TEST_F(Venster, EscapeAnywhereAsksToStop)
+TEST_F(Venster, EscapeOveralVraagtOmTeStoppen)
 {
     auto v = Open();
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
@@ -216,7 +216,7 @@ TEST_F(Venster, EscapeAnywhereAsksToStop)
     EXPECT_TRUE(v->toepassing().puzzel.Afbreken);
 }
 
-TEST_F(Venster, ClosingStoresRecentFilesAndFolders)
+TEST_F(Venster, SluitenBewaartRecenteBestandenEnMappen)
 {
     auto v = Open();
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "vis.trfm");
@@ -231,7 +231,7 @@ TEST_F(Venster, ClosingStoresRecentFilesAndFolders)
 // A settings file that is no file is not opened (a FIFO would keep the
 // program from starting) and is reported at start-up; settings that cannot
 // be written are reported once at closing.
-TEST_F(Venster, SettingsThatCannotBeUsedOrWrittenAreReportedOnce)
+TEST_F(Venster, OnbruikbareOfOnschrijfbareInstellingenWordenEenKeerGemeld)
 {
     std::ofstream(map.filePath("bestand").toStdString()) << "x";
     ASSERT_EQ(::mkfifo(map.filePath("fifo.conf").toLocal8Bit().constData(), 0644), 0);
@@ -278,7 +278,7 @@ struct QtMeldingen {
     QtMessageHandler vorige;
 };
 
-TEST_F(Venster, ZoomKeysFromTheKeyboardStepOneLevelEach)
+TEST_F(Venster, ZoomtoetsenStappenElkEenNiveau)
 {
     struct Geval {
         Qt::Key toets;
@@ -317,7 +317,7 @@ TEST_F(Venster, ZoomKeysFromTheKeyboardStepOneLevelEach)
 // On X11 a key press reads as several key combinations at once; Qt triggers
 // nothing when two shortcuts match one press. Each press below, as X11 reads
 // it, must match exactly one shortcut of the whole window: zoom in.
-TEST_F(Venster, NoZoomKeyPressMatchesTwoShortcuts)
+TEST_F(Venster, GeenZoomtoetsPastOpTweeSneltoetsen)
 {
     const std::vector<std::vector<QKeyCombination>> drukken = {
         {Qt::CTRL | Qt::SHIFT | Qt::Key_Equal, Qt::CTRL | Qt::Key_Plus},     // Ctrl+Shift on a "=/+" key
@@ -338,7 +338,7 @@ TEST_F(Venster, NoZoomKeyPressMatchesTwoShortcuts)
     }
 }
 
-TEST_F(Venster, ToolButtonHintsSurviveCommandStateChangesInBothLanguages)
+TEST_F(Venster, KnopHintsOverlevenWisselendeCommandostandenInBeideTalen)
 {
     for (const char* taal : {"NLNL", "ENUK"}) {
         ZetTaal(taal);
@@ -363,7 +363,7 @@ TEST_F(Venster, ToolButtonHintsSurviveCommandStateChangesInBothLanguages)
     }
 }
 
-TEST_F(Venster, TheCornerBetweenTheScrollBarsIsCoveredWhenBothShow)
+TEST_F(Venster, DeHoekTussenDeSchuifbalkenIsBedektAlsBeideZichtbaarZijn)
 {
     auto v = Open();
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "vuurtoren.trfe");
@@ -386,7 +386,7 @@ TEST_F(Venster, TheCornerBetweenTheScrollBarsIsCoveredWhenBothShow)
     EXPECT_FALSE(vlak->Hoek()->isVisible());
 }
 
-TEST_F(Venster, TheBoardScrolledUpDoesNotShowThroughTheToolBarStrip)
+TEST_F(Venster, HetOpgeschovenBordSchijntNietDoorDeWerkbalkstrook)
 {
     auto v = Open();
     v->resize(1400, 700);  // room on the strip beyond both tool bars
@@ -407,7 +407,7 @@ TEST_F(Venster, TheBoardScrolledUpDoesNotShowThroughTheToolBarStrip)
         for (int y = 0; y < strip; y += 3) ASSERT_EQ(beeld.pixelColor(x, y), achtergrond) << x << "," << y;
 }
 
-TEST_F(Venster, TheCellSizeBoxIsFortyPixelsWide)
+TEST_F(Venster, HetVakgroottevakIsVeertigPixelsBreed)
 {
     auto v = Open();
     EXPECT_EQ(v->vakGrootteBox()->width(), 40);
@@ -426,7 +426,7 @@ int ZichtbarePixels(const QIcon& icoon)
     return n;
 }
 
-TEST_F(Venster, EveryCommandAndTheWindowHaveTheProgramsOwnIcons)
+TEST_F(Venster, ElkCommandoEnHetVensterHebbenDeEigenPictogrammenVanHetProgramma)
 {
     auto v = Open();
     for (int i = 0; i < static_cast<int>(Commando::Aantal); ++i) {
@@ -440,7 +440,7 @@ TEST_F(Venster, EveryCommandAndTheWindowHaveTheProgramsOwnIcons)
     EXPECT_GT(ZichtbarePixels(v->windowIcon()), 0);
 }
 
-TEST_F(Venster, QtsOwnTextsAreDutchWhenTheProgramIs)
+TEST_F(Venster, DeEigenTekstenVanQtZijnNederlandsAlsHetProgrammaDatIs)
 {
     const QString map = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!QFile::exists(map + "/qtbase_nl.qm")) GTEST_SKIP() << "Qt's Dutch texts are not installed";
@@ -456,7 +456,7 @@ TEST_F(Venster, QtsOwnTextsAreDutchWhenTheProgramIs)
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Open");
 }
 
-TEST_F(Venster, AMissingFileTypedInTheOpenDialogGetsTheProgramsMessage)
+TEST_F(Venster, EenOntbrekendBestandGetyptInDeOpenDialoogKrijgtHetBerichtVanHetProgramma)
 {
     auto v = Open();
     Toepassing& t = v->toepassing();
@@ -498,7 +498,7 @@ TEST_F(Venster, AMissingFileTypedInTheOpenDialogGetsTheProgramsMessage)
     EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
 }
 
-TEST_F(Venster, ThePrintDialogHasHelpOnPrintingByButtonAndF1)
+TEST_F(Venster, DeAfdrukdialoogHeeftHulpBijAfdrukkenViaKnopEnF1)
 {
     auto v = Open();
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
@@ -536,7 +536,7 @@ TEST_F(Venster, ThePrintDialogHasHelpOnPrintingByButtonAndF1)
     EXPECT_EQ(paginas, (std::vector<QString>{"4.html", "4.html"}));
 }
 
-TEST_F(Venster, F1InAFileDialogShowsTheHelpOfTheWindowItBelongsTo)
+TEST_F(Venster, F1InEenBestandsdialoogToontDeHulpVanHetVensterWaarbijHijHoort)
 {
     auto v = Open();
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
@@ -565,7 +565,7 @@ TEST_F(Venster, F1InAFileDialogShowsTheHelpOfTheWindowItBelongsTo)
     EXPECT_TRUE(bijDialoog) << "readable while the dialog is open";
 }
 
-TEST_F(Venster, F1InThePreviewWindowIsTheMainWindowsF1)
+TEST_F(Venster, F1InHetVoorbeeldvensterIsDeF1VanHetHoofdvenster)
 {
     auto v = Open();
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
@@ -583,7 +583,7 @@ TEST_F(Venster, F1InThePreviewWindowIsTheMainWindowsF1)
     EXPECT_EQ(v->helpVenster()->browser()->source().fileName(), "41.html");
 }
 
-TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
+TEST_F(Venster, VanAfbeeldingInHetMenuNieuwOpentDeAfbeeldingAlsOntwerp)
 {
     // Eight by six cells of 7 x 7 pixels in navy and orange.
     const char* rijen[] = {"..AAAA..", ".AABBAA.", "AABBBBAA", "..BBBB..", "..B..B..", ".AA..AA."};
@@ -640,7 +640,7 @@ TEST_F(Venster, FromImageInTheNewMenuOpensTheImageAsADesign)
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 8; ++c) {
             const char letter = rijen[r][c];
-            const std::uint8_t verwacht = letter == 'A' ? KleurCodeA : letter == 'B' ? KleurCodeB : KleurCodeWit;
+            const VakInhoud verwacht = letter == 'A' ? VakInhoud::A : letter == 'B' ? VakInhoud::B : VakInhoud::Wit;
             EXPECT_EQ(p.Vakken[static_cast<std::size_t>(r * 8 + c)].Kleur, verwacht) << r << "," << c;
         }
     EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd);
@@ -657,7 +657,7 @@ QKeySequence AlsTekst(const Sneltoets& k)
     return QKeySequence::fromString(s, QKeySequence::PortableText);
 }
 
-TEST_F(Venster, MenusToolBarAndShortcutsAreTheCommandTablesInBothLanguages)
+TEST_F(Venster, MenusWerkbalkEnSneltoetsenVolgenDeCommandotabelInBeideTalen)
 {
     // The menus' own captions, by MenuPlek.
     const int menuTekst[] = {0, 1001, 1000, 1021, 1041, 1061};
@@ -714,7 +714,7 @@ TEST_F(Venster, MenusToolBarAndShortcutsAreTheCommandTablesInBothLanguages)
     }
 }
 
-TEST_F(Venster, AShortcutKeyOnTheWindowRunsItsCommand)
+TEST_F(Venster, EenSneltoetsOpHetVensterVoertZijnCommandoUit)
 {
     auto v = Open();
     v->activateWindow();
@@ -744,7 +744,7 @@ TEST_F(Venster, AShortcutKeyOnTheWindowRunsItsCommand)
     EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
 }
 
-TEST(VensterNaam, OnlyAnEmptyTitleOnX11IsWrittenByTheWindowItself)
+TEST(VensterNaam, AlleenEenLegeTitelOpX11SchrijftHetVensterZelf)
 {
     struct Geval {
         const char* platform;

@@ -122,7 +122,7 @@ struct Invoegen : ::testing::Test {
             for (int i = 1; i <= 2; ++i) {
                 TGetalVak& g = p().GetalVak((r - 1) * 2 + i);
                 g.Tekst = std::to_string(10 * r + i);
-                g.Kleur = KleurCodeA;
+                g.Kleur = VakInhoud::A;
                 g.PuzzelKleur = p().KleurA;
             }
         QApplication::processEvents();
@@ -142,7 +142,7 @@ struct Invoegen : ::testing::Test {
         p().Rijen = 5;
         ZetModus(t(), ModusVerzoek::Ontwerpen);
         for (int r = 1; r <= 5; r += 2) {
-            p().Vak(r, 1).Kleur = KleurCodeA;
+            p().Vak(r, 1).Kleur = VakInhoud::A;
             p().Vak(r, 1).PuzzelKleur = p().KleurA;
         }
         QApplication::processEvents();
@@ -151,7 +151,7 @@ struct Invoegen : ::testing::Test {
     std::string EersteKolom()
     {
         std::string uit;
-        for (int r = 1; r <= p().Rijen; ++r) uit += p().Vak(r, 1).Kleur == KleurCodeA ? 'A' : '.';
+        for (int r = 1; r <= p().Rijen; ++r) uit += p().Vak(r, 1).Kleur == VakInhoud::A ? 'A' : '.';
         return uit;
     }
     // Selects header lines `van`..`tot` by dragging on the strip.
@@ -167,7 +167,7 @@ private:
     std::function<void(int)> kijker_, melding_;
 };
 
-TEST_F(Invoegen, RightClickOnTheRowStripWhileEnteringClues)
+TEST_F(Invoegen, RechtsKlikkenOpDeRijstrookBijHetInvoerenVanGetallen)
 {
     Invoer();
     // Row 2, its second slot: insert pushes the bottom row out.
@@ -191,7 +191,7 @@ TEST_F(Invoegen, RightClickOnTheRowStripWhileEnteringClues)
     EXPECT_EQ(p().Gewijzigd, Bewaarstaat::Veranderd);
 }
 
-TEST_F(Invoegen, TheContextMenuKeyOpensThePopupOfTheCursorsLine)
+TEST_F(Invoegen, DeMenutoetsOpentHetMenuVanDeLijnVanDeCursor)
 {
     Invoer();
     Klik(Qt::LeftButton, Getal(5));  // the cursor into row 3
@@ -202,7 +202,7 @@ TEST_F(Invoegen, TheContextMenuKeyOpensThePopupOfTheCursorsLine)
     EXPECT_EQ(Rijen(), (std::vector<std::string>{"11", "21", "41", ""}));
 }
 
-TEST_F(Invoegen, DesignRowsSelectedOnTheHeaderStripAreInsertedAndDeleted)
+TEST_F(Invoegen, OpDeKopstrookGeselecteerdeOntwerprijenWordenIngevoegdEnVerwijderd)
 {
     Ontwerp();
     ASSERT_EQ(EersteKolom(), "A.A.A");
@@ -229,7 +229,7 @@ TEST_F(Invoegen, DesignRowsSelectedOnTheHeaderStripAreInsertedAndDeleted)
     EXPECT_EQ(p().Gewijzigd, Bewaarstaat::Veranderd);
 }
 
-TEST_F(Invoegen, TheContextMenuKeyDeletesTheSelectedDesignColumns)
+TEST_F(Invoegen, DeMenutoetsVerwijdertDeGeselecteerdeOntwerpkolommen)
 {
     Ontwerp();
     Selecteer(5 + 1, 5 + 2);  // columns 1 and 2
@@ -242,7 +242,7 @@ TEST_F(Invoegen, TheContextMenuKeyDeletesTheSelectedDesignColumns)
     EXPECT_EQ(v->bordBeeld().width(), t().weergave.PuzzelBreedte) << "the board picture was laid out again";
 }
 
-TEST_F(Invoegen, DeletingEveryRowOfADesignIsRefusedWithAMessage)
+TEST_F(Invoegen, AlleRijenVanEenOntwerpVerwijderenWordtMetEenBerichtGeweigerd)
 {
     Ontwerp();
     Selecteer(1, 5);

@@ -122,7 +122,7 @@ struct KolomRijOpdrachten : ::testing::Test {
     }
 };
 
-TEST_F(KolomRijOpdrachten, CtrlNMakesAClueGridWithTheCursorOnTheFirstRowsLastSlot)
+TEST_F(KolomRijOpdrachten, CtrlNMaaktEenGetallenroosterMetDeCursorOpDeLaatsteSleufVanDeEersteRij)
 {
     NieuwePuzzel();
     const Puzzel& p = t().puzzel;
@@ -145,7 +145,7 @@ TEST_F(KolomRijOpdrachten, CtrlNMakesAClueGridWithTheCursorOnTheFirstRowsLastSlo
     EXPECT_TRUE(v->windowTitle().contains("Molen"));
 }
 
-TEST_F(KolomRijOpdrachten, ARefusedEntryShowsItsMessageAndTheDialogAgainOnTheRefusedField)
+TEST_F(KolomRijOpdrachten, EenGeweigerdeInvoerToontZijnBerichtEnDeDialoogOpnieuwOpHetGeweigerdeVeld)
 {
     QString bericht;
     int help = 0;
@@ -181,7 +181,7 @@ TEST_F(KolomRijOpdrachten, ARefusedEntryShowsItsMessageAndTheDialogAgainOnTheRef
     EXPECT_EQ(t().weergave.DialoogSoort, 4);
 }
 
-TEST_F(KolomRijOpdrachten, CtrlDMakesADesignAndItsDialogHelpsWithDesignTopics)
+TEST_F(KolomRijOpdrachten, CtrlDMaaktEenOntwerpEnZijnDialoogHelptMetOntwerpOnderwerpen)
 {
     std::vector<QString> paginas;
     bool maximaVerborgen = false;
@@ -218,7 +218,7 @@ TEST_F(KolomRijOpdrachten, CtrlDMakesADesignAndItsDialogHelpsWithDesignTopics)
     EXPECT_EQ(t().puzzel.AantalVakken(), 42u);
 }
 
-TEST_F(KolomRijOpdrachten, TheEditMenuReopensTheDialogWithThePuzzlesValues)
+TEST_F(KolomRijOpdrachten, HetMenuBewerkenOpentDeDialoogOpnieuwMetDeWaardenVanDePuzzel)
 {
     NieuwePuzzel();
     ASSERT_EQ(t().weergave.Modus, Modus::Invoeren);

@@ -89,7 +89,7 @@ EigenschappenVraag Vraag(bool maxima, int help, EigenschapVeld focus = Eigenscha
     return v;
 }
 
-TEST(KolomRijVenster, TextsComeFromTheLanguageOfTheProgram)
+TEST(KolomRijVenster, TekstenKomenUitDeTaalVanHetProgramma)
 {
     for (int taal : {1, 2}) {
         SCOPED_TRACE(taal);
@@ -130,7 +130,7 @@ TEST(KolomRijVenster, TextsComeFromTheLanguageOfTheProgram)
     }
 }
 
-TEST(KolomRijVenster, WithoutALibraryItKeepsItsDutchTextsAndHasNoColours)
+TEST(KolomRijVenster, ZonderBibliotheekHoudtHetZijnNederlandseTekstenEnHeeftHetGeenKleuren)
 {
     const Teksten t = LaadTeksten(1, "/bestaat/niet");
     TKolomRijForm d(t, nullptr);
@@ -146,7 +146,7 @@ TEST(KolomRijVenster, WithoutALibraryItKeepsItsDutchTextsAndHasNoColours)
     EXPECT_EQ(s.okMet[0].kleurC, -1);
 }
 
-TEST(KolomRijVenster, ShowsWhatItIsAskedAndHidesTheMaximaForADesign)
+TEST(KolomRijVenster, ToontWatGevraagdWordtEnVerbergtDeMaximaVoorEenOntwerp)
 {
     const Teksten t = LaadTeksten(2);
     TKolomRijForm d(t, nullptr);
@@ -182,7 +182,7 @@ TEST(KolomRijVenster, ShowsWhatItIsAskedAndHidesTheMaximaForADesign)
     }
 }
 
-TEST(KolomRijVenster, TheArrowsStepTheNumberWithinTheirRange)
+TEST(KolomRijVenster, DePijlenStappenHetGetalBinnenHunBereik)
 {
     const Teksten t = LaadTeksten(2);
     TKolomRijForm d(t, nullptr);
@@ -221,7 +221,7 @@ TEST(KolomRijVenster, TheArrowsStepTheNumberWithinTheirRange)
     }
 }
 
-TEST(KolomRijVenster, TypedNumbersReachTheCheckUnclampedAndOnlyDigitsAreTaken)
+TEST(KolomRijVenster, GetypteGetallenBereikenDeControleOnbegrensdEnAlleenCijfersTellen)
 {
     const Teksten t = LaadTeksten(2);
     TKolomRijForm d(t, nullptr);
@@ -253,7 +253,7 @@ TEST(KolomRijVenster, TypedNumbersReachTheCheckUnclampedAndOnlyDigitsAreTaken)
     }
 }
 
-TEST(KolomRijVenster, ColoursAreChosenWithTheKeyboard)
+TEST(KolomRijVenster, KleurenWordenMetHetToetsenbordGekozen)
 {
     const Teksten t = LaadTeksten(2);
     TKolomRijForm d(t, nullptr);
@@ -273,7 +273,7 @@ TEST(KolomRijVenster, ColoursAreChosenWithTheKeyboard)
     EXPECT_EQ(s.okMet[0].kleurC, 0);
 }
 
-TEST(KolomRijVenster, HelpShowsTheDialogsTopicAndF1TheFieldsOwn)
+TEST(KolomRijVenster, HelpToontHetOnderwerpVanDeDialoogEnF1DatVanHetVeld)
 {
     const Teksten t = LaadTeksten(2);
     TKolomRijForm d(t, nullptr);
@@ -306,7 +306,7 @@ QColor ItemPixel(const TKleurLijst& lijst, int item, bool geselecteerd, QPoint p
     return beeld.pixelColor(punt);
 }
 
-TEST(KolomRijVenster, ListItemsShowTheirSwatchAndTheSelectionColour)
+TEST(KolomRijVenster, LijstitemsTonenHunStaalEnDeSelectiekleur)
 {
     const Teksten t = LaadTeksten(2);
     TKolomRijForm d(t, nullptr);

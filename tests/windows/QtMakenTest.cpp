@@ -345,7 +345,7 @@ struct Maken : ::testing::Test {
         std::string uit;
         for (int r = 1; r <= p().Rijen; ++r) {
             if (r > 1) uit += '/';
-            for (int k = 1; k <= p().Kolommen; ++k) uit += ".ABCx."[p().Vak(r, k).Kleur % 6];
+            for (int k = 1; k <= p().Kolommen; ++k) uit += ".ABCx."[Nummer(p().Vak(r, k).Kleur) % 6];
         }
         return uit;
     }
@@ -354,7 +354,7 @@ struct Maken : ::testing::Test {
         std::string uit;
         for (std::size_t i = 0; i < p().Voorbeeld.size(); ++i) {
             if (i > 0 && i % p().Kolommen == 0) uit += '/';
-            uit += ".ABCx."[p().Voorbeeld[i].Kleur % 6];
+            uit += ".ABCx."[Nummer(p().Voorbeeld[i].Kleur) % 6];
         }
         return uit;
     }
@@ -432,7 +432,7 @@ struct Maken : ::testing::Test {
     const std::string ontwerp = "...../AABCC/ABBBC/..B..";
 };
 
-TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
+TEST_F(Maken, OpHetBordGetypteGetallenWordenVolgensHetFormaatBewaardEnTeruggelezenOmOpTeLossen)
 {
     QStringList kladTijdensOpslaan;
     gebruiker->bijBestandsdialoog = [&] { kladTijdensOpslaan = Bestanden(temp.path()); };
@@ -490,7 +490,7 @@ TEST_F(Maken, CluesTypedOnTheBoardAreSavedAsTheFormatSaysAndReadBackForSolving)
     EXPECT_EQ(p().AantalGetalVakken(), 17u);
 }
 
-TEST_F(Maken, ADrawnDesignIsTestedTrimmedSavedAndSolved)
+TEST_F(Maken, EenGetekendOntwerpWordtGetestBijgesnedenBewaardEnOpgelost)
 {
     TekenOntwerp();
     EXPECT_EQ(KleurKnoppen(), (std::vector<int>{AfbeeldingVanKleur(PaletZwart),
@@ -554,7 +554,7 @@ TEST_F(Maken, VolledigOplossenGeeftEenGetyptePuzzelZijnOplossing)
 
 // Every way out of saving a design before the file is written leaves the
 // design as it was drawn, its colours and buttons too, and writes nothing.
-TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
+TEST_F(Maken, HetBewarenVanEenOntwerpAnnulerenHoudtHetOntwerp)
 {
     TekenOntwerp();
     const std::vector<int> knoppen = KleurKnoppen();
@@ -595,12 +595,12 @@ TEST_F(Maken, CancellingTheSaveOfADesignKeepsTheDesign)
     }
     // Still a design to draw on: the left button paints colour A.
     Teken({{1, 1}});
-    EXPECT_EQ(p().Vak(1, 1).Kleur, KleurCodeA);
+    EXPECT_EQ(p().Vak(1, 1).Kleur, VakInhoud::A);
 }
 
 // Two cells on a diagonal have two solutions, which line logic cannot choose
 // between: Ja goes back to the drawing, Nee leaves the puzzle to solve by hand.
-TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
+TEST_F(Maken, EenOntwerpDatDeOplosserNietOplostGaatTerugOfWordtMetDeHandOpgelost)
 {
     struct Geval {
         BerichtKnop antwoord;
@@ -646,7 +646,7 @@ TEST_F(Maken, ADesignTheSolverCannotSolveGoesBackOrIsSolvedByHand)
     }
 }
 
-TEST_F(Maken, CluesThatNeedMoreCellsThanTheirRowAreTypedButNotSavedWhenTheUserStops)
+TEST_F(Maken, GetallenDieMeerVakkenVragenDanHunRijWordenGetyptMaarNietBewaardAlsDeGebruikerStopt)
 {
     NieuwePuzzel();
     // 3 and 2 of one colour need 3 + 1 + 2 = 6 cells; the row has 5.

@@ -51,7 +51,7 @@ struct Spelen : ::testing::Test {
         const int h = t().weergave.VakGrootte / 2;
         return v->bordVlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h);
     }
-    std::uint8_t Kleur(int rij, int kolom) { return t().puzzel.Vak(rij, kolom).Kleur; }
+    VakInhoud Kleur(int rij, int kolom) { return t().puzzel.Vak(rij, kolom).Kleur; }
     QRgb Pixel(int rij, int kolom)
     {
         const TVak& c = t().puzzel.Vak(rij, kolom);
@@ -69,24 +69,24 @@ TEST_F(Spelen, KlikkenMetBeideKnoppenEnOngedaanMakenEnOpnieuw)
 {
     Open("tulp.trfe");
     Klik(Qt::LeftButton, Vak(1, 1));
-    EXPECT_EQ(Kleur(1, 1), KleurCodeA);
+    EXPECT_EQ(Kleur(1, 1), VakInhoud::A);
     EXPECT_EQ(Pixel(1, 1), PuzzelKleurRGB(t().puzzel.KleurA) & 0xFFFFFFu);
     Klik(Qt::RightButton, Vak(2, 1));
-    EXPECT_EQ(Kleur(2, 1), KleurCodeStip);
+    EXPECT_EQ(Kleur(2, 1), VakInhoud::Stip);
     EXPECT_TRUE(v->actie(Commando::OngedaanMaken)->isEnabled());
 
     QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Kleur(2, 1), KleurCodeWit);
-    EXPECT_EQ(Kleur(1, 1), KleurCodeA);
+    EXPECT_EQ(Kleur(2, 1), VakInhoud::Wit);
+    EXPECT_EQ(Kleur(1, 1), VakInhoud::A);
     EXPECT_TRUE(v->actie(Commando::Opnieuw)->isEnabled());
     QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Kleur(1, 1), KleurCodeWit);
+    EXPECT_EQ(Kleur(1, 1), VakInhoud::Wit);
     EXPECT_EQ(Pixel(1, 1), 0xFFFFFFu);
 
     QTest::keyClick(v.get(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Kleur(1, 1), KleurCodeA);
+    EXPECT_EQ(Kleur(1, 1), VakInhoud::A);
     QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Kleur(2, 1), KleurCodeStip) << "Ctrl+Shift+Z redoes too";
+    EXPECT_EQ(Kleur(2, 1), VakInhoud::Stip) << "Ctrl+Shift+Z redoes too";
 }
 
 TEST_F(Spelen, SlepenMetTerugtrekkenEnEenShiftLijn)
@@ -97,20 +97,20 @@ TEST_F(Spelen, SlepenMetTerugtrekkenEnEenShiftLijn)
     QTest::mouseMove(vlak(), Vak(3, 4));  // back: cells 5 and 6 return to white
     QTest::mouseRelease(vlak(), Qt::LeftButton, {}, Vak(3, 4));
     QApplication::processEvents();
-    for (int k = 2; k <= 4; ++k) EXPECT_EQ(Kleur(3, k), KleurCodeA) << k;
-    for (int k : {1, 5, 6}) EXPECT_EQ(Kleur(3, k), KleurCodeWit) << k;
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(Kleur(3, k), VakInhoud::A) << k;
+    for (int k : {1, 5, 6}) EXPECT_EQ(Kleur(3, k), VakInhoud::Wit) << k;
 
     // One gesture, one undo.
     QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(Kleur(3, k), KleurCodeWit) << k;
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(Kleur(3, k), VakInhoud::Wit) << k;
 
     // A Shift-press paints the line from the anchor (the last cell pressed).
     Klik(Qt::LeftButton, Vak(5, 1));
     Klik(Qt::LeftButton, Vak(5, 5), Qt::ShiftModifier);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(Kleur(5, k), KleurCodeA) << k;
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(Kleur(5, k), VakInhoud::A) << k;
     QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
-    for (int k = 2; k <= 5; ++k) EXPECT_EQ(Kleur(5, k), KleurCodeWit) << "the Shift-line is one gesture: " << k;
-    EXPECT_EQ(Kleur(5, 1), KleurCodeA) << "the anchor's own press is the gesture before";
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(Kleur(5, k), VakInhoud::Wit) << "the Shift-line is one gesture: " << k;
+    EXPECT_EQ(Kleur(5, 1), VakInhoud::A) << "the anchor's own press is the gesture before";
 }
 
 TEST_F(Spelen, DeMuisKaderRijEnKolomEnCtrlWielZoomt)
@@ -145,7 +145,7 @@ TEST_F(Spelen, LettertoetsenKiezenDeKleurVanDeLinkerknop)
     QTest::keyClick(vlak(), Qt::Key_B);
     EXPECT_EQ(t().puzzel.KleurLinks, t().puzzel.KleurB);
     Klik(Qt::LeftButton, Vak(1, 1));
-    EXPECT_EQ(Kleur(1, 1), KleurCodeB);
+    EXPECT_EQ(Kleur(1, 1), VakInhoud::B);
     QTest::keyClick(vlak(), Qt::Key_A);
     EXPECT_EQ(t().puzzel.KleurLinks, t().puzzel.KleurA);
 }
@@ -182,8 +182,8 @@ TEST_F(Spelen, DeLaatsteKlikMeldtDatDePuzzelOpgelostIs)
     int rij = 0, kolom = 0;
     for (int r = 1; r <= p.Rijen; ++r)
         for (int k = 1; k <= p.Kolommen; ++k) {
-            const std::uint8_t oplossing = p.VoorbeeldVak((r - 1) * p.Kolommen + k).Kleur;
-            if (oplossing == KleurCodeA && rij == 0) {
+            const VakInhoud oplossing = p.VoorbeeldVak((r - 1) * p.Kolommen + k).Kleur;
+            if (oplossing == VakInhoud::A && rij == 0) {
                 rij = r;
                 kolom = k;
                 continue;
