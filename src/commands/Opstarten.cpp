@@ -51,11 +51,11 @@ void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
 {
     std::error_code fout;
     if (pad.empty() || !std::filesystem::is_regular_file(pad, fout)) return;
-    if (LeesPuzzel(t, pad) != Verloop::Gelukt) return;
+    if (OpenPuzzelBestand(t, pad) != OpenUitkomst::Geopend) return;
     // The list keeps absolute paths, so they still work from another folder.
     const std::string volledig = SplitsPad(pad).Volledig();
     BijwerkenRecent(t, volledig, RecentToevoegen);
-    OnthoudMap(t, volledig);
+    OnthoudGeopend(t, volledig);
 }
 
 void EscapeLosgelaten(Toepassing& t)

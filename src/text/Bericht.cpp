@@ -140,9 +140,10 @@ const std::map<int, Vorm>& Catalogus()
          V(Fout, Set::OkHelp, BerichtAfbeeldingOnleesbaar, {I(5153), NL, T1, L(" "), T2, L(".")})},
         {BerichtAfbeeldingVoortgang, NietModaal(Oplossen, Set::Annuleer, Alle, {I(5154), L(" 0 %")})},
         // T1 the file, T2 why it was refused
-        {BerichtVreemdNietGelezen, V(Fout, Set::Ok, Alle, {I(5200), NL, T1, L(" "), T2, L(".")})},
+        // Puzzles of other formats: one page on opening them.
+        {BerichtVreemdNietGelezen, V(Fout, Set::OkHelp, HelpAndereVormen, {I(5200), NL, T1, L(" "), T2, L(".")})},
         // T1 the file, T2 the totals
-        {BerichtVreemdeTotalen, V(Mededeling, Set::Ok, Alle, {T1, L(":"), NL, I(5027), NL, T2, NL, I(5216)})},
+        {BerichtVreemdeTotalen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5027), NL, T2, NL, I(5216)})},
         {BerichtVrij, V(Mededeling, Set::Ok, Alle, {T1})},
     };
     return catalogus;

@@ -37,6 +37,8 @@ public:
     std::deque<Antwoord> antwoorden;                        // answers to modal messages; default Ok
     std::deque<std::optional<std::string>> openen;     // answers of the open dialog; default cancel
     std::deque<std::optional<std::string>> opslaan;    // answers of the save dialog; default cancel
+    std::deque<std::optional<GekozenBestand>> opslaanType;  // answers of the save dialog with file types; default cancel
+    std::deque<std::optional<std::size_t>> leden;      // answers of the list of a file's puzzles; default cancel
     std::function<void()> bijGebeurtenissen;          // run by VerwerkGebeurtenissen
     bool voorbeeldGetoond = false;
     // What decoding gives, by the bytes of the file; other bytes are no image.
@@ -46,6 +48,7 @@ public:
     std::vector<BerichtVerzoek> berichten;
     std::vector<std::string> bijgewerkt;
     std::vector<BestandDialoog> dialogen;
+    std::vector<LedenVraag> ledenVragen;
     int berichtGesloten = 0;
     std::array<std::optional<bool>, static_cast<int>(tr::Commando::Aantal)> commandos{};
     std::array<std::optional<bool>, static_cast<int>(Knop::Aantal)> knopZichtbaar{};
@@ -136,6 +139,22 @@ public:
         if (opslaan.empty()) return std::nullopt;
         auto a = opslaan.front();
         opslaan.pop_front();
+        return a;
+    }
+    std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog& d) override
+    {
+        dialogen.push_back(d);
+        if (opslaanType.empty()) return std::nullopt;
+        auto a = opslaanType.front();
+        opslaanType.pop_front();
+        return a;
+    }
+    std::optional<std::size_t> KiesLid(const LedenVraag& v) override
+    {
+        ledenVragen.push_back(v);
+        if (leden.empty()) return std::nullopt;
+        auto a = leden.front();
+        leden.pop_front();
         return a;
     }
     GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) override
