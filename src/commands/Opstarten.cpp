@@ -4,7 +4,6 @@
 
 #include "commands/BestandCommandos.h"
 #include "commands/ModusWissel.h"
-#include "commands/PuzzelLezen.h"
 #include "model/Palet.h"
 #include "commands/Recent.h"
 #include "files/PuzzelBestand.h"

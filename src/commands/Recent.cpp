@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "commands/BestandCommandos.h"
-#include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"

@@ -32,6 +32,16 @@ public:
 };
 
 class NepScherm : public Scherm {
+    // The next scripted answer of a dialog; cancelled when the script is out.
+    template <class T>
+    static std::optional<T> Volgende(std::deque<std::optional<T>>& script)
+    {
+        if (script.empty()) return std::nullopt;
+        auto a = std::move(script.front());
+        script.pop_front();
+        return a;
+    }
+
 public:
     // Script
     std::deque<Antwoord> antwoorden;                        // answers to modal messages; default Ok
@@ -128,34 +138,22 @@ public:
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override
     {
         dialogen.push_back(d);
-        if (openen.empty()) return std::nullopt;
-        auto a = openen.front();
-        openen.pop_front();
-        return a;
+        return Volgende(openen);
     }
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override
     {
         dialogen.push_back(d);
-        if (opslaan.empty()) return std::nullopt;
-        auto a = opslaan.front();
-        opslaan.pop_front();
-        return a;
+        return Volgende(opslaan);
     }
     std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog& d) override
     {
         dialogen.push_back(d);
-        if (opslaanType.empty()) return std::nullopt;
-        auto a = opslaanType.front();
-        opslaanType.pop_front();
-        return a;
+        return Volgende(opslaanType);
     }
     std::optional<std::size_t> KiesLid(const LedenVraag& v) override
     {
         ledenVragen.push_back(v);
-        if (leden.empty()) return std::nullopt;
-        auto a = leden.front();
-        leden.pop_front();
-        return a;
+        return Volgende(leden);
     }
     GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) override
     {

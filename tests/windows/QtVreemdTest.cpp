@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -64,7 +65,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (stappen_.empty()) return;
             if (++tikken_ > 500) {
-                if (QWidget* w = QApplication::activeModalWidget()) w->close();
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
                 return;
             }
             if (QWidget* w = stappen_.front().klaar()) {
@@ -177,6 +178,7 @@ TEST_F(VreemdVenster, EenLosgelatenBestandGaatOpen)
 TEST_F(VreemdVenster, DeLijstVanEenBundel)
 {
     Schrijf("twee.nonpack", Bundel);
+    // Opening a puzzle moves the folder the dialogs start in; they are to start here.
     struct Geval {
         const char* wat;
         std::function<void(TLedenForm*)> doe;
@@ -201,6 +203,7 @@ TEST_F(VreemdVenster, DeLijstVanEenBundel)
         OpenOpdrachtregel(t(), kVoorbeelden + "huis.trfe");
         ASSERT_EQ(t().puzzel.BestandNaam, "huis");
         std::vector<QStringList> rijen;
+        t().instellingen.RecentPath = map.path().toStdString() + "/";
         Gebruiker gebruiker({{&Gebruiker::Bestandsdialoog, [](QWidget* w) { Gebruiker::TypNaam(w, "twee.nonpack"); }},
                              {&Gebruiker::Lijst, [&](QWidget* w) {
                                   auto* l = static_cast<TLedenForm*>(w);
@@ -230,6 +233,7 @@ TEST_F(VreemdVenster, ExporterenNaarNonEnXml)
     OpenOpdrachtregel(t(), kVoorbeelden + "tulp.trfe");
     QApplication::processEvents();
     ASSERT_TRUE(v->actie(Commando::Exporteren)->isEnabled());
+    t().instellingen.RecentPath = map.path().toStdString() + "/";  // where the save dialog starts
     const QString titel = v->windowTitle();
     for (const auto& [stappen, naam] : {std::pair{0, "uit.non"}, std::pair{1, "uit.xml"}}) {
         SCOPED_TRACE(naam);
