@@ -152,6 +152,11 @@ if(appstream)
   file(READ ${DOEL}/share/metainfo/${id}.metainfo.xml inhoud)
   Bevat("${inhoud}" "<release version=\"${VERSIE}\"" "metainfo")
   Bevat("${inhoud}" "<launchable type=\"desktop-id\">${id}.desktop</launchable>" "metainfo")
+  # Every file type the menu entry opens.
+  foreach(soort application/x-tegelraadsel-empty application/x-tegelraadsel-progress application/x-nonogram-non
+                application/x-webpbn+xml)
+    Bevat("${inhoud}" "<mediatype>${soort}</mediatype>" "metainfo")
+  endforeach()
 endif()
 
 # The manual pages: no warning from the formatter, and a NAME line that

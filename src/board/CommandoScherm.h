@@ -16,6 +16,7 @@ enum class Commando {
     Opslaan,
     Opslaanals,
     Voorbeeldopslaan,
+    Exporteren,  // the puzzle as a .non or webpbn XML file
     Sluiten,
     Afdrukken,
     Afsluiten,

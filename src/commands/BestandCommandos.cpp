@@ -10,15 +10,29 @@
 #include "commands/Opslaan.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/Recent.h"
+#include "commands/VreemdLezen.h"
+#include "files/Inlezen.h"
 #include "files/PuzzelBestand.h"
 #include "commands/VoorbeeldCommandos.h"
 #include "state/Toepassing.h"
+#include "text/Taal.h"
+#include "text/Toonbaar.h"
 
 namespace tr {
 namespace {
 
 constexpr int TekstBestandType = 1402;
 constexpr int TekstOpenTitel = 1404;
+// The open dialog's other file types, the export dialog, the list of the
+// puzzles of a file.
+constexpr int TekstAlleTypen = 1407, TekstNonType = 1408, TekstXmlType = 1409, TekstExportTitel = 1410,
+              TekstNonExport = 1411, TekstXmlExport = 1412;
+constexpr int TekstLedenTitel = 4100, TekstLedenUitleg = 4101, TekstLedenKop = 4102, TekstLedenOpenen = 4105,
+              TekstLedenAnnuleer = 4106, TekstLedenHelp = 4107, TekstGeenTitel = 4108;
+constexpr int HelpLeden = 44;
+
+// Characters of a title in the list of a file's puzzles.
+constexpr std::size_t MaxTitelTekens = 60;
 
 // Something the reader can be given; a folder is not a file.
 bool BestandBestaat(const std::string& pad)
@@ -31,7 +45,55 @@ bool BestandBestaat(const std::string& pad)
 // True when the command may replace or close the puzzle.
 bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Bewaarstaat::Veranderd || VraagOpslaan(t) == OpslaanKeuze::Doorgaan; }
 
+LedenVraag VraagVanLeden(const Toepassing& t, const std::string& pad, const std::vector<LidInfo>& leden)
+{
+    const Teksten& tk = t.teksten;
+    LedenVraag v;
+    v.titel = TekstOf(tk, TekstLedenTitel, "Kies een puzzel");
+    const PadDelen d = SplitsPad(pad);
+    v.uitleg = Toonbaar(d.naam + d.extensie, MaxTitelTekens) + "\n" + tk.Geef(TekstLedenUitleg);
+    for (std::size_t i = 0; i < 3; ++i) v.koppen[i] = tk.Geef(TekstLedenKop + static_cast<int>(i));
+    for (const LidInfo& l : leden)
+        v.leden.push_back({l.titel.empty() ? tk.Geef(TekstGeenTitel) : Toonbaar(l.titel, MaxTitelTekens),
+                           std::to_string(l.kolommen) + " × " + std::to_string(l.rijen), std::to_string(l.kleuren)});
+    v.openen = TekstOf(tk, TekstLedenOpenen, "&Open");
+    v.annuleer = TekstOf(tk, TekstLedenAnnuleer, "&Annuleer");
+    v.help = TekstOf(tk, TekstLedenHelp, "&Help");
+    v.helpContext = HelpLeden;
+    return v;
+}
+
 }  // namespace
+
+OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad)
+{
+    std::string inhoud;
+    const LeesUitkomst u = LeesBestand(pad, inhoud);
+    const PuzzelVorm vorm = u.Gelukt() ? HerkenVorm(inhoud, pad) : PuzzelVorm::Eigen;
+    // Ours, and what cannot be read at all, go the way they always went: our
+    // reader names the cause.
+    if (vorm == PuzzelVorm::Eigen) return LeesPuzzel(t, pad) == Verloop::Gelukt ? OpenUitkomst::Geopend : OpenUitkomst::Mislukt;
+
+    int nummer = 1;
+    std::vector<VreemdePuzzel> leden;
+    // A file that cannot be described is left to the reader, which says why.
+    if (BeschrijfLeden(inhoud, vorm, t.xml, leden).Gelukt() && leden.size() > 1) {
+        const auto keuze = t.scherm.KiesLid(VraagVanLeden(t, pad, LedenInfo(leden)));
+        if (!keuze || *keuze >= leden.size()) return OpenUitkomst::Afgezien;
+        nummer = static_cast<int>(*keuze) + 1;
+    }
+    return LeesPuzzelBestand(t, pad, t.xml, nummer) == Verloop::Gelukt ? OpenUitkomst::Geopend : OpenUitkomst::Mislukt;
+}
+
+void OnthoudGeopend(Toepassing& t, const std::string& pad)
+{
+    if (t.puzzel.BestandSoort != BestandSoort::Geen) {
+        OnthoudMap(t, pad);
+        return;
+    }
+    // A puzzle of another format is saved as ours, in the folders of ours.
+    t.instellingen.RecentPath = SplitsPad(pad).map;
+}
 
 OpslaanKeuze VraagOpslaan(Toepassing& t)
 {
@@ -72,8 +134,12 @@ void OpenenClick(Toepassing& t)
     BestandDialoog d;
     d.titel = t.teksten.Geef(TekstOpenTitel);
     if (d.titel.empty()) d.titel = "Open een tegelraadsel";
-    d.typeNaam = t.teksten.Geef(TekstBestandType);
-    d.masker = "*.trfe; *.trfm";
+    // Every puzzle file the program reads first, then each format alone.
+    d.typeNaam = t.teksten.Geef(TekstAlleTypen);
+    d.masker = "*.trfe; *.trfm; *.non; *.nonpack; *.xml; *.pbn";
+    d.meerTypen = {{t.teksten.Geef(TekstBestandType), "*.trfe; *.trfm", ""},
+                   {t.teksten.Geef(TekstNonType), "*.non; *.nonpack", ""},
+                   {t.teksten.Geef(TekstXmlType), "*.xml; *.pbn", ""}};
 
     for (;;) {
         d.startMap = StartMap({&t.instellingen.RecentPath});
@@ -84,13 +150,39 @@ void OpenenClick(Toepassing& t)
             Bericht(t, BerichtBestandOntbreekt, delen.naam + delen.extensie);
             continue;
         }
-        if (LeesPuzzel(t, *keuze) != Verloop::Gelukt) return;
+        if (OpenPuzzelBestand(t, *keuze) != OpenUitkomst::Geopend) return;
 
         const std::string pad = delen.Volledig();
         BijwerkenRecent(t, pad, RecentToevoegen);
-        OnthoudMap(t, pad);
+        OnthoudGeopend(t, pad);
         return;
     }
+}
+
+void BestandLosgelaten(Toepassing& t, const std::string& pad)
+{
+    // Opening is off while the solver runs; so is dropping.
+    if (t.bewerking.SolverBezig || pad.empty() || !MagDoorgaan(t)) return;
+    if (OpenPuzzelBestand(t, pad) != OpenUitkomst::Geopend) return;
+    const std::string volledig = SplitsPad(pad).Volledig();
+    BijwerkenRecent(t, volledig, RecentToevoegen);
+    OnthoudGeopend(t, volledig);
+}
+
+void ExporterenClick(Toepassing& t)
+{
+    if (t.weergave.Modus != Modus::Oplossen && t.weergave.Modus != Modus::OntwerpTest) return;
+    BestandDialoog d;
+    d.titel = TekstOf(t.teksten, TekstExportTitel, "Exporteer de puzzel");
+    d.typeNaam = t.teksten.Geef(TekstNonExport);
+    d.masker = "*.non";
+    d.extensie = "non";
+    d.meerTypen = {{t.teksten.Geef(TekstXmlExport), "*.xml", "xml"}};
+    d.startMap = StartMap({&t.instellingen.RecentPath});
+    d.bestandsNaam = t.puzzel.BestandNaam;
+    const auto keuze = t.scherm.VraagBestandOpslaanType(d);
+    if (!keuze) return;
+    SchrijfVreemdBestand(t, keuze->pad, keuze->type == 1 ? PuzzelVorm::Xml : PuzzelVorm::Non);
 }
 
 void SluitenClick(Toepassing& t)

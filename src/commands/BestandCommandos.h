@@ -24,9 +24,34 @@ std::string StartMap(std::initializer_list<const std::string*> mappen);
 // RecentEmpty or RecentModified by its extension.
 void OnthoudMap(Toepassing& t, const std::string& pad);
 
+// What became of opening a file.
+enum class OpenUitkomst : std::uint8_t {
+    Geopend,   // the puzzle is the current one
+    Mislukt,   // refused, after its message; the window shows no puzzle
+    Afgezien,  // the user cancelled the choice of a puzzle: nothing changed
+};
+
+// The one way a puzzle file is opened, from the open dialog, a recent file,
+// the command line or a file dropped on the window: ours as LeesPuzzel reads
+// it; a .non or webpbn XML file through LeesPuzzelBestand, after the user
+// chose one puzzle when the file holds several.
+OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad);
+
+// After a file was opened: the folders remembered for it (OnthoudMap for
+// ours; only RecentPath for another format, whose puzzle is saved as ours).
+void OnthoudGeopend(Toepassing& t, const std::string& pad);
+
 // Openen: asks for a puzzle file and reads it; on success the file goes to
 // the top of the recent files and its folder becomes the folder to start in.
 void OpenenClick(Toepassing& t);
+
+// A file dropped on the window: opened as Openen opens the file chosen,
+// after the question about unsaved changes.
+void BestandLosgelaten(Toepassing& t, const std::string& pad);
+
+// Exporteren: writes the puzzle being solved as a .non or webpbn XML file,
+// by the file type chosen; the puzzle, its file and its changed state stay.
+void ExporterenClick(Toepassing& t);
 
 // Sluiten: closes the puzzle, leaving the window without one.
 void SluitenClick(Toepassing& t);

@@ -65,6 +65,9 @@ constexpr CommandoRegel kTabel[] = {
      .standen = "++-+++", .uitvoeren = OpslaanAlsClick},
     {.commando = Voorbeeldopslaan, .naam = "Voorbeeldopslaan", .tekst = 1007, .menu = MenuPlek::Bestand,
      .icoon = "voorbeeldopslaan", .standen = "-----+", .uitvoeren = VoorbeeldOpslaanClick},
+    // Only a puzzle with its clues checked has something to export.
+    {.commando = Exporteren, .naam = "Exporteren", .tekst = 1011, .hint = 1240, .menu = MenuPlek::Bestand,
+     .icoon = "exporteren", .standen = "-----+", .uitvoeren = ExporterenClick},
     {.commando = Sluiten, .naam = "Sluiten", .tekst = 1008, .menu = MenuPlek::Bestand, .toetsen = {Ctrl('W')},
      .icoon = "sluiten", .standen = "++-+++", .uitvoeren = SluitenClick},
     {.commando = Afdrukken, .naam = "Afdrukken", .tekst = 1009, .hint = 1204, .menu = MenuPlek::Bestand,

@@ -4,7 +4,6 @@
 
 #include "commands/BestandCommandos.h"
 #include "commands/ModusWissel.h"
-#include "commands/PuzzelLezen.h"
 #include "model/Palet.h"
 #include "commands/Recent.h"
 #include "files/PuzzelBestand.h"
@@ -51,11 +50,11 @@ void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
 {
     std::error_code fout;
     if (pad.empty() || !std::filesystem::is_regular_file(pad, fout)) return;
-    if (LeesPuzzel(t, pad) != Verloop::Gelukt) return;
+    if (OpenPuzzelBestand(t, pad) != OpenUitkomst::Geopend) return;
     // The list keeps absolute paths, so they still work from another folder.
     const std::string volledig = SplitsPad(pad).Volledig();
     BijwerkenRecent(t, volledig, RecentToevoegen);
-    OnthoudMap(t, volledig);
+    OnthoudGeopend(t, volledig);
 }
 
 void EscapeLosgelaten(Toepassing& t)

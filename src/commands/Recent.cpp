@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "commands/BestandCommandos.h"
-#include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
@@ -105,8 +104,8 @@ void RecentBestandClick(Toepassing& t, int n)
     if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop) return;
     std::error_code fout;
     if (std::filesystem::is_regular_file(pad, fout)) {
-        LeesPuzzel(t, pad);
-        if (n > 1) BijwerkenRecent(t, pad, RecentToevoegen);
+        // A file whose choice of puzzle was cancelled was not opened: it stays where it is.
+        if (OpenPuzzelBestand(t, pad) != OpenUitkomst::Afgezien && n > 1) BijwerkenRecent(t, pad, RecentToevoegen);
     } else {
         Bericht(t, BerichtRecentWeg);
         BijwerkenRecent(t, pad, RecentVerwijderen);

@@ -6,8 +6,11 @@
 // (board/CommandoScherm.h), the board surface (board/BordScherm.h), what the
 // editing rules ask beyond those (editing/BordContext.h), and the roles below.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/BordScherm.h"
 #include "board/CommandoScherm.h"
@@ -18,13 +21,28 @@
 
 namespace tr {
 
+// A further file type of a file dialog, offered after the first.
+struct BestandType {
+    std::string naam;      // display name
+    std::string masker;    // e.g. "*.non; *.nonpack"
+    std::string extensie;  // default extension without dot while it is chosen, may be empty
+};
+
 struct BestandDialoog {
     std::string titel;
-    std::string typeNaam;   // display name of the one file type
+    std::string typeNaam;   // display name of the first file type
     std::string masker;     // e.g. "*.trfe; *.trfm"
     std::string extensie;   // default extension without dot, may be empty
     std::string startMap;
     std::string bestandsNaam;  // proposed file name, may be empty
+    std::vector<BestandType> meerTypen;  // offered after the first, in this order
+};
+
+// A name to save under and the file type chosen with it: 0 the dialog's
+// first type, n its meerTypen[n - 1].
+struct GekozenBestand {
+    std::string pad;
+    std::size_t type = 0;
 };
 
 // File dialogs; nullopt when the user cancels.
@@ -33,9 +51,29 @@ public:
     virtual ~DialoogScherm() = default;
     virtual std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) = 0;
     virtual std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) = 0;
+    // The save dialog where the file type chosen decides what is written.
+    virtual std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog& d) = 0;
     // The bytes of an image file, decoded to a picture (files/AfbeeldingLezen.h
     // reads the file and names what went wrong).
     virtual GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) = 0;
+};
+
+// The choice of one puzzle of a file that holds several: a modal list with
+// a row per puzzle (its title, size and colours, as texts).
+struct LedenVraag {
+    std::string titel;                      // the dialog's caption
+    std::string uitleg;                     // the text above the list
+    std::array<std::string, 3> koppen;      // the columns' headings
+    std::vector<std::array<std::string, 3>> leden;
+    std::string openen, annuleer, help;     // the buttons
+    int helpContext = 0;
+};
+
+class LedenScherm {
+public:
+    virtual ~LedenScherm() = default;
+    // The row chosen (0-based); nullopt when the user cancels.
+    virtual std::optional<std::size_t> KiesLid(const LedenVraag& v) = 0;
 };
 
 // The recent-file items of the Bestand menu (nummer 1..9) and their
@@ -86,6 +124,7 @@ class Scherm : public BerichtScherm,
                public CommandoScherm,
                public BordScherm,
                public DialoogScherm,
+               public LedenScherm,
                public RecentScherm,
                public VoorbeeldScherm,
                public BewerkScherm,

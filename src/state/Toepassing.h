@@ -5,6 +5,7 @@
 // only the commands take the whole object.
 
 #include <string>
+#include <string_view>
 
 #include "board/Modus.h"
 #include "board/Tekenen.h"
@@ -20,6 +21,8 @@
 
 namespace tr {
 
+struct XmlLezing;  // files/VreemdePuzzel.h
+
 struct Toepassing {
     explicit Toepassing(Scherm& s) : scherm(s) {}
 
@@ -30,6 +33,9 @@ struct Toepassing {
     Instellingen instellingen;
     DialoogWaarden dialoog;
     Scherm& scherm;
+    // The XML parser the foreign puzzle files need (files/QtXml), handed in
+    // by the window; null: XML puzzles are refused with their message.
+    XmlLezing (*xml)(std::string_view) = nullptr;
 };
 
 // The routines below as the commands call them, on the application's own state.

@@ -150,9 +150,10 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtOntwerpUniek, V(Vraag, Set::JaNeeHelp, 35, {I(5306), T1, I(5307)})},
         {BerichtOntwerpMeerdere, V(Vraag, Set::JaNeeHelp, 35, {I(5308), T1, I(5309)})},
         {BerichtOntwerpOnbeslist, V(Vraag, Set::JaNeeHelp, 35, {I(5310)})},
-        {BerichtVreemdNietGelezen, V(Fout, Set::Ok, Alle, {I(5200), NL, T1, L(" "), T2, L(".")})},
+        // Puzzles of other formats: one page on opening them.
+        {BerichtVreemdNietGelezen, V(Fout, Set::OkHelp, HelpAndereVormen, {I(5200), NL, T1, L(" "), T2, L(".")})},
         // T1 the file, T2 the totals
-        {BerichtVreemdeTotalen, V(Mededeling, Set::Ok, Alle, {T1, L(":"), NL, I(5027), NL, T2, NL, I(5216)})},
+        {BerichtVreemdeTotalen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5027), NL, T2, NL, I(5216)})},
         {BerichtVrij, V(Mededeling, Set::Ok, Alle, {T1})},
     };
     return catalogus;

@@ -104,10 +104,12 @@ inline constexpr int TitelOplossen = 3;
 inline constexpr int TitelVraag = 4;
 inline constexpr int TitelOpslaan = 5;
 
-// Help topics messages share: the page of all messages, and printing.
+// Help topics messages share: the page of all messages, printing, and
+// opening puzzles of other formats (.non, webpbn XML).
 inline constexpr int HelpAlleBerichten = 100;
 // The page on solving a puzzle completely (search, uniqueness, difficulty).
 inline constexpr int HelpVolledig = 37;
 inline constexpr int HelpAfdrukken = 4;
+inline constexpr int HelpAndereVormen = 42;
 
 }  // namespace tr

@@ -45,6 +45,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1005, "Opslaan", "Op&slaan"},
     {1006, "Opslaanals", "Opslaan a&ls ..."},
     {1007, "Voorbeeldopslaan", "&Voorbeeld opslaan"},
+    {1011, "Exporteren", "&Exporteren ..."},
     {1008, "Sluiten", "Sl&uiten"},
     {1009, "Afdrukken", "Af&drukken"},
     {1010, "Afsluiten", "&Afsluiten"},
@@ -71,6 +72,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1200, "hint:InvoerenToolButton", "Voer een nieuwe puzzel in"},
     {1201, "hint:OntwerpenToolButton", "Ontwerp een nieuwe puzzel"},
     {1230, "hint:VanAfbeelding", "Maak een nieuw ontwerp van een afbeelding"},
+    {1240, "hint:Exporteren", "Schrijf de puzzel als .non- of XML-bestand"},
     {1202, "hint:OpenenToolButton", "Open een puzzel"},
     {1203, "hint:OpslaanToolButton", "Sla de puzzel op"},
     {1204, "hint:AfdrukkenToolButton", "Druk de puzzel af"},
@@ -103,6 +105,12 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1404, "OpenenDialoogTitel", "Open een tegelraadsel"},
     {1405, "Bestandstype:VanAfbeelding", "Afbeeldingen"},
     {1406, "AfbeeldingDialoogTitel", "Open een afbeelding"},
+    {1407, "Bestandstype:AllePuzzels", "Alle puzzelbestanden"},
+    {1408, "Bestandstype:Non", ".non-puzzels"},
+    {1409, "Bestandstype:Xml", "webpbn XML-puzzels"},
+    {1410, "ExporterenDialoogTitel", "Exporteer de puzzel"},
+    {1411, "Bestandstype:ExportNon", ".non-puzzel"},
+    {1412, "Bestandstype:ExportXml", "webpbn XML-puzzel"},
     {1501, "Invoegen:kolom", PopupInvoegen},
     {1502, "hint:Invoegen:kolom", PopupInvoegenHint},
     {1503, "Verwijderen:kolom", PopupVerwijderen},
@@ -189,6 +197,7 @@ std::vector<int> MaakAlleIds()
     for (int id = 5150; id <= 5154; ++id) ids.push_back(id);  // reading images: causes, message, progress
     for (int id = 5200; id <= 5217; ++id) ids.push_back(id);  // foreign puzzle files: message, causes, totals
     for (int id = 5300; id <= 5314; ++id) ids.push_back(id);  // the full solver: outcomes, difficulty names
+    for (int id = 4100; id <= 4108; ++id) ids.push_back(id);  // the list of the puzzles of a file
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);
     return ids;

@@ -9,12 +9,15 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,6 +26,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QWheelEvent>
@@ -32,6 +36,7 @@
 
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
+#include "commands/BestandCommandos.h"
 #include "commands/CommandoTabel.h"
 #include "commands/Help.h"
 #include "commands/Invoegen.h"
@@ -48,6 +53,7 @@
 #include "commands/Veilig.h"
 #include "commands/VoorbeeldCommandos.h"
 #include "files/QtAfbeelding.h"
+#include "files/QtXml.h"
 #include "model/Palet.h"
 #include "state/Instellingenopslag.h"
 #include "text/Taal.h"
@@ -55,6 +61,7 @@
 #include "windows/QtBordVlak.h"
 #include "windows/QtIconen.h"
 #include "windows/QtKolomRijVenster.h"
+#include "windows/QtLedenVenster.h"
 #include "windows/QtVensterNaam.h"
 
 namespace tr {
@@ -99,12 +106,30 @@ constexpr int VakGrootteBreedte = 40;
 // A colour swatch of the tool bar.
 QIcon Staal(int afbeelding) { return QIcon(KleurStaal(afbeelding)); }
 
-QString Filter(const BestandDialoog& d)
+QString Filter(const std::string& naam, const std::string& masker)
 {
-    QString masker = QString::fromStdString(d.masker);
-    masker.replace(';', ' ');
-    masker = masker.simplified();
-    return QString::fromStdString(d.typeNaam) + " (" + masker + ")";
+    QString m = QString::fromStdString(masker);
+    m.replace(';', ' ');
+    m = m.simplified();
+    return QString::fromStdString(naam) + " (" + m + ")";
+}
+
+// The dialog's file types in order, and the default extension of each.
+std::vector<std::pair<QString, QString>> Filters(const BestandDialoog& d)
+{
+    std::vector<std::pair<QString, QString>> filters{{Filter(d.typeNaam, d.masker), QString::fromStdString(d.extensie)}};
+    for (const BestandType& b : d.meerTypen)
+        filters.emplace_back(Filter(b.naam, b.masker), QString::fromStdString(b.extensie));
+    return filters;
+}
+
+// The local file of a drag, if it carries one: the first.
+std::optional<QString> GesleeptBestand(const QMimeData* data)
+{
+    if (!data || !data->hasUrls()) return std::nullopt;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) return url.toLocalFile();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -127,6 +152,9 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     // The solution's button stays down while the solution view is open.
     actie(Commando::ToonOplossing)->setCheckable(true);
 
+    t_.xml = OntleedXml;
+    // A puzzle file dropped on the window opens as if chosen in Openen.
+    setAcceptDrops(true);
     qApp->installEventFilter(this);
     StartHoofdvenster(t_, *opslag_, programmaMap, QDir::currentPath().toStdString());
     VertaalQt();
@@ -533,6 +561,26 @@ void THoofdForm::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void THoofdForm::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (GesleeptBestand(e->mimeData())) e->acceptProposedAction();
+}
+
+void THoofdForm::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (GesleeptBestand(e->mimeData())) e->acceptProposedAction();
+}
+
+void THoofdForm::dropEvent(QDropEvent* e)
+{
+    const auto pad = GesleeptBestand(e->mimeData());
+    if (!pad) return;
+    e->acceptProposedAction();
+    // Opened once the drop is over: the question to save and the list of a
+    // bundle are modal, and the program the file came from waits for the drop.
+    QTimer::singleShot(0, this, [this, p = pad->toStdString()] { VoerUit(t_, [&] { BestandLosgelaten(t_, p); }); });
+}
+
 bool THoofdForm::eventFilter(QObject* o, QEvent* e)
 {
     // A colour button takes the right mouse button for the right colour.
@@ -621,17 +669,29 @@ void THoofdForm::ZetZoomNiveau(int niveau)
 
 std::optional<std::string> THoofdForm::VraagBestandOpen(const BestandDialoog& d)
 {
-    return VraagBestand(d, true);
+    auto keuze = VraagBestand(d, true);
+    if (!keuze) return std::nullopt;
+    return std::move(keuze->pad);
 }
 
 std::optional<std::string> THoofdForm::VraagBestandOpslaan(const BestandDialoog& d)
 {
+    auto keuze = VraagBestand(d, false);
+    if (!keuze) return std::nullopt;
+    return std::move(keuze->pad);
+}
+
+std::optional<GekozenBestand> THoofdForm::VraagBestandOpslaanType(const BestandDialoog& d)
+{
     return VraagBestand(d, false);
 }
 
-std::optional<std::string> THoofdForm::VraagBestand(const BestandDialoog& d, bool openen)
+std::optional<GekozenBestand> THoofdForm::VraagBestand(const BestandDialoog& d, bool openen)
 {
-    QFileDialog dlg(this, QString::fromStdString(d.titel), QString::fromStdString(d.startMap), Filter(d));
+    const auto filters = Filters(d);
+    QStringList namen;
+    for (const auto& f : filters) namen << f.first;
+    QFileDialog dlg(this, QString::fromStdString(d.titel), QString::fromStdString(d.startMap), namen.join(";;"));
     dlg.setAcceptMode(openen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (openen) {
         dlg.setObjectName("FileOpenDialog");
@@ -644,13 +704,29 @@ std::optional<std::string> THoofdForm::VraagBestand(const BestandDialoog& d, boo
         dlg.setObjectName("FileSaveDialog");
     }
     if (!d.extensie.empty()) dlg.setDefaultSuffix(QString::fromStdString(d.extensie));
+    // A name typed without an extension gets that of the type chosen.
+    if (!openen && filters.size() > 1)
+        connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, &filters](const QString& filter) {
+            for (const auto& [naam, extensie] : filters)
+                if (naam == filter) dlg.setDefaultSuffix(extensie);
+        });
     if (!d.bestandsNaam.empty()) dlg.selectFile(QString::fromStdString(d.bestandsNaam));
     // The file dialogs have no topic of their own: F1 there asks for the
     // help of the window they belong to, as F1 on the main window does.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dlg);
     connect(f1, &QShortcut::activated, this, [this] { ToonHelp(HelpContext(t_.weergave.Modus)); });
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return dlg.selectedFiles().first().toStdString();
+    GekozenBestand keuze{dlg.selectedFiles().first().toStdString(), 0};
+    for (std::size_t i = 0; i < filters.size(); ++i)
+        if (filters[i].first == dlg.selectedNameFilter()) keuze.type = i;
+    return keuze;
+}
+
+std::optional<std::size_t> THoofdForm::KiesLid(const LedenVraag& v)
+{
+    TLedenForm lijst(v, this);
+    lijst.bijHelp = [this](int context) { ToonHelp(context); };
+    return lijst.Kies();
 }
 
 GedecodeerdBeeld THoofdForm::DecodeerAfbeelding(const std::string& inhoud) { return DecodeerBeeld(inhoud); }

@@ -83,6 +83,8 @@ public:
     void ZetZoomNiveau(int niveau) override;
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override;
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override;
+    std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog& d) override;
+    std::optional<std::size_t> KiesLid(const LedenVraag& v) override;
     GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) override;
     bool VoorbeeldGetoond() override;
     void ToonVoorbeeld() override;
@@ -103,6 +105,9 @@ protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     // Shows the help topic `context`, or `terugval` when the help has no
@@ -129,7 +134,7 @@ private:
     void PasTekstenToe();
     QObject* TekstDoel(const std::string& naam) const;
     bool PasCommandoTekstToe(int id, const QString& tekst);
-    std::optional<std::string> VraagBestand(const BestandDialoog& d, bool openen);
+    std::optional<GekozenBestand> VraagBestand(const BestandDialoog& d, bool openen);
     void Opdracht(Commando c);
     void KlantvlakVeranderd();
     void Wiel(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen);

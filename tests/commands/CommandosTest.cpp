@@ -25,14 +25,21 @@ protected:
 TEST_F(OpenenTest, AnnulerenDoetNiets)
 {
     t.teksten.Tekst[1402] = "Tegelraadsels";
+    t.teksten.Tekst[1407] = "Alle puzzels";
     t.instellingen.RecentPath = (map / "weg").string();  // no longer exists
     OpenenClick(t);
 
     ASSERT_EQ(scherm.dialogen.size(), 1u);
     const BestandDialoog& d = scherm.dialogen[0];
     EXPECT_EQ(d.titel, "Open een tegelraadsel");  // no text 1404 loaded
-    EXPECT_EQ(d.typeNaam, "Tegelraadsels");
-    EXPECT_EQ(d.masker, "*.trfe; *.trfm");
+    // Every puzzle file first, then ours alone, then each other format.
+    EXPECT_EQ(d.typeNaam, "Alle puzzels");
+    EXPECT_EQ(d.masker, "*.trfe; *.trfm; *.non; *.nonpack; *.xml; *.pbn");
+    ASSERT_EQ(d.meerTypen.size(), 3u);
+    EXPECT_EQ(d.meerTypen[0].naam, "Tegelraadsels");
+    EXPECT_EQ(d.meerTypen[0].masker, "*.trfe; *.trfm");
+    EXPECT_EQ(d.meerTypen[1].masker, "*.non; *.nonpack");
+    EXPECT_EQ(d.meerTypen[2].masker, "*.xml; *.pbn");
     EXPECT_EQ(d.bestandsNaam, "");
     const char* thuis = std::getenv("HOME");
     EXPECT_EQ(d.startMap, thuis ? thuis : "");

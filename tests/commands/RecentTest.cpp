@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -200,7 +201,11 @@ TEST_F(StartTest, EenPuzzelOpDeOpdrachtregelOpentOmOpTeLossen)
     EXPECT_TRUE(scherm.berichten.empty());
     EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
 
-    OpenOpdrachtregel(t, std::string(TR_SOURCE_DIR) + "/README.md");  // not a puzzle
+    // Not a puzzle (of no format: a text that names a keyword of .non goes to that reader).
+    const std::string tekst = ::testing::TempDir() + "boodschappen.txt";
+    std::ofstream(tekst) << "melk\nbrood\n";
+    OpenOpdrachtregel(t, tekst);
+    std::remove(tekst.c_str());
     EXPECT_EQ(scherm.LaatsteSoort(), 201);
     EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_EQ(RecentPad(t, 1), map + "huis.trfe");

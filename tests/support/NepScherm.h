@@ -32,11 +32,23 @@ public:
 };
 
 class NepScherm : public Scherm {
+    // The next scripted answer of a dialog; cancelled when the script is out.
+    template <class T>
+    static std::optional<T> Volgende(std::deque<std::optional<T>>& script)
+    {
+        if (script.empty()) return std::nullopt;
+        auto a = std::move(script.front());
+        script.pop_front();
+        return a;
+    }
+
 public:
     // Script
     std::deque<Antwoord> antwoorden;                        // answers to modal messages; default Ok
     std::deque<std::optional<std::string>> openen;     // answers of the open dialog; default cancel
     std::deque<std::optional<std::string>> opslaan;    // answers of the save dialog; default cancel
+    std::deque<std::optional<GekozenBestand>> opslaanType;  // answers of the save dialog with file types; default cancel
+    std::deque<std::optional<std::size_t>> leden;      // answers of the list of a file's puzzles; default cancel
     std::function<void()> bijGebeurtenissen;          // run by VerwerkGebeurtenissen
     bool voorbeeldGetoond = false;
     // What decoding gives, by the bytes of the file; other bytes are no image.
@@ -46,6 +58,7 @@ public:
     std::vector<BerichtVerzoek> berichten;
     std::vector<std::string> bijgewerkt;
     std::vector<BestandDialoog> dialogen;
+    std::vector<LedenVraag> ledenVragen;
     int berichtGesloten = 0;
     std::array<std::optional<bool>, static_cast<int>(tr::Commando::Aantal)> commandos{};
     std::array<std::optional<bool>, static_cast<int>(Knop::Aantal)> knopZichtbaar{};
@@ -125,18 +138,22 @@ public:
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override
     {
         dialogen.push_back(d);
-        if (openen.empty()) return std::nullopt;
-        auto a = openen.front();
-        openen.pop_front();
-        return a;
+        return Volgende(openen);
     }
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override
     {
         dialogen.push_back(d);
-        if (opslaan.empty()) return std::nullopt;
-        auto a = opslaan.front();
-        opslaan.pop_front();
-        return a;
+        return Volgende(opslaan);
+    }
+    std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog& d) override
+    {
+        dialogen.push_back(d);
+        return Volgende(opslaanType);
+    }
+    std::optional<std::size_t> KiesLid(const LedenVraag& v) override
+    {
+        ledenVragen.push_back(v);
+        return Volgende(leden);
     }
     GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) override
     {

@@ -192,7 +192,7 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtGeenAfbeelding, 943, fout6}, {BerichtNietGeopend, 944, F(944)},
         {BerichtAfbeeldingOnleesbaar, 945, F(945)}, {BerichtAfbeeldingVoortgang, 946, voortgang},
         {BerichtInstellingenNietBewaard, 950, F(950, 6)}, {BerichtInstellingenOnbruikbaar, 951, F(951, 6)},
-        {BerichtVreemdNietGelezen, 960, fout6}, {BerichtVreemdeTotalen, 961, mededeling},
+        {BerichtVreemdNietGelezen, 960, F(42)}, {BerichtVreemdeTotalen, 961, BerichtOpmaak{TitelMededeling, 8, 42, true}},
         {BerichtVolledigBezig, 970, BerichtOpmaak{TitelOplossen, 1, HelpVolledig, false}},
         {BerichtVolledigUniek, 971, volledig}, {BerichtVolledigMeerdere, 972, volledig},
         {BerichtVolledigGeen, 973, volledig}, {BerichtVolledigGestopt, 974, volledig},
