@@ -56,10 +56,11 @@ public:
                 if (++rondenOpBeeld >= RondenPerBeeld) {
                     NieuwBeeld();
                     rondenOpBeeld = 0;
-                } else if (r.moeilijkheid < doel && doel >= 3) {
-                    Verwijder(1 + N / 150);
+                } else if (r.moeilijkheid < doel) {
+                    Verwijder(1 + N / (doel >= 3 ? 150 : 300));
                 } else {
-                    Verstoor(1 + N / 300);
+                    // Line logic that takes too many passes: more cells decide more at once.
+                    VoegToe(1 + N / 300);
                 }
                 continue;
             }
@@ -73,7 +74,7 @@ public:
                     return Klaar(g, 4);
                 }
                 if (z.uitkomst == VolUitkomst::Meerdere) {
-                    Wissel(z.verschillen, 1 + static_cast<int>(z.verschillen.size()) / 16);
+                    Wissel(z.verschillen, 1);
                     continue;
                 }
             }
@@ -222,13 +223,18 @@ private:
         }
     }
 
-    // Changes cells anywhere: a picture at the wrong level moves on.
-    void Verstoor(int hoeveel)
+    // Colours empty cells beside coloured ones.
+    void VoegToe(int hoeveel)
     {
-        for (int i = 0; i < hoeveel; ++i) {
-            const int v = d.Onder(N);
-            Zet(v, Ander(v));
-        }
+        std::vector<int> rand;
+        for (int v = 0; v < N; ++v)
+            if (beeld[static_cast<std::size_t>(v)] == VolLeeg &&
+                ((v % B > 0 && beeld[static_cast<std::size_t>(v - 1)] != VolLeeg) ||
+                 (v % B + 1 < B && beeld[static_cast<std::size_t>(v + 1)] != VolLeeg) ||
+                 (v >= B && beeld[static_cast<std::size_t>(v - B)] != VolLeeg) ||
+                 (v + B < N && beeld[static_cast<std::size_t>(v + B)] != VolLeeg)))
+                rand.push_back(v);
+        Wissel(std::move(rand), hoeveel);
     }
 
     // Empties coloured cells: fewer cells give the solver less to go on.
@@ -324,9 +330,10 @@ private:
         beeld.assign(static_cast<std::size_t>(N), VolLeeg);
         for (int v = 0; v < N; ++v)
             if (masker[static_cast<std::size_t>(v)]) beeld[static_cast<std::size_t>(v)] = label[static_cast<std::size_t>(v)];
-        // Every colour asked for is in the picture, or the puzzle would have fewer.
+        // Every colour asked for is in the picture, or the puzzle would come
+        // out with fewer; a board of fewer cells than colours has one a cell.
         Tel();
-        for (int k = 1; k <= K; ++k) {
+        for (int k = 1; k <= std::min(K, N); ++k) {
             while (aantal[static_cast<std::size_t>(k)] == 0) {
                 const int v = d.Onder(N);
                 if (beeld[static_cast<std::size_t>(v)] != VolLeeg && aantal[beeld[static_cast<std::size_t>(v)]] == 1) continue;
