@@ -96,7 +96,8 @@ constexpr const char* Gebruik =
     "  --trim       leave out the empty rows and columns at the border\n"
     "  --size CxR   fit an image into C columns and R rows (1..80); default\n"
     "               80x80\n"
-    "  --colours N  the number of colours of an image, 1..3; default 1\n"
+    "  --colours N  the number of colours of an image or a random puzzle,\n"
+    "               1..3; default 1\n"
     "  --list       print the puzzles SOURCE holds, one a line: SOURCE#N,\n"
     "               the title, columns x rows and the number of colours\n"
     "  --random CxR make random puzzles of C columns and R rows (1..80)\n"
@@ -305,7 +306,10 @@ int MaakWillekeurig(const WillekeurigVerzoek& v, const Teksten& teksten)
         const std::uint64_t zaad = eerste + static_cast<std::uint64_t>(i);
         const std::string naam = "random-" + std::to_string(zaad);
         std::string uit = v.uit;
-        if (map || uit.empty()) uit = ((uit.empty() ? fs::path(".") : fs::path(uit)) / (naam + ".trfe")).string();
+        if (uit.empty())
+            uit = naam + ".trfe";
+        else if (map)
+            uit = (fs::path(uit) / (naam + ".trfe")).string();
         if ((map || v.uit.empty()) && !v.forceer && fs::exists(fs::symlink_status(uit, ec)))
             return Fout(uit + " exists already; it is replaced only with --force");
         GeneratorOpties o;
