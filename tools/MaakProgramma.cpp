@@ -5,6 +5,11 @@
 #include <chrono>
 #include <stdexcept>
 #include <cctype>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <random>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,6 +21,7 @@
 #include "commands/Veilig.h"
 #include "Versie.h"
 #include "files/AfbeeldingLezen.h"
+#include "solver/Generator.h"
 #include "solver/Volledig.h"
 #include "files/Inlezen.h"
 #include "files/Opslag.h"
@@ -37,6 +43,8 @@ constexpr const char* Gebruik =
     "Usage: tegelraadsel-make [-o OUT.trfe|OUT.non|OUT.xml] [--force] [--trim] [--size CxR]\n"
     "                         [--colours N] SOURCE[#N]\n"
     "       tegelraadsel-make --list SOURCE\n"
+    "       tegelraadsel-make --random CxR [--colours N] [--difficulty D]\n"
+    "                         [--seed S] [--count K] [--force] [-o OUT|DIR]\n"
     "\n"
     "Makes a puzzle of the Tegelraadsel program from a picture. SOURCE is an\n"
     "image (PNG, JPEG, BMP, GIF) or a puzzle file (.trfe or .trfm), whose\n"
@@ -69,6 +77,15 @@ constexpr const char* Gebruik =
     "solution (and how hard it is, 1 to 4), more than one (and in how many\n"
     "cells two of them differ), or that it could not decide in time.\n"
     "\n"
+    "Random puzzles: --random makes puzzles of C columns and R rows with\n"
+    "exactly one solution from a seed: a picture of shapes, mended until the\n"
+    "full solver finds exactly one solution at the difficulty asked (1 to 4,\n"
+    "as above). Each is written as an empty puzzle with its picture as the\n"
+    "example, in black, then crimson, then forest green, and one line tells\n"
+    "its file, seed, size, colours and difficulty. The same arguments always\n"
+    "give the same files. When no picture reaches the difficulty asked within\n"
+    "its attempts, the puzzle nearest to it is written and the line says so.\n"
+    "\n"
     "Options:\n"
     "  -o OUT.trfe  the puzzle file to write; without it the name of SOURCE\n"
     "               with the extension .trfe, or NAME-made.trfe when SOURCE\n"
@@ -79,19 +96,31 @@ constexpr const char* Gebruik =
     "  --trim       leave out the empty rows and columns at the border\n"
     "  --size CxR   fit an image into C columns and R rows (1..80); default\n"
     "               80x80\n"
-    "  --colours N  the number of colours of an image, 1..3; default 1\n"
+    "  --colours N  the number of colours of an image or a random puzzle,\n"
+    "               1..3; default 1\n"
     "  --list       print the puzzles SOURCE holds, one a line: SOURCE#N,\n"
     "               the title, columns x rows and the number of colours\n"
+    "  --random CxR make random puzzles of C columns and R rows (1..80)\n"
+    "  --difficulty D  with --random: 1 easy, 2 moderate, 3 hard (trying out\n"
+    "               cells), 4 very hard (search); default 1\n"
+    "  --seed S     with --random: the seed, 0..18446744073709551615; without\n"
+    "               it one is drawn, and printed so the puzzle can be made again\n"
+    "  --count K    with --random: make K puzzles (1..1000), with the seeds S,\n"
+    "               S+1, ...\n"
     "  -h, --help   show this text\n"
     "  --version    show the version\n"
     "\n"
     "--size and --colours apply to images; a puzzle file keeps its size and\n"
-    "colours.\n"
+    "colours. With --random, -o names the file of one puzzle, or a folder\n"
+    "(made if need be when K > 1) for random-SEED.trfe files; without -o they\n"
+    "go to the current folder. A file named random-SEED.trfe that exists\n"
+    "already is replaced only with --force.\n"
     "\n"
     "Exit status: 0 the puzzle has exactly one solution, 1 it has more than\n"
     "one or that could not be decided (the file is written all the same, to be\n"
     "edited in the program; the line tells how many cells line logic leaves\n"
-    "open), 2 SOURCE could\n"
+    "open), or with --random a puzzle did not reach the difficulty asked (it\n"
+    "is written all the same), 2 SOURCE could\n"
     "not be read (the message names the cause) or gives no puzzle (no colour\n"
     "at all, or a line with more than 20 numbers), OUT.trfe exists already\n"
     "(without -o or --force) or could not be written, or the arguments are\n"
@@ -235,6 +264,80 @@ std::optional<Oordeel> Test(const std::string& inhoud, const Teksten& teksten, c
     return o;
 }
 
+// A whole decimal number in [min, max].
+bool LeesGetal(const std::string& tekst, std::uint64_t min, std::uint64_t max, std::uint64_t& n)
+{
+    if (tekst.empty() || tekst.size() > 20 ||
+        !std::all_of(tekst.begin(), tekst.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    const auto [p, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), n);
+    return fout == std::errc{} && n >= min && n <= max;
+}
+
+struct WillekeurigVerzoek {
+    OntwerpMaat maat;
+    int moeilijkheid = 1;
+    std::optional<std::uint64_t> zaad;
+    int aantal = 1;
+    std::string uit;
+    bool forceer = false;
+};
+
+// A seed nobody chose: the machine's random device mixed with the clock.
+std::uint64_t GetrokkenZaad()
+{
+    std::random_device rd;
+    const auto tijd = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return (static_cast<std::uint64_t>(rd()) << 32 ^ rd()) ^ tijd;
+}
+
+// --random: K puzzles from the seeds S, S+1, ... each written and told on a line.
+int MaakWillekeurig(const WillekeurigVerzoek& v, const Teksten& teksten)
+{
+    const std::uint64_t eerste = v.zaad ? *v.zaad : GetrokkenZaad();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // One file named with -o, or files of their own names in a folder.
+    const bool map = v.aantal > 1 || (!v.uit.empty() && fs::is_directory(v.uit, ec));
+    if (v.aantal > 1 && !v.uit.empty() && !fs::is_directory(v.uit, ec) && !fs::create_directories(v.uit, ec))
+        return Fout("cannot make the folder " + v.uit + (ec ? ": " + ec.message() : ""));
+    bool allemaal = true;
+    for (int i = 0; i < v.aantal; ++i) {
+        const std::uint64_t zaad = eerste + static_cast<std::uint64_t>(i);
+        const std::string naam = "random-" + std::to_string(zaad);
+        std::string uit = v.uit;
+        if (uit.empty())
+            uit = naam + ".trfe";
+        else if (map)
+            uit = (fs::path(uit) / (naam + ".trfe")).string();
+        if ((map || v.uit.empty()) && !v.forceer && fs::exists(fs::symlink_status(uit, ec)))
+            return Fout(uit + " exists already; it is replaced only with --force");
+        GeneratorOpties o;
+        o.zaad = zaad;
+        o.breedte = v.maat.kolommen;
+        o.hoogte = v.maat.rijen;
+        o.kleuren = v.maat.kleuren;
+        o.moeilijkheid = v.moeilijkheid;
+        const Generatie g = Genereer(o);
+        const Puzzel p = PuzzelVanGeneratie(g);
+        const PuzzelVorm vorm = map ? PuzzelVorm::Eigen : UitvoerVorm(uit);
+        const std::string inhoud = vorm == PuzzelVorm::Non   ? SchrijfNon(BeschrijfPuzzel(p, naam))
+                                   : vorm == PuzzelVorm::Xml ? SchrijfPbn(BeschrijfPuzzel(p, naam))
+                                                             : SchrijfPuzzel(p);
+        const OpslagUitkomst u = SlaBestandOp(uit, inhoud);
+        if (!u.Gelukt()) return Fout("cannot write " + uit + ": " + OpslagReden(teksten, u));
+        const bool raak = g.uitkomst == GeneratorUitkomst::Gelukt;
+        allemaal = allemaal && raak;
+        std::cout << uit << ": seed " << zaad << ", " << g.breedte << "x" << g.hoogte << ", " << g.kleuren
+                  << (g.kleuren == 1 ? " colour" : " colours") << ", difficulty "
+                  << MoeilijkheidNaam(teksten, g.moeilijkheid);
+        if (!raak) std::cout << " instead of " << v.moeilijkheid << ": no picture reached it";
+        std::cout << "\n" << std::flush;
+        if (!std::cout) return Fout("cannot write to standard output");
+    }
+    return allemaal ? 0 : 1;
+}
+
 }  // namespace
 
 namespace tr {
@@ -242,8 +345,11 @@ namespace tr {
 int MaakProgramma(int argc, char** argv)
 {
     std::string uit, bron;
-    bool bijsnijden = false, forceer = false, lijst = false;
+    bool bijsnijden = false, forceer = false, lijst = false, maatGegeven = false;
     OntwerpMaat maat;
+    std::optional<OntwerpMaat> willekeurig;
+    std::optional<int> moeilijkheid, aantal;
+    std::optional<std::uint64_t> zaad;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool waarde = i + 1 < argc && argv[i + 1][0] != '\0';
@@ -267,6 +373,24 @@ int MaakProgramma(int argc, char** argv)
         } else if (a == "--size") {
             if (!waarde || !LeesMaat(argv[i + 1], maat))
                 return FoutMetGebruik("--size needs columns x rows, each 1 to 80, as in 40x30");
+            maatGegeven = true;
+            ++i;
+        } else if (a == "--random") {
+            OntwerpMaat m;
+            if (!waarde || !LeesMaat(argv[i + 1], m))
+                return FoutMetGebruik("--random needs columns x rows, each 1 to 80, as in 20x15");
+            willekeurig = m;
+            ++i;
+        } else if (a == "--difficulty" || a == "--count" || a == "--seed") {
+            std::uint64_t n = 0;
+            const std::uint64_t max = a == "--difficulty" ? 4 : a == "--count" ? 1000 : UINT64_MAX;
+            if (!waarde || !LeesGetal(argv[i + 1], a == "--seed" ? 0 : 1, max, n))
+                return FoutMetGebruik(a == "--difficulty" ? "--difficulty needs 1, 2, 3 or 4"
+                                      : a == "--count"    ? "--count needs a number from 1 to 1000"
+                                                          : "--seed needs a whole number from 0 to 18446744073709551615");
+            if (a == "--difficulty") moeilijkheid = static_cast<int>(n);
+            if (a == "--count") aantal = static_cast<int>(n);
+            if (a == "--seed") zaad = n;
             ++i;
         } else if (a == "--colours") {
             const std::string n = waarde ? argv[i + 1] : "";
@@ -281,7 +405,13 @@ int MaakProgramma(int argc, char** argv)
             return FoutMetGebruik("only one SOURCE can be given");
         }
     }
-    if (bron.empty()) {
+    if (willekeurig) {
+        if (!bron.empty()) return FoutMetGebruik("--random makes puzzles without a SOURCE");
+        if (lijst || bijsnijden || maatGegeven) return FoutMetGebruik("--list, --trim and --size do not go with --random");
+    } else if (moeilijkheid || aantal || zaad) {
+        return FoutMetGebruik("--difficulty, --seed and --count go with --random");
+    }
+    if (bron.empty() && !willekeurig) {
         std::cerr << Gebruik;
         return 2;
     }
@@ -289,6 +419,17 @@ int MaakProgramma(int argc, char** argv)
     QCoreApplication app(argc, argv);
     Teksten teksten;
     LaadTaal(teksten, 2, QCoreApplication::applicationDirPath().toStdString());
+    if (willekeurig) {
+        WillekeurigVerzoek v;
+        v.maat = *willekeurig;
+        v.maat.kleuren = maat.kleuren;
+        v.moeilijkheid = moeilijkheid.value_or(1);
+        v.zaad = zaad;
+        v.aantal = aantal.value_or(1);
+        v.uit = uit;
+        v.forceer = forceer;
+        return MaakWillekeurig(v, teksten);
+    }
 
     const PuzzelKeuze keuze = SplitsKeuze(bron);
     bron = keuze.pad;

@@ -386,5 +386,83 @@ TEST(MaakProgramma, PictogrammenEnEenvoudigeVormenHoudenHunUiterlijk)
     }
 }
 
+// Random puzzles: the same arguments give the same bytes, the file is what the
+// tool writes for that picture made into a puzzle, and each puzzle of a batch
+// gets its seed's name and line.
+TEST(MaakProgramma, RandomPuzzlesComeBackTheSameFromTheirSeed)
+{
+    QTemporaryDir map;
+    const QString a = map.filePath("a.trfe"), b = map.filePath("b.trfe"), c = map.filePath("c.trfe");
+    const QStringList args = {"--random", "20x15", "--colours", "2", "--difficulty", "2", "--seed", "42"};
+    const Uitvoer u = Draai(args + QStringList{"-o", a});
+    EXPECT_EQ(u.status, 0) << u.fout.toStdString();
+    EXPECT_EQ(u.uit.trimmed(), a + ": seed 42, 20x15, 2 colours, difficulty 2, moderate (line logic, many passes)");
+    EXPECT_EQ(Draai(args + QStringList{"-o", b}).status, 0);
+    EXPECT_EQ(Lees(a), Lees(b));
+    EXPECT_EQ(Kop(Lees(a), "PuzzleEmpty"), "true");
+    EXPECT_EQ(Kop(Lees(a), "Example"), "true");
+    // The picture made into a puzzle by the tool gives the very same file.
+    const Uitvoer terug = Draai({"-o", c, a});
+    EXPECT_EQ(terug.status, 0) << terug.fout.toStdString();
+    EXPECT_EQ(Lees(c), Lees(a));
+
+    const QString dir = map.filePath("set");
+    const Uitvoer k = Draai({"--random", "6x5", "--seed", "18446744073709551614", "--count", "2", "-o", dir});
+    EXPECT_EQ(k.status, 0) << k.fout.toStdString();
+    const QStringList regels = k.uit.trimmed().split('\n');
+    ASSERT_EQ(regels.size(), 2);
+    EXPECT_TRUE(regels[0].startsWith(dir + "/random-18446744073709551614.trfe: seed 18446744073709551614, 6x5, 1 colour, difficulty 1"));
+    EXPECT_TRUE(regels[1].startsWith(dir + "/random-18446744073709551615.trfe: seed 18446744073709551615, 6x5"));
+    EXPECT_TRUE(QFile::exists(dir + "/random-18446744073709551615.trfe"));
+    // A file the tool named is not written over unless forced.
+    const Uitvoer nogEens = Draai({"--random", "6x5", "--seed", "18446744073709551614", "-o", dir});
+    EXPECT_EQ(nogEens.status, 2);
+    EXPECT_TRUE(nogEens.fout.contains("exists already")) << nogEens.fout.toStdString();
+}
+
+// A level no picture of the size can reach: the nearest is written, and said.
+TEST(MaakProgramma, ARandomPuzzleThatMissesItsLevelSaysSo)
+{
+    QTemporaryDir map;
+    const QString a = map.filePath("a.trfe");
+    const Uitvoer u = Draai({"--random", "1x1", "--difficulty", "4", "--seed", "0", "-o", a});
+    EXPECT_EQ(u.status, 1);
+    EXPECT_EQ(u.uit.trimmed(), a + ": seed 0, 1x1, 1 colour, difficulty 1, easy (line logic in a few passes) instead of 4: no picture reached it");
+    EXPECT_TRUE(QFile::exists(a));
+}
+
+TEST(MaakProgramma, BadRandomArgumentsAreRefused)
+{
+    struct Geval {
+        QStringList args;
+        QString melding;
+    };
+    const std::vector<Geval> gevallen = {
+        {{"--random", "0x5"}, "--random needs columns x rows"},
+        {{"--random", "81x5"}, "--random needs columns x rows"},
+        {{"--random", "5"}, "--random needs columns x rows"},
+        {{"--random", "5x5", "--colours", "4"}, "--colours needs 1, 2 or 3"},
+        {{"--random", "5x5", "--difficulty", "0"}, "--difficulty needs 1, 2, 3 or 4"},
+        {{"--random", "5x5", "--difficulty", "5"}, "--difficulty needs 1, 2, 3 or 4"},
+        {{"--random", "5x5", "--seed", "-1"}, "--seed needs a whole number"},
+        {{"--random", "5x5", "--seed", "18446744073709551616"}, "--seed needs a whole number"},
+        {{"--random", "5x5", "--count", "0"}, "--count needs a number from 1 to 1000"},
+        {{"--random", "5x5", "x.png"}, "--random makes puzzles without a SOURCE"},
+        {{"--random", "5x5", "--size", "5x5"}, "do not go with --random"},
+        {{"--difficulty", "2", "x.png"}, "go with --random"},
+    };
+    for (const Geval& g : gevallen) {
+        QTemporaryDir map;
+        QProcess p;
+        p.setWorkingDirectory(map.path());
+        p.start(QString(TR_BIN_DIR) + "/tegelraadsel-make", g.args);
+        p.waitForFinished(60000);
+        const QString fout = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 2) << g.args.join(' ').toStdString();
+        EXPECT_TRUE(fout.contains(g.melding)) << g.args.join(' ').toStdString() << ": " << fout.toStdString();
+        EXPECT_TRUE(QDir(map.path()).entryList(QDir::Files).isEmpty()) << g.args.join(' ').toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tr

@@ -1,0 +1,416 @@
+// The generator. A picture is drawn as noise smoothed into shapes, then
+// mended where the solver finds it open: the cells line logic (or probing)
+// leaves undecided, or where two solutions differ, are changed and the
+// picture is tried again, rather than thrown away. A picture too easy for
+// the difficulty asked loses cells or gives way to a new one.
+#include "solver/Generator.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+
+#include "model/Ontwerp.h"
+#include "model/Palet.h"
+
+namespace tr {
+
+namespace {
+
+// Search nodes allowed when a picture needing search is tested for a second
+// solution; beyond it the picture counts as too hard and is mended.
+constexpr std::uint64_t ZoekKnopen = 5000;
+// Rounds of mending one picture before a new one is drawn, when it keeps
+// missing the difficulty.
+constexpr int RondenPerBeeld = 40;
+
+class Maker {
+public:
+    explicit Maker(const GeneratorOpties& o)
+        : opties(o), B(o.breedte), H(o.hoogte), N(o.breedte * o.hoogte), K(o.kleuren), doel(o.moeilijkheid),
+          d(o.zaad ^ (static_cast<std::uint64_t>(B | H << 8 | K << 16 | doel << 24) * 0x9E3779B97F4A7C15ull))
+    {
+    }
+
+    Generatie Maak()
+    {
+        Generatie g;
+        g.breedte = B;
+        g.hoogte = H;
+        g.kleuren = K;
+        NieuwBeeld();
+        int rondenOpBeeld = 0;
+        for (int poging = 0; poging < MaxGeneratorPogingen; ++poging) {
+            Meld(poging);
+            if (Gevraagd()) return g;
+            ++g.pogingen;
+            // Line logic alone for the lower levels, probing for the higher
+            // ones; at most one search node, so a board that needs search
+            // comes back as it stood before the search.
+            VolOpties o = Opties(doel >= 3, 1);
+            const VolResultaat r = LosVolledig(Puzzel(), o);
+            if (gevraagd) return g;
+            if (r.uitkomst == VolUitkomst::Uniek) {
+                Bewaar(r.moeilijkheid);
+                if (r.moeilijkheid == doel) return Klaar(g, r.moeilijkheid);
+                if (++rondenOpBeeld >= RondenPerBeeld) {
+                    NieuwBeeld();
+                    rondenOpBeeld = 0;
+                } else if (r.moeilijkheid < doel) {
+                    Verwijder(1 + N / (doel >= 3 ? 150 : 300));
+                } else {
+                    // Line logic that takes too many passes: more cells decide more at once.
+                    VoegToe(1 + N / 300);
+                }
+                continue;
+            }
+            // Needs search (or, for the lower levels, more than line logic).
+            if (doel == 4) {
+                ++g.pogingen;
+                const VolResultaat z = LosVolledig(Puzzel(), Opties(true, ZoekKnopen));
+                if (gevraagd) return g;
+                if (z.uitkomst == VolUitkomst::Uniek) {
+                    Bewaar(4);
+                    return Klaar(g, 4);
+                }
+                if (z.uitkomst == VolUitkomst::Meerdere) {
+                    Wissel(z.verschillen, 1);
+                    continue;
+                }
+            }
+            std::vector<int> open;
+            for (int v = 0; v < N; ++v)
+                if (r.bord[static_cast<std::size_t>(v)] == VolOnbeslist) open.push_back(v);
+            const int deler = doel >= 3 ? 64 : 24;
+            Wissel(open, 1 + static_cast<int>(open.size()) / deler);
+        }
+        if (beste) {
+            beeld = beste->beeld;
+            return Klaar(g, beste->moeilijkheid);
+        }
+        return Vul(g);
+    }
+
+private:
+    const GeneratorOpties& opties;
+    const int B, H, N, K, doel;
+    Dobbelsteen d;
+    std::vector<std::uint8_t> beeld;
+    std::array<int, 4> aantal{};  // cells of each content
+    struct Beste {
+        std::vector<std::uint8_t> beeld;
+        int moeilijkheid;
+    };
+    std::optional<Beste> beste;
+    bool gevraagd = false;
+    int gemeld = -1;
+
+    std::uint8_t& Vak(int r, int c) { return beeld[static_cast<std::size_t>(r * B + c)]; }
+
+    bool Gevraagd() { return gevraagd = gevraagd || (opties.stoppen && opties.stoppen()); }
+
+    void Meld(int poging)
+    {
+        const int procent = poging * 100 / MaxGeneratorPogingen;
+        if (procent != gemeld && opties.voortgang) opties.voortgang(procent);
+        gemeld = procent;
+    }
+
+    VolOpties Opties(bool proberen, std::uint64_t knopen)
+    {
+        VolOpties o;
+        o.proberen = proberen;
+        o.knoopLimiet = knopen;
+        o.stoppen = [this] { return Gevraagd(); };
+        return o;
+    }
+
+    VolPuzzel Puzzel() const
+    {
+        VolPuzzel p = VolPuzzelUitBeeld(B, H, beeld);
+        p.kleuren = K;
+        return p;
+    }
+
+    Generatie& Klaar(Generatie& g, int moeilijkheid)
+    {
+        g.uitkomst = moeilijkheid == doel ? GeneratorUitkomst::Gelukt : GeneratorUitkomst::AndereMoeilijkheid;
+        g.cellen = beeld;
+        g.moeilijkheid = moeilijkheid;
+        if (opties.voortgang) opties.voortgang(100);
+        return g;
+    }
+
+    // The nearest to the difficulty asked; of two as near, the one found first.
+    void Bewaar(int moeilijkheid)
+    {
+        const auto afstand = [this](int m) { return std::abs(m - doel); };
+        if (!beste || afstand(moeilijkheid) < afstand(beste->moeilijkheid)) beste = Beste{beeld, moeilijkheid};
+    }
+
+    // Runs in the line through cell v (row or column).
+    int Runs(int v, bool rij) const
+    {
+        const int lengte = rij ? B : H;
+        const int stap = rij ? 1 : B;
+        const int eerste = rij ? v / B * B : v % B;
+        int runs = 0;
+        std::uint8_t vorige = VolLeeg;
+        for (int i = 0; i < lengte; ++i) {
+            const std::uint8_t c = beeld[static_cast<std::size_t>(eerste + i * stap)];
+            if (c != VolLeeg && c != vorige) ++runs;
+            vorige = c;
+        }
+        return runs;
+    }
+
+    bool TeVeelRuns(int v) const { return Runs(v, true) > MaxGetallenPerLijn || Runs(v, false) > MaxGetallenPerLijn; }
+
+    void Tel()
+    {
+        aantal.fill(0);
+        for (std::uint8_t c : beeld) ++aantal[c];
+    }
+
+    // Sets cell v to `nieuw` unless that takes the last cell of a colour or
+    // gives its row or column more numbers than a line may have.
+    bool Zet(int v, std::uint8_t nieuw)
+    {
+        std::uint8_t& c = beeld[static_cast<std::size_t>(v)];
+        const std::uint8_t oud = c;
+        if (oud == nieuw || (oud != VolLeeg && aantal[oud] == 1)) return false;
+        c = nieuw;
+        if (TeVeelRuns(v)) {
+            c = oud;
+            return false;
+        }
+        --aantal[oud];
+        ++aantal[nieuw];
+        return true;
+    }
+
+    // Another content for cell v: an empty cell takes the colour of a
+    // coloured neighbour when it has one, so shapes grow rather than speckle.
+    std::uint8_t Ander(int v)
+    {
+        const std::uint8_t oud = beeld[static_cast<std::size_t>(v)];
+        if (oud != VolLeeg && (K == 1 || d.Kans(650))) return VolLeeg;
+        std::array<std::uint8_t, 4> buren{};
+        int n = 0;
+        const int r = v / B, c = v % B;
+        const int dr[] = {-1, 1, 0, 0}, dc[] = {0, 0, -1, 1};
+        for (int i = 0; i < 4; ++i) {
+            const int rr = r + dr[i], cc = c + dc[i];
+            if (rr < 0 || rr >= H || cc < 0 || cc >= B) continue;
+            const std::uint8_t b = beeld[static_cast<std::size_t>(rr * B + cc)];
+            if (b != VolLeeg && b != oud) buren[static_cast<std::size_t>(n++)] = b;
+        }
+        if (n > 0 && d.Kans(800)) return buren[static_cast<std::size_t>(d.Onder(n))];
+        std::uint8_t k = static_cast<std::uint8_t>(1 + d.Onder(K));
+        if (k == oud) k = static_cast<std::uint8_t>(k % K + 1);
+        return k;
+    }
+
+    // Changes `aantal` cells drawn from `vakken`.
+    void Wissel(std::vector<int> vakken, int hoeveel)
+    {
+        for (int gedaan = 0; gedaan < hoeveel && !vakken.empty();) {
+            const int i = d.Onder(static_cast<int>(vakken.size()));
+            const int v = vakken[static_cast<std::size_t>(i)];
+            vakken[static_cast<std::size_t>(i)] = vakken.back();
+            vakken.pop_back();
+            if (Zet(v, Ander(v))) ++gedaan;
+        }
+    }
+
+    // Colours empty cells beside coloured ones.
+    void VoegToe(int hoeveel)
+    {
+        std::vector<int> rand;
+        for (int v = 0; v < N; ++v)
+            if (beeld[static_cast<std::size_t>(v)] == VolLeeg &&
+                ((v % B > 0 && beeld[static_cast<std::size_t>(v - 1)] != VolLeeg) ||
+                 (v % B + 1 < B && beeld[static_cast<std::size_t>(v + 1)] != VolLeeg) ||
+                 (v >= B && beeld[static_cast<std::size_t>(v - B)] != VolLeeg) ||
+                 (v + B < N && beeld[static_cast<std::size_t>(v + B)] != VolLeeg)))
+                rand.push_back(v);
+        Wissel(std::move(rand), hoeveel);
+    }
+
+    // Empties coloured cells: fewer cells give the solver less to go on.
+    void Verwijder(int hoeveel)
+    {
+        std::vector<int> gekleurd;
+        for (int v = 0; v < N; ++v)
+            if (beeld[static_cast<std::size_t>(v)] != VolLeeg) gekleurd.push_back(v);
+        for (int i = 0; i < hoeveel && !gekleurd.empty(); ++i) Zet(gekleurd[static_cast<std::size_t>(d.Onder(static_cast<int>(gekleurd.size())))], VolLeeg);
+    }
+
+    // One smoothing step of a cellular automaton on a 0/1 mask: a cell is
+    // set when most of its 3 x 3 block is (cells outside count as unset).
+    std::vector<std::uint8_t> Glad(const std::vector<std::uint8_t>& m) const
+    {
+        std::vector<std::uint8_t> uit(m.size());
+        for (int r = 0; r < H; ++r)
+            for (int c = 0; c < B; ++c) {
+                int n = 0;
+                for (int rr = std::max(0, r - 1); rr <= std::min(H - 1, r + 1); ++rr)
+                    for (int cc = std::max(0, c - 1); cc <= std::min(B - 1, c + 1); ++cc) n += m[static_cast<std::size_t>(rr * B + cc)];
+                uit[static_cast<std::size_t>(r * B + c)] = n >= 5 ? 1 : 0;
+            }
+        return uit;
+    }
+
+    // The most frequent label of each 3 x 3 block, own label on a tie.
+    std::vector<std::uint8_t> Meerderheid(const std::vector<std::uint8_t>& m) const
+    {
+        std::vector<std::uint8_t> uit(m.size());
+        for (int r = 0; r < H; ++r)
+            for (int c = 0; c < B; ++c) {
+                std::array<int, 4> n{};
+                for (int rr = std::max(0, r - 1); rr <= std::min(H - 1, r + 1); ++rr)
+                    for (int cc = std::max(0, c - 1); cc <= std::min(B - 1, c + 1); ++cc) ++n[m[static_cast<std::size_t>(rr * B + cc)]];
+                std::uint8_t keuze = m[static_cast<std::size_t>(r * B + c)];
+                for (std::uint8_t k = 1; k <= 3; ++k)
+                    if (n[k] > n[keuze]) keuze = k;
+                uit[static_cast<std::size_t>(r * B + c)] = keuze;
+            }
+        return uit;
+    }
+
+    // Mirrors the left half onto the right and/or the top onto the bottom.
+    void Spiegel(std::vector<std::uint8_t>& m, int symmetrie) const
+    {
+        for (int r = 0; r < H; ++r)
+            for (int c = 0; c < B; ++c) {
+                const int bronR = (symmetrie & 2) && r >= (H + 1) / 2 ? H - 1 - r : r;
+                const int bronC = (symmetrie & 1) && c >= (B + 1) / 2 ? B - 1 - c : c;
+                m[static_cast<std::size_t>(r * B + c)] = m[static_cast<std::size_t>(bronR * B + bronC)];
+            }
+    }
+
+    // A new picture, drawn again in the rare case that a line has more
+    // numbers than a puzzle may have.
+    void NieuwBeeld()
+    {
+        do {
+            Teken();
+        } while (ErgensTeVeelRuns());
+    }
+
+    bool ErgensTeVeelRuns() const
+    {
+        for (int i = 0; i < std::max(B, H); ++i)
+            if (TeVeelRuns(std::min(i, H - 1) * B + std::min(i, B - 1))) return true;
+        return false;
+    }
+
+    // A noise mask smoothed into blobs, coloured by patches of a second
+    // smoothed field; mirrored half of the time.
+    void Teken()
+    {
+        const int dichtheid = 480 + d.Onder(160);
+        const int symmetrie = d.Kans(500) ? 1 + d.Onder(3) : 0;
+        const int stappen = 1 + d.Onder(3);
+        std::vector<std::uint8_t> masker(static_cast<std::size_t>(N)), label(static_cast<std::size_t>(N));
+        for (int v = 0; v < N; ++v) {
+            masker[static_cast<std::size_t>(v)] = d.Kans(dichtheid) ? 1 : 0;
+            label[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(1 + d.Onder(K));
+        }
+        Spiegel(masker, symmetrie);
+        Spiegel(label, symmetrie);
+        for (int s = 0; s < stappen; ++s) {
+            masker = Glad(masker);
+            Spiegel(masker, symmetrie);
+        }
+        for (int s = 0; s < 3 && K > 1; ++s) {
+            label = Meerderheid(label);
+            Spiegel(label, symmetrie);
+        }
+        beeld.assign(static_cast<std::size_t>(N), VolLeeg);
+        for (int v = 0; v < N; ++v)
+            if (masker[static_cast<std::size_t>(v)]) beeld[static_cast<std::size_t>(v)] = label[static_cast<std::size_t>(v)];
+        // Every colour asked for is in the picture, or the puzzle would come
+        // out with fewer; a board of fewer cells than colours has one a cell.
+        Tel();
+        for (int k = 1; k <= std::min(K, N); ++k) {
+            while (aantal[static_cast<std::size_t>(k)] == 0) {
+                const int v = d.Onder(N);
+                if (beeld[static_cast<std::size_t>(v)] != VolLeeg && aantal[beeld[static_cast<std::size_t>(v)]] == 1) continue;
+                --aantal[beeld[static_cast<std::size_t>(v)]];
+                beeld[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(k);
+                ++aantal[static_cast<std::size_t>(k)];
+            }
+        }
+    }
+
+    // The last resort when no picture has come out unique: the cells left
+    // open are filled until line logic decides them all, at worst every cell.
+    Generatie& Vul(Generatie& g)
+    {
+        for (int ronde = 0;; ++ronde) {
+            if (Gevraagd()) return g;
+            const VolResultaat r = LosVolledig(Puzzel(), Opties(false, 1));
+            ++g.pogingen;
+            if (gevraagd) return g;
+            if (r.uitkomst == VolUitkomst::Uniek) return Klaar(g, r.moeilijkheid);
+            bool gevuld = false;
+            for (int v = 0; v < N; ++v)
+                if (r.bord[static_cast<std::size_t>(v)] == VolOnbeslist && beeld[static_cast<std::size_t>(v)] == VolLeeg &&
+                    (ronde < 8 || v % B == 0 || beeld[static_cast<std::size_t>(v - 1)] == VolLeeg))
+                    gevuld = Zet(v, static_cast<std::uint8_t>(1 + d.Onder(K))) || gevuld;
+            if (!gevuld) {
+                // Every cell coloured: each line's numbers fill it, so line
+                // logic decides it at once.
+                for (int v = 0; v < N; ++v)
+                    if (beeld[static_cast<std::size_t>(v)] == VolLeeg) beeld[static_cast<std::size_t>(v)] = 1;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+Generatie Genereer(const GeneratorOpties& opties)
+{
+    if (opties.breedte < 1 || opties.breedte > MaxLijnen || opties.hoogte < 1 || opties.hoogte > MaxLijnen)
+        throw std::invalid_argument("the size of a generated puzzle is 1 to 80 each way");
+    if (opties.kleuren < 1 || opties.kleuren > 3) throw std::invalid_argument("a generated puzzle has 1 to 3 colours");
+    if (opties.moeilijkheid < 1 || opties.moeilijkheid > 4) throw std::invalid_argument("the difficulty is 1 to 4");
+    Maker m(opties);
+    return m.Maak();
+}
+
+Puzzel PuzzelVanGeneratie(const Generatie& g)
+{
+    Puzzel p;
+    p.Kolommen = static_cast<std::uint8_t>(g.breedte);
+    p.Rijen = static_cast<std::uint8_t>(g.hoogte);
+    std::uint8_t* const slot[] = {&p.KleurA, &p.KleurB, &p.KleurC};
+    bool* const inGebruik[] = {&p.KleurAInGebruik, &p.KleurBInGebruik, &p.KleurCInGebruik};
+    for (int i = 0; i < 3; ++i) {
+        *slot[i] = i < g.kleuren ? GeneratorPalet[i] : std::uint8_t{PaletGeen};
+        *inGebruik[i] = i < g.kleuren;
+    }
+    p.AantalKleuren = static_cast<std::uint8_t>(g.kleuren);
+    p.KleurLinks = p.KleurA;
+    p.KleurRechts = PaletWit;
+    MaakVakken(p);
+    const std::vector<std::uint8_t> codes = ModelKleuren(g.cellen);
+    for (std::size_t k = 0; k < p.Vakken.size() && k < codes.size(); ++k) {
+        p.Vakken[k].Kleur = codes[k];
+        p.Vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, codes[k]);
+    }
+    VoorbeeldUitVakken(p);
+    GetallenUitVakken(p);
+    p.VoorbeeldAanwezig = true;
+    p.PuzzelLeeg = true;
+    // An empty puzzle: the picture lives on in the example only.
+    for (TVak& v : p.Vakken) {
+        v.Kleur = TVak{}.Kleur;
+        v.PuzzelKleur = TVak{}.PuzzelKleur;
+    }
+    return p;
+}
+
+}  // namespace tr

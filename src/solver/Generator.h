@@ -1,0 +1,84 @@
+#pragma once
+// The generator: from a seed, a size, a number of colours and a difficulty it
+// draws a picture of shapes (not noise) and mends it until its clues have
+// exactly one solution at the difficulty asked, by the full solver.
+//
+// Everything it draws comes from its own seeded engine, never from the
+// platform, so the same seed and settings give the same puzzle everywhere.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/Puzzel.h"
+#include "solver/Volledig.h"
+
+namespace tr {
+
+// SplitMix64: small, fast, and the same numbers on every machine and library.
+class Dobbelsteen {
+public:
+    explicit Dobbelsteen(std::uint64_t zaad) : toestand_(zaad) {}
+    std::uint64_t Volgende()
+    {
+        std::uint64_t z = (toestand_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // 0 .. n-1; n > 0.
+    int Onder(int n) { return static_cast<int>(Volgende() % static_cast<std::uint64_t>(n)); }
+    // True in `promille` of 1000 cases.
+    bool Kans(int promille) { return Onder(1000) < promille; }
+
+private:
+    std::uint64_t toestand_;
+};
+
+struct GeneratorOpties {
+    std::uint64_t zaad = 0;
+    int breedte = 20;       // columns, 1..MaxLijnen
+    int hoogte = 20;        // rows, 1..MaxLijnen
+    int kleuren = 1;        // 1..3
+    int moeilijkheid = 1;   // the full solver's scale, 1..4
+    // Asked now and then; true stops the generator.
+    std::function<bool()> stoppen;
+    // Told how far it is, 0..100 percent of the attempts it may make.
+    std::function<void(int procent)> voortgang;
+};
+
+enum class GeneratorUitkomst {
+    Gelukt,              // exactly one solution at the difficulty asked
+    AndereMoeilijkheid,  // exactly one solution, but no picture reached the difficulty asked
+    Gestopt,             // stopped by the caller: no puzzle
+};
+
+struct Generatie {
+    GeneratorUitkomst uitkomst = GeneratorUitkomst::Gestopt;
+    int breedte = 0;
+    int hoogte = 0;
+    int kleuren = 1;
+    // Row-major contents: 0 empty, 1..kleuren a colour (the full solver's terms).
+    std::vector<std::uint8_t> cellen;
+    int moeilijkheid = 0;  // the difficulty the full solver gives it
+    int pogingen = 0;      // solver runs it took
+};
+
+// The solver runs one generation may make before it settles for the unique
+// picture nearest the difficulty asked.
+inline constexpr int MaxGeneratorPogingen = 600;
+
+// Throws std::invalid_argument when a setting is out of its range.
+Generatie Genereer(const GeneratorOpties& opties);
+
+// The palette colours of the generated puzzles' colours A, B and C: black,
+// crimson and forest green.
+inline constexpr std::uint8_t GeneratorPalet[3] = {PaletZwart, 14, 2};
+
+// The generated picture as a puzzle the way the program holds an empty puzzle
+// read from a file: the clues derived from the picture (compact), the picture
+// as its example, every cell white, PuzzelLeeg set. SchrijfPuzzel writes it
+// as the make tool writes a puzzle made from a picture.
+Puzzel PuzzelVanGeneratie(const Generatie& g);
+
+}  // namespace tr
