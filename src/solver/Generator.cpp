@@ -396,7 +396,7 @@ Puzzel PuzzelVanGeneratie(const Generatie& g)
     p.KleurLinks = p.KleurA;
     p.KleurRechts = PaletWit;
     MaakVakken(p);
-    const std::vector<std::uint8_t> codes = ModelKleuren(g.cellen);
+    const std::vector<VakInhoud> codes = ModelKleuren(g.cellen);
     for (std::size_t k = 0; k < p.Vakken.size() && k < codes.size(); ++k) {
         p.Vakken[k].Kleur = codes[k];
         p.Vakken[k].PuzzelKleur = KleurNaarPuzzelKleur(p, codes[k]);
