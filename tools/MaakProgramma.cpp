@@ -9,7 +9,6 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -283,18 +282,10 @@ struct WillekeurigVerzoek {
     bool forceer = false;
 };
 
-// A seed nobody chose: the machine's random device mixed with the clock.
-std::uint64_t GetrokkenZaad()
-{
-    std::random_device rd;
-    const auto tijd = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    return (static_cast<std::uint64_t>(rd()) << 32 ^ rd()) ^ tijd;
-}
-
 // --random: K puzzles from the seeds S, S+1, ... each written and told on a line.
 int MaakWillekeurig(const WillekeurigVerzoek& v, const Teksten& teksten)
 {
-    const std::uint64_t eerste = v.zaad ? *v.zaad : GetrokkenZaad();
+    const std::uint64_t eerste = v.zaad ? *v.zaad : TrekZaad();
     namespace fs = std::filesystem;
     std::error_code ec;
     // One file named with -o, or files of their own names in a folder.

@@ -12,6 +12,7 @@ enum class Commando {
     Invoeren,
     Ontwerpen,
     VanAfbeelding,  // a new design from an image file
+    Willekeurig,    // a new puzzle made by the generator
     Openen,
     Opslaan,
     Opslaanals,

@@ -10,6 +10,7 @@
 #include "commands/Opslaan.h"
 #include "commands/VanAfbeelding.h"
 #include "commands/VoorbeeldCommandos.h"
+#include "commands/Willekeurig.h"
 #include "editing/Ongedaan.h"
 #include "state/Toepassing.h"
 
@@ -55,6 +56,8 @@ constexpr CommandoRegel kTabel[] = {
      .standen = "+++--+", .uitvoeren = OntwerpenClick},
     {.commando = VanAfbeelding, .naam = "VanAfbeelding", .tekst = 1030, .hint = 1230, .menu = MenuPlek::Nieuw,
      .icoon = "vanafbeelding", .standen = "+++--+", .uitvoeren = VanAfbeeldingClick},
+    {.commando = Willekeurig, .naam = "Willekeurig", .tekst = 1031, .hint = 1231, .menu = MenuPlek::Nieuw,
+     .icoon = "willekeurig", .standen = "+++--+", .uitvoeren = WillekeurigClick},
     {.commando = Openen, .naam = "Openen", .tekst = 1004, .hint = 1202, .menu = MenuPlek::Bestand,
      .toetsen = {Ctrl('O')}, .knopNaam = "OpenenToolButton", .knopPlek = 3, .icoon = "openen",
      .uitvoeren = OpenenClick},

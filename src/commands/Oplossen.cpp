@@ -10,10 +10,11 @@ namespace {
 // The commands that could change or replace the puzzle under a running
 // solver; they are off for the run and put back however it ends.
 constexpr Commando GeblokkeerdeCommandos[] = {
-    Commando::Invoeren,         Commando::Ontwerpen,         Commando::VanAfbeelding,     Commando::Openen,
-    Commando::Opslaan,          Commando::Opslaanals,        Commando::Voorbeeldopslaan,  Commando::Exporteren,
-    Commando::Sluiten,          Commando::Afsluiten,         Commando::OngedaanMaken,     Commando::Opnieuw,
-    Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,   Commando::VolledigOplossen,
+    Commando::Invoeren,          Commando::Ontwerpen,        Commando::VanAfbeelding,    Commando::Willekeurig,
+    Commando::Openen,            Commando::Opslaan,          Commando::Opslaanals,       Commando::Voorbeeldopslaan,
+    Commando::Exporteren,        Commando::Sluiten,          Commando::Afsluiten,        Commando::OngedaanMaken,
+    Commando::Opnieuw,           Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,
+    Commando::VolledigOplossen,
 };
 
 

@@ -12,6 +12,39 @@
 #include "text/Taal.h"
 
 namespace tr {
+namespace {
+
+// The random puzzle's settings live under their own key; a value that is not
+// a number in its range leaves the default.
+constexpr const char* WillekeurigSleutel = "random";
+
+void LeesWillekeurig(WillekeurigKeuze& k, Instellingenopslag& opslag)
+{
+    const auto lees = [&](const char* naam, int& waarde, int max) {
+        const auto tekst = opslag.Lees(WillekeurigSleutel, naam);
+        if (!tekst || tekst->empty() || tekst->size() > 3) return;
+        int n = 0;
+        for (const char c : *tekst) {
+            if (c < '0' || c > '9') return;
+            n = n * 10 + (c - '0');
+        }
+        if (n >= 1 && n <= max) waarde = n;
+    };
+    lees("columns", k.kolommen, MaxLijnen);
+    lees("rows", k.rijen, MaxLijnen);
+    lees("colours", k.kleuren, 3);
+    lees("difficulty", k.moeilijkheid, 4);
+}
+
+void BewaarWillekeurig(const WillekeurigKeuze& k, Instellingenopslag& opslag)
+{
+    opslag.Schrijf(WillekeurigSleutel, "columns", std::to_string(k.kolommen));
+    opslag.Schrijf(WillekeurigSleutel, "rows", std::to_string(k.rijen));
+    opslag.Schrijf(WillekeurigSleutel, "colours", std::to_string(k.kleuren));
+    opslag.Schrijf(WillekeurigSleutel, "difficulty", std::to_string(k.moeilijkheid));
+}
+
+}  // namespace
 
 void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::string& programmaMap,
                        const std::string& werkMap)
@@ -36,6 +69,7 @@ void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::str
     t.instellingen.RecentPath = opslag.Lees("path", "RecentPath").value_or("");
     t.instellingen.RecentEmpty = opslag.Lees("path", "RecentEmpty").value_or("");
     t.instellingen.RecentModified = opslag.Lees("path", "RecentModified").value_or("");
+    LeesWillekeurig(t.instellingen.Willekeurig, opslag);
 
     t.instellingen.ProgrammaMap = programmaMap;
     t.instellingen.InstellingenPlek = opslag.Plek();
@@ -72,6 +106,7 @@ bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)
     opslag.Schrijf("path", "RecentPath", t.instellingen.RecentPath);
     opslag.Schrijf("path", "RecentEmpty", t.instellingen.RecentEmpty);
     opslag.Schrijf("path", "RecentModified", t.instellingen.RecentModified);
+    BewaarWillekeurig(t.instellingen.Willekeurig, opslag);
     if (!opslag.Bewaar()) Bericht(t, BerichtInstellingenNietBewaard, opslag.Plek());
     return true;
 }

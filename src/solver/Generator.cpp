@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
+#include <random>
 #include <stdexcept>
 
 #include "model/Ontwerp.h"
@@ -379,6 +381,14 @@ Generatie Genereer(const GeneratorOpties& opties)
     if (opties.moeilijkheid < 1 || opties.moeilijkheid > 4) throw std::invalid_argument("the difficulty is 1 to 4");
     Maker m(opties);
     return m.Maak();
+}
+
+std::uint64_t TrekZaad()
+{
+    std::random_device rd;
+    const auto tijd = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    Dobbelsteen d((static_cast<std::uint64_t>(rd()) << 32 ^ rd()) ^ tijd);
+    return d.Volgende() % 1000000000u;
 }
 
 Puzzel PuzzelVanGeneratie(const Generatie& g)

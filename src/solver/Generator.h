@@ -68,6 +68,10 @@ struct Generatie {
 // picture nearest the difficulty asked.
 inline constexpr int MaxGeneratorPogingen = 600;
 
+// A seed nobody chose, from the machine's random device and the clock; below
+// a thousand million, so that it is short enough to pass on.
+std::uint64_t TrekZaad();
+
 // Throws std::invalid_argument when a setting is out of its range.
 Generatie Genereer(const GeneratorOpties& opties);
 

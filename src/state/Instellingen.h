@@ -1,9 +1,11 @@
 #pragma once
-// What the program keeps between runs: the recent files and the folders the
-// file dialogs start in.
+// What the program keeps between runs: the recent files, the folders the
+// file dialogs start in, and the last settings of a random puzzle.
 
 #include <array>
 #include <string>
+
+#include "state/WillekeurigScherm.h"
 
 namespace tr {
 
@@ -20,6 +22,7 @@ struct Instellingen {
     std::string ProgrammaMap;  // the program's own folder: language files and help
     std::string InstellingenPlek;  // where the settings are kept (shown by the information message)
     std::array<RecentBestand, 10> RecenteBestanden{};  // entries 1..9; 0 unused
+    WillekeurigKeuze Willekeurig;  // its seed is not kept: each puzzle draws its own
 };
 
 }  // namespace tr

@@ -1,7 +1,8 @@
 #pragma once
-// A per-user key-value store with the three keys of the program: "mru"
-// (values "1".."9"), "language" (value "language") and "path" (values
-// "RecentPath", "RecentEmpty", "RecentModified").
+// A per-user key-value store with the keys of the program: "mru" (values
+// "1".."9"), "language" (value "language"), "path" (values "RecentPath",
+// "RecentEmpty", "RecentModified") and "random" (the random puzzle's
+// "columns", "rows", "colours" and "difficulty").
 
 #include <map>
 #include <optional>

@@ -17,6 +17,7 @@
 #include "model/Beeld.h"
 #include "editing/BordContext.h"
 #include "state/EigenschappenScherm.h"
+#include "state/WillekeurigScherm.h"
 #include "text/BerichtScherm.h"
 
 namespace tr {
@@ -130,6 +131,7 @@ class Scherm : public BerichtScherm,
                public BewerkScherm,
                public GebeurtenisScherm,
                public EigenschappenScherm,
+               public WillekeurigScherm,
                public VensterScherm {
 public:
     // The preview and the editing rules ask for the same repaint.

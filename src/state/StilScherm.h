@@ -42,6 +42,7 @@ public:
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog&) override { return std::nullopt; }
     std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog&) override { return std::nullopt; }
     std::optional<std::size_t> KiesLid(const LedenVraag&) override { return std::nullopt; }
+    std::optional<WillekeurigKeuze> VraagWillekeurig(const WillekeurigVraag&) override { return std::nullopt; }
     GedecodeerdBeeld DecodeerAfbeelding(const std::string&) override { return {}; }
     bool VoorbeeldGetoond() override { return false; }
     void ToonVoorbeeld() override {}

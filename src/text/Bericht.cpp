@@ -154,6 +154,10 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtVreemdNietGelezen, V(Fout, Set::OkHelp, HelpAndereVormen, {I(5200), NL, T1, L(" "), T2, L(".")})},
         // T1 the file, T2 the totals
         {BerichtVreemdeTotalen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5027), NL, T2, NL, I(5216)})},
+        // The random puzzle. T1 the difficulty it has.
+        {BerichtZaadOngeldig, V(Fout, Set::OkHelp, HelpWillekeurig, {I(5332)})},
+        {BerichtWillekeurigBezig, NietModaal(Oplossen, Set::Annuleer, HelpWillekeurig, {I(5331), L(" 0 %")})},
+        {BerichtAndereMoeilijkheid, V(Mededeling, Set::OkHelp, HelpWillekeurig, {I(5333), T1, L(".")})},
         {BerichtVrij, V(Mededeling, Set::Ok, Alle, {T1})},
     };
     return catalogus;
@@ -169,6 +173,7 @@ const std::map<int, std::vector<Stuk>>& Bijwerkingen()
         {BerichtVoortgangSlot, {I(5009), L(" "), T1, L(", "), I(5051)}},  // T1 the pass: the final phase of line logic
         {BerichtAfbeeldingVoortgang, {I(5154), L(" "), T1, L(" %")}},     // T1 the percentage done
         {BerichtVolledigBezig, {I(5300), L(" "), T1}},  // T1 the seconds so far
+        {BerichtWillekeurigBezig, {I(5331), L(" "), T1, L(" %")}},  // T1 the percentage of attempts made
         {BerichtVrij, {T1}},
     };
     return bijwerkingen;

@@ -86,6 +86,9 @@ enum BerichtSoort : int {
     BerichtInstellingenOnbruikbaar = 951,
     BerichtVreemdNietGelezen = 960,     // a .non or XML puzzle refused, and why
     BerichtVreemdeTotalen = 961,        // a foreign puzzle opened whose colour totals differ
+    BerichtZaadOngeldig = 962,          // the random puzzle's seed is no number we take
+    BerichtWillekeurigBezig = 963,      // the generator's progress line
+    BerichtAndereMoeilijkheid = 964,    // a random puzzle made, at another difficulty than asked
     BerichtVolledigBezig = 970,         // the full solver's progress line
     BerichtVolledigUniek = 971,         // exactly one solution, and how hard
     BerichtVolledigMeerdere = 972,      // more than one solution; how many cells differ
@@ -111,5 +114,7 @@ inline constexpr int HelpAlleBerichten = 100;
 inline constexpr int HelpVolledig = 37;
 inline constexpr int HelpAfdrukken = 4;
 inline constexpr int HelpAndereVormen = 42;
+// The page on making a random puzzle.
+inline constexpr int HelpWillekeurig = 45;
 
 }  // namespace tr

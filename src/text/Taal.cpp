@@ -41,6 +41,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1002, "Invoeren", "&Gegevens invoeren"},
     {1003, "Ontwerpen", "&Puzzel ontwerpen"},
     {1030, "VanAfbeelding", "Van &afbeelding…"},
+    {1031, "Willekeurig", "&Willekeurige puzzel…"},
     {1004, "Openen", "&Openen ..."},
     {1005, "Opslaan", "Op&slaan"},
     {1006, "Opslaanals", "Opslaan a&ls ..."},
@@ -72,6 +73,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1200, "hint:InvoerenToolButton", "Voer een nieuwe puzzel in"},
     {1201, "hint:OntwerpenToolButton", "Ontwerp een nieuwe puzzel"},
     {1230, "hint:VanAfbeelding", "Maak een nieuw ontwerp van een afbeelding"},
+    {1231, "hint:Willekeurig", "Laat een nieuwe puzzel met precies één oplossing maken"},
     {1240, "hint:Exporteren", "Schrijf de puzzel als .non- of XML-bestand"},
     {1202, "hint:OpenenToolButton", "Open een puzzel"},
     {1203, "hint:OpslaanToolButton", "Sla de puzzel op"},
@@ -197,6 +199,7 @@ std::vector<int> MaakAlleIds()
     for (int id = 5150; id <= 5154; ++id) ids.push_back(id);  // reading images: causes, message, progress
     for (int id = 5200; id <= 5217; ++id) ids.push_back(id);  // foreign puzzle files: message, causes, totals
     for (int id = 5300; id <= 5314; ++id) ids.push_back(id);  // the full solver: outcomes, difficulty names
+    for (int id = 5320; id <= 5333; ++id) ids.push_back(id);  // the random puzzle: dialog, progress, messages
     for (int id = 4100; id <= 4108; ++id) ids.push_back(id);  // the list of the puzzles of a file
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);

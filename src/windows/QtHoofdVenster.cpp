@@ -62,6 +62,7 @@
 #include "windows/QtIconen.h"
 #include "windows/QtKolomRijVenster.h"
 #include "windows/QtLedenVenster.h"
+#include "windows/QtWillekeurigVenster.h"
 #include "windows/QtVensterNaam.h"
 
 namespace tr {
@@ -727,6 +728,13 @@ std::optional<std::size_t> THoofdForm::KiesLid(const LedenVraag& v)
     TLedenForm lijst(v, this);
     lijst.bijHelp = [this](int context) { ToonHelp(context); };
     return lijst.Kies();
+}
+
+std::optional<WillekeurigKeuze> THoofdForm::VraagWillekeurig(const WillekeurigVraag& v)
+{
+    TWillekeurigForm dialoog(v, this);
+    dialoog.bijHelp = [this](int context) { ToonHelp(context); };
+    return dialoog.Vraag();
 }
 
 GedecodeerdBeeld THoofdForm::DecodeerAfbeelding(const std::string& inhoud) { return DecodeerBeeld(inhoud); }

@@ -85,6 +85,7 @@ public:
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override;
     std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog& d) override;
     std::optional<std::size_t> KiesLid(const LedenVraag& v) override;
+    std::optional<WillekeurigKeuze> VraagWillekeurig(const WillekeurigVraag& v) override;
     GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) override;
     bool VoorbeeldGetoond() override;
     void ToonVoorbeeld() override;

@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -10,11 +9,10 @@
 
 namespace tr {
 
-TLedenForm::TLedenForm(const LedenVraag& vraag, QWidget* ouder) : QDialog(ouder), helpContext_(vraag.helpContext)
+TLedenForm::TLedenForm(const LedenVraag& vraag, QWidget* ouder) : THulpDialoog(vraag.helpContext, ouder)
 {
     setObjectName("LedenForm");
     setWindowTitle(QString::fromStdString(vraag.titel));
-    setModal(true);
 
     uitleg_ = new QLabel(QString::fromStdString(vraag.uitleg), this);
     uitleg_->setObjectName("UitlegLabel");
@@ -41,19 +39,7 @@ TLedenForm::TLedenForm(const LedenVraag& vraag, QWidget* ouder) : QDialog(ouder)
     if (lijst_->topLevelItemCount() > 0) lijst_->setCurrentItem(lijst_->topLevelItem(0));
     connect(lijst_, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
 
-    auto* knoppen = new QDialogButtonBox(this);
-    openen_ = knoppen->addButton(QString::fromStdString(vraag.openen), QDialogButtonBox::AcceptRole);
-    openen_->setObjectName("OpenenButton");
-    openen_->setDefault(true);
-    auto* annuleer = knoppen->addButton(QString::fromStdString(vraag.annuleer), QDialogButtonBox::RejectRole);
-    annuleer->setObjectName("AnnuleerButton");
-    auto* help = knoppen->addButton(QString::fromStdString(vraag.help), QDialogButtonBox::HelpRole);
-    help->setObjectName("HelpButton");
-    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(knoppen, &QDialogButtonBox::helpRequested, this, [this] {
-        if (bijHelp) bijHelp(helpContext_);
-    });
+    QDialogButtonBox* knoppen = MaakKnoppen(vraag.openen, "OpenenButton", vraag.annuleer, vraag.help, openen_);
 
     auto* indeling = new QVBoxLayout(this);
     indeling->addWidget(uitleg_);
@@ -69,15 +55,6 @@ std::optional<std::size_t> TLedenForm::Kies()
     const int rij = lijst_->indexOfTopLevelItem(lijst_->currentItem());
     if (rij < 0) return std::nullopt;
     return static_cast<std::size_t>(rij);
-}
-
-void TLedenForm::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
-        if (bijHelp) bijHelp(helpContext_);
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 }  // namespace tr

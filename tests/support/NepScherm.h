@@ -49,6 +49,7 @@ public:
     std::deque<std::optional<std::string>> opslaan;    // answers of the save dialog; default cancel
     std::deque<std::optional<GekozenBestand>> opslaanType;  // answers of the save dialog with file types; default cancel
     std::deque<std::optional<std::size_t>> leden;      // answers of the list of a file's puzzles; default cancel
+    std::deque<std::optional<WillekeurigKeuze>> willekeurig;  // answers of the random puzzle's dialog; default cancel
     std::function<void()> bijGebeurtenissen;          // run by VerwerkGebeurtenissen
     bool voorbeeldGetoond = false;
     // What decoding gives, by the bytes of the file; other bytes are no image.
@@ -58,6 +59,7 @@ public:
     std::vector<BerichtVerzoek> berichten;
     std::vector<std::string> bijgewerkt;
     std::vector<BestandDialoog> dialogen;
+    std::vector<WillekeurigVraag> willekeurigVragen;
     std::vector<LedenVraag> ledenVragen;
     int berichtGesloten = 0;
     std::array<std::optional<bool>, static_cast<int>(tr::Commando::Aantal)> commandos{};
@@ -154,6 +156,11 @@ public:
     {
         ledenVragen.push_back(v);
         return Volgende(leden);
+    }
+    std::optional<WillekeurigKeuze> VraagWillekeurig(const WillekeurigVraag& v) override
+    {
+        willekeurigVragen.push_back(v);
+        return Volgende(willekeurig);
     }
     GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) override
     {

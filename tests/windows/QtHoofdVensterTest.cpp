@@ -44,6 +44,7 @@
 #include "windows/QtBordVlak.h"
 #include "windows/QtHelpVenster.h"
 #include "windows/QtVoorbeeldVenster.h"
+#include "support/QtGebruiker.h"
 #include "windows/QtHoofdVenster.h"
 #include "windows/QtVensterNaam.h"
 
@@ -610,26 +611,8 @@ TEST_F(Venster, VanAfbeeldingInHetMenuNieuwOpentDeAfbeeldingAlsOntwerp)
         getypt = true;
         QTimer::singleShot(0, naam, [naam] { QTest::keyClick(naam, Qt::Key_Return); });
     });
-    // The Bestand menu opened on the menu bar, then Nieuw and Van afbeelding
-    // by their underlined letters (Alt and a letter does not reach the menu
-    // bar on the offscreen platform).
-    v->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
-    QAction* bestandMenu = v->menuBar()->actions().value(0);
-    ASSERT_NE(bestandMenu, nullptr);
-    v->menuBar()->setActiveAction(bestandMenu);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-    QWidget* bestand = QApplication::activePopupWidget();
-    ASSERT_EQ(bestand, bestandMenu->menu());
-    QTest::keyClick(bestand, Qt::Key_N);  // "&Nieuw", "&New"
-    ASSERT_TRUE(QTest::qWaitFor([bestand] { return QApplication::activePopupWidget() != bestand; }));
-    QWidget* nieuw = QApplication::activePopupWidget();
-    ASSERT_NE(nieuw, nullptr);
-    ASSERT_NE(nieuw, bestand);
-    const QKeySequence letter = QKeySequence::mnemonic(v->actie(Commando::VanAfbeelding)->text());
-    ASSERT_FALSE(letter.isEmpty());
-    QTest::keyClick(nieuw, letter[0].key());
-    QApplication::processEvents();
+    // The Bestand menu opened on the menu bar, then Nieuw and Van afbeelding.
+    KiesInBestandMenu(v.get(), {QString::fromStdString(t.teksten.Geef(1001)), v->actie(Commando::VanAfbeelding)->text()});
     gebruiker.Stop();
 
     EXPECT_TRUE(getypt);

@@ -33,6 +33,7 @@
 #include "state/StilScherm.h"
 #include "windows/QtHoofdVenster.h"
 #include "windows/QtLedenVenster.h"
+#include "support/QtGebruiker.h"
 
 namespace tr {
 namespace {
@@ -50,55 +51,6 @@ std::string Inhoud(const QString& pad)
     std::ifstream in(pad.toStdString(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// The user, one step a window: each step waits until `klaar` finds its
-// modal window, then acts on it. After five seconds without progress
-// whatever is open is closed, so that a run never hangs.
-class Gebruiker {
-public:
-    struct Stap {
-        std::function<QWidget*()> klaar;
-        std::function<void(QWidget*)> doe;
-    };
-    explicit Gebruiker(std::deque<Stap> stappen) : stappen_(std::move(stappen))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (stappen_.empty()) return;
-            if (++tikken_ > 500) {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-                return;
-            }
-            if (QWidget* w = stappen_.front().klaar()) {
-                auto doe = std::move(stappen_.front().doe);
-                stappen_.pop_front();
-                tikken_ = 0;
-                doe(w);
-            }
-        });
-        timer_.start(10);
-    }
-    std::size_t Over() const { return stappen_.size(); }
-
-    static QWidget* Bestandsdialoog() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
-    static QWidget* Lijst() { return qobject_cast<TLedenForm*>(QApplication::activeModalWidget()); }
-
-    // Types `naam` in a file dialog's name field and presses Enter, posted
-    // so that the timer ticks on in the windows the Enter opens.
-    static void TypNaam(QWidget* w, const QString& naam)
-    {
-        auto* veld = w->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(veld, nullptr);
-        veld->setFocus();
-        QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(veld, naam);
-        QTimer::singleShot(0, veld, [veld] { QTest::keyClick(veld, Qt::Key_Return); });
-    }
-
-private:
-    std::deque<Stap> stappen_;
-    QTimer timer_;
-    int tikken_ = 0;
-};
 
 struct VreemdVenster : ::testing::Test {
     QTemporaryDir map;
@@ -136,23 +88,6 @@ struct VreemdVenster : ::testing::Test {
         QDropEvent los(QPointF(punt), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(doel, &los);
         return {true, los.isAccepted()};
-    }
-
-    // Opens the Bestand menu on the menu bar and presses the underlined
-    // letter of `c`.
-    void KiesInBestandMenu(Commando c)
-    {
-        v->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
-        QAction* bestand = v->menuBar()->actions().value(0);
-        ASSERT_NE(bestand, nullptr);
-        v->menuBar()->setActiveAction(bestand);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-        QWidget* menu = QApplication::activePopupWidget();
-        const QKeySequence letter = QKeySequence::mnemonic(v->actie(c)->text());
-        ASSERT_FALSE(letter.isEmpty());
-        QTest::keyClick(menu, letter[0].key());
-        QApplication::processEvents();
     }
 };
 
@@ -205,7 +140,7 @@ TEST_F(VreemdVenster, DeLijstVanEenBundel)
         std::vector<QStringList> rijen;
         t().instellingen.RecentPath = map.path().toStdString() + "/";
         Gebruiker gebruiker({{&Gebruiker::Bestandsdialoog, [](QWidget* w) { Gebruiker::TypNaam(w, "twee.nonpack"); }},
-                             {&Gebruiker::Lijst, [&](QWidget* w) {
+                             {&Modaal<TLedenForm>, [&](QWidget* w) {
                                   auto* l = static_cast<TLedenForm*>(w);
                                   for (int i = 0; i < l->Lijst()->topLevelItemCount(); ++i) {
                                       const QTreeWidgetItem* rij = l->Lijst()->topLevelItem(i);
@@ -246,7 +181,7 @@ TEST_F(VreemdVenster, ExporterenNaarNonEnXml)
                                   for (int i = 0; i < stappen; ++i) QTest::keyClick(typen, Qt::Key_Down);
                                   Gebruiker::TypNaam(w, "uit");
                               }}});
-        KiesInBestandMenu(Commando::Exporteren);
+        KiesInBestandMenu(v.get(), {v->actie(Commando::Exporteren)->text()});
         ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !QApplication::activeModalWidget(); }));
 
         EXPECT_EQ(soorten, 2);

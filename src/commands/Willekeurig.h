@@ -1,0 +1,23 @@
+#pragma once
+// Bestand > Nieuw > Willekeurige puzzel: the generator makes a puzzle with
+// exactly one solution, which opens for solving with its picture as example.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tr {
+
+struct Toepassing;
+
+// Asks about unsaved changes, then for the size, colours, difficulty and
+// seed, makes the puzzle under a progress line that Annuleer and Escape stop,
+// and opens it for solving as "random-SEED", not yet saved anywhere. A seed
+// that is not a number is refused and the dialog shown again; a cancelled
+// dialog or run leaves the puzzle that was open as it was.
+void WillekeurigClick(Toepassing& t);
+
+// A seed typed in the dialog: digits only, at most 2^64 - 1.
+std::optional<std::uint64_t> LeesZaad(const std::string& tekst);
+
+}  // namespace tr
