@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "commands/PuzzelLezen.h"
@@ -20,6 +21,7 @@
 #include "commands/OplosCommando.h"
 #include "commands/Oplossen.h"
 #include "model/Palet.h"
+#include "solver/Tip.h"
 #include "solver/Volledig.h"
 #include "state/StilScherm.h"
 #include "state/Toepassing.h"
@@ -33,6 +35,7 @@ using namespace tr;
 constexpr const char* Gebruik =
     "Usage: tegelraadsel-solve [-o OUTPUT] [-v] [--strict] PUZZLE[#N]\n"
     "       tegelraadsel-solve --full [--limit SECONDS] [-o OUTPUT] PUZZLE[#N]\n"
+    "       tegelraadsel-solve --hint PUZZLE[#N]\n"
     "       tegelraadsel-solve --list PUZZLE\n"
     "       tegelraadsel-solve --version\n"
     "\n"
@@ -67,6 +70,15 @@ constexpr const char* Gebruik =
     "             one (and in how many cells two of them differ) or none, and how\n"
     "             hard it is (1 to 4). Exit status 0 exactly one solution, 1 none,\n"
     "             more than one or stopped, 2 as below\n"
+    "  --hint     give one hint for the board as the file holds it: the line\n"
+    "             whose own logic decides cells not yet on the board, with the\n"
+    "             simplest reason (\"Row 7\"; then the cells it decides as\n"
+    "             ROW,COLUMN=LETTER, from 1, A..C a colour and . empty; then why).\n"
+    "             Exit status 0 a line decides cells (or nothing is left), 1 no\n"
+    "             single line does (the hint then names a cell that trying out\n"
+    "             decides, or says that search is needed), the board cannot be,\n"
+    "             or it has cells that differ from the solution the file\n"
+    "             carries; 2 as below\n"
     "  --limit SECONDS  with --full, stop after this many seconds (default 60;\n"
     "             0: no limit)\n"
     "  -h, --help show this text\n"
@@ -205,6 +217,38 @@ int VolledigOplossen(Toepassing& t, const PuzzelKeuze& keuze, const std::string&
     return r.uitkomst == VolUitkomst::Uniek ? 0 : 1;
 }
 
+char TipLetter(std::uint8_t inhoud) { return inhoud == VolLeeg ? '.' : static_cast<char>('A' + inhoud - 1); }
+
+// --hint: one hint for the board as the file holds it, judged against the
+// solution the file carries, if any.
+int TipGeven(Toepassing& t, const PuzzelKeuze& keuze)
+{
+    std::optional<Tip> tip;
+    const bool zonderFout = VoerUit(t, [&] {
+        if (LeesPuzzelBestand(t, keuze.pad, XmlLezer(), keuze.nummer) != Verloop::Gelukt) return;
+        tip = ZoekTip(VolPuzzelUitGetallen(t.puzzel), TipBord(t.puzzel), TipOplossing(t.puzzel));
+    });
+    if (!zonderFout || !tip) return 2;
+    const int breedte = t.puzzel.Kolommen;
+    auto vak = [&](int v, std::uint8_t inhoud) {
+        return std::to_string(v / breedte + 1) + "," + std::to_string(v % breedte + 1) + "=" + TipLetter(inhoud);
+    };
+    if (tip->soort == TipSoort::Lijn) {
+        std::cout << TipLijnNaam(t.teksten, tip->lijnSoort, tip->lijn) << "\n";
+        std::string vakken;
+        for (const TipVak& v : tip->vakken) {
+            if (!vakken.empty()) vakken += ' ';
+            vakken += vak(v.vak, v.waarde);
+        }
+        std::cout << vakken << "\n";
+    } else if (tip->soort == TipSoort::MeerdereLijnen) {
+        std::cout << vak(tip->vak, tip->waarde) << "\n";
+    }
+    std::cout << TipUitleg(t.teksten, *tip) << "\n";
+    if (!UitvoerGeschreven()) return 2;
+    return tip->soort == TipSoort::Lijn || tip->soort == TipSoort::Opgelost ? 0 : 1;
+}
+
 }  // namespace
 
 int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeurtenis)
@@ -215,6 +259,7 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
     bool strikt = false;
     bool lijst = false;
     bool volledig = false;
+    bool tip = false;
     double limiet = 60;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -232,6 +277,8 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
             lijst = true;
         } else if (a == "--strict") {
             strikt = true;
+        } else if (a == "--hint") {
+            tip = true;
         } else if (a == "--full") {
             volledig = true;
         } else if (a == "--limit") {
@@ -276,6 +323,7 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
         return UitvoerGeschreven() ? 0 : 2;
     }
 
+    if (tip) return TipGeven(t, keuze);
     if (volledig) return VolledigOplossen(t, keuze, uitvoer, limiet);
 
     // A fault inside the program is reported (message 937) like any other

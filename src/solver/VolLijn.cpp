@@ -73,15 +73,22 @@ bool VolLijnRekenaar::Los(const VolGetal* g, int k, std::uint8_t* m, int n)
 
     verschil_.assign(4 * (W + 1), 0);
     int* d = verschil_.data();
+    eersteBegin_.assign(static_cast<std::size_t>(k), n);
+    laatsteEinde_.assign(static_cast<std::size_t>(k), -1);
     for (int b = 0; b < k; ++b) {
         const int L = g[b].lengte;
         const int c = g[b].kleur;
         int* dc = d + static_cast<std::size_t>(c) * (W + 1);
+        int eerste = n, laatste = -1;
         for (int s = 0; s + L <= n; ++s)
             if (past(c, s, s + L) && linksGoed(b, s) && rechtsGoed(b, s + L)) {
                 ++dc[s];
                 --dc[s + L];
+                eerste = std::min(eerste, s);
+                laatste = s + L - 1;
             }
+        eersteBegin_[static_cast<std::size_t>(b)] = eerste;
+        laatsteEinde_[static_cast<std::size_t>(b)] = laatste;
     }
     int som[4] = {0, 0, 0, 0};
     for (int i = 0; i < n; ++i) {

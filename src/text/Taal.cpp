@@ -200,6 +200,8 @@ std::vector<int> MaakAlleIds()
     for (int id = 5200; id <= 5217; ++id) ids.push_back(id);  // foreign puzzle files: message, causes, totals
     for (int id = 5300; id <= 5314; ++id) ids.push_back(id);  // the full solver: outcomes, difficulty names
     for (int id = 5320; id <= 5333; ++id) ids.push_back(id);  // the random puzzle: dialog, progress, messages
+    for (int id = 5400; id <= 5417; ++id) ids.push_back(id);  // the hint that says why
+    for (int id = 5430; id <= 5439; ++id) ids.push_back(id);  // pieces of its sentences
     for (int id = 4100; id <= 4108; ++id) ids.push_back(id);  // the list of the puzzles of a file
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);

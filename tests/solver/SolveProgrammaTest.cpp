@@ -327,5 +327,32 @@ TEST(SolveProgrammaFout, EenInterneFoutGeeftBericht937EnStatus2)
     EXPECT_EQ(uit, "") << "no board after a fault";
 }
 
+// --hint: the line, its cells and why; 1 when no line alone decides a cell or
+// the board has a cell that differs from the file's solution; 2 when the file
+// cannot be read.
+TEST_F(SolveProgramma, TipMetRegelVakkenEnUitleg)
+{
+    struct Geval {
+        const char* bestand;
+        int status;
+        std::string uit;
+    };
+    const Geval gevallen[] = {
+        {"bezig.trfm", 0,
+         "Row 5\n5,1=A 5,2=A\nRow 5: the numbers A2 A2 need at least 5 of the 5 cells from 1 to 5, so wherever they lie, "
+         "the A2 always covers cells 1 to 2.\n"},
+        {"fout_vak.trfm", 1, "One cell on the board differs from the solution. Find errors shows it.\n"},
+        {"tip_proberen.trfe", 1,
+         "1,1=.\nNo line decides a cell on its own now. Try out the cell in row 1, column 1: if it were coloured, line logic "
+         "would leave column 2 no way to place its numbers, so it is empty.\n"},
+        {"bestaat_niet.trfe", 2, ""},
+    };
+    for (const Geval& g : gevallen) {
+        const Uitvoer u = Start("--hint " + Fixture(g.bestand));
+        EXPECT_EQ(u.status, g.status) << g.bestand;
+        EXPECT_EQ(u.uit, g.uit) << g.bestand;
+    }
+}
+
 }  // namespace
 }  // namespace tr::test

@@ -1,0 +1,105 @@
+#pragma once
+// A hint that says why: from the board as it stands, one line whose own
+// logic decides cells that are not on the board yet, with the simplest
+// reason that decides them and the numbers that reason needs; or, when no
+// single line decides anything, one cell that trying it out decides.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Puzzel.h"
+#include "solver/Volledig.h"
+#include "text/Teksten.h"
+
+namespace tr {
+
+enum class TipSoort {
+    Opgelost,        // nothing left to decide
+    FoutOpBord,      // cells on the board disagree with the solution (fouten)
+    Tegenspraak,     // line logic finds no placement in this line
+    Lijn,            // one line decides cells
+    MeerdereLijnen,  // no line alone decides anything; trying out one cell does
+    Zoeken,          // neither: the puzzle needs search from here
+};
+
+// From the simplest to the most general.
+enum class TipReden {
+    Overlap,              // a number's leftmost and rightmost places overlap
+    Afgesloten,           // a run on the board is complete: its ends are empty
+    TeKleineRuimte,       // a gap between empty cells too small for every number
+    Onbereikbaar,         // cells that no number can reach
+    KleurenZonderRuimte,  // overlap in a line whose neighbours of different colours may touch
+    Algemeen,             // every placement of the numbers agrees
+};
+
+// A decided cell: its place in the line (from 0), the board cell (row-major,
+// from 0) and the content (0 empty, 1..3 a colour).
+struct TipVak {
+    int plek = 0;
+    int vak = 0;
+    std::uint8_t waarde = 0;
+    bool operator==(const TipVak&) const = default;
+};
+
+// What the explanation names. Cells are 1-based places in the line.
+struct TipGetallen {
+    VolGetal getal;         // the number the reason is about
+    int getalNummer = -1;   // its place among the line's numbers, from 0
+    VolGetal ander;         // Onbereikbaar: the number after the gap
+    int anderNummer = -1;   // -1: the gap is after the last number
+    int van = 0;            // Overlap: the cells the numbers fit in; Afgesloten: the run;
+    int tot = 0;            // TeKleineRuimte: the gap; Onbereikbaar: the last end of getal and
+                            // the first start of ander (0 and length + 1 at the line's ends)
+    int nodig = 0;          // Overlap: the cells the numbers need at least
+    bool langste = false;   // Afgesloten: the run is as long as the longest number of its colour
+};
+
+struct Tip {
+    TipSoort soort = TipSoort::Opgelost;
+    // Lijn and Tegenspraak: the line; MeerdereLijnen: the line that had no
+    // placement when the cell was tried out.
+    LijnSoort lijnSoort = LijnSoort::Geen;
+    int lijn = -1;  // from 0
+    TipReden reden = TipReden::Algemeen;
+    std::vector<TipVak> vakken;  // Lijn: the cells the reason decides, in line order
+    TipGetallen getallen;
+    VolLijnGetallen lijnGetallen;  // the numbers of lijn
+    int kleuren = 1;               // of the puzzle: whether numbers need their letter
+    // MeerdereLijnen: the cell (row-major), the content it gets, and the content
+    // that, tried out, left lijn without a placement.
+    int vak = -1;
+    int vakRij = -1, vakKolom = -1;  // of vak, from 0
+    std::uint8_t waarde = 0;
+    std::uint8_t proefWaarde = 0;
+    std::vector<int> fouten;  // FoutOpBord: the wrong cells, row-major
+};
+
+// The board is row-major: VolOnbeslist unknown, 0 a dot (known empty), 1..3 a
+// colour. The solution, when given, is row-major 0..3; a board with cells that
+// disagree with it is never reasoned from. Throws std::invalid_argument when
+// the board or solution does not fit the puzzle's size.
+Tip ZoekTip(const VolPuzzel& puzzel, const std::vector<std::uint8_t>& bord,
+            const std::vector<std::uint8_t>& oplossing = {});
+
+// The hint of one line alone (cellen: the line's board contents as above):
+// soort Lijn with the reason and cells, Tegenspraak, or Opgelost when the line
+// decides nothing new. vak of each cell is its place; lijn is not set.
+Tip LijnTip(const VolLijnGetallen& getallen, const std::vector<std::uint8_t>& cellen, int kleuren = 1);
+
+// The cells one simple rule decides in a line on its own (none for Algemeen,
+// or when no placement fits), whether or not it is the rule a hint would name.
+std::vector<TipVak> RegelVakken(TipReden reden, const VolLijnGetallen& getallen, const std::vector<std::uint8_t>& cellen,
+                                int kleuren = 1);
+
+// The board and solution of a puzzle in the model: its cells, its example
+// picture (empty when it has none).
+std::vector<std::uint8_t> TipBord(const Puzzel& p);
+std::vector<std::uint8_t> TipOplossing(const Puzzel& p);
+
+// The line's name, 1-based: "Row 7", "Column 3" (klein: "row 7").
+std::string TipLijnNaam(const Teksten& teksten, LijnSoort soort, int lijn, bool klein = false);
+// The hint in one or two sentences.
+std::string TipUitleg(const Teksten& teksten, const Tip& tip);
+
+}  // namespace tr
