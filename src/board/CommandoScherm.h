@@ -34,6 +34,7 @@ enum class Commando {
     ZoekFouten,
     OplossenZonder,
     VolledigOplossen,  // solve completely from the clues: search, uniqueness, difficulty
+    Tip,               // one line's next cells, and why
     Info,
     Aantal
 };

@@ -1,5 +1,7 @@
 #include "board/Tekenen.h"
 
+#include <algorithm>
+
 #include "board/BordScherm.h"
 #include "board/Doek.h"
 #include "board/Geometrie.h"
@@ -17,6 +19,7 @@ constexpr Rgb Geel = 0xFFFF00;
 constexpr Rgb Kastanje = 0x800000;  // behind yellow numbers, which would not show on white
 constexpr Rgb Blauw = 0x0000FF;
 constexpr Rgb Rood = 0xFF0000;
+constexpr Rgb Oranje = 0xFF8C00;  // the hint: apart from every colour a cell can have
 
 void Vierkant(Doek& d, int x, int y, int s) { d.Rechthoek(x, y, x + s, y + s); }
 
@@ -263,6 +266,41 @@ void TekenVerschillen(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetPen(Zwart, 1);
 }
 
+void TekenTip(Doek& d, const Puzzel& p, const Weergave& w)
+{
+    const auto& tip = w.TipOpBord;
+    if (w.Modus != Modus::Oplossen || tip.soort == LijnSoort::Geen) return;
+    const int S = w.VakGrootte, C = p.Kolommen, R = p.Rijen;
+    const bool rij = tip.soort == LijnSoort::Rijen;
+    if (tip.lijn < 1 || tip.lijn > (rij ? R : C)) return;
+    const int eerste = rij ? (tip.lijn - 1) * C + 1 : tip.lijn;
+    const int laatste = rij ? tip.lijn * C : (R - 1) * C + tip.lijn;
+    if (static_cast<std::size_t>(laatste) > p.Vakken.size()) return;
+    const TVak& a = p.Vak(eerste);
+    const TVak& z = p.Vak(laatste);
+    d.ZetKwast(Oranje, KwastStijl::Leeg);
+    d.ZetPen(Oranje, 3);
+    d.Rechthoek(a.Links - 1, a.Boven - 1, z.Links + S + 2, z.Boven + S + 2);
+    const int rand = std::max(2, S / 6);
+    for (const auto& [k, inhoud] : tip.vakken) {
+        if (k < 1 || static_cast<std::size_t>(k) > p.Vakken.size()) continue;
+        const TVak& v = p.Vak(k);
+        if (inhoud == VakInhoud::Stip) {
+            const int m = std::max(2, S / 4);
+            d.ZetPen(Oranje, 1);
+            d.ZetKwast(Oranje, KwastStijl::Vol);
+            d.Rechthoek(v.Links + (S - m) / 2 + 1, v.Boven + (S - m) / 2 + 1, v.Links + (S - m) / 2 + 1 + m,
+                        v.Boven + (S - m) / 2 + 1 + m);
+        } else {
+            d.ZetPen(PuzzelKleurRGB(KleurNaarPuzzelKleur(p, inhoud)), rand);
+            d.ZetKwast(Wit, KwastStijl::Leeg);
+            d.Rechthoek(v.Links + 1 + rand, v.Boven + 1 + rand, v.Links + S + 1 - rand, v.Boven + S + 1 - rand);
+        }
+    }
+    d.ZetKwast(Wit, KwastStijl::Vol);
+    d.ZetPen(Zwart, 1);
+}
+
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s)
 {
     if (w.Modus != Modus::GeenPuzzel) {
@@ -272,6 +310,7 @@ void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s)
         TekenGetallen(d, p, w);
         TekenBlokLijnen(d, p, w);
         TekenRand(d, w);
+        TekenTip(d, p, w);
     }
     s.Herteken();
 }

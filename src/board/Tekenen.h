@@ -20,6 +20,10 @@ void TekenRand(Doek& d, const Weergave& w);
 // The cells in which two solutions of a design differ, framed in red.
 void TekenVerschillen(Doek& d, const Puzzel& p, const Weergave& w);
 
+// The hint on the board: its line framed in orange, each cell it decides
+// outlined in the colour it gets, or with an orange dot when it is empty.
+void TekenTip(Doek& d, const Puzzel& p, const Weergave& w);
+
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s);
 
 }  // namespace tr

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board/BordScherm.h"
@@ -70,6 +71,13 @@ struct Weergave {
     // Cells (numbered from 1) in which two solutions of the design differ,
     // marked on the design until it is next changed.
     std::vector<int> OntwerpVerschillen;
+    // The hint shown on the board in solving mode until the board next
+    // changes: its line framed, and the cells it decides with what they get.
+    struct TipMarkering {
+        LijnSoort soort = LijnSoort::Geen;  // Geen: no hint shown
+        int lijn = 0;                        // from 1
+        std::vector<std::pair<int, VakInhoud>> vakken;  // cell (from 1), and its content (Stip: empty)
+    } TipOpBord;
     int SelectieBegin = 0;
     int SelectieEinde = 0;
     LijnSoort SelectieSoort = LijnSoort::Geen;

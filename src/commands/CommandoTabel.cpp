@@ -121,8 +121,11 @@ constexpr CommandoRegel kTabel[] = {
     {.commando = VolledigOplossen, .naam = "VolledigOplossen", .tekst = 1070, .menu = MenuPlek::Help,
      .toetsen = {Ctrl(FunctieToets(9))}, .icoon = "volledigoplossen", .standen = "-----+",
      .uitvoeren = VolledigOplossenClick},
+    // A second press fills in what the hint shows.
+    {.commando = Tip, .naam = "Tip", .tekst = 1071, .hint = 1241, .menu = MenuPlek::Help, .toetsen = {Ctrl('H')},
+     .knopNaam = "TipToolButton", .knopPlek = 12, .icoon = "tip", .standen = "-----+", .uitvoeren = TipClick},
     {.commando = Info, .naam = "Info", .tekst = 1067, .hint = 1213, .menu = MenuPlek::Help, .toetsen = {Ctrl('I')},
-     .knopNaam = "InfoToolButton", .knopPlek = 12, .icoon = "info", .uitvoeren = InfoClick},
+     .knopNaam = "InfoToolButton", .knopPlek = 13, .icoon = "info", .uitvoeren = InfoClick},
 };
 
 consteval bool EenRegelPerCommando()

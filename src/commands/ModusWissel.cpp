@@ -143,6 +143,7 @@ void ZetModus(Toepassing& t, ModusVerzoek verzoek)
     Puzzel& p = t.puzzel;
     Weergave& w = t.weergave;
     w.OntwerpVerschillen.clear();
+    w.TipOpBord = {};
 
     // The history of gestures belongs to the old situation.
     BordContext ctx = Context(t);

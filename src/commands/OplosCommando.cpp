@@ -14,6 +14,9 @@
 #include "model/Ontwerp.h"
 #include "commands/Oplossen.h"
 #include "model/Palet.h"
+#include "commands/VoorbeeldCommandos.h"
+#include "editing/Muis.h"
+#include "solver/Tip.h"
 #include "solver/Volledig.h"
 #include "state/Toepassing.h"
 
@@ -186,7 +189,77 @@ void TestOntwerp(Toepassing& t)
     if (t.weergave.Modus == Modus::OntwerpTest) TerugNaarOntwerp(t, ontwerp);
 }
 
+// How long the hint may look for the solution of a puzzle that carries none.
+constexpr auto TipOplossingLimiet = 10s;
+
+VakInhoud TipInhoud(std::uint8_t waarde)
+{
+    return waarde == VolLeeg ? VakInhoud::Stip : VakInhoudVan(waarde);
+}
+
+// Fills in the cells the hint on the board decides, as one gesture that
+// Ongedaan maken takes back.
+void PasTipToe(Toepassing& t)
+{
+    const auto vakken = t.weergave.TipOpBord.vakken;
+    BordContext ctx = Context(t);
+    StartOngedaanStap(ctx, StapVakken);  // the hint goes from the board with it
+    Puzzel& p = t.puzzel;
+    for (const auto& [k, inhoud] : vakken)
+        if (k >= 1 && static_cast<std::size_t>(k) <= p.Vakken.size()) ZetVak(p, t.bewerking, k, inhoud);
+    p.Gewijzigd = Bewaarstaat::Veranderd;
+    TekenBord(t);
+    t.scherm.VernieuwVoorbeeld();
+    if (p.VoorbeeldAanwezig && PuzzelOpgelost(p)) Bericht(t, BerichtOpgelost);
+}
+
 }  // namespace
+
+void TipClick(Toepassing& t)
+{
+    if (t.weergave.Modus != Modus::Oplossen || t.bewerking.SolverBezig) return;
+    Weergave& w = t.weergave;
+    if (w.TipOpBord.soort != LijnSoort::Geen && !w.TipOpBord.vakken.empty()) {
+        PasTipToe(t);
+        return;
+    }
+    VolPuzzel vp;
+    try {
+        vp = VolPuzzelUitGetallen(t.puzzel);
+    } catch (const std::invalid_argument&) {
+        Bericht(t, BerichtVolledigGeen);
+        return;
+    }
+    // The solution tells a wrong cell on the board: the example, or else the
+    // one solution the full solver finds.
+    std::vector<std::uint8_t> oplossing = TipOplossing(t.puzzel);
+    if (oplossing.empty()) {
+        const VolResultaat r = LosVolledigInVenster(t, TipOplossingLimiet);
+        if (r.uitkomst == VolUitkomst::Uniek) oplossing = r.oplossingen.front();
+    }
+    const Tip tip = ZoekTip(vp, TipBord(t.puzzel), oplossing);
+    const std::string uitleg = TipUitleg(t.teksten, tip);
+    switch (tip.soort) {
+    case TipSoort::FoutOpBord:
+        if (Bericht(t, BerichtTipFouten, uitleg) == Antwoord::Ja) ZoekFoutenClick(t);
+        return;
+    case TipSoort::Lijn:
+    case TipSoort::MeerdereLijnen: {
+        auto& markering = w.TipOpBord;
+        markering = {};
+        markering.soort = tip.lijnSoort;
+        markering.lijn = tip.lijn + 1;
+        if (tip.soort == TipSoort::Lijn)
+            for (const TipVak& v : tip.vakken) markering.vakken.emplace_back(v.vak + 1, TipInhoud(v.waarde));
+        else
+            markering.vakken.emplace_back(tip.vak + 1, TipInhoud(tip.waarde));
+        TekenBord(t);
+        if (Bericht(t, BerichtTip, uitleg) == Antwoord::Ja && w.TipOpBord.soort != LijnSoort::Geen) PasTipToe(t);
+        return;
+    }
+    default: Bericht(t, BerichtTipUitleg, uitleg); return;
+    }
+}
 
 std::string MoeilijkheidNaam(const Teksten& teksten, int niveau)
 {

@@ -21,6 +21,13 @@ void OplossenZonderClick(Toepassing& t);
 // example.
 void VolledigOplossenClick(Toepassing& t);
 
+// In solving mode: the hint. Wrong cells on the board are named, with the
+// offer to show them; otherwise one line where line logic decides cells not
+// yet on the board is framed, the cells it decides are outlined, and the
+// reason is told, with the offer to fill them in. A second press fills in
+// the cells still shown, as one gesture.
+void TipClick(Toepassing& t);
+
 // The name of a difficulty 1..4 in the current language.
 std::string MoeilijkheidNaam(const Teksten& teksten, int niveau);
 

@@ -14,7 +14,7 @@ constexpr Commando GeblokkeerdeCommandos[] = {
     Commando::Openen,            Commando::Opslaan,          Commando::Opslaanals,       Commando::Voorbeeldopslaan,
     Commando::Exporteren,        Commando::Sluiten,          Commando::Afsluiten,        Commando::OngedaanMaken,
     Commando::Opnieuw,           Commando::GegevensAanpassen, Commando::OntwerpAanpassen, Commando::OplossenZonder,
-    Commando::VolledigOplossen,
+    Commando::VolledigOplossen,  Commando::Tip,
 };
 
 

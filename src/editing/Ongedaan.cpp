@@ -78,6 +78,13 @@ void StartOngedaanStap(BordContext& c, std::uint8_t soort)
     WisOpnieuw(c);
 }
 
+void VergeetTip(BordContext& c)
+{
+    if (c.weergave.TipOpBord.soort == LijnSoort::Geen) return;
+    c.weergave.TipOpBord = {};
+    MarkeerBord(c);
+}
+
 void ZetVak(Puzzel& p, Bewerking& b, int k, VakInhoud kleurCode)
 {
     TVak& v = p.Vak(k);
@@ -108,6 +115,7 @@ void OngedaanMakenClick(BordContext& c)
     Puzzel& p = c.puzzel;
     if (b.SolverBezig) return;
     StopGebaar(b);
+    VergeetTip(c);
     auto& stappen = b.OngedaanStappen;
     const TOngedaanStap stap = stappen[0];
 
@@ -140,6 +148,7 @@ void OpnieuwClick(BordContext& c)
     Puzzel& p = c.puzzel;
     if (b.SolverBezig || b.OpnieuwStappen.empty()) return;
     StopGebaar(b);
+    VergeetTip(c);
     const TOpnieuwStap opnieuw = b.OpnieuwStappen.back();
     b.OpnieuwStappen.pop_back();
 
@@ -171,6 +180,7 @@ void WisOpnieuw(BordContext& c)
 {
     c.bewerking.OpnieuwStappen.clear();
     c.scherm.ZetOpnieuw(false);
+    VergeetTip(c);
 }
 
 }  // namespace tr

@@ -20,6 +20,9 @@ void NieuweOngedaanStap(Bewerking& b);
 // redone.
 void StartOngedaanStap(BordContext& c, std::uint8_t soort);
 
+// The hint shown on the board goes once the board changes.
+void VergeetTip(BordContext& c);
+
 // Sets cell k to the contents and records its old palette index in the
 // newest step. Nothing is recorded between an undo and the next gesture, nor
 // past the step's last entry; the cell is set all the same. No repaint.
@@ -41,6 +44,7 @@ void OpnieuwClick(BordContext& c);
 void WisOngedaan(BordContext& c);
 
 // Forgets what can be redone and disables redo: a new gesture, a solver run.
+// The hint shown on the board goes with it.
 void WisOpnieuw(BordContext& c);
 
 }  // namespace tr

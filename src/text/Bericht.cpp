@@ -158,6 +158,10 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtZaadOngeldig, V(Fout, Set::OkHelp, HelpWillekeurig, {I(5332)})},
         {BerichtWillekeurigBezig, NietModaal(Oplossen, Set::Annuleer, HelpWillekeurig, {I(5331), L(" 0 %")})},
         {BerichtAndereMoeilijkheid, V(Mededeling, Set::OkHelp, HelpWillekeurig, {I(5333), T1, L(".")})},
+        // The hint. T1 its explanation.
+        {BerichtTip, V(Vraag, Set::JaNeeHelp, HelpTip, {T1, NL, NL, I(5440)})},
+        {BerichtTipFouten, V(Vraag, Set::JaNeeHelp, HelpTip, {T1, L(" "), I(5441)})},
+        {BerichtTipUitleg, V(Mededeling, Set::OkHelp, HelpTip, {T1})},
         {BerichtVrij, V(Mededeling, Set::Ok, Alle, {T1})},
     };
     return catalogus;

@@ -97,6 +97,9 @@ enum BerichtSoort : int {
     BerichtOntwerpUniek = 975,          // a design that needs more than line logic, proven unique
     BerichtOntwerpMeerdere = 976,       // a design with more than one solution
     BerichtOntwerpOnbeslist = 977,      // a design whose uniqueness was not decided in time
+    BerichtTip = 980,                   // the hint, shown on the board: fill it in?
+    BerichtTipFouten = 981,             // the hint finds wrong cells: see them?
+    BerichtTipUitleg = 982,             // the hint has nothing to fill in, and says why
     BerichtVrij = 1000,                 // free text
 };
 
@@ -114,6 +117,8 @@ inline constexpr int HelpAlleBerichten = 100;
 inline constexpr int HelpVolledig = 37;
 inline constexpr int HelpAfdrukken = 4;
 inline constexpr int HelpAndereVormen = 42;
+// The page on the hint.
+inline constexpr int HelpTip = 46;
 // The page on making a random puzzle.
 inline constexpr int HelpWillekeurig = 45;
 

@@ -66,6 +66,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1066, "OplossenZonder", "&Oplossen"},
     {1067, "Info", "&Informatie"},
     {1070, "VolledigOplossen", "&Volledig oplossen"},
+    {1071, "Tip", "Ti&p"},
     {1100, "ToepassingsTitel", ""},
     {1101, "HelpBestand", "TegelraadselHelp.chm"},
     {1102, "Hoofdvenster", "Tegelraadsel"},
@@ -75,6 +76,7 @@ constexpr VensterTekst Hoofdvenster[] = {
     {1230, "hint:VanAfbeelding", "Maak een nieuw ontwerp van een afbeelding"},
     {1231, "hint:Willekeurig", "Laat een nieuwe puzzel met precies één oplossing maken"},
     {1240, "hint:Exporteren", "Schrijf de puzzel als .non- of XML-bestand"},
+    {1241, "hint:TipToolButton", "Toon een lijn waarin iets te beslissen valt, en waarom"},
     {1202, "hint:OpenenToolButton", "Open een puzzel"},
     {1203, "hint:OpslaanToolButton", "Sla de puzzel op"},
     {1204, "hint:AfdrukkenToolButton", "Druk de puzzel af"},
@@ -202,6 +204,7 @@ std::vector<int> MaakAlleIds()
     for (int id = 5320; id <= 5333; ++id) ids.push_back(id);  // the random puzzle: dialog, progress, messages
     for (int id = 5400; id <= 5417; ++id) ids.push_back(id);  // the hint that says why
     for (int id = 5430; id <= 5439; ++id) ids.push_back(id);  // pieces of its sentences
+    for (int id = 5440; id <= 5441; ++id) ids.push_back(id);  // the hint's questions in the window
     for (int id = 4100; id <= 4108; ++id) ids.push_back(id);  // the list of the puzzles of a file
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);

@@ -201,6 +201,9 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtVolledigGeen, 973, volledig}, {BerichtVolledigGestopt, 974, volledig},
         {BerichtOntwerpUniek, 975, ontwerpVraag}, {BerichtOntwerpMeerdere, 976, ontwerpVraag},
         {BerichtOntwerpOnbeslist, 977, ontwerpVraag},
+        {BerichtTip, 980, BerichtOpmaak{TitelVraag, 5, HelpTip, true}},
+        {BerichtTipFouten, 981, BerichtOpmaak{TitelVraag, 5, HelpTip, true}},
+        {BerichtTipUitleg, 982, BerichtOpmaak{TitelMededeling, 8, HelpTip, true}},
         {BerichtVrij, 1000, mededeling},
     };
     std::vector<BerichtSoort> getoond;

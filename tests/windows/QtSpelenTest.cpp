@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include "app/QtInstellingen.h"
@@ -19,6 +20,7 @@
 #include "windows/QtBordVlak.h"
 #include "windows/QtHelpVenster.h"
 #include "windows/QtHoofdVenster.h"
+#include "support/QtGebruiker.h"
 
 #include <QTextBrowser>
 #include <filesystem>
@@ -221,6 +223,54 @@ TEST(Help, F1OpentDeHelpBijHetOplossen)
     EXPECT_TRUE(v.helpVenster()->isVisible());
     EXPECT_TRUE(v.helpVenster()->browser()->source().toLocalFile().endsWith("/41.html"));
     EXPECT_EQ(v.helpVenster()->windowTitle(), "Solving");
+}
+
+// The hint by its key: its line framed in orange on the board while the
+// message asks; No leaves it there, the tool button fills it in, and one
+// Ctrl+Z takes it all back.
+TEST_F(Spelen, TipMetToetsKnopEnOngedaanMaken)
+{
+    Open("huis.trfe");
+    const auto oranje = [this] {
+        const QImage b = v->bordBeeld();
+        int n = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) n += (b.pixel(x, y) & 0xFFFFFFu) == 0xFF8C00u;
+        return n;
+    };
+    const int ervoor = oranje();
+    int tijdens = 0;
+    Gebruiker gebruiker({{[] {
+                              QWidget* w = QApplication::activeModalWidget();
+                              return w && w->objectName() == "BerichtForm" ? w : nullptr;
+                          },
+                          [&](QWidget* w) {
+                              tijdens = oranje();
+                              QTest::mouseClick(w->findChild<QPushButton*>("NeeButton"), Qt::LeftButton);
+                          }}});
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    QTest::keyClick(v.get(), Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !QApplication::activeModalWidget(); }));
+    QApplication::processEvents();
+
+    EXPECT_EQ(ervoor, 0);
+    EXPECT_GT(tijdens, 0);
+    const auto markering = t().weergave.TipOpBord;
+    ASSERT_FALSE(markering.vakken.empty());
+    for (const auto& [k, inhoud] : markering.vakken) EXPECT_EQ(t().puzzel.Vak(k).Kleur, VakInhoud::Wit);
+
+    auto* knop = v->findChild<QToolButton*>("TipToolButton");
+    ASSERT_NE(knop, nullptr);
+    QTest::mouseClick(knop, Qt::LeftButton);
+    QApplication::processEvents();
+    for (const auto& [k, inhoud] : markering.vakken) EXPECT_EQ(t().puzzel.Vak(k).Kleur, inhoud);
+    EXPECT_EQ(oranje(), 0);
+
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
+    for (const auto& [k, inhoud] : markering.vakken) EXPECT_EQ(t().puzzel.Vak(k).Kleur, VakInhoud::Wit);
 }
 
 }  // namespace
