@@ -20,6 +20,9 @@ void TekenRand(Doek& d, const Weergave& w);
 // The cells in which two solutions of a design differ, framed in red.
 void TekenVerschillen(Doek& d, const Puzzel& p, const Weergave& w);
 
+// The keyboard's cell cursor, a frame inside its cell, once it is shown.
+void TekenCursor(Doek& d, const Puzzel& p, const Weergave& w);
+
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s);
 
 }  // namespace tr
