@@ -5,6 +5,7 @@
 
 #include "editing/Schuiven.h"
 #include "editing/Toetsen.h"
+#include "text/Berichten.h"
 #include "BewerkOpzet.h"
 
 namespace tr::test {

@@ -16,38 +16,16 @@
 #include "windows/QtBordVlak.h"
 #include "windows/QtHoofdVenster.h"
 #include "windows/QtVensterMaat.h"
+#include "SpelOpzet.h"
 
 namespace tr {
 namespace {
 
-const std::string kVoorbeelden = std::string(TR_SOURCE_DIR) + "/examples/";
-
-struct Toetsenbord : ::testing::Test {
-    QTemporaryDir map;
-    std::unique_ptr<THoofdForm> v;
-
-    void Open(const std::string& voorbeeld)
-    {
-        v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
-        v->resize(1000, 800);
-        v->show();
-        QApplication::processEvents();
-        OpenOpdrachtregel(v->toepassing(), kVoorbeelden + voorbeeld);
-        QApplication::processEvents();
-    }
-    Toepassing& t() { return v->toepassing(); }
-    BordVlak* vlak() { return v->bordVlak(); }
+struct Toetsenbord : SpelOpzet {
     void Toets(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(vlak(), k, m); }
     std::pair<int, int> Cursor() { return {t().weergave.CursorRij, t().weergave.CursorKolom}; }
     const TVak& Cel(int rij, int kolom) { return t().puzzel.Vak(rij, kolom); }
-    VakInhoud Kleur(int rij, int kolom) { return Cel(rij, kolom).Kleur; }
-    // The centre of a cell in the board area's coordinates.
-    QPoint Midden(int rij, int kolom)
-    {
-        const int h = t().weergave.VakGrootte / 2;
-        return vlak()->BordPlek() + QPoint(Cel(rij, kolom).Links + h, Cel(rij, kolom).Boven + h);
-    }
-    // A pixel of the cursor's frame (its yellow ring) and of the cell's middle.
+    // A pixel where the cursor's frame has its yellow ring.
     QRgb Rand(int rij, int kolom) { return v->bordBeeld().pixel(Cel(rij, kolom).Links + 1, Cel(rij, kolom).Boven + 5) & 0xFFFFFFu; }
     // The board area's view: below the tool bar strip, beside the bars.
     QRect View()
@@ -75,8 +53,8 @@ TEST_F(Toetsenbord, DeCursorVerschijntPasNaGebruikVanHetToetsenbord)
     EXPECT_EQ(Cursor(), std::make_pair(1, 1)) << "a puzzle opens with the cursor on the first cell";
     const QImage voor = v->bordBeeld().copy();
     // The mouse alone paints and frames nothing of the cursor.
-    QTest::mouseClick(vlak(), Qt::LeftButton, {}, Midden(2, 3));
-    QTest::mouseClick(vlak(), Qt::LeftButton, {}, Midden(2, 3));  // and back to white
+    QTest::mouseClick(vlak(), Qt::LeftButton, {}, Vak(2, 3));
+    QTest::mouseClick(vlak(), Qt::LeftButton, {}, Vak(2, 3));  // and back to white
     QApplication::processEvents();
     EXPECT_EQ(Kleur(2, 3), VakInhoud::Wit);
     EXPECT_TRUE(v->bordBeeld() == voor) << "the board is pixel for pixel as before";
@@ -89,7 +67,7 @@ TEST_F(Toetsenbord, DeCursorVerschijntPasNaGebruikVanHetToetsenbord)
     EXPECT_FALSE(v->bordBeeld() == voor);
 
     // Now a click takes the frame along.
-    QTest::mouseClick(vlak(), Qt::LeftButton, {}, Midden(5, 6));
+    QTest::mouseClick(vlak(), Qt::LeftButton, {}, Vak(5, 6));
     QApplication::processEvents();
     EXPECT_EQ(Rand(5, 6), 0xFFFF00u);
     EXPECT_NE(Rand(2, 4), 0xFFFF00u);
@@ -204,8 +182,8 @@ TEST_F(Toetsenbord, EenSleepVoorbijDeRandSchuiftEnVerft)
     while (zichtbaar < 80 && view.contains(CelRect(3, zichtbaar + 1))) ++zichtbaar;
     ASSERT_LT(zichtbaar, 40);
 
-    QTest::mousePress(vlak(), Qt::LeftButton, {}, Midden(3, 2));
-    const QPoint buiten(view.right() + 40, Midden(3, 2).y());
+    QTest::mousePress(vlak(), Qt::LeftButton, {}, Vak(3, 2));
+    const QPoint buiten(view.right() + 40, Vak(3, 2).y());
     QTest::mouseMove(vlak(), buiten);
     QTest::qWait(600);
     QTest::mouseMove(vlak(), buiten);
