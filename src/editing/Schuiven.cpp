@@ -56,8 +56,11 @@ std::pair<int, int> InBeeld(const Weergave& w, int x, int y)
 
 void SleepBeweeg(BordContext& c, int x, int y)
 {
-    const auto [bx, by] = InBeeld(c.weergave, x, y);
-    MuisBeweeg(c, bx - c.weergave.BordLinks, by - c.weergave.BordBoven);
+    const Weergave& w = c.weergave;
+    // Only a drag that paints cells is held at the edge; ticking numbers and
+    // selecting lines go on wherever the pointer is.
+    const auto [bx, by] = c.bewerking.SleepSoort == SleepVakken ? InBeeld(w, x, y) : std::pair{x, y};
+    MuisBeweeg(c, bx - w.BordLinks, by - w.BordBoven);
 }
 
 void ToonPlek(BordContext& c, int links, int boven)

@@ -22,9 +22,9 @@ void ToonPlek(BordContext& c, int links, int boven);
 int SleepSchuifStap(int punt, int begin, int eind, int vakGrootte);
 
 // A move of a drag that began on the board picture, the pointer at (x, y) of
-// the client area: the point is kept inside the view along each axis the
-// board scrolls on, so that a drag past the edge goes on at the edge and
-// paints no cell out of sight.
+// the client area. For a drag that paints cells the point is kept inside the
+// view along each axis the board scrolls on, so that a drag past the edge
+// goes on at the edge and paints no cell out of sight.
 void SleepBeweeg(BordContext& c, int x, int y);
 
 // One tick of a cell drag held at the edge, the pointer at (x, y) of the

@@ -57,6 +57,9 @@ TEST_F(Toetsenbord, DeCursorVerschijntPasNaGebruikVanHetToetsenbord)
     QTest::mouseClick(vlak(), Qt::LeftButton, {}, Vak(2, 3));  // and back to white
     QApplication::processEvents();
     EXPECT_EQ(Kleur(2, 3), VakInhoud::Wit);
+    QTest::mouseMove(vlak(), Vak(2, 3));
+    QEvent weg(QEvent::Leave);  // the pointer leaves: the hover frames of the clicks go
+    QApplication::sendEvent(vlak(), &weg);
     EXPECT_TRUE(v->bordBeeld() == voor) << "the board is pixel for pixel as before";
     EXPECT_EQ(Cursor(), std::make_pair(2, 3)) << "the click moved the cursor, unseen";
 
