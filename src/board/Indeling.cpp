@@ -242,6 +242,7 @@ void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau)
     if (ToontVakken(modus)) TekenVakken(d, p, w);
     TekenBlokLijnen(d, p, w);
     TekenRand(d, w);
+    TekenCursor(d, p, w);
     s.Herteken();
 }
 

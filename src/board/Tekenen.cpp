@@ -301,6 +301,26 @@ void TekenTip(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetPen(Zwart, 1);
 }
 
+void TekenCursor(Doek& d, const Puzzel& p, const Weergave& w)
+{
+    if (!w.CursorGetoond || (w.Modus != Modus::Ontwerpen && w.Modus != Modus::Oplossen)) return;
+    if (w.CursorRij < 1 || w.CursorRij > p.Rijen || w.CursorKolom < 1 || w.CursorKolom > p.Kolommen) return;
+    const std::size_t k = static_cast<std::size_t>(w.CursorRij - 1) * static_cast<std::size_t>(p.Kolommen) +
+                          static_cast<std::size_t>(w.CursorKolom);
+    if (k > p.Vakken.size()) return;
+    const TVak& v = p.Vak(static_cast<int>(k));
+    const int S = w.VakGrootte;
+    // Black, yellow, black: one of them stands out on any cell colour.
+    d.ZetKwast(Wit, KwastStijl::Leeg);
+    const Rgb ringen[] = {Zwart, Geel, Zwart};
+    for (int i = 0; i < 3; ++i) {
+        d.ZetPen(ringen[i], 1);
+        d.Rechthoek(v.Links + i, v.Boven + i, v.Links + S - i, v.Boven + S - i);
+    }
+    d.ZetKwast(Wit, KwastStijl::Vol);
+    d.ZetPen(Blauw, 1);
+}
+
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s)
 {
     if (w.Modus != Modus::GeenPuzzel) {
@@ -311,6 +331,7 @@ void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s)
         TekenBlokLijnen(d, p, w);
         TekenRand(d, w);
         TekenTip(d, p, w);
+        TekenCursor(d, p, w);
     }
     s.Herteken();
 }

@@ -24,6 +24,9 @@ void TekenVerschillen(Doek& d, const Puzzel& p, const Weergave& w);
 // outlined in the colour it gets, or with an orange dot when it is empty.
 void TekenTip(Doek& d, const Puzzel& p, const Weergave& w);
 
+// The keyboard's cell cursor, a frame inside its cell, once it is shown.
+void TekenCursor(Doek& d, const Puzzel& p, const Weergave& w);
+
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s);
 
 }  // namespace tr

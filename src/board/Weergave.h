@@ -83,6 +83,12 @@ struct Weergave {
     LijnSoort SelectieSoort = LijnSoort::Geen;
     int MuisRij = 0;
     int MuisKolom = 0;
+    // The keyboard's cell cursor in designing and solving (row and column
+    // from 1). Its frame shows only once the keyboard has moved or used it,
+    // so that a board played by mouse alone looks as it always did.
+    int CursorRij = 1;
+    int CursorKolom = 1;
+    bool CursorGetoond = false;
 
     // Which view the preview window shows.
     int VoorbeeldWeergave = 3;  // closed; board/Voorbeeld.h names the views

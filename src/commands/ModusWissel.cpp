@@ -161,6 +161,15 @@ void ZetModus(Toepassing& t, ModusVerzoek verzoek)
     t.bewerking.AnkerVak = 0;
     w.MuisRij = 0;
     w.MuisKolom = 0;
+    // A new situation: the cursor waits on the first cell, hidden, and no
+    // keyboard drag goes on.
+    w.CursorRij = w.CursorKolom = 1;
+    w.CursorGetoond = false;
+    if (t.bewerking.ToetsSleep) {
+        t.bewerking.ToetsSleep = false;
+        t.bewerking.LinksIngedrukt = false;
+        t.bewerking.StartVak = 0;
+    }
 
     ZetCommandos(w, t.scherm, verzoek, p.VoorbeeldAanwezig);
     ZetTitel(t.scherm, r.geenPuzzel ? t.teksten.ProgrammaTitel : PuzzelTitel(t.teksten, p));

@@ -78,6 +78,10 @@ struct Bewerking {
     bool GebaarStap = false;
     bool LijnenBewaard = false;
 
+    // A Shift-move of the keyboard cursor is painting as a left-button drag
+    // does; the left button counts as held until Shift goes up.
+    bool ToetsSleep = false;
+
     bool CijferGetypt = false;
     bool SolverBezig = false;  // the automatic solver is running
 

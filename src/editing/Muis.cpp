@@ -30,6 +30,9 @@ void ZetIngedrukt(Bewerking& b, MuisKnop knop, bool aan)
     (knop == MuisKnop::Links ? b.LinksIngedrukt : b.RechtsIngedrukt) = aan;
 }
 
+// The end of a gesture: the button went up.
+void LaatLos(BordContext& c, MuisKnop knop);
+
 bool GeldigVak(const Puzzel& p, int k) { return k >= 1 && static_cast<std::size_t>(k) <= p.AantalVakken(); }
 // The cells strictly between cells `van` and `naar` on the straight line
 // that joins their centres (Bresenham's steps, one cell at a time).
@@ -96,6 +99,10 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
     Weergave& w = c.weergave;
     Bewerking& b = c.bewerking;
     w.HuidigVak = 0;
+    // The keyboard goes on from the cell the mouse used last.
+    w.CursorRij = (vak - 1) / p.Kolommen + 1;
+    w.CursorKolom = (vak - 1) % p.Kolommen + 1;
+    if (w.CursorGetoond) MarkeerBord(c);
     if (!w.OntwerpVerschillen.empty()) {
         // The design changes: the marks of its two solutions no longer hold.
         w.OntwerpVerschillen.clear();
@@ -200,7 +207,7 @@ void DrukOpGetalOplossen(BordContext& c, MuisKnop knop, int nummer)
 // Solving, a drag that entered `vak`: the run from the start cell to it, in
 // the start cell's row or column; the lines are first put back as the press
 // left them, and the step keeps only what the press recorded.
-void SleepRun(BordContext& c, int vak, VakInhoud d, int x, int y)
+void SleepRun(BordContext& c, int vak, VakInhoud d)
 {
     Puzzel& p = c.puzzel;
     Weergave& w = c.weergave;
@@ -222,9 +229,8 @@ void SleepRun(BordContext& c, int vak, VakInhoud d, int x, int y)
     stap.AantalWijzigingen = std::min<std::uint8_t>(stap.AantalWijzigingen, 1);
     b.OngedaanPositie = 2;
 
-    const Rooster rooster = RoosterVan(p, w);
     if ((vak - 1) / C == (start - 1) / C) {
-        w.MuisRij = rooster.RijVanY(y);
+        w.MuisRij = (vak - 1) / C + 1;
         w.MuisKolom = 0;
         if (vak < start)
             for (int k = start - 1; k >= vak; --k) ZetVak(p, b, k, d);
@@ -233,7 +239,7 @@ void SleepRun(BordContext& c, int vak, VakInhoud d, int x, int y)
     }
     if (vak % C == start % C) {
         w.MuisRij = 0;
-        w.MuisKolom = rooster.KolomVanX(x);
+        w.MuisKolom = (vak - 1) % C + 1;
         if (vak < start)
             for (int i = 1; i <= (start - vak) / C; ++i) ZetVak(p, b, vak + (i - 1) * C, d);
         else
@@ -293,6 +299,7 @@ void MuisNeer(BordContext& c, MuisKnop knop, bool shift, int x, int y)
         c.scherm.FocusNaarVenster();
         return;
     }
+    EindToetsSleep(c);
     w.KolomVak = 0;
     w.RijVak = 0;
     const bool metVakken = w.Modus != Modus::Invoeren && w.Modus != Modus::GeenPuzzel;
@@ -311,7 +318,11 @@ void MuisNeer(BordContext& c, MuisKnop knop, bool shift, int x, int y)
     }
 }
 
-void MuisNeerBuitenBord(BordContext& c) { c.scherm.FocusNaarVenster(); }
+void MuisNeerBuitenBord(BordContext& c)
+{
+    EindToetsSleep(c);
+    c.scherm.FocusNaarVenster();
+}
 
 void MuisBeweeg(BordContext& c, int x, int y)
 {
@@ -323,25 +334,42 @@ void MuisBeweeg(BordContext& c, int x, int y)
         Zweef(c, x, y);
         return;
     }
-    const VakInhoud d = KleurVanKnop(p, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
+    if (b.ToetsSleep) return;  // the keyboard holds the left button: the pointer only hovers
     const int vak = VakOnderMuis(p, w, x, y);
-    if (GeldigVak(p, vak) && b.SleepSoort == SleepVakken && vak != b.LaatsteVak) {
-        if (w.Modus == Modus::Ontwerpen && b.GebaarStap) {
-            // Free-hand: every cell entered is an entry, also a repeated one.
-            // A quick move skips cells between two pointer events, so the
-            // straight segment from the last cell is painted, as a pen draws.
-            if (GeldigVak(p, b.LaatsteVak))
-                for (const int tussen : CellenTussen(p.Kolommen, b.LaatsteVak, vak)) ZetVak(p, b, tussen, d);
-            ZetVak(p, b, vak, d);
-            b.LaatsteVak = vak;
-            MarkeerBord(c);
-            MarkeerVoorbeeld(c, true);
-        } else if (w.Modus == Modus::Oplossen && b.LijnenBewaard) {
-            SleepRun(c, vak, d, x, y);
-        }
-    }
+    if (GeldigVak(p, vak)) SleepNaarVak(c, vak);
     const int nummer = GetalVakOnderMuis(p, w, x, y);
     if (nummer != 0 && nummer != b.LaatsteVak) SleepOverGetal(c, nummer);
+}
+
+void SleepNaarVak(BordContext& c, int vak)
+{
+    Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    Bewerking& b = c.bewerking;
+    if (!b.LinksIngedrukt && !b.RechtsIngedrukt) return;
+    if (!GeldigVak(p, vak) || b.SleepSoort != SleepVakken || vak == b.LaatsteVak) return;
+    const VakInhoud d = KleurVanKnop(p, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
+    if (w.Modus == Modus::Ontwerpen && b.GebaarStap) {
+        // Free-hand: every cell entered is an entry, also a repeated one.
+        // A quick move skips cells between two pointer events, so the
+        // straight segment from the last cell is painted, as a pen draws.
+        if (GeldigVak(p, b.LaatsteVak))
+            for (const int tussen : CellenTussen(p.Kolommen, b.LaatsteVak, vak)) ZetVak(p, b, tussen, d);
+        ZetVak(p, b, vak, d);
+        b.LaatsteVak = vak;
+        MarkeerBord(c);
+        MarkeerVoorbeeld(c, true);
+    } else if (w.Modus == Modus::Oplossen && b.LijnenBewaard) {
+        SleepRun(c, vak, d);
+    }
+}
+
+void VakNeer(BordContext& c, MuisKnop knop, int vak)
+{
+    if (c.bewerking.SolverBezig || knop == MuisKnop::Anders || !GeldigVak(c.puzzel, vak)) return;
+    c.weergave.KolomVak = 0;
+    c.weergave.RijVak = 0;
+    DrukOpVak(c, knop, false, vak);
 }
 
 void MuisBeweegBuitenBord(BordContext& c)
@@ -358,10 +386,25 @@ void MuisBeweegBuitenBord(BordContext& c)
 void MuisOp(BordContext& c, MuisKnop knop)
 {
     if (c.bewerking.SolverBezig) return;  // the board is the solver's while it runs
+    // The middle button takes no part in a gesture, so it cannot end one; nor
+    // can a button while the keyboard holds the left one.
+    if (knop == MuisKnop::Anders || c.bewerking.ToetsSleep) return;
+    LaatLos(c, knop);
+}
+
+void EindToetsSleep(BordContext& c)
+{
+    if (!c.bewerking.ToetsSleep) return;
+    c.bewerking.ToetsSleep = false;
+    LaatLos(c, MuisKnop::Links);
+}
+
+namespace {
+
+void LaatLos(BordContext& c, MuisKnop knop)
+{
     Puzzel& p = c.puzzel;
     Bewerking& b = c.bewerking;
-    // The middle button takes no part in a gesture, so it cannot end one.
-    if (knop == MuisKnop::Anders) return;
     ZetIngedrukt(b, knop, false);
     if (b.StartVak != 0 && b.OngedaanPositie == 1 && b.GebaarStap) {
         // A click that changed nothing: the cell had the button's colour.
@@ -375,6 +418,8 @@ void MuisOp(BordContext& c, MuisKnop knop)
         Bericht(c.teksten, c.berichten, p.Afbreken, BerichtOpgelost);
     b.StartVak = 0;
 }
+
+}  // namespace
 
 void OpenGetalPopup(BordContext& c, LijnSoort soort, bool meer, int nummer)
 {

@@ -29,6 +29,14 @@ void MuisBeweegBuitenBord(BordContext& c);
 // A button went up.
 void MuisOp(BordContext& c, MuisKnop knop);
 
+// The same gestures on a cell given by its number, for the keyboard: a plain
+// press on cell `vak`, and a drag of the held button entering cell `vak`.
+void VakNeer(BordContext& c, MuisKnop knop, int vak);
+void SleepNaarVak(BordContext& c, int vak);
+// Ends a drag of the keyboard (Bewerking::ToetsSleep) as the left button's
+// release ends a drag of the mouse; nothing when none goes on.
+void EindToetsSleep(BordContext& c);
+
 // Every cell agrees with the example picture; a white or dotted cell agrees
 // with a white example cell.
 bool PuzzelOpgelost(const Puzzel& p);

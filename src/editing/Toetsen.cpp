@@ -8,6 +8,7 @@
 #include "editing/BordContext.h"
 #include "editing/KleurKeuze.h"
 #include "editing/Muis.h"
+#include "editing/Schuiven.h"
 #include "model/Palet.h"
 #include "model/Puzzel.h"
 
@@ -126,63 +127,123 @@ void ToetsTekenen(BordContext& c, int toets, bool alt)
     }
 }
 
-// How far (a multiple of `stap`) to move an edge at `begin`..`eind` (window
-// coordinates) so that it lies within 0..`ruimte`, the start first.
-int Verschuiving(int begin, int eind, int ruimte, int stap)
+bool IsBeweging(int toets)
 {
-    stap = std::max(stap, 1);  // a step that goes nowhere could never bring the box into view
-    if (begin < 0) return (-begin + stap - 1) / stap * stap;
-    if (eind > ruimte) return -((eind - ruimte + stap - 1) / stap * stap);
-    return 0;
+    return toets == ToetsLinks || toets == ToetsRechts || toets == ToetsOmhoog || toets == ToetsOmlaag ||
+           toets == ToetsHome || toets == ToetsEnd;
 }
 
-void Schuif(BordScherm& s, Weergave& w, bool verticaal, int d)
+// Designing and solving: the cell cursor. Moves with Shift paint as a drag
+// of the left button, one gesture until Shift goes up; Space and Enter are a
+// click of the left and the right button on the cursor's cell.
+bool CursorToets(BordContext& c, int toets, ToetsStand stand)
 {
-    SchuifbalkStand& b = verticaal ? w.Verticaal : w.Horizontaal;
-    if (d == 0) return;
-    const int positie = d < 0 ? std::min(b.maximum, b.positie - d) : std::max(0, b.positie - d);
-    b.positie = positie;
-    s.ZetSchuifbalk(verticaal, b);
-    if (verticaal)
-        VerticalScrollBarChange(w, s, positie);
-    else
-        HorizontalScrollBarChange(w, s, positie);
+    Puzzel& p = c.puzzel;
+    Weergave& w = c.weergave;
+    Bewerking& b = c.bewerking;
+    const int R = p.Rijen, C = p.Kolommen;
+    if (R < 1 || C < 1 || p.AantalVakken() != static_cast<std::size_t>(R) * static_cast<std::size_t>(C)) return false;
+    if (!IsBeweging(toets) && toets != ToetsSpatie && toets != ToetsEnter) return false;
+    w.CursorRij = std::clamp(w.CursorRij, 1, R);
+    w.CursorKolom = std::clamp(w.CursorKolom, 1, C);
+    auto vak = [C, &w] { return (w.CursorRij - 1) * C + w.CursorKolom; };
+    const bool muisSleept = !b.ToetsSleep && (b.LinksIngedrukt || b.RechtsIngedrukt);
+
+    if (IsBeweging(toets)) {
+        if (!stand.shift) {
+            EindToetsSleep(c);
+        } else if (!b.ToetsSleep && !muisSleept) {
+            VakNeer(c, MuisKnop::Links, vak());
+            b.ToetsSleep = b.LinksIngedrukt;  // a left colour that paints nothing starts no drag
+        }
+        const CursorPlek naar = VolgendeCursorPlek({w.CursorRij, w.CursorKolom}, R, C, toets, stand.ctrl);
+        w.CursorRij = naar.rij;
+        w.CursorKolom = naar.kolom;
+        if (b.ToetsSleep) SleepNaarVak(c, vak());
+    } else {
+        EindToetsSleep(c);
+        if (!muisSleept) {
+            const MuisKnop knop = toets == ToetsSpatie ? MuisKnop::Links : MuisKnop::Rechts;
+            VakNeer(c, knop, vak());
+            MuisOp(c, knop);
+        }
+    }
+    w.CursorGetoond = true;
+    ToonCursor(c);
+    MarkeerBord(c);
+    return true;
 }
 
 }  // namespace
 
-void ToetsNeer(BordContext& c, int toets, bool alt)
+void ToetsNeer(BordContext& c, int toets, ToetsStand stand)
 {
     if (c.bewerking.SolverBezig) return;  // the board is the solver's while it runs
     switch (c.weergave.Modus) {
     case Modus::Invoeren:
+        if (toets >= ToetsHome && toets <= ToetsEnter) break;  // the cell cursor's keys
         ToetsInvoeren(c, toets);
         MarkeerBord(c);  // after every key, handled or not
         break;
     case Modus::Ontwerpen:
-    case Modus::Oplossen: ToetsTekenen(c, toets, alt); break;
+    case Modus::Oplossen:
+        if (CursorToets(c, toets, stand)) break;
+        EindToetsSleep(c);  // any other key ends a Shift-move
+        ToetsTekenen(c, toets, stand.alt);
+        break;
     default: break;
     }
 }
 
+void ToetsNeer(BordContext& c, int toets, bool alt) { ToetsNeer(c, toets, ToetsStand{.alt = alt}); }
+
+void ShiftLos(BordContext& c)
+{
+    if (c.bewerking.SolverBezig) return;
+    EindToetsSleep(c);
+}
+
+CursorPlek VolgendeCursorPlek(CursorPlek van, int rijen, int kolommen, int toets, bool ctrl)
+{
+    const int stap = ctrl ? 5 : 1;
+    CursorPlek naar = van;
+    switch (toets) {
+    case ToetsLinks: naar.kolom -= stap; break;
+    case ToetsRechts: naar.kolom += stap; break;
+    case ToetsOmhoog: naar.rij -= stap; break;
+    case ToetsOmlaag: naar.rij += stap; break;
+    case ToetsHome:
+        naar.kolom = 1;
+        if (ctrl) naar.rij = 1;
+        break;
+    case ToetsEnd:
+        naar.kolom = kolommen;
+        if (ctrl) naar.rij = rijen;
+        break;
+    default: break;
+    }
+    naar.rij = std::clamp(naar.rij, 1, std::max(rijen, 1));
+    naar.kolom = std::clamp(naar.kolom, 1, std::max(kolommen, 1));
+    return naar;
+}
+
+void ToonCursor(BordContext& c)
+{
+    const Puzzel& p = c.puzzel;
+    const Weergave& w = c.weergave;
+    const int vak = (w.CursorRij - 1) * p.Kolommen + w.CursorKolom;
+    if (w.CursorRij < 1 || w.CursorKolom < 1 || w.CursorKolom > p.Kolommen || vak > static_cast<int>(p.AantalVakken()))
+        return;
+    const TVak& v = p.Vak(vak);
+    ToonPlek(c, v.Links, v.Boven);
+}
+
 void ToonHuidigVak(BordContext& c)
 {
-    Weergave& w = c.weergave;
-    const int h = w.HuidigVak;
+    const int h = c.weergave.HuidigVak;
     if (h < 1 || static_cast<std::size_t>(h) > c.puzzel.AantalGetalVakken()) return;
     const TGetalVak& g = c.puzzel.GetalVak(h);
-    const int S = w.VakGrootte;
-    // A bar that is not shown has the whole board in view on its axis.
-    if (w.Horizontaal.zichtbaar) {
-        const int x = w.BordLinks + g.Links;
-        const int breedte = w.ClientBreedte - (w.Verticaal.zichtbaar ? SchuifbalkDikte : 0);
-        Schuif(c.bord, w, false, Verschuiving(x, x + S, breedte, w.Horizontaal.groteStap));
-    }
-    if (w.Verticaal.zichtbaar) {
-        const int y = w.BordBoven + g.Boven - w.StripHoogte;
-        const int hoogte = w.ClientHoogte - (w.Horizontaal.zichtbaar ? SchuifbalkDikte : 0) - w.StripHoogte;
-        Schuif(c.bord, w, true, Verschuiving(y, y + S, hoogte, w.Verticaal.groteStap));
-    }
+    ToonPlek(c, g.Links, g.Boven);
 }
 
 }  // namespace tr

@@ -134,4 +134,10 @@ void BordVlak::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
+void BordVlak::keyReleaseEvent(QKeyEvent* e)
+{
+    if (bijToetsLos) bijToetsLos(*e);
+    QWidget::keyReleaseEvent(e);
+}
+
 }  // namespace tr

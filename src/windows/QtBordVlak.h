@@ -35,6 +35,8 @@ public:
     std::function<void()> bijVerlaten;
     // A key went down while the board has the keyboard; true when it was used.
     std::function<bool(const QKeyEvent& e)> bijToets;
+    // A key went up while the board has the keyboard.
+    std::function<void(const QKeyEvent& e)> bijToetsLos;
 
     // Top-left corner of the board picture in this widget.
     void ZetBordPlek(QPoint plek);
@@ -59,6 +61,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     QPoint bordPlek_;

@@ -22,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QScrollBar>
 #include <QToolBar>
@@ -42,6 +43,7 @@
 #include "commands/Invoegen.h"
 #include "editing/KleurKeuze.h"
 #include "editing/Muis.h"
+#include "editing/Schuiven.h"
 #include "editing/Toetsen.h"
 #include "board/Afdruk.h"
 #include "board/QtAfdruk.h"
@@ -64,6 +66,7 @@
 #include "windows/QtLedenVenster.h"
 #include "windows/QtWillekeurigVenster.h"
 #include "windows/QtVensterNaam.h"
+#include "windows/QtVensterMaat.h"
 
 namespace tr {
 
@@ -140,7 +143,11 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
 {
     setObjectName("HoofdForm");
     setWindowIcon(ProgrammaIcoon());
-    resize(1040, 740);  // room for both tool bars side by side
+    // Room for both tool bars side by side, as far as the screen has room.
+    const QRect beschikbaar = screen() ? screen()->availableGeometry() : QRect();
+    const QSize eerste = PasInBeschikbaar(QSize(1040, 740), beschikbaar);
+    resize(eerste);
+    if (eerste != QSize(1040, 740)) move(beschikbaar.topLeft());
     MaakBordVlak();
     MaakMenus();
     MaakWerkbalken();
@@ -204,6 +211,18 @@ void THoofdForm::MaakBordVlak()
     vlak_->bijVerlaten = [this] { BordGebeurtenis([](BordContext& c) { MuisBeweegBuitenBord(c); }); };
     vlak_->bijMuisOp = [this](Qt::MouseButton knop) { MuisOpVlak(knop); };
     vlak_->bijToets = [this](const QKeyEvent& e) { return ToetsOpVlak(e); };
+    vlak_->bijToetsLos = [this](const QKeyEvent& e) {
+        if (e.key() == Qt::Key_Shift && !e.isAutoRepeat()) BordGebeurtenis([](BordContext& c) { ShiftLos(c); });
+    };
+    // A drag held at the edge of the view scrolls the board on.
+    sleepTimer_ = new QTimer(this);
+    sleepTimer_->setInterval(SleepTikMs);
+    connect(sleepTimer_, &QTimer::timeout, this, [this] {
+        bool verder = false;
+        if (sleepOpBord_)
+            BordGebeurtenis([&](BordContext& c) { verder = SchuifTijdensSlepen(c, sleepPunt_.x(), sleepPunt_.y()); });
+        if (!verder) sleepTimer_->stop();
+    });
 }
 
 namespace {
@@ -230,6 +249,11 @@ int ToetsVan(const QKeyEvent& e)
     case Qt::Key_Down: return ToetsOmlaag;
     case Qt::Key_Escape: return ToetsEscape;
     case Qt::Key_Menu: return ToetsMenu;
+    case Qt::Key_Home: return ToetsHome;
+    case Qt::Key_End: return ToetsEnd;
+    case Qt::Key_Space: return ToetsSpatie;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ToetsEnter;
     default: return 0;
     }
 }
@@ -276,25 +300,36 @@ void THoofdForm::MuisBeweegOpVlak(QPoint punt, Qt::MouseButtons knoppen)
     // the pointer goes.
     const bool opBord = OpBordBeeld(bord);
     if (!sleepOpBord_ && !opBord && knoppen != Qt::NoButton) return;
+    const bool slepen = sleepOpBord_ && knoppen != Qt::NoButton;
     BordGebeurtenis([&](BordContext& c) {
-        if (sleepOpBord_ || opBord)
+        if (slepen)
+            SleepBeweeg(c, punt.x(), punt.y());
+        else if (sleepOpBord_ || opBord)
             MuisBeweeg(c, bord.x(), bord.y());
         else
             MuisBeweegBuitenBord(c);
     });
+    if (slepen) {
+        sleepPunt_ = punt;
+        if (!sleepTimer_->isActive()) sleepTimer_->start();
+    }
 }
 
 void THoofdForm::MuisOpVlak(Qt::MouseButton knop)
 {
     BordGebeurtenis([&](BordContext& c) { MuisOp(c, KnopVan(knop)); });
     if (QGuiApplication::mouseButtons() == Qt::NoButton) sleepOpBord_ = false;
+    if (!t_.bewerking.LinksIngedrukt && !t_.bewerking.RechtsIngedrukt) sleepTimer_->stop();
 }
 
 bool THoofdForm::ToetsOpVlak(const QKeyEvent& e)
 {
     const int toets = ToetsVan(e);
     if (toets == 0) return false;
-    BordGebeurtenis([&](BordContext& c) { ToetsNeer(c, toets, (e.modifiers() & Qt::AltModifier) != 0); });
+    const ToetsStand stand{.alt = (e.modifiers() & Qt::AltModifier) != 0,
+                           .ctrl = (e.modifiers() & Qt::ControlModifier) != 0,
+                           .shift = (e.modifiers() & Qt::ShiftModifier) != 0};
+    BordGebeurtenis([&](BordContext& c) { ToetsNeer(c, toets, stand); });
     return true;
 }
 

@@ -19,6 +19,7 @@
 
 class QAction;
 class QKeyEvent;
+class QTimer;
 class QComboBox;
 class QMenu;
 class QScrollBar;
@@ -148,6 +149,8 @@ private:
     QPointer<THelpForm> helpVenster_;      // made when help is first asked for
     std::unique_ptr<TKolomRijForm> kolomRij_;  // made when first shown, then kept
     bool sleepOpBord_ = false;  // the mouse button went down on the board picture
+    QTimer* sleepTimer_ = nullptr;  // scrolls while a drag is held at the edge of the view
+    QPoint sleepPunt_;              // where the pointer of that drag was last
     std::unique_ptr<QTranslator> qtVertaling_;
     std::array<QAction*, static_cast<int>(Commando::Aantal)> acties_{};
     std::array<QAction*, static_cast<int>(Knop::Aantal)> knoppen_{};
