@@ -20,6 +20,14 @@ void TekenRand(Doek& d, const Weergave& w);
 // The cells in which two solutions of a design differ, framed in red.
 void TekenVerschillen(Doek& d, const Puzzel& p, const Weergave& w);
 
+// With the option on, after Zoek fouten: a cross in every wrong cell.
+void TekenFouten(Doek& d, const Puzzel& p, const Weergave& w);
+
+// The clue strips where they stay in view on a scrolled board (nothing when
+// they are in their place), with the blank corner and the blue lines through
+// them; painted over the cells and lines, before the frame.
+void TekenVasteStroken(Doek& d, const Puzzel& p, const Weergave& w);
+
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s);
 
 }  // namespace tr

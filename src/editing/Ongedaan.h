@@ -41,6 +41,7 @@ void OpnieuwClick(BordContext& c);
 void WisOngedaan(BordContext& c);
 
 // Forgets what can be redone and disables redo: a new gesture, a solver run.
+// The board changes then, so the wrong cells it had marked are no longer marked.
 void WisOpnieuw(BordContext& c);
 
 }  // namespace tr
