@@ -60,7 +60,7 @@ struct CommandoRegel {
     std::array<Sneltoets, 3> toetsen{};   // the first is the one the menu shows
     const char* knopNaam = nullptr;       // its tool button, if it has one
     int knopPlek = 0;                     // its place on the tool bar, 0 for none
-    const char* icoon = nullptr;          // its picture in the program's set; none for an option
+    const char* icoon = nullptr;          // its picture in the program's set
     bool aanUit = false;                  // an option: the menu item shows whether it is on
     CommandoStanden standen{};
     void (*uitvoeren)(Toepassing&) = nullptr;  // null: the control runs its own routine

@@ -310,7 +310,7 @@ void THoofdForm::MaakMenus()
         if (!menu) continue;
         auto* a = new QAction(this);
         a->setObjectName(r.naam);
-        if (r.icoon) a->setIcon(Icoon(r.icoon));
+        a->setIcon(Icoon(r.icoon));
         // An option's check mark is the core's to set (ZetAangevinkt).
         if (r.aanUit) a->setCheckable(true);
         QList<QKeySequence> toetsen;
