@@ -73,6 +73,7 @@ struct AfvinkOpzet : BewerkOpzet {
     {
         Maak(Modus::Oplossen, 5, 3, {2, 1, 1}, {1, 1, 1, 1, 1});
         t.puzzel.GetalVakken[0].Tekst = "2";  // row 1: 2 1
+        t.puzzel.GetalVakken[1].Tekst = "1";
         t.weergave.Opties.AutoAfvinken = aan;
     }
     // Ticks of row 1's two numbers and of column `k`'s number, as "row|column".

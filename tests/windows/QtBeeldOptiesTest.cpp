@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QApplication>
 #include <QScrollBar>
 #include <QSettings>
@@ -21,26 +22,34 @@
 namespace tr {
 namespace {
 
-const std::string kVuurtoren = std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe";
+const std::string kVoorbeelden = std::string(TR_SOURCE_DIR) + "/examples/";
 constexpr int kBeeldMenu = 2, kHelpMenu = 3;
 
 struct BeeldOpties : ::testing::Test {
     QTemporaryDir map;
     std::unique_ptr<THoofdForm> v;
 
-    void Start(bool puzzel = true)
+    // Opens a puzzle of the examples (none for an empty name) in a window of that size.
+    void Start(const std::string& puzzel, int breedte = 1000, int hoogte = 800)
     {
         v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
-        v->resize(1000, 800);
+        v->resize(breedte, hoogte);
         v->show();
         QApplication::processEvents();
-        if (puzzel) OpenOpdrachtregel(t(), kVuurtoren);
+        if (!puzzel.empty()) OpenOpdrachtregel(t(), kVoorbeelden + puzzel);
         QApplication::processEvents();
     }
     Toepassing& t() { return v->toepassing(); }
     QWidget* vlak() { return v->bordVlak(); }
     // The menu item of a command, chosen by its underlined letter.
-    void Kies(int menu, Commando c) { KiesInMenu(v.get(), menu, {v->actie(c)->text()}); }
+    void Kies(int menu, Commando c)
+    {
+        KiesInMenu(v.get(), menu, {v->actie(c)->text()});
+        // The window has the keyboard again once the menu is gone, as after a
+        // user's choice (the offscreen platform does not give it back itself).
+        v->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == v.get(); }));
+    }
     QPoint Plek(int x, int y) { return v->bordVlak()->BordPlek() + QPoint(x, y); }
     QPoint Vak(int rij, int kolom)
     {
@@ -67,7 +76,7 @@ struct BeeldOpties : ::testing::Test {
 
 TEST_F(BeeldOpties, GetallenBlijvenInBeeldEnEenVastGetalVinktAf)
 {
-    Start();
+    Start("vuurtoren.trfe", 700, 600);
     ASSERT_EQ(t().puzzel.Kolommen, 80);
     const Puzzel& p = t().puzzel;
     const int S = t().weergave.VakGrootte;
@@ -132,16 +141,17 @@ TEST_F(BeeldOpties, GetallenBlijvenInBeeldEnEenVastGetalVinktAf)
 
 TEST_F(BeeldOpties, ZoekFoutenKruistFouteVakkenAanTotDeVolgendeKlik)
 {
-    Start();
+    Start("huis.trfe");
     const Puzzel& p = t().puzzel;
-    // Two cells of the top row that the solution leaves white.
+    // Two cells that the solution leaves white.
     std::vector<int> wit;
-    for (int k = 1; k <= 30 && wit.size() < 2; ++k)
+    for (int k = 1; k <= 100 && wit.size() < 2; ++k)
         if (p.VoorbeeldVak(k).Kleur == VakInhoud::Wit) wit.push_back(k);
     ASSERT_EQ(wit.size(), 2u);
     Kies(kBeeldMenu, Commando::FoutenOpBord);
     ASSERT_TRUE(t().weergave.Opties.FoutenOpBord);
-    Klik(Vak(1, wit[0]));
+    const auto vak = [&](int k) { return Vak((k - 1) / p.Kolommen + 1, (k - 1) % p.Kolommen + 1); };
+    Klik(vak(wit[0]));
     const TVak& fout = p.Vak(wit[0]);
     const int m = t().weergave.VakGrootte / 2;
     const QRgb kleur = Pixel(fout.Links + m, fout.Boven + m);
@@ -151,24 +161,23 @@ TEST_F(BeeldOpties, ZoekFoutenKruistFouteVakkenAanTotDeVolgendeKlik)
     Kies(kHelpMenu, Commando::ZoekFouten);
     EXPECT_EQ(Pixel(fout.Links + m, fout.Boven + m), 0xFF0000u) << "a red cross over the wrong cell";
 
-    Klik(Vak(1, wit[1]), Qt::RightButton);  // a dot: the board changes
+    Klik(vak(wit[1]), Qt::RightButton);  // a dot: the board changes
     EXPECT_EQ(Pixel(fout.Links + m, fout.Boven + m), kleur) << "the marks go with the next change";
 }
 
 TEST_F(BeeldOpties, EenAfgemaakteLijnWordtAfgevinktEnCtrlZNeemtAllesTerug)
 {
-    Start();
+    Start("huis.trfe");
     const Puzzel& p = t().puzzel;
-    // A row of the top of the board with a few coloured cells, all in view.
+    ASSERT_EQ(p.KleurB, PaletGeen) << "one colour: the left button paints every run";
+    // A row with a few coloured cells.
     int rij = 0;
     std::vector<int> kolommen;
-    for (int r = 1; r <= 40 && rij == 0; ++r) {
+    for (int r = 1; r <= p.Rijen && rij == 0; ++r) {
         kolommen.clear();
-        for (int k = 1; k <= 60; ++k)
-            if (p.VoorbeeldVak((r - 1) * 80 + k).Kleur == VakInhoud::A) kolommen.push_back(k);
-        bool buiten = false;
-        for (int k = 61; k <= 80; ++k) buiten |= p.VoorbeeldVak((r - 1) * 80 + k).Kleur == VakInhoud::A;
-        if (!kolommen.empty() && kolommen.size() <= 6 && !buiten) rij = r;
+        for (int k = 1; k <= p.Kolommen; ++k)
+            if (p.VoorbeeldVak((r - 1) * p.Kolommen + k).Kleur == VakInhoud::A) kolommen.push_back(k);
+        if (kolommen.size() >= 2 && kolommen.size() <= 6) rij = r;
     }
     ASSERT_NE(rij, 0);
     const std::size_t eerste = EersteBoxVanRij(p, rij, true), aantal = p.RijInfo[static_cast<std::size_t>(rij)].Aantal;
@@ -184,16 +193,17 @@ TEST_F(BeeldOpties, EenAfgemaakteLijnWordtAfgevinktEnCtrlZNeemtAllesTerug)
     Klik(Vak(rij, kolommen.back()));
     EXPECT_EQ(gevinkt(), aantal) << "row " << rij;
 
+    ASSERT_TRUE(v->actie(Commando::OngedaanMaken)->isEnabled());
     QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(gevinkt(), 0u);
-    EXPECT_EQ(p.Vak(rij, kolommen.back()).Kleur, VakInhoud::Wit);
-    EXPECT_EQ(p.Vak(rij, kolommen.front()).Kleur, VakInhoud::A) << "one gesture taken back, not two";
+    EXPECT_EQ(t().puzzel.Vak(rij, kolommen.back()).Kleur, VakInhoud::Wit);
+    EXPECT_EQ(t().puzzel.Vak(rij, kolommen.front()).Kleur, VakInhoud::A) << "one gesture taken back, not two";
 }
 
 TEST_F(BeeldOpties, DeOptiesBlijvenBewaardOverEenHerstart)
 {
-    Start(false);
+    Start("");
     for (Commando c : {Commando::VasteGetallen, Commando::FoutenOpBord, Commando::AutoAfvinken})
         EXPECT_FALSE(v->actie(c)->isChecked());
     Kies(kBeeldMenu, Commando::VasteGetallen);
@@ -207,7 +217,7 @@ TEST_F(BeeldOpties, DeOptiesBlijvenBewaardOverEenHerstart)
         EXPECT_EQ(s.value("view/AutoTick").toString(), "1");
     }
 
-    Start(false);
+    Start("");
     EXPECT_TRUE(v->actie(Commando::VasteGetallen)->isChecked());
     EXPECT_FALSE(v->actie(Commando::FoutenOpBord)->isChecked());
     EXPECT_TRUE(v->actie(Commando::AutoAfvinken)->isChecked());
