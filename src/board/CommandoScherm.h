@@ -29,6 +29,9 @@ enum class Commando {
     ZoomUit,
     ToonOplossing,
     ToonHuidig,
+    VasteGetallen,  // options of the Beeld menu, each on or off
+    FoutenOpBord,
+    AutoAfvinken,
     VakGrootteComboBox,
     TegelraadselHelp,
     ZoekFouten,
@@ -58,6 +61,8 @@ class CommandoScherm {
 public:
     virtual ~CommandoScherm() = default;
     virtual void ZetCommando(Commando c, bool aan) = 0;
+    // Shows an option of the menus as on or off.
+    virtual void ZetAangevinkt(Commando c, bool aan) = 0;
     virtual void ZetKnopZichtbaar(Knop k, bool zichtbaar) = 0;
     // `afbeelding`: the picture number of a swatch (9..38 the palette colours
     // in list order, 39 white, 40 the dot).

@@ -37,6 +37,14 @@ int Rooster::VakOnder(int x, int y) const
     return kolom != 0 && rij != 0 ? (rij - 1) * C + kolom : 0;
 }
 
+void TerugNaarStroken(const Rooster& r, StrookVerschuiving v, int& x, int& y)
+{
+    // A moved strip reaches from its new place up to the grid's first pixel
+    // beyond it, its edge included.
+    if (v.x > 0 && x >= v.x && x < v.x + r.RoosterX()) x -= v.x;
+    if (v.y > 0 && y >= v.y && y < v.y + r.RoosterY()) y -= v.y;
+}
+
 int GetalVakOnder(const Rooster& r, const Puzzel& p, bool slots, int x, int y)
 {
     auto aantal = [](const auto& info, int lijn) {

@@ -68,6 +68,20 @@ struct Rooster {
     int VakOnder(int x, int y) const;
 };
 
+// How far the clue strips are moved into view on a scrolled board: the left
+// strip `x` pixels to the right, the top strip `y` pixels down (0: in place).
+// They then cover the cells that scrolled under them, and the corner where
+// they meet stays blank.
+struct StrookVerschuiving {
+    int x = 0;
+    int y = 0;
+};
+
+// A point on a moved strip (or its corner), taken back to where that strip
+// lies unmoved, so that the usual inverses find its clue box and no cell.
+// Points elsewhere stay as they are.
+void TerugNaarStroken(const Rooster& r, StrookVerschuiving v, int& x, int& y);
+
 // `Nummer` of the clue box under the point, 0 for none. With `slots` every
 // line has its full MR or MK boxes (entering clues, designing); otherwise the
 // strips hold only the real numbers, right- and bottom-aligned, as many as

@@ -225,6 +225,25 @@ void VerticalScrollBarChange(Weergave& w, BordScherm& s, int positie) { Schuif(w
 void HorizontalScrollBarChange(Weergave& w, BordScherm& s) { Schuif(w, s, false, w.Horizontaal.positie); }
 void VerticalScrollBarChange(Weergave& w, BordScherm& s) { Schuif(w, s, true, w.Verticaal.positie); }
 
+StrookVerschuiving VasteStroken(const Puzzel& p, const Weergave& w)
+{
+    if (!w.Opties.VasteGetallen || (w.Modus != Modus::Oplossen && w.Modus != Modus::OntwerpTest)) return {};
+    const Rooster r = Rooster::Van(p, w.VakGrootte);
+    // What has scrolled out of view on the left and at the top (below the
+    // tool bar strip); a strip never moves past the last line's cells.
+    const int x = std::clamp(-w.BordLinks, 0, std::max(0, w.PuzzelBreedte - r.RoosterX()));
+    const int y = std::clamp(w.StripHoogte - w.BordBoven, 0, std::max(0, w.PuzzelHoogte - r.RoosterY()));
+    return {x, y};
+}
+
+void Scrollen(const Puzzel& p, Weergave& w, BordScherm& s, bool verticaal, int positie)
+{
+    const StrookVerschuiving voor = VasteStroken(p, w);
+    Schuif(w, s, verticaal, positie);
+    const StrookVerschuiving na = VasteStroken(p, w);
+    if (na.x != voor.x || na.y != voor.y) TekenBord(p, w, s);
+}
+
 void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau)
 {
     ZetVakGrootte(w, s, niveau);
@@ -236,14 +255,8 @@ void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau)
     ZetSchuifbalken(w, s);
     HorizontalScrollBarChange(w, s);
     VerticalScrollBarChange(w, s);
-    // Clue boxes first; cells and boxes never overlap, the lines and frame go over both.
-    Doek& d = s.BordDoek();
-    TekenGetallen(d, p, w);
-    if (ToontVakken(modus)) TekenVakken(d, p, w);
-    TekenBlokLijnen(d, p, w);
-    TekenRand(d, w);
-    TekenCursor(d, p, w);
-    s.Herteken();
+    // The full repaint, with the marks on the cells and the strips kept in view.
+    TekenBord(p, w, s);
 }
 
 void ZoomInClick(Puzzel& p, Weergave& w, BordScherm& s)
@@ -303,7 +316,7 @@ void MuisWiel(Puzzel& p, Weergave& w, BordScherm& s, bool omhoog, bool ctrl, boo
     const int positie = std::clamp(b.positie + (omhoog ? -b.kleineStap : b.kleineStap), 0, HoogstePositie(b));
     b.positie = positie;
     s.ZetSchuifbalk(true, b);
-    VerticalScrollBarChange(w, s, positie);
+    Scrollen(p, w, s, true, positie);
 }
 
 }  // namespace tr

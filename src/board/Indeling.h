@@ -8,6 +8,7 @@
 // The stored positions (TVak/TGetalVak Links and Boven) and the margins are
 // 16-bit unsigned values.
 
+#include "board/Geometrie.h"
 #include "board/Weergave.h"
 
 namespace tr {
@@ -51,6 +52,16 @@ void HorizontalScrollBarChange(Weergave& w, BordScherm& s, int positie);
 void VerticalScrollBarChange(Weergave& w, BordScherm& s, int positie);
 void HorizontalScrollBarChange(Weergave& w, BordScherm& s);
 void VerticalScrollBarChange(Weergave& w, BordScherm& s);
+
+// With the option on and the board scrolled while solving: how far the clue
+// strips are moved so that they stay at the left and top of the view, over
+// the cells they describe. Zero otherwise (the preview and the printer never
+// move them).
+StrookVerschuiving VasteStroken(const Puzzel& p, const Weergave& w);
+
+// A scroll bar moved by the user to `positie`: as the scroll handler, and
+// a repaint when the clue strips kept in view move with it.
+void Scrollen(const Puzzel& p, Weergave& w, BordScherm& s, bool verticaal, int positie);
 
 // Whether the mode shows clue strips, and whether it shows cells.
 bool ToontGetallen(Modus modus);

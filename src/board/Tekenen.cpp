@@ -1,11 +1,13 @@
 #include "board/Tekenen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "board/BordScherm.h"
 #include "board/Doek.h"
 #include "board/Geometrie.h"
 #include "board/Indeling.h"
+#include "board/Voorbeeld.h"
 #include "board/Weergave.h"
 #include "model/Palet.h"
 #include "model/Puzzel.h"
@@ -26,12 +28,14 @@ void Vierkant(Doek& d, int x, int y, int s) { d.Rechthoek(x, y, x + s, y + s); }
 // The box's number centred on the box; `hoger` lifts it a pixel in the modes
 // where the boxes are typed into. Division truncates toward zero, so a text
 // wider than the box spills over both sides.
-void Getal(Doek& d, const TGetalVak& g, int s, int hoger)
+void Getal(Doek& d, int links, int boven, const std::string& tekst, int s, int hoger)
 {
-    if (g.Tekst.empty()) return;
-    const auto [w, h] = d.TekstMaat(g.Tekst);
-    d.Tekst(g.Links + (s - w) / 2, g.Boven + (s - h) / 2 - hoger, g.Tekst);
+    if (tekst.empty()) return;
+    const auto [w, h] = d.TekstMaat(tekst);
+    d.Tekst(links + (s - w) / 2, boven + (s - h) / 2 - hoger, tekst);
 }
+
+void Getal(Doek& d, const TGetalVak& g, int s, int hoger) { Getal(d, g.Links, g.Boven, g.Tekst, s, hoger); }
 
 void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
 {
@@ -90,7 +94,9 @@ void GetallenOntwerpen(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetKwast(Wit, KwastStijl::Vol);
 }
 
-void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w)
+// The strips of the solving modes, each moved by `v` (the left strip
+// across, the top strip down) when they are kept in view.
+void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w, StrookVerschuiving v = {})
 {
     const Rooster r = Rooster::Van(p, w.VakGrootte);
     const int S = r.S, C = r.C, R = r.R;
@@ -102,22 +108,25 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w)
     // past the last row, into the frame, which is painted last.
     d.ZetPen(Wit, 1);
     d.ZetKwast(Wit, KwastStijl::Vol);
-    d.Rechthoek(strookRechts, 2, r.KolomX(C) + S, strookOnder);
-    d.Rechthoek(2, r.RoosterY(), strookRechts, r.RijY(R) + S + 2);
+    d.Rechthoek(strookRechts, 2 + v.y, r.KolomX(C) + S, strookOnder + v.y);
+    d.Rechthoek(2 + v.x, r.RoosterY(), strookRechts + v.x, r.RijY(R) + S + 2);
 
     int penBreedte = 1;
     for (const TGetalVak& g : p.GetalVakken) {
         const Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
+        // A row's boxes lie left of the grid, a column's above it.
+        const bool rij = g.Links < strookRechts;
+        const int links = g.Links + (rij ? v.x : 0), boven = g.Boven + (rij ? 0 : v.y);
         penBreedte = 1;
         d.ZetKwast(achter, KwastStijl::Vol);
         d.ZetPen(achter, 1);
-        Vierkant(d, g.Links, g.Boven, S);
+        Vierkant(d, links, boven, S);
         d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
-        Getal(d, g, S, 0);
+        Getal(d, links, boven, g.Tekst, S, 0);
         if (g.Gevinkt) {
             penBreedte = 2;
             d.ZetPen(Zwart, 2);
-            d.Lijn(g.Links + 2, g.Boven + S - 2, g.Links + S - 2, g.Boven + 2);
+            d.Lijn(links + 2, boven + S - 2, links + S - 2, boven + 2);
         }
     }
 
@@ -128,7 +137,7 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w)
         const int x = p.Vakken[static_cast<std::size_t>(w.MuisKolom - 1)].Links;
         d.ZetPen(Rood, penBreedte);
         d.ZetKwast(Rood, KwastStijl::Leeg);
-        d.Rechthoek(x, 2, x + S, strookOnder);
+        d.Rechthoek(x, 2 + v.y, x + S, strookOnder + v.y);
     }
     if (w.MuisRij > 0 && w.MuisRij <= R) {
         const std::size_t eerste = static_cast<std::size_t>(w.MuisRij - 1) * static_cast<std::size_t>(C);
@@ -136,7 +145,7 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w)
             const int y = p.Vakken[eerste].Boven;
             d.ZetPen(Rood, penBreedte);
             d.ZetKwast(Rood, KwastStijl::Leeg);
-            d.Rechthoek(2, y, strookRechts, y + S);
+            d.Rechthoek(2 + v.x, y, strookRechts + v.x, y + S);
         }
     }
 }
@@ -321,17 +330,67 @@ void TekenCursor(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetPen(Blauw, 1);
 }
 
+void TekenFouten(Doek& d, const Puzzel& p, const Weergave& w)
+{
+    if (!w.FoutenGemarkeerd || !ToontVakken(w.Modus)) return;
+    const int S = w.VakGrootte;
+    for (std::size_t k = 1; k <= p.Vakken.size(); ++k) {
+        if (!VakFout(p, k)) continue;
+        const TVak& v = p.Vakken[k - 1];
+        // Red on red would not show: a red cell gets a black cross.
+        d.ZetPen(PuzzelKleurRGB(v.PuzzelKleur) == Rood ? Zwart : Rood, 2);
+        d.Lijn(v.Links + 2, v.Boven + 2, v.Links + S - 2, v.Boven + S - 2);
+        d.Lijn(v.Links + S - 2, v.Boven + 2, v.Links + 2, v.Boven + S - 2);
+    }
+    d.ZetPen(Zwart, 1);
+}
+
+void TekenVasteStroken(Doek& d, const Puzzel& p, const Weergave& w)
+{
+    const StrookVerschuiving v = VasteStroken(p, w);
+    if (v.x == 0 && v.y == 0) return;
+    const Rooster r = Rooster::Van(p, w.VakGrootte);
+    const int randX = r.RoosterX() - 1, randY = r.RoosterY() - 1;  // the grid's blue edges
+    const int B = w.PuzzelBreedte, H = w.PuzzelHoogte;
+
+    // Blank bands where the strips now lie, over the cells scrolled under them.
+    d.ZetPen(Wit, 1);
+    d.ZetKwast(Wit, KwastStijl::Vol);
+    d.Rechthoek(v.x, v.y, B, v.y + randY - 1);
+    d.Rechthoek(v.x, v.y, v.x + randX - 1, H);
+    GetallenOplossen(d, p, w, v);
+    // The corner where the strips meet stays blank.
+    d.ZetPen(Wit, 1);
+    d.ZetKwast(Wit, KwastStijl::Vol);
+    d.Rechthoek(v.x, v.y, v.x + randX - 1, v.y + randY - 1);
+
+    // The block lines through the strips, then the grid's edges beside them.
+    d.ZetPen(Blauw, 2);
+    for (int j = 1; j <= r.C / 5; ++j) {
+        const int x = r.VerticaleBlokLijnX(j);
+        if (x > v.x + randX) d.Lijn(x, v.y + 1, x, v.y + randY);
+    }
+    for (int i = 1; i <= r.R / 5; ++i) {
+        const int y = r.HorizontaleBlokLijnY(i);
+        if (y > v.y + randY) d.Lijn(v.x + 1, y, v.x + randX, y);
+    }
+    d.Lijn(v.x + 1, v.y + randY, B, v.y + randY);
+    d.Lijn(v.x + randX, v.y + 1, v.x + randX, H);
+}
+
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s)
 {
     if (w.Modus != Modus::GeenPuzzel) {
         Doek& d = s.BordDoek();
         if (ToontVakken(w.Modus)) TekenVakken(d, p, w);
         TekenVerschillen(d, p, w);
+        TekenFouten(d, p, w);
         TekenGetallen(d, p, w);
         TekenBlokLijnen(d, p, w);
-        TekenRand(d, w);
         TekenTip(d, p, w);
         TekenCursor(d, p, w);
+        TekenVasteStroken(d, p, w);
+        TekenRand(d, w);
     }
     s.Herteken();
 }

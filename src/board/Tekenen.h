@@ -26,6 +26,13 @@ void TekenTip(Doek& d, const Puzzel& p, const Weergave& w);
 
 // The keyboard's cell cursor, a frame inside its cell, once it is shown.
 void TekenCursor(Doek& d, const Puzzel& p, const Weergave& w);
+// With the option on, after Zoek fouten: a cross in every wrong cell.
+void TekenFouten(Doek& d, const Puzzel& p, const Weergave& w);
+
+// The clue strips where they stay in view on a scrolled board (nothing when
+// they are in their place), with the blank corner and the blue lines through
+// them; painted over the cells and lines, before the frame.
+void TekenVasteStroken(Doek& d, const Puzzel& p, const Weergave& w);
 
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s);
 

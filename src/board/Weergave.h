@@ -40,6 +40,13 @@ constexpr std::array<bool, static_cast<int>(Commando::Aantal)> AllemaalAan()
 }
 }  // namespace detail
 
+// The options of the Beeld menu, all off unless the user turned them on.
+struct BeeldOpties {
+    bool VasteGetallen = false;  // the clue strips stay in view when the board is scrolled
+    bool FoutenOpBord = false;   // Zoek fouten also marks the wrong cells on the board
+    bool AutoAfvinken = false;   // a line whose cells match its numbers gets them ticked
+};
+
 struct Weergave {
     tr::Modus Modus = tr::Modus::GeenPuzzel;
     // Every command starts enabled, as the window's controls do; the mode
@@ -78,6 +85,9 @@ struct Weergave {
         int lijn = 0;                        // from 1
         std::vector<std::pair<int, VakInhoud>> vakken;  // cell (from 1), and its content (Stip: empty)
     } TipOpBord;
+    // The wrong cells are marked on the board, from Zoek fouten until the
+    // board next changes.
+    bool FoutenGemarkeerd = false;
     int SelectieBegin = 0;
     int SelectieEinde = 0;
     LijnSoort SelectieSoort = LijnSoort::Geen;
@@ -93,6 +103,8 @@ struct Weergave {
     // Which view the preview window shows.
     int VoorbeeldWeergave = 3;  // closed; board/Voorbeeld.h names the views
     int DialoogSoort = 4;
+
+    BeeldOpties Opties;
 };
 
 }  // namespace tr

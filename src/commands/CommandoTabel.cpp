@@ -3,6 +3,7 @@
 #include "board/Indeling.h"
 #include "board/Modus.h"
 #include "commands/Aanpassen.h"
+#include "commands/BeeldOpties.h"
 #include "commands/BestandCommandos.h"
 #include "commands/Eigenschappen.h"
 #include "commands/Help.h"
@@ -106,6 +107,13 @@ constexpr CommandoRegel kTabel[] = {
      .uitvoeren = ToonOplossingClick},
     {.commando = ToonHuidig, .naam = "ToonHuidig", .tekst = 1045, .menu = MenuPlek::Beeld, .icoon = "toonhuidig",
      .standen = "---+++", .uitvoeren = ToonHuidigClick},
+    // The options: on or off in every mode, kept in the settings.
+    {.commando = VasteGetallen, .naam = "VasteGetallen", .tekst = 1072, .hint = 1242, .menu = MenuPlek::Beeld,
+     .scheidingVoor = true, .icoon = "vastegetallen", .aanUit = true, .uitvoeren = VasteGetallenClick},
+    {.commando = FoutenOpBord, .naam = "FoutenOpBord", .tekst = 1073, .hint = 1243, .menu = MenuPlek::Beeld,
+     .icoon = "foutenopbord", .aanUit = true, .uitvoeren = FoutenOpBordClick},
+    {.commando = AutoAfvinken, .naam = "AutoAfvinken", .tekst = 1074, .hint = 1244, .menu = MenuPlek::Beeld,
+     .icoon = "autoafvinken", .aanUit = true, .uitvoeren = AutoAfvinkenClick},
     // Not a menu item: the box sits on the tool bar between two separators
     // and runs its own routine with the size chosen.
     {.commando = VakGrootteComboBox, .naam = "VakGrootteComboBox", .hint = 1205, .knopPlek = 8,

@@ -61,6 +61,7 @@ struct CommandoRegel {
     const char* knopNaam = nullptr;       // its tool button, if it has one
     int knopPlek = 0;                     // its place on the tool bar, 0 for none
     const char* icoon = nullptr;          // its picture in the program's set
+    bool aanUit = false;                  // an option: the menu item shows whether it is on
     CommandoStanden standen{};
     void (*uitvoeren)(Toepassing&) = nullptr;  // null: the control runs its own routine
 };

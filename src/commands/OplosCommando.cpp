@@ -15,6 +15,7 @@
 #include "commands/Oplossen.h"
 #include "model/Palet.h"
 #include "commands/VoorbeeldCommandos.h"
+#include "editing/Afvinken.h"
 #include "editing/Muis.h"
 #include "solver/Tip.h"
 #include "solver/Volledig.h"
@@ -207,6 +208,7 @@ void PasTipToe(Toepassing& t)
     Puzzel& p = t.puzzel;
     for (const auto& [k, inhoud] : vakken)
         if (k >= 1 && static_cast<std::size_t>(k) <= p.Vakken.size()) ZetVak(p, t.bewerking, k, inhoud);
+    VinkKlareLijnenAf(ctx);
     p.Gewijzigd = Bewaarstaat::Veranderd;
     TekenBord(t);
     t.scherm.VernieuwVoorbeeld();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "commands/BeeldOpties.h"
 #include "commands/BestandCommandos.h"
 #include "commands/ModusWissel.h"
 #include "model/Palet.h"
@@ -70,6 +71,7 @@ void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::str
     t.instellingen.RecentEmpty = opslag.Lees("path", "RecentEmpty").value_or("");
     t.instellingen.RecentModified = opslag.Lees("path", "RecentModified").value_or("");
     LeesWillekeurig(t.instellingen.Willekeurig, opslag);
+    LeesBeeldOpties(t, opslag);
 
     t.instellingen.ProgrammaMap = programmaMap;
     t.instellingen.InstellingenPlek = opslag.Plek();
@@ -107,6 +109,7 @@ bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)
     opslag.Schrijf("path", "RecentEmpty", t.instellingen.RecentEmpty);
     opslag.Schrijf("path", "RecentModified", t.instellingen.RecentModified);
     BewaarWillekeurig(t.instellingen.Willekeurig, opslag);
+    BewaarBeeldOpties(t, opslag);
     if (!opslag.Bewaar()) Bericht(t, BerichtInstellingenNietBewaard, opslag.Plek());
     return true;
 }

@@ -49,6 +49,11 @@ void ZoekFoutenClick(Toepassing& t)
         t.weergave.VoorbeeldWeergave = VoorbeeldFouten;
         t.scherm.ZetOplossingKnop(false);
         t.scherm.ToonVoorbeeld();
+        // The marks go with the next change of the board (editing/Ongedaan).
+        if (t.weergave.Opties.FoutenOpBord) {
+            t.weergave.FoutenGemarkeerd = true;
+            TekenBord(t);
+        }
         return;
     }
     if (t.weergave.VoorbeeldWeergave == VoorbeeldFouten) SluitVoorbeeldVenster(t);

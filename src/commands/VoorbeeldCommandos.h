@@ -12,8 +12,9 @@ void ToonOplossingClick(Toepassing& t);
 // ToonHuidig: the board as it stands.
 void ToonHuidigClick(Toepassing& t);
 
-// Zoek fouten: the board's wrong cells crossed in the preview, or message
-// 902 when there are none.
+// Zoek fouten: the board's wrong cells crossed in the preview (and, with the
+// option, on the board until it next changes), or message 902 when there
+// are none.
 void ZoekFoutenClick(Toepassing& t);
 
 // The preview window was closed (its Ok button, its close box, or closed

@@ -46,6 +46,11 @@ struct TOngedaanStap {
     std::uint8_t AantalWijzigingen = 0;
     std::uint8_t Soort = StapLeeg;
     std::array<Wijziging, MaxWijzigingen> Wijzigingen{};
+    // The ticks the gesture's end set or cleared for finished lines (a box
+    // Nummer and OudGevinkt or OudNietGevinkt), taken back with its cells.
+    // Each flipped its box, and a gesture can finish many long lines at
+    // once, so they are kept apart from the entries and their limit.
+    std::vector<Wijziging> Vinkjes;
 
     Wijziging& Entry(int i) { return Wijzigingen.at(static_cast<std::size_t>(i - 1)); }
     const Wijziging& Entry(int i) const { return Wijzigingen.at(static_cast<std::size_t>(i - 1)); }

@@ -7,6 +7,7 @@
 
 #include "board/Geometrie.h"
 #include "board/Weergave.h"
+#include "editing/Afvinken.h"
 #include "editing/Bewerking.h"
 #include "editing/BordContext.h"
 #include "editing/Ongedaan.h"
@@ -412,6 +413,7 @@ void LaatLos(BordContext& c, MuisKnop knop)
         MarkeerBord(c);
         MarkeerVoorbeeld(c);
     }
+    if (b.StartVak != 0 && b.GebaarStap) VinkKlareLijnenAf(c);
     b.LaatsteVak = 0;
     TekenVeranderingen(c);  // the last cell shows before the message can cover it
     if (c.weergave.Modus == Modus::Oplossen && p.VoorbeeldAanwezig && b.StartVak != 0 && PuzzelOpgelost(p))

@@ -59,6 +59,26 @@ void Vernieuw(BordContext& c)
     MarkeerVoorbeeld(c);
 }
 
+// The wrong cells marked by Zoek fouten hold until the board changes.
+void WisFoutMarkering(BordContext& c)
+{
+    if (!c.weergave.FoutenGemarkeerd) return;
+    c.weergave.FoutenGemarkeerd = false;
+    MarkeerBord(c);
+}
+
+// The ticks of finished lines, set back (undo) or again (redo).
+void ZetVinkjes(Puzzel& p, const TOngedaanStap& s, bool terug)
+{
+    auto zet = [&](const Wijziging& w) {
+        if (GeldigGetalVak(p, w.Nummer)) p.GetalVak(w.Nummer).Gevinkt = (w.Oud == OudGevinkt) == terug;
+    };
+    if (terug)
+        std::for_each(s.Vinkjes.rbegin(), s.Vinkjes.rend(), zet);
+    else
+        std::for_each(s.Vinkjes.begin(), s.Vinkjes.end(), zet);
+}
+
 }  // namespace
 
 void NieuweOngedaanStap(Bewerking& b)
@@ -128,7 +148,9 @@ void OngedaanMakenClick(BordContext& c)
         opnieuw.Nieuw[static_cast<std::size_t>(i - 1)] = HuidigeWaarde(p, stap, w);
         ZetWaarde(p, stap, w, w.Oud);
     }
+    ZetVinkjes(p, stap, true);
     b.OngedaanPositie = 0;
+    WisFoutMarkering(c);
 
     std::move(stappen.begin() + 1, stappen.end(), stappen.begin());
     stappen.back() = TOngedaanStap{};
@@ -157,6 +179,8 @@ void OpnieuwClick(BordContext& c)
         const Wijziging& w = stap.Entry(i);
         if (Geldig(p, stap, w)) ZetWaarde(p, stap, w, opnieuw.Nieuw[static_cast<std::size_t>(i - 1)]);
     }
+    ZetVinkjes(p, stap, false);
+    WisFoutMarkering(c);
     NieuweOngedaanStap(b);
     b.OngedaanStappen[0] = stap;
     // As right after the gesture: a change that follows (the solver's) joins its step.
@@ -178,6 +202,7 @@ void WisOngedaan(BordContext& c)
 
 void WisOpnieuw(BordContext& c)
 {
+    WisFoutMarkering(c);
     c.bewerking.OpnieuwStappen.clear();
     c.scherm.ZetOpnieuw(false);
     VergeetTip(c);

@@ -44,7 +44,8 @@ void OpnieuwClick(BordContext& c);
 void WisOngedaan(BordContext& c);
 
 // Forgets what can be redone and disables redo: a new gesture, a solver run.
-// The hint shown on the board goes with it.
+// The hint shown on the board goes with it, and so do the wrong cells
+// Zoek fouten marked on it.
 void WisOpnieuw(BordContext& c);
 
 }  // namespace tr

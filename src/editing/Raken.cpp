@@ -12,6 +12,8 @@ Rooster RoosterVan(const Puzzel& p, const Weergave& w) { return Rooster::Van(p, 
 int VakOnderMuis(const Puzzel& p, Weergave& w, int x, int y)
 {
     const Rooster r = RoosterVan(p, w);
+    // A cell under a clue strip kept in view is covered by it.
+    TerugNaarStroken(r, VasteStroken(p, w), x, y);
     w.MuisKolom = r.KolomVanX(x);
     w.MuisRij = r.RijVanY(y);
     const int vak = r.VakOnder(x, y);
@@ -24,7 +26,9 @@ int VakOnderMuis(const Puzzel& p, Weergave& w, int x, int y)
 
 int GetalVakOnderMuis(const Puzzel& p, const Weergave& w, int x, int y)
 {
-    return GetalVakOnder(RoosterVan(p, w), p, !p.GetallenCompact, x, y);
+    const Rooster r = RoosterVan(p, w);
+    TerugNaarStroken(r, VasteStroken(p, w), x, y);
+    return GetalVakOnder(r, p, !p.GetallenCompact, x, y);
 }
 
 }  // namespace tr

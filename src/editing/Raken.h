@@ -1,6 +1,7 @@
 #pragma once
 // What lies under a point of the board picture: a cell of the grid or a clue
-// box of a strip. Inverses of the one grid geometry (board/Geometrie.h) at
+// box of a strip, where the strips are shown (kept in view when the board is
+// scrolled, board/Indeling.h VasteStroken). Inverses of the one grid geometry (board/Geometrie.h) at
 // the current cell size; nothing here looks at the stored positions.
 
 namespace tr {

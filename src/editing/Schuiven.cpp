@@ -110,6 +110,8 @@ bool SchuifTijdensSlepen(BordContext& c, int x, int y)
     if (dx == 0 && dy == 0) return false;
     Schuif(c.bord, w, false, -dx);
     Schuif(c.bord, w, true, -dy);
+    // Clue strips kept in view move with the board.
+    if (w.Opties.VasteGetallen) MarkeerBord(c);
     SleepBeweeg(c, x, y);  // the cell now at the edge, in line with the pointer
     return true;
 }

@@ -25,6 +25,7 @@ public:
     void WerkBerichtBij(const std::string&) override {}
     void SluitBericht() override {}
     void ZetCommando(Commando, bool) override {}
+    void ZetAangevinkt(Commando, bool) override {}
     void ZetKnopZichtbaar(Knop, bool) override {}
     void ZetKnopAfbeelding(Knop, int) override {}
     void ZetPuzzelBalk(bool, int) override {}

@@ -195,10 +195,7 @@ void THoofdForm::MaakBordVlak()
     };
     vlak_->bijGrootte = [this] { KlantvlakVeranderd(); };
     vlak_->bijScrollen = [this](bool verticaal, int positie) {
-        VoerUit(t_, [&] {
-            if (verticaal) VerticalScrollBarChange(t_.weergave, *this, positie);
-            else HorizontalScrollBarChange(t_.weergave, *this, positie);
-        });
+        VoerUit(t_, [&] { Scrollen(t_.puzzel, t_.weergave, *this, verticaal, positie); });
     };
     vlak_->bijWiel = [this](bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen) {
         Wiel(omhoog, toetsen, knoppen);
@@ -349,6 +346,8 @@ void THoofdForm::MaakMenus()
         auto* a = new QAction(this);
         a->setObjectName(r.naam);
         a->setIcon(Icoon(r.icoon));
+        // An option's check mark is the core's to set (ZetAangevinkt).
+        if (r.aanUit) a->setCheckable(true);
         QList<QKeySequence> toetsen;
         for (Sneltoets k : r.toetsen)
             if (k.toets != 0) toetsen.append(QKeySequence(QtToets(k)));
@@ -644,6 +643,11 @@ Antwoord THoofdForm::ToonBericht(const BerichtVerzoek& verzoek) { return bericht
 void THoofdForm::WerkBerichtBij(const std::string& tekst) { bericht_->WerkBij(tekst); }
 
 void THoofdForm::SluitBericht() { bericht_->Sluit(); }
+
+void THoofdForm::ZetAangevinkt(Commando c, bool aan)
+{
+    if (QAction* a = acties_[static_cast<int>(c)]) a->setChecked(aan);
+}
 
 void THoofdForm::ZetCommando(Commando c, bool aan)
 {

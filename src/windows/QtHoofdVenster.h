@@ -69,6 +69,7 @@ public:
     void WerkBerichtBij(const std::string& tekst) override;
     void SluitBericht() override;
     void ZetCommando(Commando c, bool aan) override;
+    void ZetAangevinkt(Commando c, bool aan) override;
     void ZetKnopZichtbaar(Knop k, bool zichtbaar) override;
     void ZetKnopAfbeelding(Knop k, int afbeelding) override;
     void ZetPuzzelBalk(bool zichtbaar, int breedte) override;

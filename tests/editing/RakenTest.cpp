@@ -94,5 +94,43 @@ TEST(Raken, SleufstrokenGevenSleufnummersEnOntwerplijnen)
     }
 }
 
+TEST(Raken, VasteStrokenDekkenDeVakkenEronder)
+{
+    // Scrolled 100 pixels to the right and 60 down: the left strip (up to the
+    // grid at x = 52) then stands at x = 100..151, the top strip (up to y =
+    // 20) at y = 60..79, and the corner where they meet is blank.
+    struct Geval {
+        const char* naam;
+        int x, y;
+        int vak;    // with the strips kept in view
+        int getal;
+    } gevallen[] = {
+        {"row 5, third number", 100 + 34 + 8, 92, 0, 15},
+        {"column 8's number", 174, 70, 0, 38},
+        {"the corner", 110, 70, 0, 0},
+        {"a cell beside the strips", 174, 92, 48, 0},
+    };
+    for (const bool aan : {false, true}) {
+        BewerkOpzet o;
+        o.Maak(Modus::Oplossen, 10, 10, 3, 1);
+        o.t.weergave.Opties.VasteGetallen = aan;
+        o.t.weergave.BordLinks = -100;
+        o.t.weergave.BordBoven = -60;
+        for (const auto& g : gevallen) {
+            const int vak = VakOnderMuis(o.t.puzzel, o.t.weergave, g.x, g.y);
+            const int getal = GetalVakOnderMuis(o.t.puzzel, o.t.weergave, g.x, g.y);
+            if (aan) {
+                EXPECT_EQ(vak, g.vak) << g.naam;
+                EXPECT_EQ(getal, g.getal) << g.naam;
+            } else {
+                // In place, the same points are cells of the grid.
+                EXPECT_EQ(vak, o.R().VakOnder(g.x, g.y)) << g.naam;
+                EXPECT_NE(vak, 0) << g.naam;
+                EXPECT_EQ(getal, 0) << g.naam;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tr::test

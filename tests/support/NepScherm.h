@@ -63,6 +63,7 @@ public:
     std::vector<LedenVraag> ledenVragen;
     int berichtGesloten = 0;
     std::array<std::optional<bool>, static_cast<int>(tr::Commando::Aantal)> commandos{};
+    std::array<std::optional<bool>, static_cast<int>(tr::Commando::Aantal)> aangevinkt{};
     std::array<std::optional<bool>, static_cast<int>(Knop::Aantal)> knopZichtbaar{};
     std::array<std::optional<int>, static_cast<int>(Knop::Aantal)> knopAfbeelding{};
     bool puzzelBalkZichtbaar = false;
@@ -107,6 +108,7 @@ public:
     void WerkBerichtBij(const std::string& t) override { bijgewerkt.push_back(t); }
     void SluitBericht() override { ++berichtGesloten; }
     void ZetCommando(tr::Commando c, bool aan) override { commandos[static_cast<int>(c)] = aan; }
+    void ZetAangevinkt(tr::Commando c, bool aan) override { aangevinkt[static_cast<int>(c)] = aan; }
     void ZetKnopZichtbaar(Knop k, bool z) override { knopZichtbaar[static_cast<int>(k)] = z; }
     void ZetKnopAfbeelding(Knop k, int a) override { knopAfbeelding[static_cast<int>(k)] = a; }
     void ZetPuzzelBalk(bool z, int b) override

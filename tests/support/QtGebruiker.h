@@ -68,11 +68,16 @@ private:
 // Opens the first menu of the menu bar of `v` and walks on by the
 // underlined letters of `opschriften`: submenus, then the item. (Alt and a
 // letter does not reach the menu bar on the offscreen platform.)
-inline void KiesInBestandMenu(QMainWindow* v, const QStringList& opschriften)
+inline void KiesInMenu(QMainWindow* v, int menu, const QStringList& opschriften);
+
+inline void KiesInBestandMenu(QMainWindow* v, const QStringList& opschriften) { KiesInMenu(v, 0, opschriften); }
+
+// The same from menu number `menuNummer` of the menu bar (0 the first).
+inline void KiesInMenu(QMainWindow* v, int menuNummer, const QStringList& opschriften)
 {
     v->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(v));
-    QAction* bestand = v->menuBar()->actions().value(0);
+    QAction* bestand = v->menuBar()->actions().value(menuNummer);
     ASSERT_NE(bestand, nullptr);
     v->menuBar()->setActiveAction(bestand);
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
