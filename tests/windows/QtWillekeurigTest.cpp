@@ -57,9 +57,12 @@ TEST_F(WillekeurigVenster, DeToetsenbordKeuzeMaaktDiePuzzel)
                               auto* d = static_cast<TWillekeurigForm*>(w);
                               titel = d->windowTitle();
                               getrokken = d->Zaad()->text();
-                              // Columns has the focus, its text selected.
+                              // Each field's text selected first, as a user does
+                              // who does not wait for Tab to select it.
+                              QTest::keyClick(d->Kolommen(), Qt::Key_A, Qt::ControlModifier);
                               QTest::keyClicks(d->Kolommen(), "15");
                               QTest::keyClick(d->Kolommen(), Qt::Key_Tab);
+                              QTest::keyClick(d->Rijen(), Qt::Key_A, Qt::ControlModifier);
                               QTest::keyClicks(d->Rijen(), "10");
                               QTest::keyClick(d->Rijen(), Qt::Key_Tab);
                               QTest::keyClick(d->Kleuren(), Qt::Key_Up);
