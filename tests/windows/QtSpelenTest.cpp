@@ -192,7 +192,7 @@ TEST(Help, F1OpentDeHelpBijHetOplossen)
 
 // The hint by its key: its line framed in orange on the board while the
 // message asks; No leaves it there, the tool button fills it in, and one
-// Ctrl+Z takes it all back.
+// undo takes it all back.
 TEST_F(Spelen, TipMetToetsKnopEnOngedaanMaken)
 {
     Open("huis.trfe");
@@ -232,9 +232,11 @@ TEST_F(Spelen, TipMetToetsKnopEnOngedaanMaken)
     for (const auto& [k, inhoud] : markering.vakken) EXPECT_EQ(t().puzzel.Vak(k).Kleur, inhoud);
     EXPECT_EQ(oranje(), 0);
 
-    v->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
-    QTest::keyClick(v.get(), Qt::Key_Z, Qt::ControlModifier);
+    auto* terug = v->findChild<QToolButton*>("OngedaanMakenToolButton");
+    ASSERT_NE(terug, nullptr);
+    ASSERT_TRUE(terug->isEnabled());
+    QTest::mouseClick(terug, Qt::LeftButton);
+    QApplication::processEvents();
     for (const auto& [k, inhoud] : markering.vakken) EXPECT_EQ(t().puzzel.Vak(k).Kleur, VakInhoud::Wit);
 }
 
