@@ -5,7 +5,6 @@
 #include <chrono>
 #include <stdexcept>
 #include <cctype>
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "commands/Willekeurig.h"
 #include "commands/OplosCommando.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/VreemdLezen.h"
@@ -263,14 +263,13 @@ std::optional<Oordeel> Test(const std::string& inhoud, const Teksten& teksten, c
     return o;
 }
 
-// A whole decimal number in [min, max].
+// A whole decimal number in [min, max], read as the window reads a seed.
 bool LeesGetal(const std::string& tekst, std::uint64_t min, std::uint64_t max, std::uint64_t& n)
 {
-    if (tekst.empty() || tekst.size() > 20 ||
-        !std::all_of(tekst.begin(), tekst.end(), [](unsigned char c) { return std::isdigit(c); }))
-        return false;
-    const auto [p, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), n);
-    return fout == std::errc{} && n >= min && n <= max;
+    const auto getal = LeesZaad(tekst);
+    if (!getal || *getal < min || *getal > max) return false;
+    n = *getal;
+    return true;
 }
 
 struct WillekeurigVerzoek {

@@ -7,6 +7,7 @@
 #include "commands/ModusWissel.h"
 #include "model/Palet.h"
 #include "commands/Recent.h"
+#include "commands/Willekeurig.h"
 #include "files/PuzzelBestand.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
@@ -23,13 +24,8 @@ void LeesWillekeurig(WillekeurigKeuze& k, Instellingenopslag& opslag)
 {
     const auto lees = [&](const char* naam, int& waarde, int max) {
         const auto tekst = opslag.Lees(WillekeurigSleutel, naam);
-        if (!tekst || tekst->empty() || tekst->size() > 3) return;
-        int n = 0;
-        for (const char c : *tekst) {
-            if (c < '0' || c > '9') return;
-            n = n * 10 + (c - '0');
-        }
-        if (n >= 1 && n <= max) waarde = n;
+        const auto n = tekst ? LeesZaad(*tekst) : std::nullopt;
+        if (n && *n >= 1 && *n <= static_cast<std::uint64_t>(max)) waarde = static_cast<int>(*n);
     };
     lees("columns", k.kolommen, MaxLijnen);
     lees("rows", k.rijen, MaxLijnen);

@@ -17,7 +17,8 @@ struct Toepassing;
 // dialog or run leaves the puzzle that was open as it was.
 void WillekeurigClick(Toepassing& t);
 
-// A seed typed in the dialog: digits only, at most 2^64 - 1.
+// A seed typed in the dialog, or any whole number kept as text: digits
+// only, at most 2^64 - 1.
 std::optional<std::uint64_t> LeesZaad(const std::string& tekst);
 
 }  // namespace tr
