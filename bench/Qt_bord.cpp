@@ -12,34 +12,15 @@
 #include <utility>
 
 #include "state/Toepassing.h"
+#include "ZichtScherm.h"
 #include "board/Indeling.h"
-#include "board/QtZicht.h"
 #include "board/Tekenen.h"
-#include "state/StilScherm.h"
 
 namespace {
 
 using namespace tr;
 
-// A screen that shows the board as the window does: the visible part only.
-class BeeldScherm : public StilScherm {
-public:
-    QtZicht zicht;
-    int links = 0, boven = 0;
-    void NieuwBord(int b, int h) override { zicht.NieuwBord(b, h); }
-    Doek& BordDoek() override { return zicht.LosDoek(); }
-    void PlaatsBord(int l, int b) override { links = l, boven = b; }
-    void HertekenBord(const Puzzel&, const Weergave&) override { zicht.Verouderd(); }
-    void HertekenVlakken(const Puzzel&, const Weergave&, const std::vector<DoekVlak>& delen) override
-    {
-        for (const DoekVlak& d : delen) zicht.Vuil(d);
-    }
-    // What the window's paint event does.
-    const QImage& Toon(const Puzzel& p, const Weergave& w)
-    {
-        return zicht.Bijwerken(p, w, {-links, w.StripHoogte - boven, w.ClientBreedte - links, w.ClientHoogte - boven});
-    }
-};
+using BeeldScherm = ZichtScherm;
 
 // Solving mode, three colours, cells in every state, a quarter of the clues ticked.
 void MaakPuzzel(Toepassing& t, int n)

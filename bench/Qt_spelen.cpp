@@ -14,36 +14,17 @@
 #include <vector>
 
 #include "board/Indeling.h"
-#include "board/QtZicht.h"
 #include "commands/Veilig.h"
 #include "commands/PuzzelLezen.h"
 #include "editing/Muis.h"
-#include "state/StilScherm.h"
 #include "state/Toepassing.h"
+#include "ZichtScherm.h"
 
 namespace {
 
 using namespace tr;
 
-// A screen that shows the board as the window does: the visible part only.
-class BeeldScherm : public StilScherm {
-public:
-    QtZicht zicht;
-    int links = 0, boven = 0;
-    void NieuwBord(int b, int h) override { zicht.NieuwBord(b, h); }
-    Doek& BordDoek() override { return zicht.LosDoek(); }
-    void PlaatsBord(int l, int b) override { links = l, boven = b; }
-    void HertekenBord(const Puzzel&, const Weergave&) override { zicht.Verouderd(); }
-    void HertekenVlakken(const Puzzel&, const Weergave&, const std::vector<DoekVlak>& delen) override
-    {
-        for (const DoekVlak& d : delen) zicht.Vuil(d);
-    }
-    // What the window's paint event does.
-    void Toon(const Puzzel& p, const Weergave& w)
-    {
-        zicht.Bijwerken(p, w, {-links, w.StripHoogte - boven, w.ClientBreedte - links, w.ClientHoogte - boven});
-    }
-};
+using BeeldScherm = ZichtScherm;
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 

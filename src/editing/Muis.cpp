@@ -346,6 +346,11 @@ void MuisBeweeg(BordContext& c, int x, int y)
     }
     if (b.ToetsSleep) return;  // the keyboard holds the left button: the pointer only hovers
     const int vak = VakOnderMuis(p, w, x, y);
+    if (GeldigVak(p, vak) && vak == b.LaatsteVak) {
+        // Within the cell the drag is in nothing changes, its frames neither.
+        w.MuisRij = oudeRij;
+        w.MuisKolom = oudeKolom;
+    }
     if (GeldigVak(p, vak)) SleepNaarVak(c, vak);
     const int nummer = GetalVakOnderMuis(p, w, x, y);
     if (nummer != 0 && nummer != b.LaatsteVak) SleepOverGetal(c, nummer);
