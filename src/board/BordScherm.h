@@ -2,9 +2,14 @@
 // The board surface of the main window: the picture the board is painted on,
 // where it is shown, the two scroll bars and the cell-size box.
 
+#include <vector>
+
+#include "board/Doek.h"
+
 namespace tr {
 
-class Doek;
+struct Puzzel;
+struct Weergave;
 
 struct SchuifbalkStand {
     bool zichtbaar = false;
@@ -26,6 +31,13 @@ public:
     virtual void PlaatsBord(int links, int boven) = 0;
     // Show what was painted.
     virtual void Herteken() = 0;
+    // The whole board changed: paint it afresh and show it. By default that
+    // happens at once on BordDoek(); a screen that shows only part of the
+    // board may paint that part when it shows it.
+    virtual void HertekenBord(const Puzzel& p, const Weergave& w);
+    // Only these parts of the board (board pixels) changed. By default the
+    // whole board is painted.
+    virtual void HertekenVlakken(const Puzzel& p, const Weergave& w, const std::vector<DoekVlak>& delen);
     virtual void ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand) = 0;
     // Selects the item of the cell-size box; runs no handler.
     virtual void ZetZoomNiveau(int niveau) = 0;

@@ -59,7 +59,31 @@ void QtDoek::Nieuw(int breedte, int hoogte)
             beeld_ = QImage(breedte_, hoogte_, QImage::Format_RGB32);
         beeld_.fill(0xFFFFFFFFu);
     }
+    venster_ = klem_ = {0, 0, breedte_, hoogte_};
 }
+
+void QtDoek::Venster(const DoekVlak& deel)
+{
+    Sluit();
+    const int b = std::max(deel.x2 - deel.x1, 0), h = std::max(deel.y2 - deel.y1, 0);
+    if (b > beeld_.width() || h > beeld_.height() || !beeld_.isDetached()) {
+        const int nb = std::max(b, beeld_.width()), nh = std::max(h, beeld_.height());
+        beeld_ = nb > 0 && nh > 0 ? QImage(nb, nh, QImage::Format_RGB32) : QImage();
+        if (!beeld_.isNull()) beeld_.fill(0xFFFFFFFFu);
+    }
+    breedte_ = b;
+    hoogte_ = h;
+    venster_ = klem_ = b > 0 && h > 0 ? deel : DoekVlak{};
+}
+
+void QtDoek::Klem(const DoekVlak& deel)
+{
+    Sluit();
+    klem_ = deel.Binnen(venster_);
+    if (klem_.Leeg()) klem_ = {};
+}
+
+void QtDoek::Wis() { Vul(klem_.x1, klem_.y1, klem_.x2, klem_.y2, 0xFFFFFFFFu); }
 
 const QImage& QtDoek::Beeld()
 {
@@ -82,6 +106,9 @@ QPainter& QtDoek::Schilder()
         schilder_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform,
                                  false);
         schilder_.setPen(Qt::NoPen);
+        schilder_.translate(-venster_.x1, -venster_.y1);
+        if (klem_ != venster_ || breedte_ != beeld_.width() || hoogte_ != beeld_.height())
+            schilder_.setClipRect(Vlak(klem_.x1, klem_.y1, klem_.x2, klem_.y2));
     }
     return schilder_;
 }
@@ -122,7 +149,7 @@ void QtDoek::ZetLetter(int punten, Rgb kleur)
 
 void QtDoek::Vul(int x1, int y1, int x2, int y2, QRgb kleur)
 {
-    if (x1 >= x2 || y1 >= y2) return;
+    if (x1 >= x2 || y1 >= y2 || !Raakt(x1, y1, x2, y2)) return;
     Schilder().fillRect(Vlak(x1, y1, x2, y2), QColor::fromRgb(kleur));
 }
 
@@ -183,6 +210,7 @@ void QtDoek::Rechthoek(int x1, int y1, int x2, int y2)
     if (x1 == x2 || y1 == y2 || beeld_.isNull()) return;
 
     const int voor = penBreedte_ / 2, na = (penBreedte_ - 1) / 2;
+    if (!Raakt(x1 - voor, y1 - voor, x2 + na, y2 + na)) return;
     switch (stijl_) {
     case KwastStijl::Vol:
         if (x2 - x1 + penBreedte_ - 1 <= MaxStuk && y2 - y1 + penBreedte_ - 1 <= MaxStuk) {
@@ -264,6 +292,9 @@ void QtDoek::Lijn(int x1, int y1, int x2, int y2)
         return;
     }
     const int dx = x2 - x1, dy = y2 - y1;
+    if (!Raakt(std::min(x1, x2) - voor, std::min(y1, y2) - voor, std::max(x1, x2) + penBreedte_,
+               std::max(y1, y2) + penBreedte_))
+        return;
     if (std::abs(dx) + penBreedte_ <= MaxStuk && std::abs(dy) + penBreedte_ <= MaxStuk) {
         const Stuk& stuk = SchuineLijn(dx, dy);
         Schilder().drawImage(x1 + stuk.plek.x(), y1 + stuk.plek.y(), stuk.beeld);
@@ -371,7 +402,10 @@ std::pair<int, int> QtDoek::TekstMaat(const std::string& tekst)
 void QtDoek::Tekst(int x, int y, const std::string& tekst)
 {
     if (tekst.empty() || beeld_.isNull()) return;
-    const Gezet::Beeld& b = TekstBeeld(Zet(tekst));
+    Gezet& g = Zet(tekst);
+    const QRect bereik = Samen(QRect(0, 0, g.breedte, g.hoogte), g.glyphen).translated(x, y);
+    if (!Raakt(bereik.left(), bereik.top(), bereik.right() + 1, bereik.bottom() + 1)) return;
+    const Gezet::Beeld& b = TekstBeeld(g);
     if (!b.beeld.isNull()) Schilder().drawImage(x + b.plek.x(), y + b.plek.y(), b.beeld);
 }
 

@@ -22,6 +22,12 @@
 //   rounded), the size the board was designed for.
 // No antialiasing anywhere; everything outside the picture is clipped.
 //
+// The window's canvas keeps only the part of the board it shows (Venster):
+// its picture is as large as the view and reused, the board is drawn through
+// it shifted by that part's top-left corner, and a drawing that misses the
+// part (or the smaller one Klem limits it to) costs no painter call. The
+// hatch stays aligned to the board's origin, not the picture's.
+//
 // Everything is drawn with one QPainter held open on the picture between
 // Beeld() calls. A QPainter call costs more than filling a board cell, so a
 // repaint makes about one call per thing drawn: a box with its outline, a
@@ -58,6 +64,15 @@ public:
     // A fresh white picture of the given size (0 x 0 gives an empty one).
     void Nieuw(int breedte, int hoogte);
 
+    // From now on the canvas keeps only this part of the board, at the
+    // picture's top-left; the picture grows when the part does not fit and is
+    // otherwise reused. What it held is left as it is.
+    void Venster(const DoekVlak& deel);
+    // Drawing limited to this part of the board (within the Venster).
+    void Klem(const DoekVlak& deel);
+    // The part drawing is limited to filled with white.
+    void Wis();
+
     // The picture as drawn so far, for showing or reading. This ends the
     // painting, so a copy taken now is never drawn into: the next drawing
     // call starts a painter afresh, which detaches the picture from any copy.
@@ -76,6 +91,7 @@ public:
     void Lijn(int x1, int y1, int x2, int y2) override;
     void Tekst(int x, int y, const std::string& tekst) override;
     std::pair<int, int> TekstMaat(const std::string& tekst) override;
+    DoekVlak Zichtbaar() const override { return klem_; }
 
     // Pixels for a point size, as used for the clue font.
     static int PuntenNaarPixels(int punten);
@@ -120,6 +136,8 @@ private:
     };
 
     QPainter& Schilder();
+    // Whether something drawn over [x1, x2) x [y1, y2) of the board can show.
+    bool Raakt(int x1, int y1, int x2, int y2) const { return klem_.Raakt(x1, y1, x2, y2); }
     void Sluit();
     void Vul(int x1, int y1, int x2, int y2, QRgb kleur);
     void Rand(int x1, int y1, int x2, int y2);
@@ -133,6 +151,9 @@ private:
     QImage beeld_;
     QPainter schilder_;  // after beeld_: it must go before the picture does
     int breedte_ = 0, hoogte_ = 0;
+    // The board's origin in the picture is minus venster_'s top-left corner.
+    DoekVlak venster_;
+    DoekVlak klem_;
 
     // Opaque QRgb values: set for every cell, and most drawing only looks
     // them up, so a QColor is made only where a fill needs one.

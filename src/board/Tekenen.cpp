@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/BordScherm.h"
 #include "board/Doek.h"
@@ -25,6 +26,64 @@ constexpr Rgb Oranje = 0xFF8C00;  // the hint: apart from every colour a cell ca
 
 void Vierkant(Doek& d, int x, int y, int s) { d.Rechthoek(x, y, x + s, y + s); }
 
+// Whether a clue box at (links, boven) can show on the canvas: its number may
+// spill over the box on both sides.
+bool GetalInZicht(const DoekVlak& z, int links, int boven, int s)
+{
+    return z.Raakt(links - 2 * s, boven - s, links + 3 * s, boven + 2 * s);
+}
+
+// Of the lines 1..n whose first pixel is `begin(i)` (rising) and which are s
+// pixels wide, the first and last that reach into [van, tot); first > last
+// when none does.
+template <typename F>
+std::pair<int, int> LijnenIn(int van, int tot, int n, int s, F begin)
+{
+    int lo = 1, hi = n + 1;  // the first line ending after van
+    while (lo < hi) {
+        const int m = (lo + hi) / 2;
+        if (begin(m) + s > van) hi = m; else lo = m + 1;
+    }
+    const int eerste = lo;
+    lo = eerste - 1;
+    hi = n;  // the last line starting before tot
+    while (lo < hi) {
+        const int m = (lo + hi + 1) / 2;
+        if (begin(m) < tot) lo = m; else hi = m - 1;
+    }
+    return {eerste, lo};
+}
+
+// Calls f(k) for every cell (numbered from 1, in row-major order) that reaches
+// into the canvas's visible part. The cells lie on the grid of board/Geometrie.h,
+// so the rows and columns in view follow from its edges; cells placed otherwise
+// (in the middle of a re-layout) are each tested.
+template <typename F>
+void VakkenInZicht(const Doek& d, const Puzzel& p, int S, F f)
+{
+    const DoekVlak z = d.Zichtbaar();
+    const std::size_t n = p.Vakken.size();
+    if (n == 0 || z.Leeg()) return;
+    const int C = p.Kolommen, R = p.Rijen;
+    const Rooster r = Rooster::Van(p, S);
+    const TVak& a = p.Vakken.front();
+    const TVak& b = p.Vakken.back();
+    const bool rooster = C > 0 && R > 0 && n == static_cast<std::size_t>(C) * static_cast<std::size_t>(R) &&
+                         a.Links == r.KolomX(1) && a.Boven == r.RijY(1) && b.Links == r.KolomX(C) &&
+                         b.Boven == r.RijY(R);
+    if (!rooster) {
+        for (std::size_t k = 1; k <= n; ++k) {
+            const TVak& v = p.Vakken[k - 1];
+            if (z.Raakt(v.Links, v.Boven, v.Links + S, v.Boven + S)) f(static_cast<int>(k));
+        }
+        return;
+    }
+    const auto [k1, k2] = LijnenIn(z.x1, z.x2, C, S, [&](int k) { return r.KolomX(k); });
+    const auto [r1, r2] = LijnenIn(z.y1, z.y2, R, S, [&](int i) { return r.RijY(i); });
+    for (int i = r1; i <= r2; ++i)
+        for (int k = k1; k <= k2; ++k) f((i - 1) * C + k);
+}
+
 // The box's number centred on the box; `hoger` lifts it a pixel in the modes
 // where the boxes are typed into. Division truncates toward zero, so a text
 // wider than the box spills over both sides.
@@ -44,7 +103,9 @@ void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetPen(Wit, 1);
     d.ZetKwast(Wit, KwastStijl::Vol);
     d.ZetLetter(w.LetterGrootte, Zwart);
+    const DoekVlak z = d.Zichtbaar();
     for (const TGetalVak& g : p.GetalVakken) {
+        if (!GetalInZicht(z, g.Links, g.Boven, S)) continue;
         const int n = g.Nummer;
         const bool licht = n == huidig || (rij != 0 && rij <= n && n < rij + MR) ||
                            (kolom != 0 && kolom <= n && n < kolom + MK);
@@ -79,7 +140,9 @@ void GetallenOntwerpen(Doek& d, const Puzzel& p, const Weergave& w)
     const bool selectie = w.HuidigVak != 0;
     const int begin = w.SelectieBegin, einde = w.SelectieEinde;
     d.ZetLetter(w.LetterGrootte, Zwart);
+    const DoekVlak z = d.Zichtbaar();
     for (const TGetalVak& g : p.GetalVakken) {
+        if (!GetalInZicht(z, g.Links, g.Boven, S)) continue;
         // In design mode a box's number is its line's number, so the
         // selection of lines compares directly with it.
         const bool licht = selectie && begin <= g.Nummer && g.Nummer <= einde;
@@ -111,20 +174,19 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w, StrookVerschu
     d.Rechthoek(strookRechts, 2 + v.y, r.KolomX(C) + S, strookOnder + v.y);
     d.Rechthoek(2 + v.x, r.RoosterY(), strookRechts + v.x, r.RijY(R) + S + 2);
 
-    int penBreedte = 1;
+    const DoekVlak z = d.Zichtbaar();
     for (const TGetalVak& g : p.GetalVakken) {
         const Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
         // A row's boxes lie left of the grid, a column's above it.
         const bool rij = g.Links < strookRechts;
         const int links = g.Links + (rij ? v.x : 0), boven = g.Boven + (rij ? 0 : v.y);
-        penBreedte = 1;
+        if (!GetalInZicht(z, links, boven, S)) continue;
         d.ZetKwast(achter, KwastStijl::Vol);
         d.ZetPen(achter, 1);
         Vierkant(d, links, boven, S);
         d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
         Getal(d, links, boven, g.Tekst, S, 0);
         if (g.Gevinkt) {
-            penBreedte = 2;
             d.ZetPen(Zwart, 2);
             d.Lijn(links + 2, boven + S - 2, links + S - 2, boven + 2);
         }
@@ -132,6 +194,7 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w, StrookVerschu
 
     // The hover frames keep the pen width of the last box painted: 2 after a
     // ticked box, else 1.
+    const int penBreedte = !p.GetalVakken.empty() && p.GetalVakken.back().Gevinkt ? 2 : 1;
     const std::size_t aantalVakken = p.Vakken.size();
     if (w.MuisKolom > 0 && w.MuisKolom <= C && static_cast<std::size_t>(w.MuisKolom) <= aantalVakken) {
         const int x = p.Vakken[static_cast<std::size_t>(w.MuisKolom - 1)].Links;
@@ -186,29 +249,26 @@ void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w)
             van = w.SelectieBegin - R - 1;
             tot = w.SelectieEinde - R - 1;
         }
-        int rij = 0, kolom = 0;
-        for (const TVak& v : p.Vakken) {
+        VakkenInZicht(d, p, S, [&](int k) {
+            const TVak& v = p.Vakken[static_cast<std::size_t>(k - 1)];
             ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit);
             Vierkant(d, v.Links, v.Boven, S);
-            const int lijn = w.SelectieSoort == LijnSoort::Rijen ? rij : kolom;
+            const int lijn = w.SelectieSoort == LijnSoort::Rijen ? (k - 1) / C : (k - 1) % C;
             if (van <= lijn && lijn <= tot) {
                 d.ZetKwast(ContrastKleur(v.PuzzelKleur), KwastStijl::Kruis);
                 Vierkant(d, v.Links, v.Boven, S);
             }
-            if (++kolom == C) {
-                kolom = 0;
-                ++rij;
-            }
-        }
+        });
         return;
     }
 
     const int h = S / 2;
-    for (const TVak& v : p.Vakken) {
+    VakkenInZicht(d, p, S, [&](int k) {
+        const TVak& v = p.Vakken[static_cast<std::size_t>(k - 1)];
         ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit || v.PuzzelKleur == PaletStip);
         Vierkant(d, v.Links, v.Boven, S);
         if (v.PuzzelKleur == PaletStip) d.Rechthoek(v.Links + h - 1, v.Boven + h - 1, v.Links + h + 1, v.Boven + h + 1);
-    }
+    });
 }
 
 void TekenGetallen(Doek& d, const Puzzel& p, const Weergave& w)
@@ -334,14 +394,15 @@ void TekenFouten(Doek& d, const Puzzel& p, const Weergave& w)
 {
     if (!w.FoutenGemarkeerd || !ToontVakken(w.Modus)) return;
     const int S = w.VakGrootte;
-    for (std::size_t k = 1; k <= p.Vakken.size(); ++k) {
-        if (!VakFout(p, k)) continue;
+    VakkenInZicht(d, p, S, [&](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!VakFout(p, k)) return;
         const TVak& v = p.Vakken[k - 1];
         // Red on red would not show: a red cell gets a black cross.
         d.ZetPen(PuzzelKleurRGB(v.PuzzelKleur) == Rood ? Zwart : Rood, 2);
         d.Lijn(v.Links + 2, v.Boven + 2, v.Links + S - 2, v.Boven + S - 2);
         d.Lijn(v.Links + S - 2, v.Boven + 2, v.Links + 2, v.Boven + S - 2);
-    }
+    });
     d.ZetPen(Zwart, 1);
 }
 
@@ -378,21 +439,31 @@ void TekenVasteStroken(Doek& d, const Puzzel& p, const Weergave& w)
     d.Lijn(v.x + randX, v.y + 1, v.x + randX, H);
 }
 
-void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s)
+void TekenLagen(Doek& d, const Puzzel& p, const Weergave& w)
 {
-    if (w.Modus != Modus::GeenPuzzel) {
-        Doek& d = s.BordDoek();
-        if (ToontVakken(w.Modus)) TekenVakken(d, p, w);
-        TekenVerschillen(d, p, w);
-        TekenFouten(d, p, w);
-        TekenGetallen(d, p, w);
-        TekenBlokLijnen(d, p, w);
-        TekenTip(d, p, w);
-        TekenCursor(d, p, w);
-        TekenVasteStroken(d, p, w);
-        TekenRand(d, w);
-    }
-    s.Herteken();
+    if (w.Modus == Modus::GeenPuzzel) return;
+    if (ToontVakken(w.Modus)) TekenVakken(d, p, w);
+    TekenVerschillen(d, p, w);
+    TekenFouten(d, p, w);
+    TekenGetallen(d, p, w);
+    TekenBlokLijnen(d, p, w);
+    TekenTip(d, p, w);
+    TekenCursor(d, p, w);
+    TekenVasteStroken(d, p, w);
+    TekenRand(d, w);
+}
+
+void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s) { s.HertekenBord(p, w); }
+
+void BordScherm::HertekenBord(const Puzzel& p, const Weergave& w)
+{
+    if (w.Modus != Modus::GeenPuzzel) TekenLagen(BordDoek(), p, w);
+    Herteken();
+}
+
+void BordScherm::HertekenVlakken(const Puzzel& p, const Weergave& w, const std::vector<DoekVlak>&)
+{
+    HertekenBord(p, w);
 }
 
 }  // namespace tr

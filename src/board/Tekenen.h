@@ -1,7 +1,8 @@
 #pragma once
 // The four painting routines of the board. Each paints its whole layer on
 // the canvas it is given, from the puzzle and the display state: the screen
-// paints through them, and so will the preview and the printer.
+// paints through them, and so do the preview and the printer. What lies
+// wholly outside the canvas's visible part (Doek::Zichtbaar) is skipped.
 
 namespace tr {
 
@@ -15,8 +16,6 @@ void TekenGetallen(Doek& d, const Puzzel& p, const Weergave& w);
 void TekenBlokLijnen(Doek& d, const Puzzel& p, const Weergave& w);
 void TekenRand(Doek& d, const Weergave& w);
 
-// A full repaint of the screen's board picture in the usual order (cells
-// only where the mode shows them), then the screen is asked to show it.
 // The cells in which two solutions of a design differ, framed in red.
 void TekenVerschillen(Doek& d, const Puzzel& p, const Weergave& w);
 
@@ -34,6 +33,11 @@ void TekenFouten(Doek& d, const Puzzel& p, const Weergave& w);
 // them; painted over the cells and lines, before the frame.
 void TekenVasteStroken(Doek& d, const Puzzel& p, const Weergave& w);
 
+// Every layer above in the usual order (cells only where the mode shows
+// them), on a canvas that holds the whole board or a part of it.
+void TekenLagen(Doek& d, const Puzzel& p, const Weergave& w);
+
+// A full repaint of the screen's board, then the screen is asked to show it.
 void TekenBord(const Puzzel& p, const Weergave& w, BordScherm& s);
 
 }  // namespace tr

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/Doek.h"
 #include "model/Puzzel.h"
 
 namespace tr {
@@ -26,6 +27,8 @@ enum : std::uint8_t { SleepVinken = 1, SleepSelecteren = 2, SleepOntvinken = 3, 
 // once, so that a move that changes several things paints once.
 struct Vernieuwen {
     bool bord = false;
+    // Without `bord`: only these parts of the board (board pixels) changed.
+    std::vector<DoekVlak> vlakken;
     // The preview follows: 0 no, 1 when it shows the current board, 2 when
     // it shows the current board or the errors.
     std::uint8_t voorbeeld = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/BordScherm.h"
+#include "board/Geometrie.h"
 #include "board/Tekenen.h"
 #include "board/Weergave.h"
 
@@ -11,7 +13,59 @@ namespace tr {
 // VoorbeeldWeergave: what the preview window shows.
 enum : int { VoorbeeldFouten = 1, VoorbeeldHuidig = 2 };
 
-void MarkeerBord(BordContext& c) { c.bewerking.vernieuwen.bord = true; }
+void MarkeerBord(BordContext& c)
+{
+    c.bewerking.vernieuwen.bord = true;
+    c.bewerking.vernieuwen.vlakken.clear();
+}
+
+namespace {
+
+void Markeer(BordContext& c, const DoekVlak& v)
+{
+    if (!c.bewerking.vernieuwen.bord) c.bewerking.vernieuwen.vlakken.push_back(v);
+}
+
+}  // namespace
+
+// The bands reach two pixels past the line on both sides, over the widest
+// frame drawn around it.
+void MarkeerRij(BordContext& c, int rij)
+{
+    if (rij < 1 || rij > c.puzzel.Rijen) return;
+    const Rooster r = Rooster::Van(c.puzzel, c.weergave.VakGrootte);
+    Markeer(c, {0, r.RijY(rij) - 2, c.weergave.PuzzelBreedte, r.RijY(rij) + r.S + 2});
+}
+
+void MarkeerKolom(BordContext& c, int kolom)
+{
+    if (kolom < 1 || kolom > c.puzzel.Kolommen) return;
+    const Rooster r = Rooster::Van(c.puzzel, c.weergave.VakGrootte);
+    Markeer(c, {r.KolomX(kolom) - 2, 0, r.KolomX(kolom) + r.S + 2, c.weergave.PuzzelHoogte});
+}
+
+void MarkeerVakken(BordContext& c, int a, int b)
+{
+    const int C = c.puzzel.Kolommen;
+    if (C == 0 || a < 1 || b < 1) return;
+    const Rooster r = Rooster::Van(c.puzzel, c.weergave.VakGrootte);
+    const int r1 = (a - 1) / C + 1, k1 = (a - 1) % C + 1, r2 = (b - 1) / C + 1, k2 = (b - 1) % C + 1;
+    Markeer(c, {r.KolomX(std::min(k1, k2)) - 2, r.RijY(std::min(r1, r2)) - 2, r.KolomX(std::max(k1, k2)) + r.S + 2,
+                r.RijY(std::max(r1, r2)) + r.S + 2});
+}
+
+void MarkeerMuisKader(BordContext& c, int rij, int kolom)
+{
+    const Weergave& w = c.weergave;
+    if (rij != w.MuisRij) {
+        MarkeerRij(c, rij);
+        MarkeerRij(c, w.MuisRij);
+    }
+    if (kolom != w.MuisKolom) {
+        MarkeerKolom(c, kolom);
+        MarkeerKolom(c, w.MuisKolom);
+    }
+}
 
 void MarkeerVoorbeeld(BordContext& c, bool alleenHuidig)
 {
@@ -21,9 +75,9 @@ void MarkeerVoorbeeld(BordContext& c, bool alleenHuidig)
 
 void TekenVeranderingen(BordContext& c)
 {
-    const Vernieuwen v = c.bewerking.vernieuwen;
-    c.bewerking.vernieuwen = {};
+    const Vernieuwen v = std::exchange(c.bewerking.vernieuwen, {});
     if (v.bord) TekenBord(c.puzzel, c.weergave, c.bord);
+    else if (!v.vlakken.empty()) c.bord.HertekenVlakken(c.puzzel, c.weergave, v.vlakken);
     const int toont = c.weergave.VoorbeeldWeergave;
     if ((v.voorbeeld >= VoorbeeldAlleenHuidig && toont == VoorbeeldHuidig) ||
         (v.voorbeeld >= VoorbeeldHuidigOfFouten && toont == VoorbeeldFouten))

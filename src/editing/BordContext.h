@@ -59,6 +59,16 @@ namespace tr {
 // The board picture needs a full repaint.
 void MarkeerBord(BordContext& c);
 
+// Only these lines changed (their cells, clue boxes and hover frames): bands
+// across the whole board are painted rather than all of it.
+void MarkeerRij(BordContext& c, int rij);
+void MarkeerKolom(BordContext& c, int kolom);
+// Only the cells in the rectangle spanned by cells a and b changed.
+void MarkeerVakken(BordContext& c, int a, int b);
+// The hover frames moved from row `rij` and column `kolom` to where the
+// display state now has them.
+void MarkeerMuisKader(BordContext& c, int rij, int kolom);
+
 // The preview window follows the board while it shows the current board or
 // the errors; `alleenHuidig` limits that to the current board.
 void MarkeerVoorbeeld(BordContext& c, bool alleenHuidig = false);

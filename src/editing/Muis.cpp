@@ -222,6 +222,7 @@ void SleepRun(BordContext& c, int vak, VakInhoud d)
         v.PuzzelKleur = KleurNaarPuzzelKleur(p, code);
     };
     const int startRij = (start - 1) / C + 1, startKolom = (start - 1) % C + 1;
+    const int oudeRij = w.MuisRij, oudeKolom = w.MuisKolom;
     for (int r = 1; r <= R; ++r) zetTerug((r - 1) * C + startKolom, b.BewaardeKolom[static_cast<std::size_t>(r)]);
     for (int k = 1; k <= C; ++k) zetTerug((startRij - 1) * C + k, b.BewaardeRij[static_cast<std::size_t>(k)]);
 
@@ -246,7 +247,10 @@ void SleepRun(BordContext& c, int vak, VakInhoud d)
         else
             for (int i = 1; i <= (vak - start) / C; ++i) ZetVak(p, b, start + i * C, d);
     }
-    MarkeerBord(c);
+    // Only the start cell's row and column change.
+    MarkeerRij(c, startRij);
+    MarkeerKolom(c, startKolom);
+    MarkeerMuisKader(c, oudeRij, oudeKolom);
     MarkeerVoorbeeld(c);
 }
 
@@ -284,8 +288,7 @@ void Zweef(BordContext& c, int x, int y)
         b.LaatsteVak = 0;
         MarkeerBord(c);
     } else if (vak != 0 && c.weergave.Modus == Modus::Oplossen && vak != b.LaatsteVak) {
-        b.LaatsteVak = vak;  // the hovered row and column get their frames
-        MarkeerBord(c);
+        b.LaatsteVak = vak;  // the hovered row and column get their frames (MuisBeweeg marks them)
     }
 }
 
@@ -304,7 +307,9 @@ void MuisNeer(BordContext& c, MuisKnop knop, bool shift, int x, int y)
     w.KolomVak = 0;
     w.RijVak = 0;
     const bool metVakken = w.Modus != Modus::Invoeren && w.Modus != Modus::GeenPuzzel;
+    const int oudeRij = w.MuisRij, oudeKolom = w.MuisKolom;
     const int vak = metVakken ? VakOnderMuis(p, w, x, y) : 0;
+    MarkeerMuisKader(c, oudeRij, oudeKolom);  // also when the press hits nothing
     if (GeldigVak(p, vak)) {
         DrukOpVak(c, knop, shift, vak);
         return;
@@ -331,15 +336,25 @@ void MuisBeweeg(BordContext& c, int x, int y)
     Puzzel& p = c.puzzel;
     Weergave& w = c.weergave;
     Bewerking& b = c.bewerking;
+    // The hit tests below move the hover frames; wherever they go, even off
+    // the cells onto a strip, the frames are painted anew.
+    const int oudeRij = w.MuisRij, oudeKolom = w.MuisKolom;
     if (!b.LinksIngedrukt && !b.RechtsIngedrukt) {
         Zweef(c, x, y);
+        MarkeerMuisKader(c, oudeRij, oudeKolom);
         return;
     }
     if (b.ToetsSleep) return;  // the keyboard holds the left button: the pointer only hovers
     const int vak = VakOnderMuis(p, w, x, y);
+    if (GeldigVak(p, vak) && vak == b.LaatsteVak) {
+        // Within the cell the drag is in nothing changes, its frames neither.
+        w.MuisRij = oudeRij;
+        w.MuisKolom = oudeKolom;
+    }
     if (GeldigVak(p, vak)) SleepNaarVak(c, vak);
     const int nummer = GetalVakOnderMuis(p, w, x, y);
     if (nummer != 0 && nummer != b.LaatsteVak) SleepOverGetal(c, nummer);
+    MarkeerMuisKader(c, oudeRij, oudeKolom);
 }
 
 void SleepNaarVak(BordContext& c, int vak)
@@ -354,11 +369,14 @@ void SleepNaarVak(BordContext& c, int vak)
         // Free-hand: every cell entered is an entry, also a repeated one.
         // A quick move skips cells between two pointer events, so the
         // straight segment from the last cell is painted, as a pen draws.
-        if (GeldigVak(p, b.LaatsteVak))
+        if (GeldigVak(p, b.LaatsteVak)) {
             for (const int tussen : CellenTussen(p.Kolommen, b.LaatsteVak, vak)) ZetVak(p, b, tussen, d);
+            MarkeerVakken(c, b.LaatsteVak, vak);
+        } else {
+            MarkeerVakken(c, vak, vak);
+        }
         ZetVak(p, b, vak, d);
         b.LaatsteVak = vak;
-        MarkeerBord(c);
         MarkeerVoorbeeld(c, true);
     } else if (w.Modus == Modus::Oplossen && b.LijnenBewaard) {
         SleepRun(c, vak, d);

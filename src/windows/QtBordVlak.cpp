@@ -85,8 +85,10 @@ void BordVlak::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     p.fillRect(e->rect(), palette().window());
-    const QImage* b = beeld ? beeld() : nullptr;
-    if (b && !b->isNull()) p.drawImage(bordPlek_, *b);
+    QRect deel;
+    const QImage* b = beeld ? beeld(deel) : nullptr;
+    if (b && !b->isNull() && !deel.isEmpty())
+        p.drawImage(bordPlek_ + deel.topLeft(), *b, QRect(QPoint(0, 0), deel.size()));
 }
 
 void BordVlak::resizeEvent(QResizeEvent*)

@@ -5,6 +5,7 @@
 // callbacks; it decides nothing itself.
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -19,8 +20,9 @@ class BordVlak : public QWidget {
 public:
     explicit BordVlak(QWidget* ouder);
 
-    // The picture to show, or nullptr when there is none (no puzzle).
-    std::function<const QImage*()> beeld;
+    // The picture to show, or nullptr when there is none (no puzzle); it
+    // holds the part `deel` of the board (board pixels) at its top-left.
+    std::function<const QImage*(QRect& deel)> beeld;
     // The area changed size.
     std::function<void()> bijGrootte;
     // A bar moved to a new position by the user.

@@ -37,6 +37,8 @@
 
 #include "board/Indeling.h"
 #include "board/QtDoek.h"
+#include "board/QtZicht.h"
+#include "board/Tekenen.h"
 #include "commands/BestandCommandos.h"
 #include "commands/CommandoTabel.h"
 #include "commands/Help.h"
@@ -139,7 +141,7 @@ std::optional<QString> GesleeptBestand(const QMimeData* data)
 }  // namespace
 
 THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::string& programmaMap)
-    : opslag_(std::move(opslag)), bord_(std::make_unique<QtDoek>())
+    : opslag_(std::move(opslag)), zicht_(std::make_unique<QtZicht>()), heel_(std::make_unique<QtDoek>())
 {
     setObjectName("HoofdForm");
     setWindowIcon(ProgrammaIcoon());
@@ -184,14 +186,28 @@ void THoofdForm::OpenBijStart(const std::string& pad)
     VoerUit(t_, [&] { OpenOpdrachtregel(t_, pad); });
 }
 
-const QImage& THoofdForm::bordBeeld() { return bord_->Beeld(); }
+const QImage& THoofdForm::bordBeeld()
+{
+    heel_->Nieuw(zicht_->Breedte(), zicht_->Hoogte());
+    TekenLagen(*heel_, t_.puzzel, t_.weergave);
+    return heel_->Beeld();
+}
 
 void THoofdForm::MaakBordVlak()
 {
     vlak_ = new BordVlak(this);
     setCentralWidget(vlak_);
-    vlak_->beeld = [this]() -> const QImage* {
-        return t_.weergave.Modus == Modus::GeenPuzzel ? nullptr : &bord_->Beeld();
+    vlak_->beeld = [this](QRect& deel) -> const QImage* {
+        if (t_.weergave.Modus == Modus::GeenPuzzel) return nullptr;
+        // The board pixels not under the tool bar strip or a scroll bar.
+        const QPoint plek = vlak_->BordPlek();
+        const int rechts = vlak_->width() - (vlak_->Balk(true)->isVisibleTo(vlak_) ? SchuifbalkDikte : 0);
+        const int onder = vlak_->height() - (vlak_->Balk(false)->isVisibleTo(vlak_) ? SchuifbalkDikte : 0);
+        const DoekVlak zicht{-plek.x(), t_.weergave.StripHoogte - plek.y(), rechts - plek.x(), onder - plek.y()};
+        const QImage& beeld = zicht_->Bijwerken(t_.puzzel, t_.weergave, zicht);
+        const DoekVlak& d = zicht_->Getoond();
+        deel = QRect(d.x1, d.y1, d.x2 - d.x1, d.y2 - d.y1);
+        return &beeld;
     };
     vlak_->bijGrootte = [this] { KlantvlakVeranderd(); };
     vlak_->bijScrollen = [this](bool verticaal, int positie) {
@@ -691,9 +707,25 @@ void THoofdForm::ZetRecentItem(int nummer, bool zichtbaar, const std::string& na
 
 void THoofdForm::ZetRecentScheiding(bool zichtbaar) { n3_->setVisible(zichtbaar); }
 
-void THoofdForm::NieuwBord(int breedte, int hoogte) { bord_->Nieuw(breedte, hoogte); }
+void THoofdForm::NieuwBord(int breedte, int hoogte)
+{
+    zicht_->NieuwBord(breedte, hoogte);
+    vlak_->update();
+}
 
-Doek& THoofdForm::BordDoek() { return *bord_; }
+Doek& THoofdForm::BordDoek() { return zicht_->LosDoek(); }
+
+void THoofdForm::HertekenBord(const Puzzel&, const Weergave&)
+{
+    zicht_->Verouderd();
+    vlak_->update();
+}
+
+void THoofdForm::HertekenVlakken(const Puzzel&, const Weergave&, const std::vector<DoekVlak>& delen)
+{
+    for (const DoekVlak& d : delen) zicht_->Vuil(d);
+    vlak_->update();
+}
 
 void THoofdForm::PlaatsBord(int links, int boven) { vlak_->ZetBordPlek(QPoint(links, boven)); }
 

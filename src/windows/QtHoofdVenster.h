@@ -31,6 +31,7 @@ namespace tr {
 
 class Instellingenopslag;
 class QtDoek;
+class QtZicht;
 class TBerichtForm;
 class TKolomRijForm;
 class TVoorbeeldForm;
@@ -54,6 +55,7 @@ public:
     QScrollBar* horizontaleBalk() const;
     QScrollBar* verticaleBalk() const;
     BordVlak* bordVlak() const { return vlak_; }
+    // The whole board as the window paints it, painted afresh.
     const QImage& bordBeeld();
     QMenu* debugMenu() const { return debuggen_; }
     QMenu* bestandMenu() const { return bestand_; }
@@ -81,6 +83,8 @@ public:
     Doek& BordDoek() override;
     void PlaatsBord(int links, int boven) override;
     void Herteken() override;
+    void HertekenBord(const Puzzel& p, const Weergave& w) override;
+    void HertekenVlakken(const Puzzel& p, const Weergave& w, const std::vector<DoekVlak>& delen) override;
     void ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand) override;
     void ZetZoomNiveau(int niveau) override;
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override;
@@ -144,7 +148,8 @@ private:
 
     Toepassing t_{*this};
     std::unique_ptr<Instellingenopslag> opslag_;
-    std::unique_ptr<QtDoek> bord_;
+    std::unique_ptr<QtZicht> zicht_;  // what the board area shows
+    std::unique_ptr<QtDoek> heel_;    // the whole board, for bordBeeld
     std::unique_ptr<TBerichtForm> bericht_;
     TVoorbeeldForm* voorbeeld_ = nullptr;  // a child window, owned by this one
     QPointer<THelpForm> helpVenster_;      // made when help is first asked for
