@@ -1,15 +1,18 @@
-// Playing by hand on the largest board: a drag across a row of the 80 x 80
-// example at zoom level 9, a move event to the painted view each, and a
-// zoom-in step on the same board; the same on a 10 x 10 example beside it.
-// The editing rules and the painter run as the window runs them (each event
-// through the command boundary, then the part of the board a 1280 x 960 view
-// shows brought up to date). Last, what the boundary's copy of the state
+// Playing by hand on the largest board: the first zoom-in to each level, then
+// zoom-in steps from level 8 to 9 and drags across the rows in view at level
+// 9, each move event followed by the painted view, on the 80 x 80 example in
+// a 1280 x 960 view; then the same on it and on a 10 x 10 example in a view
+// both fill. The editing rules and the painter run as the window runs them
+// (each event through the command boundary, then the part of the board the
+// view shows brought up to date). Last, what the boundary's copy of the state
 // costs on its own when every line of an 80 x 80 puzzle has 20 clue slots.
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,8 +20,8 @@
 #include "commands/Veilig.h"
 #include "commands/PuzzelLezen.h"
 #include "editing/Muis.h"
-#include "state/Toepassing.h"
 #include "ZichtScherm.h"
+#include "state/Toepassing.h"
 
 namespace {
 
@@ -44,11 +47,39 @@ Tijden Toon(const char* wat, std::vector<double> tijden)
 
 using Klok = std::chrono::steady_clock;
 
-// A zoom-in step to level 9 and drags along rows at that level, on an example.
-std::pair<Tijden, Tijden> Speel(Toepassing& t, BeeldScherm& scherm)
+struct Uitslag {
+    double eerste;  // the slowest first step to a level
+    Tijden zoom, sleep;
+};
+
+// Zoom-in steps to level 9 and drags along rows at that level, on an example
+// in a view of the given size.
+Uitslag Speel(const char* bestand, int breedte, int hoogte)
 {
+    BeeldScherm scherm;
+    Toepassing t(scherm);
+    t.weergave.ClientBreedte = breedte;
+    t.weergave.ClientHoogte = hoogte;
+    if (LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/" + bestand) != Verloop::Gelukt) std::exit(1);
+    std::printf("%d x %d example in a %d x %d view, zoom level 9:\n", t.puzzel.Kolommen, t.puzzel.Rijen, breedte,
+                hoogte);
+
+    // The first showing of each level sets the glyphs of its size, once in
+    // the program's life; timed on its own.
+    ZoomNaar(t.puzzel, t.weergave, scherm, 0);
+    scherm.Toon(t.puzzel, t.weergave);
+    double eerste = 0;
+    for (int niveau = 1; niveau < AantalZoomNiveaus; ++niveau) {
+        const auto begin = Klok::now();
+        ZoomInClick(t.puzzel, t.weergave, scherm);
+        scherm.Toon(t.puzzel, t.weergave);
+        eerste = std::max(eerste, Ms(Klok::now() - begin));
+    }
+    std::printf("  %-44s worst  %6.2f ms\n", "first zoom-in to each level", eerste);
+
+    ScrolNaarMidden(t, scherm);
     std::vector<double> zoom;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 30; ++i) {
         ZoomNaar(t.puzzel, t.weergave, scherm, 8);
         scherm.Toon(t.puzzel, t.weergave);
         const auto begin = Klok::now();
@@ -58,18 +89,31 @@ std::pair<Tijden, Tijden> Speel(Toepassing& t, BeeldScherm& scherm)
     }
     const Tijden z = Toon("zoom in from level 8 to 9", zoom);
 
-    // Drags along rows, out and back, each move entering a new cell.
+    // Drags along the rows in view, out and back, each move entering a new
+    // cell the view shows.
+    ScrolNaarMidden(t, scherm);
+    scherm.Toon(t.puzzel, t.weergave);
+    const int S = t.weergave.VakGrootte, h = S / 2;
+    const DoekVlak zicht = scherm.Zicht(t.weergave);
+    std::vector<int> rijen, kolommen;
+    for (int r = 1; r <= t.puzzel.Rijen; ++r) {
+        const TVak& v = t.puzzel.Vak(r, 1);
+        if (v.Boven >= zicht.y1 && v.Boven + S <= zicht.y2 && rijen.size() < 10) rijen.push_back(r);
+    }
+    for (int k = 1; k <= t.puzzel.Kolommen; ++k) {
+        const TVak& v = t.puzzel.Vak(1, k);
+        if (v.Links >= zicht.x1 && v.Links + S <= zicht.x2) kolommen.push_back(k);
+    }
     std::vector<double> beweging;
     BordContext c = Context(t);
-    const int S = t.weergave.VakGrootte, h = S / 2, C = t.puzzel.Kolommen;
-    const int eerste = std::max(1, std::min(10, t.puzzel.Rijen - 9));
-    for (int rij = eerste; rij < eerste + 10 && rij <= t.puzzel.Rijen; ++rij) {
-        const TVak& start = t.puzzel.Vak(rij, 1);
+    const int n = static_cast<int>(kolommen.size());
+    for (int rij : rijen) {
+        const TVak& start = t.puzzel.Vak(rij, kolommen.front());
         VoerUit(t, [&] { MuisNeer(c, MuisKnop::Links, false, start.Links + h, start.Boven + h); });
         scherm.Toon(t.puzzel, t.weergave);
-        for (int stap = 0; stap < 2 * (C - 1); ++stap) {
-            const int kolom = stap < C - 1 ? stap + 2 : C - (stap - (C - 1)) - 1;
-            const TVak& v = t.puzzel.Vak(rij, kolom);
+        for (int stap = 0; stap < 2 * (n - 1); ++stap) {
+            const int i = stap < n - 1 ? stap + 1 : n - 2 - (stap - (n - 1));
+            const TVak& v = t.puzzel.Vak(rij, kolommen[static_cast<std::size_t>(i)]);
             const auto begin = Klok::now();
             VoerUit(t, [&] { MuisBeweeg(c, v.Links + h, v.Boven + h); });
             scherm.Toon(t.puzzel, t.weergave);
@@ -78,7 +122,7 @@ std::pair<Tijden, Tijden> Speel(Toepassing& t, BeeldScherm& scherm)
         VoerUit(t, [&] { MuisOp(c, MuisKnop::Links); });
     }
     const Tijden d = Toon("drag: a move into the next cell, painted", beweging);
-    return {z, d};
+    return {eerste, z, d};
 }
 
 }  // namespace
@@ -87,27 +131,19 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    BeeldScherm scherm;
-    Toepassing t(scherm);
-    t.weergave.ClientBreedte = 1280;
-    t.weergave.ClientHoogte = 960;
-    if (LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe") != Verloop::Gelukt) return 1;
-    std::printf("80 x 80 example, zoom level 9:\n");
-    const auto [zoom, sleep] = Speel(t, scherm);
-    {
-        BeeldScherm kleinScherm;
-        Toepassing klein(kleinScherm);
-        klein.weergave.ClientBreedte = 1280;
-        klein.weergave.ClientHoogte = 960;
-        if (LeesPuzzel(klein, std::string(TR_SOURCE_DIR) + "/examples/huis.trfe") != Verloop::Gelukt) return 1;
-        std::printf("10 x 10 example, zoom level 9:\n");
-        const auto [kleinZoom, kleinSleep] = Speel(klein, kleinScherm);
-        std::printf("zoom step worst / median: %.2fx (aim: at most 3x); 80 x 80 / 10 x 10: zoom median %.2fx, "
-                    "drag median %.2fx (aim: at most 1.5x)\n",
-                    zoom.slechtst / zoom.mediaan, zoom.mediaan / kleinZoom.mediaan, sleep.mediaan / kleinSleep.mediaan);
-    }
+    const Uitslag groot = Speel("vuurtoren.trfe", 1280, 960);
+    std::printf("zoom step worst / median: %.2fx (aim: at most 3x)\n", groot.zoom.slechtst / groot.zoom.mediaan);
+
+    // The same steps in a view both boards fill, so that both paint as many pixels.
+    const Uitslag groot360 = Speel("vuurtoren.trfe", 360, 360);
+    const Uitslag klein360 = Speel("huis.trfe", 360, 360);
+    std::printf("80 x 80 / 10 x 10 in the same view: zoom median %.2fx, drag median %.2fx (aim: at most 1.5x)\n",
+                groot360.zoom.mediaan / klein360.zoom.mediaan, groot360.sleep.mediaan / klein360.sleep.mediaan);
 
     // 6400 cells, 6400 example cells and 160 x 20 clue slots.
+    ZichtScherm scherm;
+    Toepassing t(scherm);
+    if (LeesPuzzel(t, std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe") != Verloop::Gelukt) return 1;
     Puzzel& p = t.puzzel;
     p.MaxRij = p.MaxKolom = 20;
     TGetalVak getal;

@@ -62,12 +62,12 @@ void QtDoek::Nieuw(int breedte, int hoogte)
     venster_ = klem_ = {0, 0, breedte_, hoogte_};
 }
 
-void QtDoek::Venster(const DoekVlak& deel)
+void QtDoek::Venster(const DoekVlak& deel, int ruimteB, int ruimteH)
 {
     Sluit();
     const int b = std::max(deel.x2 - deel.x1, 0), h = std::max(deel.y2 - deel.y1, 0);
     if (b > beeld_.width() || h > beeld_.height() || !beeld_.isDetached()) {
-        const int nb = std::max(b, beeld_.width()), nh = std::max(h, beeld_.height());
+        const int nb = std::max({b, ruimteB, beeld_.width()}), nh = std::max({h, ruimteH, beeld_.height()});
         beeld_ = nb > 0 && nh > 0 ? QImage(nb, nh, QImage::Format_RGB32) : QImage();
         if (!beeld_.isNull()) beeld_.fill(0xFFFFFFFFu);
     }
@@ -330,7 +330,9 @@ QtDoek::Gezet& QtDoek::Zet(const std::string& tekst)
             p.setPen(QColor(0, 0, 0));
             p.drawText(marge, marge + fm.ascent(), q);
         }
-        auto donker = [&](int x, int y) { return qGray(proef.pixel(x, y)) < 128; };
+        auto donker = [&](int x, int y) {
+            return qGray(reinterpret_cast<const QRgb*>(proef.constScanLine(y))[x]) < 128;
+        };
         int links = proef.width(), rechts = -1, boven = proef.height(), onder = -1;
         for (int y = 0; y < proef.height(); ++y)
             for (int x = 0; x < proef.width(); ++x)

@@ -66,8 +66,10 @@ public:
 
     // From now on the canvas keeps only this part of the board, at the
     // picture's top-left; the picture grows when the part does not fit and is
-    // otherwise reused. What it held is left as it is.
-    void Venster(const DoekVlak& deel);
+    // otherwise reused. What it held is left as it is. A picture that has to
+    // grow is made at least `ruimteB` x `ruimteH` (the view's size), so that
+    // scrolling and zooming within one view never make a new picture.
+    void Venster(const DoekVlak& deel, int ruimteB = 0, int ruimteH = 0);
     // Drawing limited to this part of the board (within the Venster).
     void Klem(const DoekVlak& deel);
     // The part drawing is limited to filled with white.

@@ -37,7 +37,7 @@ const QImage& QtZicht::Bijwerken(const Puzzel& p, const Weergave& w, const DoekV
         getoond_ = {};
         doek_.Venster({});
     } else if (verouderd_ || deel != getoond_) {
-        doek_.Venster(deel);
+        doek_.Venster(deel, zicht.x2 - zicht.x1, zicht.y2 - zicht.y1);
         doek_.Wis();
         TekenLagen(doek_, p, w);
         getoond_ = deel;

@@ -210,6 +210,27 @@ TEST(QtDoek, BuitenHetBeeldWordtGeknipt)
     EXPECT_TRUE(d.Beeld().isNull());
 }
 
+
+// The window's canvas is made once for its view: parts that scrolling and
+// zooming bring, up to the view's size, reuse the picture (a new picture of
+// a few megabytes costs a visible stall); a larger view makes it grow.
+TEST(QtDoek, VensterHoudtZijnBeeld)
+{
+    QtDoek d;
+    d.Venster({0, 0, 300, 200}, 400, 300);
+    const uchar* eerst = d.Beeld().constBits();
+    EXPECT_EQ(d.Beeld().size(), QSize(400, 300));
+    for (const DoekVlak& deel : {DoekVlak{500, 700, 900, 1000}, DoekVlak{0, 0, 400, 300}, DoekVlak{10, 20, 60, 80}}) {
+        d.Venster(deel, 400, 300);
+        d.ZetPen(Rood, 1);
+        d.ZetKwast(Rood, KwastStijl::Vol);
+        d.Rechthoek(deel.x1, deel.y1, deel.x2, deel.y2);
+        EXPECT_EQ(d.Beeld().constBits(), eerst);
+        EXPECT_EQ(Px(d, 0, 0), Rood) << deel.x1;
+    }
+    d.Venster({0, 0, 500, 300}, 500, 300);
+    EXPECT_EQ(d.Beeld().size(), QSize(500, 300));
+}
 // ---- The board ----
 
 TEST(Tekenen, StipEnKleur)
