@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "NieuwVenster.h"
 #include "app/QtInstellingen.h"
 #include "board/Geometrie.h"
 #include "board/Indeling.h"
@@ -32,10 +33,7 @@ struct BeeldOpties : ::testing::Test {
     // Opens a puzzle of the examples (none for an empty name) in a window of that size.
     void Start(const std::string& puzzel, int breedte = 1000, int hoogte = 800)
     {
-        v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
-        v->resize(breedte, hoogte);
-        v->show();
-        QApplication::processEvents();
+        v = NieuwVenster(map.filePath("i.conf"), breedte, hoogte);
         if (!puzzel.empty()) OpenOpdrachtregel(t(), kVoorbeelden + puzzel);
         QApplication::processEvents();
     }

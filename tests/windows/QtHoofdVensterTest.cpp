@@ -34,6 +34,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "NieuwVenster.h"
 #include "app/QtInstellingen.h"
 #include "board/Indeling.h"
 #include "commands/BestandCommandos.h"
@@ -90,11 +91,7 @@ struct Venster : ::testing::Test {
 
     std::unique_ptr<THoofdForm> Open(const std::string& programmaMap = TR_BIN_DIR)
     {
-        auto v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(instellingen()), programmaMap);
-        v->resize(900, 700);
-        v->show();
-        QApplication::processEvents();
-        return v;
+        return NieuwVenster(instellingen(), 900, 700, programmaMap);
     }
 
     // Presses the button of the next modal message as soon as it shows.

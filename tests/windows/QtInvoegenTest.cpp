@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "NieuwVenster.h"
 #include "app/QtInstellingen.h"
 #include "commands/ModusWissel.h"
 #include "model/Palet.h"
@@ -41,10 +42,7 @@ struct Invoegen : ::testing::Test {
 
     void SetUp() override
     {
-        v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
-        v->resize(900, 700);
-        v->show();
-        QApplication::processEvents();
+        v = NieuwVenster(map.filePath("i.conf"), 900, 700);
     }
     Toepassing& t() { return v->toepassing(); }
     Puzzel& p() { return t().puzzel; }

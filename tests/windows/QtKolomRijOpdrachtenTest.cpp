@@ -17,6 +17,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "NieuwVenster.h"
 #include "app/QtInstellingen.h"
 #include "model/Palet.h"
 #include "text/Bericht.h"
@@ -66,10 +67,7 @@ struct KolomRijOpdrachten : ::testing::Test {
 
     void SetUp() override
     {
-        v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
-        v->resize(1000, 800);
-        v->show();
-        QApplication::processEvents();
+        v = NieuwVenster(map.filePath("i.conf"), 1000, 800);
     }
     Toepassing& t() { return v->toepassing(); }
 

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "NieuwVenster.h"
 #include "commands/OplosCommando.h"
 #include "app/QtInstellingen.h"
 #include "files/PuzzelBestand.h"
@@ -227,10 +228,7 @@ struct Maken : ::testing::Test {
         qputenv("TEMP", temp.path().toLocal8Bit());
         puzzels = map.filePath("puzzels");
         ASSERT_TRUE(QDir().mkpath(puzzels));
-        v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
-        v->resize(1000, 800);
-        v->show();
-        QApplication::processEvents();
+        v = NieuwVenster(map.filePath("i.conf"), 1000, 800);
         // Empty puzzles are saved in the user's own folder.
         t().instellingen.RecentEmpty = puzzels.toStdString() + "/";
         gebruiker = std::make_unique<Gebruiker>(*v);

@@ -26,6 +26,7 @@
 #include <fstream>
 #include <functional>
 
+#include "NieuwVenster.h"
 #include "app/QtInstellingen.h"
 #include "commands/Opstarten.h"
 #include "commands/VreemdLezen.h"
@@ -58,10 +59,7 @@ struct VreemdVenster : ::testing::Test {
 
     void SetUp() override
     {
-        v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
-        v->resize(900, 700);
-        v->show();
-        QApplication::processEvents();
+        v = NieuwVenster(map.filePath("i.conf"), 900, 700);
         t().instellingen.RecentPath = t().instellingen.RecentEmpty = t().instellingen.RecentModified =
             map.path().toStdString() + "/";
     }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "NieuwVenster.h"
 #include "app/QtInstellingen.h"
 #include "commands/Opstarten.h"
 #include "commands/Willekeurig.h"
@@ -31,10 +32,7 @@ struct WillekeurigVenster : ::testing::Test {
 
     void SetUp() override
     {
-        v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
-        v->resize(900, 700);
-        v->show();
-        QApplication::processEvents();
+        v = NieuwVenster(map.filePath("i.conf"), 900, 700);
         t().instellingen.RecentPath = map.path().toStdString() + "/";
     }
     Toepassing& t() { return v->toepassing(); }

@@ -140,9 +140,10 @@ void Bewerk(THoofdForm& v, Commando c)
 {
     QTimer::singleShot(0, &v, [] {
         QWidget* d = nullptr;
-        QTest::qWaitFor([&d] { return (d = QApplication::activeModalWidget()) != nullptr; });
-        if (auto* ok = d ? d->findChild<QPushButton*>("OkButton") : nullptr) QTest::mouseClick(ok, Qt::LeftButton);
-        else if (d) d->close();
+        // Without the dialog the mode stays as it was, which the caller checks.
+        if (!QTest::qWaitFor([&d] { return (d = QApplication::activeModalWidget()) != nullptr; })) return;
+        if (auto* ok = d->findChild<QPushButton*>("OkButton")) QTest::mouseClick(ok, Qt::LeftButton);
+        else d->close();
     });
     v.actie(c)->trigger();
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "NieuwVenster.h"
 #include "app/QtInstellingen.h"
 #include "commands/Opstarten.h"
 #include "windows/QtBordVlak.h"
@@ -25,10 +26,7 @@ struct SpelOpzet : ::testing::Test {
 
     void Open(const std::string& voorbeeld)
     {
-        v = std::make_unique<THoofdForm>(std::make_unique<QtInstellingen>(map.filePath("i.conf")), TR_BIN_DIR);
-        v->resize(1000, 800);
-        v->show();
-        QApplication::processEvents();
+        v = NieuwVenster(map.filePath("i.conf"), 1000, 800);
         OpenOpdrachtregel(v->toepassing(), kVoorbeelden + voorbeeld);
         QApplication::processEvents();
     }
