@@ -467,17 +467,6 @@ void OpenInvoerPopup(BordContext& c, int nummer)
     w.RijVak = 0;
 }
 
-bool PuzzelOpgelost(const Puzzel& p)
-{
-    if (p.Voorbeeld.size() != p.Vakken.size()) return false;
-    for (std::size_t i = 0; i < p.Vakken.size(); ++i) {
-        const int voorbeeld = p.Voorbeeld[i].PuzzelKleur, vak = p.Vakken[i].PuzzelKleur;
-        const bool fout = voorbeeld == PaletWit ? (vak == p.KleurA || vak == p.KleurB || vak == p.KleurC) : voorbeeld != vak;
-        if (fout) return false;
-    }
-    return true;
-}
-
 Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer)
 {
     const TGetalVak& g = p.GetalVak(nummer);

@@ -6,6 +6,7 @@
 // own presses and moves outside the picture. The wheel is MuisWiel
 // (board/Indeling.h).
 
+#include "model/Opgelost.h"
 #include "model/Puzzel.h"
 
 namespace tr {
@@ -36,10 +37,6 @@ void SleepNaarVak(BordContext& c, int vak);
 // Ends a drag of the keyboard (Bewerking::ToetsSleep) as the left button's
 // release ends a drag of the mouse; nothing when none goes on.
 void EindToetsSleep(BordContext& c);
-
-// Every cell agrees with the example picture; a white or dotted cell agrees
-// with a white example cell.
-bool PuzzelOpgelost(const Puzzel& p);
 
 // The point of the window's client area at which the popup menu of clue box
 // `nummer` opens: the lower right corner of the box as shown.
