@@ -33,7 +33,7 @@ void BerekenPuzzelGrootte(const Puzzel& p, Weergave& w, BordScherm& s);
 void BerekenVakPosities(Puzzel& p, const Weergave& w);
 
 // Links and Boven of every clue box, in the layout of the list in place
-// (puzzel.GetallenCompact). Nothing outside Modus 1, 4, 6 and 8, where no
+// (puzzel.GetallenCompact). Nothing outside Invoeren, Ontwerpen, Oplossen and OntwerpTest, where no
 // clues are shown.
 void BerekenGetalPosities(Puzzel& p, const Weergave& w);
 
@@ -85,7 +85,7 @@ void FormResize(Puzzel& p, Weergave& w, BordScherm& s);
 // The tool bar strip changed height (StripHoogte already updated).
 void ControlBarResize(Weergave& w, BordScherm& s);
 
-// The mouse wheel over the window, in Modus 1, 4 and 6 only. With Ctrl held
+// The mouse wheel over the window, in Invoeren, Ontwerpen and Oplossen only. With Ctrl held
 // it zooms (up: in, down: out), whatever else is held; with nothing held it
 // moves the vertical bar by its small step. `andersGehouden` is true when
 // Shift, Alt or a mouse button is held.

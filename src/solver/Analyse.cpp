@@ -107,8 +107,8 @@ Analyse Oplosser::AnalyseerRK(int richting, int lijn, int volgorde)
         splitsVers = false;
         bool vers = true;
         for (int d = 1, dTot = nD(); d <= dTot; ++d) {
-            const std::uint8_t* st = Delen[d].Status.Stuk(1, nG());
-            vers = vers && std::all_of(st, st + nG(), [](std::uint8_t x) { return x == StatusG; });
+            const GetalInDeel* st = Delen[d].Status.Stuk(1, nG());
+            vers = vers && std::all_of(st, st + nG(), [](GetalInDeel x) { return x == GetalInDeel::G; });
         }
         if (vers) geheugen = Geheugen(richting, lijn);
     } else {
@@ -170,7 +170,7 @@ void Oplosser::Stap1Passend()
 void Oplosser::Stap1(Analyse& res)
 {
     if (AantalDelen == 1) {
-        for (int k = 1, kTot = nG(); k <= kTot; ++k) Delen[1].Status[k] = StatusM;
+        for (int k = 1, kTot = nG(); k <= kTot; ++k) Delen[1].Status[k] = GetalInDeel::M;
     } else {
         // Number by number: the parts it was marked in are its candidates (K);
         // one alone is its part (M, or V when full), and then, as BeperkDelen
@@ -204,16 +204,16 @@ void Oplosser::Stap1(Analyse& res)
         for (int k = getallen; k >= 1; --k) {
             TLijnGetal& g = LijnGetallen[k];
             const int van = vanaf[static_cast<std::size_t>(k)], alleen = enkel[static_cast<std::size_t>(k)];
-            const std::uint8_t eigen = g.Vol ? StatusV : StatusM;
+            const GetalInDeel eigen = g.Vol ? GetalInDeel::V : GetalInDeel::M;
             // Selections, not branches: which parts a number is out of has no
             // pattern the processor could predict. Later rules override.
             for (int p = 1; p <= delen; ++p) {
                 const bool kandidaat = g.InDeel[p] & (p >= van);
-                std::uint8_t& st = Delen[p].Status[k];
-                std::uint8_t nieuw = p < van ? std::uint8_t{StatusN} : st;
-                nieuw = kandidaat ? std::uint8_t{StatusK} : nieuw;
-                nieuw = alleen != 0 ? (p == alleen ? eigen : std::uint8_t{StatusN}) : nieuw;
-                st = p > tot ? std::uint8_t{StatusN} : nieuw;
+                GetalInDeel& st = Delen[p].Status[k];
+                GetalInDeel nieuw = p < van ? GetalInDeel::N : st;
+                nieuw = kandidaat ? GetalInDeel::K : nieuw;
+                nieuw = alleen != 0 ? (p == alleen ? eigen : GetalInDeel::N) : nieuw;
+                st = p > tot ? GetalInDeel::N : nieuw;
                 g.InDeel[p] = kandidaat & (p <= tot);
             }
             if (alleen != 0) tot = std::min(tot, alleen);
@@ -227,7 +227,7 @@ void Oplosser::BeperkDelen(int p, int k)
     // An earlier number cannot lie in a later part, nor a later number in an
     // earlier part, and number k in no other part.
     auto nee = [&](int deel, int getal) {
-        Delen[deel].Status[getal] = StatusN;
+        Delen[deel].Status[getal] = GetalInDeel::N;
         LijnGetallen[getal].InDeel[deel] = false;
     };
     for (int i = 1, iTot = nD(); i <= iTot; ++i) {
@@ -257,7 +257,7 @@ bool Oplosser::BeperkBereik(int k, int eerste, int laatste)
     return veranderd;
 }
 
-PositieUitkomst Oplosser::Tegenspraak935()
+PositieUitkomst Oplosser::GeschovenVoorbijLijn()
 {
     Melding(BerichtPastNietMeer, LijnNaam(Richting, Index));
     return PositieUitkomst::Tegenspraak;
@@ -279,14 +279,14 @@ PositieUitkomst Oplosser::SchuifEerste(int, int, int s)
                     g.EerstePositie = grens;
                     veranderd = true;
                     res = PositieUitkomst::Veranderd;
-                    if (grens + g.Getal - 1 > Lengte) return Tegenspraak935();
+                    if (grens + g.Getal - 1 > Lengte) return GeschovenVoorbijLijn();
                 }
             }
             while (Cel(g.EerstePositie) != VakInhoud::Wit && Cel(g.EerstePositie) != g.Kleur) {
                 ++g.EerstePositie;
                 veranderd = true;
                 res = PositieUitkomst::Veranderd;
-                if (g.EerstePositie + g.Getal - 1 > Lengte) return Tegenspraak935();
+                if (g.EerstePositie + g.Getal - 1 > Lengte) return GeschovenVoorbijLijn();
             }
             while (g.EerstePositie + g.Getal <= Lengte && Cel(g.EerstePositie + g.Getal) == g.Kleur) {
                 ++g.EerstePositie;
@@ -294,15 +294,15 @@ PositieUitkomst Oplosser::SchuifEerste(int, int, int s)
                 res = PositieUitkomst::Veranderd;
             }
             for (int p = 1, pTot = nD(); p <= pTot; ++p) {
-                const std::uint8_t st = Delen[p].Status[k];
-                if (st == StatusM || st == StatusN || st == StatusV) continue;
+                const GetalInDeel st = Delen[p].Status[k];
+                if (st == GetalInDeel::M || st == GetalInDeel::N || st == GetalInDeel::V) continue;
                 if (g.EerstePositie < Delen[p].Begin) {
                     g.EerstePositie = Delen[p].Begin;
                     veranderd = true;
                     res = PositieUitkomst::Veranderd;
                 }
                 if (g.EerstePositie + g.Getal - 1 <= Delen[p].Einde) break;
-                if (p == AantalDelen) return Tegenspraak935();
+                if (p == AantalDelen) return GeschovenVoorbijLijn();
             }
         }
     }
@@ -325,14 +325,14 @@ PositieUitkomst Oplosser::SchuifLaatste(int, int, int s)
                     g.LaatstePositie = grens;
                     veranderd = true;
                     res = PositieUitkomst::Veranderd;
-                    if (grens < g.Getal) return Tegenspraak935();
+                    if (grens < g.Getal) return GeschovenVoorbijLijn();
                 }
             }
             while (Cel(g.LaatstePositie) != VakInhoud::Wit && Cel(g.LaatstePositie) != g.Kleur) {
                 --g.LaatstePositie;
                 veranderd = true;
                 res = PositieUitkomst::Veranderd;
-                if (g.LaatstePositie < g.Getal) return Tegenspraak935();
+                if (g.LaatstePositie < g.Getal) return GeschovenVoorbijLijn();
             }
             while (g.LaatstePositie - g.Getal >= 1 && Cel(g.LaatstePositie - g.Getal) == g.Kleur) {
                 --g.LaatstePositie;
@@ -340,15 +340,15 @@ PositieUitkomst Oplosser::SchuifLaatste(int, int, int s)
                 res = PositieUitkomst::Veranderd;
             }
             for (int p = nD(); p >= 1; --p) {
-                const std::uint8_t st = Delen[p].Status[k];
-                if (st == StatusM || st == StatusN || st == StatusV) continue;
+                const GetalInDeel st = Delen[p].Status[k];
+                if (st == GetalInDeel::M || st == GetalInDeel::N || st == GetalInDeel::V) continue;
                 if (g.LaatstePositie > Delen[p].Einde) {
                     g.LaatstePositie = Delen[p].Einde;
                     veranderd = true;
                     res = PositieUitkomst::Veranderd;
                 }
                 if (g.LaatstePositie - g.Getal + 1 >= Delen[p].Begin) break;
-                if (p == 1) return Tegenspraak935();
+                if (p == 1) return GeschovenVoorbijLijn();
             }
         }
     }
@@ -362,16 +362,16 @@ PositieUitkomst Oplosser::ControleerPosities(int richting, int lijn)
     if (r == PositieUitkomst::Tegenspraak) return r;
     for (int p = 1, pTot = nD(); p <= pTot; ++p) {
         for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            const std::uint8_t st = Delen[p].Status[k];
-            if (st != StatusK && st != StatusO) continue;
+            const GetalInDeel st = Delen[p].Status[k];
+            if (st != GetalInDeel::K && st != GetalInDeel::O) continue;
             const TLijnGetal& g = LijnGetallen[k];
             if (Delen[p].Begin <= g.EerstePositie && g.LaatstePositie <= Delen[p].Einde) {
-                Delen[p].Status[k] = StatusM;
+                Delen[p].Status[k] = GetalInDeel::M;
                 r = PositieUitkomst::Veranderd;
                 BeperkDelen(p, k);
             }
             if (Delen[p].Einde < g.EerstePositie || g.LaatstePositie < Delen[p].Begin) {
-                Delen[p].Status[k] = StatusN;
+                Delen[p].Status[k] = GetalInDeel::N;
                 r = PositieUitkomst::Veranderd;
                 LijnGetallen[k].InDeel[p] = false;
             }
@@ -395,15 +395,15 @@ void Oplosser::Stap2(Analyse& res, bool reprise)
                 // Without branches: which numbers cover a run follows no
                 // pattern the processor could predict.
                 const int kTot = nG();
-                std::uint8_t* status = deel.Status.Stuk(1, kTot);
+                GetalInDeel* status = deel.Status.Stuk(1, kTot);
                 const TLijnGetal* getal = LijnGetallen.Stuk(1, kTot);
                 for (int k = 0; k < kTot; ++k) {
                     const TLijnGetal& n = getal[k];
                     // Number k + 1 can cover the run.
                     const bool dekt = (run.Lengte <= n.Getal) & (n.Kleur == run.Kleur) & (n.Getal <= deel.Lengte) &
                                       (n.EerstePositie <= run.Begin) & (run.Einde <= n.LaatstePositie);
-                    const std::uint8_t st = status[k] == StatusO ? std::uint8_t{StatusK} : status[k];
-                    status[k] = dekt & !reprise & (st == StatusK) ? std::uint8_t{StatusO} : st;
+                    const GetalInDeel st = status[k] == GetalInDeel::O ? GetalInDeel::K : status[k];
+                    status[k] = dekt & !reprise & (st == GetalInDeel::K) ? GetalInDeel::O : st;
                     aantal += dekt;
                     gevonden = dekt ? k + 1 : gevonden;
                 }
@@ -420,21 +420,21 @@ void Oplosser::Stap2(Analyse& res, bool reprise)
                 const int k = gevonden;
                 TLijnGetal& g = LijnGetallen[k];
                 if (g.Vol) {
-                    if (!reprise) deel.Status[k] = StatusV;
+                    if (!reprise) deel.Status[k] = GetalInDeel::V;
                     continue;
                 }
                 // The number covers the run ...
                 if (BeperkBereik(k, run.Einde - g.Getal + 1, run.Begin + g.Getal - 1)) veranderd = true;
                 // ... and so lies in this part.
-                if (deel.Status[k] == StatusK || deel.Status[k] == StatusO) {
-                    deel.Status[k] = StatusM;
+                if (deel.Status[k] == GetalInDeel::K || deel.Status[k] == GetalInDeel::O) {
+                    deel.Status[k] = GetalInDeel::M;
                     veranderd = true;
                     BeperkDelen(p, k);
                     if (!reprise) BeperkBereik(k, deel.Begin, deel.Einde);
                 }
                 // A run as long as the number is the number.
-                if (run.Lengte == g.Getal && deel.Status[k] != StatusV) {
-                    deel.Status[k] = StatusV;
+                if (run.Lengte == g.Getal && deel.Status[k] != GetalInDeel::V) {
+                    deel.Status[k] = GetalInDeel::V;
                     g.Gevinkt = true;
                     g.Vol = true;
                     veranderd = true;
@@ -467,9 +467,9 @@ bool Oplosser::Stap3(Analyse& res)
     auto telt = [&](int p) {
         bool heeftO = false, heeftKM = false;
         for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            const std::uint8_t st = Delen[p].Status[k];
-            if (st == StatusO) heeftO = true;
-            if (st == StatusK || st == StatusM) heeftKM = true;
+            const GetalInDeel st = Delen[p].Status[k];
+            if (st == GetalInDeel::O) heeftO = true;
+            if (st == GetalInDeel::K || st == GetalInDeel::M) heeftKM = true;
         }
         return heeftO && !heeftKM;
     };
@@ -485,7 +485,7 @@ bool Oplosser::Stap3(Analyse& res)
         Regel& regel = tabel[static_cast<std::size_t>(regels++)];
         regel.deel = p;
         for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            if (Delen[p].Status[k] != StatusO) continue;
+            if (Delen[p].Status[k] != GetalInDeel::O) continue;
             regel.o[static_cast<std::size_t>(k)] = true;
             ++regel.aantal;
             regel.masker |= std::uint32_t{1} << (k - 1);
@@ -520,10 +520,10 @@ bool Oplosser::Stap3(Analyse& res)
                 if (!regel.o[static_cast<std::size_t>(k)]) continue;
                 ++index;
                 if (index != positie) {
-                    Delen[p].Status[k] = StatusN;
+                    Delen[p].Status[k] = GetalInDeel::N;
                     continue;
                 }
-                Delen[p].Status[k] = StatusM;
+                Delen[p].Status[k] = GetalInDeel::M;
                 gegeven = true;
                 TLijnGetal& g = LijnGetallen[k];
                 int eerste = 0, laatste = 0;
@@ -685,30 +685,30 @@ void Oplosser::Resultaat(Analyse& res)
     bool compleet = true;
     for (int p = 1, pTot = nD(); p <= pTot; ++p) {
         TDeel& deel = Delen[p];
-        std::uint8_t s = DeelNiet;
+        Deelstatus s = Deelstatus::Niet;
         for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            std::uint8_t& st = deel.Status[k];
-            if (st == StatusO) st = StatusK;
+            GetalInDeel& st = deel.Status[k];
+            if (st == GetalInDeel::O) st = GetalInDeel::K;
             switch (st) {
-            case StatusK:
-                if (s == DeelNiet) s = DeelKan;
-                else if (s == DeelMoet || s == DeelVol) s = DeelMix;
+            case GetalInDeel::K:
+                if (s == Deelstatus::Niet) s = Deelstatus::Kan;
+                else if (s == Deelstatus::Moet || s == Deelstatus::Vol) s = Deelstatus::Mix;
                 break;
-            case StatusM:
-                if (s == DeelNiet) s = DeelMoet;
-                else if (s == DeelKan) s = DeelMix;
-                else if (s == DeelVol) s = DeelMoet;
+            case GetalInDeel::M:
+                if (s == Deelstatus::Niet) s = Deelstatus::Moet;
+                else if (s == Deelstatus::Kan) s = Deelstatus::Mix;
+                else if (s == Deelstatus::Vol) s = Deelstatus::Moet;
                 break;
-            case StatusV:
-                if (s == DeelNiet) s = DeelVol;
-                else if (s == DeelKan) s = DeelMix;
+            case GetalInDeel::V:
+                if (s == Deelstatus::Niet) s = Deelstatus::Vol;
+                else if (s == Deelstatus::Kan) s = Deelstatus::Mix;
                 break;
             default:
                 break;
             }
         }
         deel.Deelstatus = s;
-        if (s != DeelVol || deel.AantalOnbekend != 0) compleet = false;
+        if (s != Deelstatus::Vol || deel.AantalOnbekend != 0) compleet = false;
     }
     if (compleet) res = Analyse::Compleet;
 }
@@ -740,8 +740,8 @@ void Oplosser::Kandidaten()
         bool TLijnVak::*kan = g.Kleur == VakInhoud::A ? &TLijnVak::KanA : g.Kleur == VakInhoud::B ? &TLijnVak::KanB : &TLijnVak::KanC;
         const auto [eerste, laatste] = kandidaatBereik[static_cast<std::size_t>(k)];
         for (int p = 1, pTot = nD(); p <= pTot; ++p) {
-            const std::uint8_t st = Delen[p].Status[k];
-            if (st != StatusK && st != StatusM && st != StatusO && st != StatusV) continue;
+            const GetalInDeel st = Delen[p].Status[k];
+            if (st != GetalInDeel::K && st != GetalInDeel::M && st != GetalInDeel::O && st != GetalInDeel::V) continue;
             const int van = std::max({eerste, Delen[p].Begin, 1});
             const int tot = std::min({laatste, Delen[p].Einde, nL()});
             for (int i = van; i <= tot; ++i) Lijn[i].*kan = true;

@@ -249,13 +249,13 @@ StapUitkomst Oplosser::AnalyseerDeelBegin(int, int, int c)
     const TDeel& deel = Delen[c];
     int f = 0, g = 0;
     for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-        const std::uint8_t st = deel.Status[k];
-        if (st == StatusK || st == StatusM || st == StatusV) {
+        const GetalInDeel st = deel.Status[k];
+        if (st == GetalInDeel::K || st == GetalInDeel::M || st == GetalInDeel::V) {
             if (f == 0) f = k;
             g = k;
         }
     }
-    if (f == 0 || (deel.Status[f] != StatusM && deel.Status[f] != StatusV)) return StapUitkomst::Niets;
+    if (f == 0 || (deel.Status[f] != GetalInDeel::M && deel.Status[f] != GetalInDeel::V)) return StapUitkomst::Niets;
 
     // A run past the line's last run is a blank run without cells just
     // after the line.

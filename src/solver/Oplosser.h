@@ -64,10 +64,24 @@ inline constexpr int MaxDelen = (MaxLijnVakken + 1) / 2;
 enum : int { RichtingKolom = 1, RichtingRij = 2 };
 enum : int { VolgordeGespiegeld = 1, VolgordeVooruit = 2 };
 
-// How a number relates to a part.
-enum : std::uint8_t { StatusG = 1, StatusK = 2, StatusM = 3, StatusN = 4, StatusO = 5, StatusV = 6 };
-// Summary of a part.
-enum : std::uint8_t { DeelKan = 1, DeelMix = 2, DeelMoet = 3, DeelNiet = 4, DeelVol = 6 };
+// How a number relates to a part (a part's Status, one per number). The
+// numbers are the solver's own and stay as they are.
+enum class GetalInDeel : std::uint8_t {
+    G = 1,  // not yet found to fit the part (every number starts so)
+    K = 2,  // can lie in the part
+    M = 3,  // must lie in the part
+    N = 4,  // cannot lie in the part
+    O = 5,  // can lie in the part and fits a coloured run found there
+    V = 6,  // lies complete in the part
+};
+// Summary of a part, from its numbers' relations to it.
+enum class Deelstatus : std::uint8_t {
+    Kan = 1,   // its numbers can only lie in it (K or O)
+    Mix = 2,   // numbers that can lie in it beside numbers that must or do (K or O with M or V)
+    Moet = 3,  // a number must lie in it (M), none only can
+    Niet = 4,  // no number lies or can lie in it
+    Vol = 6,   // the numbers in it lie complete (V only)
+};
 
 // Result of AnalyseerRK: what one line's analysis found.
 enum class Analyse : std::uint8_t { Tegenspraak = 1, GeenGetallen = 2, Open = 3, Compleet = 5 };
@@ -114,8 +128,8 @@ struct TDeel {
     int AantalGekleurd = 0;
     int AantalOnbekend = 0;
     int AantalInDeel = 0;
-    Tabel<std::uint8_t, MaxGetallen> Status;
-    std::uint8_t Deelstatus = DeelNiet;
+    Tabel<GetalInDeel, MaxGetallen> Status;
+    tr::Deelstatus Deelstatus = tr::Deelstatus::Niet;
 };
 
 struct OplosOpties {
@@ -292,8 +306,8 @@ private:
         bool kandidaten;
         bool stappenStil;  // the cell steps changed nothing after this result
         alignas(TLijnGetal) std::array<unsigned char, sizeof(TLijnGetal) * MaxGetallen> getallenNa;
-        std::array<std::array<std::uint8_t, MaxGetallen>, MaxDelen> status;
-        std::array<std::uint8_t, MaxDelen> deelstatus;
+        std::array<std::array<GetalInDeel, MaxGetallen>, MaxDelen> status;
+        std::array<tr::Deelstatus, MaxDelen> deelstatus;
         std::array<std::array<int, 2>, MaxGetallen> bereik;
     };
     // One per line, rows first, set up at the first analysis of the run (the
@@ -326,7 +340,9 @@ private:
     // numbers after (before) it on when its first (last) position moved.
     // Whether the range changed.
     bool BeperkBereik(int k, int eerste, int laatste);
-    PositieUitkomst Tegenspraak935();
+    // A number pushed past the end of the line or of the last part it can use:
+    // a contradiction, reported as message 935.
+    PositieUitkomst GeschovenVoorbijLijn();
     AnalyseGeheugen* Geheugen(int richting, int lijn);
     bool ZelfdeInvoer(const AnalyseGeheugen& g) const;
     void BewaarInvoer(AnalyseGeheugen& g);

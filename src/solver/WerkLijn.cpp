@@ -243,8 +243,8 @@ void Oplosser::WisReeksen()
 void Oplosser::WisDelen()
 {
     TDeel leeg;
-    leeg.Status.Vul(StatusG);
-    leeg.Deelstatus = DeelNiet;
+    leeg.Status.Vul(GetalInDeel::G);
+    leeg.Deelstatus = Deelstatus::Niet;
     for (int d = 1; d <= gebruikteDelen; ++d) Delen[d] = leeg;
     gebruikteDelen = 0;
 }

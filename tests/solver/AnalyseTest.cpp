@@ -35,8 +35,8 @@ TEST(AnalyseerRK, EenDeelHoudtAlleGetallen)
 {
     Lijnanalyse l("WWWWWWW", {{'A', 1}, {'A', 1}});
     ASSERT_EQ(l.Analyseer(), Analyse::Open);
-    EXPECT_EQ(l.op.Delen[1].Status[1], StatusM);
-    EXPECT_EQ(l.op.Delen[1].Status[2], StatusM);
+    EXPECT_EQ(l.op.Delen[1].Status[1], GetalInDeel::M);
+    EXPECT_EQ(l.op.Delen[1].Status[2], GetalInDeel::M);
     EXPECT_TRUE(l.op.LijnGetallen[2].InDeel[1]);
 }
 
@@ -86,10 +86,10 @@ TEST(BeperkDelen, VroegerNietLaterLaterNietVroeger)
     ASSERT_EQ(l.op.SplitsLijn(RichtingRij, 1), Verloop::Gelukt);
     ASSERT_EQ(l.op.AantalDelen, 3);
     for (int p = 1; p <= 3; ++p)
-        for (int k = 1; k <= 3; ++k) l.op.Delen[p].Status[k] = StatusK;
+        for (int k = 1; k <= 3; ++k) l.op.Delen[p].Status[k] = GetalInDeel::K;
     l.op.BeperkDelen(2, 2);
-    const std::uint8_t N = StatusN, K = StatusK;
-    const std::uint8_t verwacht[3][3] = {{K, N, N}, {K, K, K}, {N, N, K}};  // [part][number]
+    const GetalInDeel N = GetalInDeel::N, K = GetalInDeel::K;
+    const GetalInDeel verwacht[3][3] = {{K, N, N}, {K, K, K}, {N, N, K}};  // [part][number]
     for (int p = 1; p <= 3; ++p)
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(l.op.Delen[p].Status[k], verwacht[p - 1][k - 1]) << p << "," << k;
 }
@@ -151,8 +151,8 @@ TEST(AnalyseerRK, GroepVanDelenKrijgtElkEenGetal)
     ASSERT_EQ(l.Analyseer(), Analyse::Open);
     EXPECT_EQ(l.Bereik(1), (std::pair{4, 4}));
     EXPECT_EQ(l.Bereik(2), (std::pair{8, 8}));
-    EXPECT_EQ(l.op.Delen[1].Status[2], StatusN);
-    EXPECT_EQ(l.op.Delen[2].Status[1], StatusN);
+    EXPECT_EQ(l.op.Delen[1].Status[2], GetalInDeel::N);
+    EXPECT_EQ(l.op.Delen[2].Status[1], GetalInDeel::N);
 }
 
 // The first number that can cover a run ends within reach of it, the last
