@@ -9,9 +9,6 @@ namespace tr {
 
 struct Puzzel;
 
-// Which view is open (weergave.VoorbeeldWeergave).
-enum : int { VoorbeeldFouten = 1, VoorbeeldHuidig = 2, VoorbeeldDicht = 3, VoorbeeldOplossing = 4 };
-
 // Room beyond the cells for the margins, the button and the frame.
 inline constexpr int VoorbeeldExtraBreedte = 50;
 inline constexpr int VoorbeeldExtraHoogte = 110;

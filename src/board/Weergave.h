@@ -14,6 +14,25 @@
 namespace tr {
 
 // The modes of the main window.
+// Which view the preview window shows (weergave.VoorbeeldWeergave).
+enum class VoorbeeldStand : std::uint8_t {
+    Fouten = 1,     // the board with its wrong cells crossed
+    Huidig = 2,     // the board as it stands
+    Dicht = 3,      // the window is closed
+    Oplossing = 4,  // the solution
+};
+
+// Which use of the properties dialog is in progress (weergave.DialoogSoort).
+enum class DialoogSoort : std::uint8_t {
+    PuzzelAanpassen = 1,   // the current clue puzzle's properties
+    OntwerpAanpassen = 2,  // the current design's properties
+    NieuwePuzzel = 3,      // a new clue puzzle
+    Geen = 4,              // no use; every mode switch sets it
+    NieuwOntwerp = 5,      // a new design
+    PuzzelOpnieuw = 6,     // a clue-puzzle use, shown again after a refused entry
+    OntwerpOpnieuw = 7,    // a design use, shown again after a refused entry
+};
+
 enum class Modus : std::uint8_t {
     Invoeren = 1,
     GeenPuzzel = 3,
@@ -101,8 +120,8 @@ struct Weergave {
     bool CursorGetoond = false;
 
     // Which view the preview window shows.
-    int VoorbeeldWeergave = 3;  // closed; board/Voorbeeld.h names the views
-    int DialoogSoort = 4;
+    VoorbeeldStand VoorbeeldWeergave = VoorbeeldStand::Dicht;
+    tr::DialoogSoort DialoogSoort = tr::DialoogSoort::Geen;
 
     BeeldOpties Opties;
 };

@@ -74,7 +74,7 @@ struct Cursor {
 
 // The same start of both commands: the dialog on the puzzle in hand. False
 // when the command stops.
-bool VraagAanpassing(Toepassing& t, int soort, int opnieuw, Voor& voor)
+bool VraagAanpassing(Toepassing& t, DialoogSoort soort, DialoogSoort opnieuw, Voor& voor)
 {
     Puzzel& p = t.puzzel;
     if (t.weergave.Modus == Modus::Oplossen && p.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop)
@@ -154,7 +154,7 @@ void PasKleurenAan(Toepassing& t, const Voor& voor, bool getallen)
 void GegevensAanpassenClick(Toepassing& t)
 {
     Voor voor{};
-    if (!VraagAanpassing(t, 1, 6, voor)) return;
+    if (!VraagAanpassing(t, DialoogSoort::PuzzelAanpassen, DialoogSoort::PuzzelOpnieuw, voor)) return;
     Puzzel& p = t.puzzel;
     Weergave& w = t.weergave;
     Scherm& s = t.scherm;
@@ -207,7 +207,7 @@ void GegevensAanpassenClick(Toepassing& t)
 void OntwerpAanpassenClick(Toepassing& t)
 {
     Voor voor{};
-    if (!VraagAanpassing(t, 2, 7, voor)) return;
+    if (!VraagAanpassing(t, DialoogSoort::OntwerpAanpassen, DialoogSoort::OntwerpOpnieuw, voor)) return;
     Puzzel& p = t.puzzel;
     Scherm& s = t.scherm;
     const long C0 = voor.kolommen, R0 = voor.rijen;

@@ -18,7 +18,10 @@ namespace {
 constexpr int TekstStandaardNaam = 3100;
 
 
-bool VoorPuzzel(int soort) { return soort == 1 || soort == 3 || soort == 6; }
+bool VoorPuzzel(DialoogSoort soort)
+{
+    return soort == DialoogSoort::PuzzelAanpassen || soort == DialoogSoort::NieuwePuzzel || soort == DialoogSoort::PuzzelOpnieuw;
+}
 
 // A number field as a whole number; nullopt for empty, anything but digits,
 // or a value too large to hold.
@@ -79,13 +82,13 @@ void LeesVeld(const std::string& tekst, int hoogste, int& doel, const Fout& geen
 
 }  // namespace
 
-bool VraagEigenschappen(Toepassing& t, int opnieuw)
+bool VraagEigenschappen(Toepassing& t, DialoogSoort opnieuw)
 {
     for (;;) {
         const auto resultaat = ToonEigenschappenDialoog(t);
         if (resultaat == DialoogUitkomst::Ok) return true;
         if (resultaat == DialoogUitkomst::Annuleer) {
-            t.weergave.DialoogSoort = 4;
+            t.weergave.DialoogSoort = DialoogSoort::Geen;
             return false;
         }
         if (resultaat == DialoogUitkomst::Opnieuw) t.weergave.DialoogSoort = opnieuw;
@@ -106,7 +109,7 @@ EigenschappenVraag EigenschappenTonen(Toepassing& t)
 {
     const Puzzel& p = t.puzzel;
     DialoogWaarden& d = t.dialoog;
-    const int soort = t.weergave.DialoogSoort;
+    const DialoogSoort soort = t.weergave.DialoogSoort;
     EigenschappenVraag v;
     EigenschappenVelden& f = v.velden;
     f.naam = p.BestandNaam;
@@ -116,8 +119,8 @@ EigenschappenVraag EigenschappenTonen(Toepassing& t)
     v.maxima = VoorPuzzel(soort);
     v.helpContext = v.maxima ? 21 : 31;
     switch (soort) {
-    case 1:
-    case 2:
+    case DialoogSoort::PuzzelAanpassen:
+    case DialoogSoort::OntwerpAanpassen:
         f.kolommen = std::to_string(p.Kolommen);
         f.rijen = std::to_string(p.Rijen);
         f.maxKolom = std::to_string(p.MaxKolom);
@@ -127,13 +130,13 @@ EigenschappenVraag EigenschappenTonen(Toepassing& t)
         f.kleurC = LijstItem(p.KleurC, true);
         v.focus = EigenschapVeld::Kolommen;
         break;
-    case 3:
-    case 5:
+    case DialoogSoort::NieuwePuzzel:
+    case DialoogSoort::NieuwOntwerp:
         f.naam = d.StandaardNaam;
         v.focus = EigenschapVeld::Naam;
         break;
-    case 6:
-    case 7:
+    case DialoogSoort::PuzzelOpnieuw:
+    case DialoogSoort::OntwerpOpnieuw:
         f.naam = d.DialoogNaam;
         f.kolommen = std::to_string(d.DialoogKolommen);
         f.rijen = std::to_string(d.DialoogRijen);
@@ -160,7 +163,7 @@ DialoogUitkomst EigenschappenOk(Toepassing& t, const EigenschappenVelden& v)
 
     Puzzel& p = t.puzzel;
     DialoogWaarden& d = t.dialoog;
-    int& soort = t.weergave.DialoogSoort;
+    DialoogSoort& soort = t.weergave.DialoogSoort;
     const Fout* fout = nullptr;
 
     if (v.naam.empty()) {
@@ -194,7 +197,7 @@ DialoogUitkomst EigenschappenOk(Toepassing& t, const EigenschappenVelden& v)
     if (const auto b = KleurVanItem(v.kleurB, true)) p.KleurB = *b;
     if (const auto c = KleurVanItem(v.kleurC, true)) p.KleurC = *c;
 
-    soort = VoorPuzzel(soort) ? 3 : 5;
+    soort = VoorPuzzel(soort) ? DialoogSoort::NieuwePuzzel : DialoogSoort::NieuwOntwerp;
     p.BestandExtensie = ".trfe";
     return DialoogUitkomst::Ok;
 }
@@ -217,10 +220,10 @@ DialoogUitkomst ToonEigenschappenDialoog(Toepassing& t)
 // design (5). False when the command stops.
 namespace {
 
-bool VraagNieuwePuzzel(Toepassing& t, int nieuw, int opnieuw)
+bool VraagNieuwePuzzel(Toepassing& t, DialoogSoort nieuw, DialoogSoort opnieuw)
 {
     if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop) return false;
-    if (t.weergave.DialoogSoort == 4) t.weergave.DialoogSoort = nieuw;
+    if (t.weergave.DialoogSoort == DialoogSoort::Geen) t.weergave.DialoogSoort = nieuw;
     return VraagEigenschappen(t, opnieuw);
 }
 
@@ -231,7 +234,7 @@ void InvoerenClick(Toepassing& t)
     Puzzel& p = t.puzzel;
     Weergave& w = t.weergave;
     Scherm& s = t.scherm;
-    if (!VraagNieuwePuzzel(t, 3, 6)) return;
+    if (!VraagNieuwePuzzel(t, DialoogSoort::NieuwePuzzel, DialoogSoort::PuzzelOpnieuw)) return;
 
     SluitVoorbeeldVenster(t);
     w.HuidigVak = p.MaxRij;
@@ -270,7 +273,7 @@ void InvoerenClick(Toepassing& t)
 void OntwerpenClick(Toepassing& t)
 {
     Puzzel& p = t.puzzel;
-    if (!VraagNieuwePuzzel(t, 5, 7)) return;
+    if (!VraagNieuwePuzzel(t, DialoogSoort::NieuwOntwerp, DialoogSoort::OntwerpOpnieuw)) return;
 
     // A design may use A and C without B; only repeats go.
     if (p.KleurB == p.KleurA) {

@@ -3,6 +3,7 @@
 // start a new puzzle with it: Invoeren (clues typed in) and Ontwerpen (a
 // picture to draw).
 
+#include "board/Weergave.h"
 #include "state/EigenschappenScherm.h"
 
 namespace tr {
@@ -25,14 +26,14 @@ DialoogUitkomst EigenschappenOk(Toepassing& t, const EigenschappenVelden& v);
 DialoogUitkomst ToonEigenschappenDialoog(Toepassing& t);
 
 // Shows the dialog until the user gives valid entries (true) or cancels
-// (false, DialoogSoort back to 4); a refused entry brings it back as
-// DialoogSoort `opnieuw` (6 for a clue puzzle, 7 for a design).
-bool VraagEigenschappen(Toepassing& t, int opnieuw);
+// (false, DialoogSoort back to Geen); a refused entry brings it back as
+// DialoogSoort `opnieuw` (PuzzelOpnieuw or OntwerpOpnieuw).
+bool VraagEigenschappen(Toepassing& t, DialoogSoort opnieuw);
 
-// Invoeren: a new puzzle whose clues the user types in (Modus 1).
+// Invoeren: a new puzzle whose clues the user types in (mode Invoeren).
 void InvoerenClick(Toepassing& t);
 
-// Ontwerpen: a new, all white design (Modus 4).
+// Ontwerpen: a new, all white design (mode Ontwerpen).
 void OntwerpenClick(Toepassing& t);
 
 }  // namespace tr

@@ -180,7 +180,7 @@ void ZetModus(Toepassing& t, ModusVerzoek verzoek)
     if (r.geenBestand) p.BestandSoort = BestandSoort::Geen;
     if (r.ongewijzigd) p.Gewijzigd = Bewaarstaat::Ongewijzigd;
     if (r.huidigVakWeg) w.HuidigVak = 0;
-    w.DialoogSoort = 4;
+    w.DialoogSoort = DialoogSoort::Geen;
     w.Modus = r.modus;
 
     for (ModusStap stap : r.stappen) {

@@ -7,7 +7,7 @@ namespace tr {
 
 void VoorbeeldGesloten(Toepassing& t)
 {
-    t.weergave.VoorbeeldWeergave = VoorbeeldDicht;
+    t.weergave.VoorbeeldWeergave = VoorbeeldStand::Dicht;
     t.scherm.ZetOplossingKnop(false);
 }
 
@@ -21,24 +21,24 @@ void ToonOplossingClick(Toepassing& t)
 {
     Weergave& w = t.weergave;
     switch (w.VoorbeeldWeergave) {
-    case VoorbeeldFouten:
-    case VoorbeeldHuidig:
+    case VoorbeeldStand::Fouten:
+    case VoorbeeldStand::Huidig:
         // Another view is open: the solution takes its place.
         SluitVoorbeeldVenster(t);
         [[fallthrough]];
-    case VoorbeeldDicht:
-        w.VoorbeeldWeergave = VoorbeeldOplossing;
+    case VoorbeeldStand::Dicht:
+        w.VoorbeeldWeergave = VoorbeeldStand::Oplossing;
         t.scherm.ToonVoorbeeld();
         t.scherm.ZetOplossingKnop(true);
         break;
-    case VoorbeeldOplossing: SluitVoorbeeldVenster(t); break;
+    case VoorbeeldStand::Oplossing: SluitVoorbeeldVenster(t); break;
     default: break;
     }
 }
 
 void ToonHuidigClick(Toepassing& t)
 {
-    t.weergave.VoorbeeldWeergave = VoorbeeldHuidig;
+    t.weergave.VoorbeeldWeergave = VoorbeeldStand::Huidig;
     t.scherm.ZetOplossingKnop(false);
     t.scherm.ToonVoorbeeld();
 }
@@ -46,7 +46,7 @@ void ToonHuidigClick(Toepassing& t)
 void ZoekFoutenClick(Toepassing& t)
 {
     if (AantalFouten(t.puzzel) > 0) {
-        t.weergave.VoorbeeldWeergave = VoorbeeldFouten;
+        t.weergave.VoorbeeldWeergave = VoorbeeldStand::Fouten;
         t.scherm.ZetOplossingKnop(false);
         t.scherm.ToonVoorbeeld();
         // The marks go with the next change of the board (editing/Ongedaan).
@@ -56,7 +56,7 @@ void ZoekFoutenClick(Toepassing& t)
         }
         return;
     }
-    if (t.weergave.VoorbeeldWeergave == VoorbeeldFouten) SluitVoorbeeldVenster(t);
+    if (t.weergave.VoorbeeldWeergave == VoorbeeldStand::Fouten) SluitVoorbeeldVenster(t);
     Bericht(t, BerichtGeenFouten);
 }
 

@@ -10,9 +10,6 @@
 
 namespace tr {
 
-// VoorbeeldWeergave: what the preview window shows.
-enum : int { VoorbeeldFouten = 1, VoorbeeldHuidig = 2 };
-
 void MarkeerBord(BordContext& c)
 {
     c.bewerking.vernieuwen.bord = true;
@@ -78,9 +75,9 @@ void TekenVeranderingen(BordContext& c)
     const Vernieuwen v = std::exchange(c.bewerking.vernieuwen, {});
     if (v.bord) TekenBord(c.puzzel, c.weergave, c.bord);
     else if (!v.vlakken.empty()) c.bord.HertekenVlakken(c.puzzel, c.weergave, v.vlakken);
-    const int toont = c.weergave.VoorbeeldWeergave;
-    if ((v.voorbeeld >= VoorbeeldAlleenHuidig && toont == VoorbeeldHuidig) ||
-        (v.voorbeeld >= VoorbeeldHuidigOfFouten && toont == VoorbeeldFouten))
+    const VoorbeeldStand toont = c.weergave.VoorbeeldWeergave;
+    if ((v.voorbeeld >= VoorbeeldAlleenHuidig && toont == VoorbeeldStand::Huidig) ||
+        (v.voorbeeld >= VoorbeeldHuidigOfFouten && toont == VoorbeeldStand::Fouten))
         c.scherm.VernieuwVoorbeeld();
 }
 

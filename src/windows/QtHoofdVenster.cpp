@@ -818,8 +818,8 @@ void THoofdForm::SluitVoorbeeld() { voorbeeld_->close(); }
 
 void THoofdForm::VernieuwVoorbeeld()
 {
-    const int v = t_.weergave.VoorbeeldWeergave;
-    if (voorbeeld_->isVisible() && (v == VoorbeeldFouten || v == VoorbeeldHuidig)) voorbeeld_->update();
+    const VoorbeeldStand v = t_.weergave.VoorbeeldWeergave;
+    if (voorbeeld_->isVisible() && (v == VoorbeeldStand::Fouten || v == VoorbeeldStand::Huidig)) voorbeeld_->update();
 }
 
 void THoofdForm::ZetOplossingKnop(bool ingedrukt) { actie(Commando::ToonOplossing)->setChecked(ingedrukt); }

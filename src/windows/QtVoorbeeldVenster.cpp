@@ -84,15 +84,15 @@ void TVoorbeeldForm::paintEvent(QPaintEvent*)
     const Puzzel& p = t_.puzzel;
     int titel = 0;
     switch (t_.weergave.VoorbeeldWeergave) {
-    case VoorbeeldFouten:
+    case VoorbeeldStand::Fouten:
         VoorbeeldFoutenTekenen(doek, p, vak_);
         titel = TekstVoorbeeldFouten;
         break;
-    case VoorbeeldHuidig:
+    case VoorbeeldStand::Huidig:
         VoorbeeldHuidigTekenen(doek, p, vak_);
         titel = TekstVoorbeeldHuidig;
         break;
-    case VoorbeeldOplossing:
+    case VoorbeeldStand::Oplossing:
         VoorbeeldOplossingTekenen(doek, p, vak_);
         titel = TekstVoorbeeldOplossing;
         break;

@@ -205,7 +205,7 @@ TEST_F(AanpassenTest, AnnulerenLaatAllesStaan)
     EXPECT_EQ(v.velden.kleurB, ItemBC(Groen));
     EXPECT_EQ(v.focus, EigenschapVeld::Kolommen);
     EXPECT_EQ(v.helpContext, 21);
-    EXPECT_EQ(t.weergave.DialoogSoort, 4);
+    EXPECT_EQ(t.weergave.DialoogSoort, DialoogSoort::Geen);
     EXPECT_EQ(p.GetalVakken.size(), voor.size());
     EXPECT_EQ(RijSlot(1, 2).Tekst, "1");
     EXPECT_EQ(p.KleurB, Groen);

@@ -24,7 +24,7 @@ void BereidVoor(BordOpzet& o, int verzoek, bool voorbeeld = false)
     o.t.puzzel.BestandSoort = BestandSoort::Bezig;
     o.t.puzzel.VoorbeeldAanwezig = voorbeeld;
     o.t.puzzel.KleurA = 15;  // maroon
-    o.t.weergave.DialoogSoort = 1;
+    o.t.weergave.DialoogSoort = DialoogSoort::PuzzelAanpassen;
     o.t.weergave.HuidigVak = 7;
     switch (verzoek) {
     case 1: o.Maak(Modus::GeenPuzzel, 10, 8, 3, 2); break;
@@ -178,7 +178,7 @@ TEST(ZetModus, OverigeInstellingen)
         EXPECT_EQ(static_cast<int>(p.BestandSoort), g.bestandSoort) << g.verzoek;
         EXPECT_EQ(static_cast<int>(p.Gewijzigd), g.gewijzigd) << g.verzoek;
         EXPECT_EQ(o.t.weergave.HuidigVak, g.huidigVak) << g.verzoek;
-        EXPECT_EQ(o.t.weergave.DialoogSoort, 4) << g.verzoek;
+        EXPECT_EQ(o.t.weergave.DialoogSoort, DialoogSoort::Geen) << g.verzoek;
     }
 }
 

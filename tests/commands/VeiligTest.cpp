@@ -82,7 +82,7 @@ TEST(VoerUit, EenSleepPerVakTekentEenKeer)
     NepScherm scherm;
     Toepassing t(scherm);
     ASSERT_EQ(LeesVis(t), Verloop::Gelukt);
-    t.weergave.VoorbeeldWeergave = 2;  // the preview shows the current board
+    t.weergave.VoorbeeldWeergave = VoorbeeldStand::Huidig;  // the preview shows the current board
     const int h = t.weergave.VakGrootte / 2;
     auto gebeurtenis = [&t](const std::function<void(BordContext&)>& regel) {
         EXPECT_TRUE(VoerUit(t, [&] {

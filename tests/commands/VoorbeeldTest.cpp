@@ -103,19 +103,19 @@ TEST_F(VoorbeeldTest, FoutenKrijgenEenKruis)
 TEST_F(VoorbeeldTest, DeOplossingsknopWisseltEnVervangtAndereWeergaven)
 {
     ToonOplossingClick(t);
-    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldOplossing);
+    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldStand::Oplossing);
     EXPECT_TRUE(scherm.voorbeeldGetoond);
     EXPECT_EQ(scherm.oplossingKnop, true);
     ToonOplossingClick(t);
-    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldDicht);
+    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldStand::Dicht);
     EXPECT_FALSE(scherm.voorbeeldGetoond);
     EXPECT_EQ(scherm.oplossingKnop, false);
 
     Zet(EersteVoorbeeld(true), VakInhoud::A);
     ZoekFoutenClick(t);
-    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldFouten);
+    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldStand::Fouten);
     ToonOplossingClick(t);
-    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldOplossing) << "the solution takes the errors' place";
+    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldStand::Oplossing) << "the solution takes the errors' place";
     EXPECT_EQ(scherm.voorbeeldGesloten, 2);
     EXPECT_TRUE(scherm.voorbeeldGetoond);
 }
@@ -125,16 +125,16 @@ TEST_F(VoorbeeldTest, GeenFoutenGeeft902EnSluitAlleenDeFoutenweergave)
     ToonHuidigClick(t);
     ZoekFoutenClick(t);
     EXPECT_EQ(scherm.LaatsteSoort(), 902);
-    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldHuidig) << "an open current view stays";
+    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldStand::Huidig) << "an open current view stays";
     EXPECT_TRUE(scherm.voorbeeldGetoond);
 
     const std::size_t k = EersteVoorbeeld(true);
     Zet(k, VakInhoud::A);
     ZoekFoutenClick(t);
-    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldFouten);
+    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldStand::Fouten);
     Zet(k, VakInhoud::Wit);
     ZoekFoutenClick(t);
-    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldDicht);
+    EXPECT_EQ(t.weergave.VoorbeeldWeergave, VoorbeeldStand::Dicht);
     EXPECT_FALSE(scherm.voorbeeldGetoond);
 }
 

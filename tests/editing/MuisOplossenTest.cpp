@@ -214,15 +214,16 @@ TEST(MuisOplossen, VerdwaaldeInvoerVerandertNiets)
 TEST(MuisOplossen, VoorbeeldVolgtAlsHetHetBordToont)
 {
     struct Geval {
-        int weergave, verversingen;
-    } gevallen[] = {{0, 0}, {1, 2}, {2, 2}};
+        VoorbeeldStand weergave;
+        int verversingen;
+    } gevallen[] = {{VoorbeeldStand::Dicht, 0}, {VoorbeeldStand::Fouten, 2}, {VoorbeeldStand::Huidig, 2}};
     for (const auto& g : gevallen) {
         BewerkOpzet o;
         o.Maak(Modus::Oplossen, 4, 2);
         o.t.weergave.VoorbeeldWeergave = g.weergave;
         o.Klik(1, 1);
         o.OngedaanMaken();
-        EXPECT_EQ(o.scherm.voorbeeldVernieuwd, g.verversingen) << g.weergave;
+        EXPECT_EQ(o.scherm.voorbeeldVernieuwd, g.verversingen) << static_cast<int>(g.weergave);
     }
 }
 

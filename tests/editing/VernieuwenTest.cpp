@@ -14,24 +14,24 @@ TEST(Vernieuwen, ElkeGebeurtenisTekentHetBordEenKeerEnHetVoorbeeldHoogstensEenKe
     struct Geval {
         const char* naam;
         Modus modus;
-        int voorbeeldWeergave;  // 1 errors, 2 current board
+        VoorbeeldStand voorbeeldWeergave;
         std::function<void(BewerkOpzet&)> voor;
         std::function<void(BordContext&, BewerkOpzet&)> gebeurtenis;
         int bord, voorbeeld;
     } gevallen[] = {
-        {"solving: a drag move over one new cell", Modus::Oplossen, 2, [](BewerkOpzet& o) { o.Neer(2, 1); },
+        {"solving: a drag move over one new cell", Modus::Oplossen, VoorbeeldStand::Huidig, [](BewerkOpzet& o) { o.Neer(2, 1); },
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(2), o.Y(2)); }, 1, 1},
-        {"solving: a drag move within its cell", Modus::Oplossen, 2, [](BewerkOpzet& o) { o.Neer(2, 1); },
+        {"solving: a drag move within its cell", Modus::Oplossen, VoorbeeldStand::Huidig, [](BewerkOpzet& o) { o.Neer(2, 1); },
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(1) + 1, o.Y(2)); }, 0, 0},
-        {"designing: a free-hand move over one new cell", Modus::Ontwerpen, 2, [](BewerkOpzet& o) { o.Neer(2, 1); },
+        {"designing: a free-hand move over one new cell", Modus::Ontwerpen, VoorbeeldStand::Huidig, [](BewerkOpzet& o) { o.Neer(2, 1); },
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(2), o.Y(2)); }, 1, 1},
-        {"designing: free-hand, the preview shows the errors", Modus::Ontwerpen, 1, [](BewerkOpzet& o) { o.Neer(2, 1); },
+        {"designing: free-hand, the preview shows the errors", Modus::Ontwerpen, VoorbeeldStand::Fouten, [](BewerkOpzet& o) { o.Neer(2, 1); },
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(2), o.Y(2)); }, 1, 0},
-        {"solving: a press", Modus::Oplossen, 1, [](BewerkOpzet&) {},
+        {"solving: a press", Modus::Oplossen, VoorbeeldStand::Fouten, [](BewerkOpzet&) {},
          [](BordContext& c, BewerkOpzet& o) { MuisNeer(c, MuisKnop::Links, false, o.X(3), o.Y(3)); }, 1, 1},
-        {"solving: the pointer enters a new cell", Modus::Oplossen, 2, [](BewerkOpzet&) {},
+        {"solving: the pointer enters a new cell", Modus::Oplossen, VoorbeeldStand::Huidig, [](BewerkOpzet&) {},
          [](BordContext& c, BewerkOpzet& o) { MuisBeweeg(c, o.X(3), o.Y(3)); }, 1, 0},
-        {"solving: undo", Modus::Oplossen, 2, [](BewerkOpzet& o) { o.Klik(1, 1); },
+        {"solving: undo", Modus::Oplossen, VoorbeeldStand::Huidig, [](BewerkOpzet& o) { o.Klik(1, 1); },
          [](BordContext& c, BewerkOpzet&) { OngedaanMakenClick(c); }, 1, 1},
     };
     for (const auto& g : gevallen) {

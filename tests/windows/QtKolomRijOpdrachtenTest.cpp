@@ -138,7 +138,7 @@ TEST_F(KolomRijOpdrachten, CtrlNMaaktEenGetallenroosterMetDeCursorOpDeLaatsteSle
     EXPECT_TRUE(v->knopActie(Knop::KleurB)->isVisible());
     EXPECT_EQ(w.HuidigVak, 3);
     EXPECT_EQ(w.SelectieSoort, LijnSoort::Rijen);
-    EXPECT_EQ(w.DialoogSoort, 4);
+    EXPECT_EQ(w.DialoogSoort, DialoogSoort::Geen);
     EXPECT_FALSE(v->bordBeeld().isNull());
     EXPECT_TRUE(v->windowTitle().contains("Molen"));
 }
@@ -176,7 +176,7 @@ TEST_F(KolomRijOpdrachten, EenGeweigerdeInvoerToontZijnBerichtEnDeDialoogOpnieuw
     EXPECT_TRUE(focusOpRijen);
     // Cancelled: nothing was made.
     EXPECT_EQ(t().weergave.Modus, Modus::GeenPuzzel);
-    EXPECT_EQ(t().weergave.DialoogSoort, 4);
+    EXPECT_EQ(t().weergave.DialoogSoort, DialoogSoort::Geen);
 }
 
 TEST_F(KolomRijOpdrachten, CtrlDMaaktEenOntwerpEnZijnDialoogHelptMetOntwerpOnderwerpen)
