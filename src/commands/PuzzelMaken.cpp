@@ -1,12 +1,14 @@
 #include "commands/PuzzelMaken.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "board/Indeling.h"
 #include "commands/Opslaan.h"
 #include "files/PuzzelBestand.h"
 #include "files/TijdelijkBestand.h"
+#include "model/Getallen.h"
 #include "model/Ontwerp.h"
 #include "model/Palet.h"
 #include "state/Toepassing.h"
@@ -36,11 +38,12 @@ int TelLijn(Puzzel& p, TRKInfo& info, std::size_t eerste, int sloten, Telling& t
     int vorige = PaletGeen;
     for (int s = 0; s < sloten; ++s) {
         const TGetalVak& box = p.GetalVakken.at(eerste + static_cast<std::size_t>(s));
-        if (box.Tekst.empty()) continue;
+        const std::optional<int> waarde = GetalVanTekst(box.Tekst);
+        if (!waarde) continue;
         ++info.Aantal;
         const VakInhoud x = box.Kleur;
         if (!Gekleurd(x)) continue;
-        const int getal = std::stoi(box.Tekst);
+        const int getal = *waarde;
         const int palet = KleurNaarPuzzelKleur(p, x);
         nodig += getal;
         // Two numbers of one colour need a white cell between them.

@@ -3,43 +3,34 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
+
+#include "model/Getallen.h"
 
 namespace tr {
 
 namespace {
 
-
-// Scans one line of cells for its runs and appends their boxes; returns the
-// line's count. `vak(i)` gives cell i (0-based) of the line.
+// Appends the boxes of one line's runs; returns the line's count. `vak(i)`
+// gives cell i (0-based) of the line. A design holds no dots: anything but
+// a puzzle colour is empty.
 template <class VakVan>
 int ScanLijn(Puzzel& p, int lengte, VakVan vak, std::array<bool, 4>* gebruikt)
 {
-    int aantal = 0;
-    VakInhoud vorige = VakInhoud::Wit;
-    for (int i = 0; i < lengte; ++i) {
-        const TVak& v = vak(i);
-        const VakInhoud t = v.Kleur;
-        // A design holds no dots; anything but a puzzle colour is empty.
-        if (!Gekleurd(t)) {
-            vorige = VakInhoud::Wit;
-            continue;
-        }
-        if (t == vorige) {
-            TGetalVak& laatste = p.GetalVakken.back();
-            laatste.Tekst = std::to_string(std::stoi(laatste.Tekst) + 1);
-        } else {
-            TGetalVak box;
-            box.Nummer = 1;
-            box.Tekst = "1";
-            box.Kleur = t;
-            box.PuzzelKleur = v.PuzzelKleur;
-            p.GetalVakken.push_back(box);
-            vorige = t;
-            ++aantal;
-        }
-        if (gebruikt) (*gebruikt)[static_cast<std::size_t>(Nummer(t))] = true;
+    std::vector<VakInhoud> cellen(static_cast<std::size_t>(lengte));
+    for (int i = 0; i < lengte; ++i) cellen[static_cast<std::size_t>(i)] = vak(i).Kleur;
+    std::vector<std::size_t> begin;
+    const std::vector<LijnGetal> reeksen = ReeksenVan(cellen, &begin);
+    for (std::size_t r = 0; r < reeksen.size(); ++r) {
+        TGetalVak box;
+        box.Nummer = 1;
+        box.Tekst = std::to_string(reeksen[r].lengte);
+        box.Kleur = reeksen[r].kleur;
+        box.PuzzelKleur = vak(static_cast<int>(begin[r])).PuzzelKleur;
+        p.GetalVakken.push_back(box);
+        if (gebruikt) (*gebruikt)[static_cast<std::size_t>(Nummer(reeksen[r].kleur))] = true;
     }
-    return aantal;
+    return static_cast<int>(reeksen.size());
 }
 
 }  // namespace

@@ -1,26 +1,13 @@
 #include "model/Opgelost.h"
 
-#include <charconv>
+#include <algorithm>
 
 namespace tr {
 
 bool LijnKlaar(std::span<const VakInhoud> cellen, std::span<const LijnGetal> getallen)
 {
-    std::size_t volgend = 0;
-    for (std::size_t i = 0; i < cellen.size();) {
-        const VakInhoud kleur = cellen[i];
-        if (!Gekleurd(kleur)) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < cellen.size() && cellen[j] == kleur) ++j;
-        if (volgend >= getallen.size()) return false;
-        const LijnGetal& g = getallen[volgend++];
-        if (g.kleur != kleur || static_cast<std::size_t>(g.lengte) != j - i) return false;
-        i = j;
-    }
-    return volgend == getallen.size();
+    const std::vector<LijnGetal> reeksen = ReeksenVan(cellen);
+    return std::equal(reeksen.begin(), reeksen.end(), getallen.begin(), getallen.end());
 }
 
 LijnPlaats PlaatsVanLijn(const Puzzel& p, LijnSoort soort, int nummer)
@@ -39,10 +26,8 @@ std::vector<LijnGetal> GetallenVanLijn(const Puzzel& p, const LijnPlaats& l)
     std::vector<LijnGetal> getallen;
     for (std::size_t i = l.eersteBox; i < l.eersteBox + l.boxen && i < p.GetalVakken.size(); ++i) {
         const TGetalVak& g = p.GetalVakken[i];
-        int n = 0;
-        const auto [eind, fout] = std::from_chars(g.Tekst.data(), g.Tekst.data() + g.Tekst.size(), n);
-        if (fout != std::errc{} || n <= 0) continue;
-        getallen.push_back({Gekleurd(g.Kleur) ? g.Kleur : VakInhoud::A, n});
+        const int n = GetalVanTekst(g.Tekst).value_or(0);
+        if (n > 0) getallen.push_back({Gekleurd(g.Kleur) ? g.Kleur : VakInhoud::A, n});
     }
     return getallen;
 }

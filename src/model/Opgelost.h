@@ -8,15 +8,10 @@
 #include <span>
 #include <vector>
 
+#include "model/Getallen.h"
 #include "model/Puzzel.h"
 
 namespace tr {
-
-// One number of a line's clue: its colour (A, B or C) and its length.
-struct LijnGetal {
-    VakInhoud kleur = VakInhoud::A;
-    int lengte = 0;
-};
 
 // Whether the cells of a line show exactly its numbers: the runs of a colour
 // (a dot and white are gaps; two colours side by side are two runs), in
@@ -32,7 +27,7 @@ struct LijnPlaats {
 LijnPlaats PlaatsVanLijn(const Puzzel& p, LijnSoort soort, int nummer);
 
 // The numbers of a line, from its clue boxes; a box that holds no number
-// above 0 is no run.
+// above 0 is no run (a 0 is a line without runs).
 std::vector<LijnGetal> GetallenVanLijn(const Puzzel& p, const LijnPlaats& l);
 
 // Whether the line's cells on the given board (one entry per cell) show its numbers.

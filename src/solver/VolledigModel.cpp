@@ -2,8 +2,8 @@
 // example picture, and a solution back as the model's colour codes. The
 // model's colour codes are read and written here only.
 #include <algorithm>
-#include <charconv>
 
+#include "model/Getallen.h"
 #include "model/Puzzel.h"
 #include "solver/Volledig.h"
 
@@ -26,15 +26,7 @@ VakInhoud CodeVanInhoud(std::uint8_t inhoud, bool gedeeltelijk)
 
 // The number a clue box shows; -1 for a slot without a number or text that
 // is not one.
-int Waarde(const TGetalVak& box)
-{
-    if (box.Tekst.empty()) return -1;
-    int w = 0;
-    const char* eind = box.Tekst.data() + box.Tekst.size();
-    auto [p, fout] = std::from_chars(box.Tekst.data(), eind, w);
-    if (fout != std::errc{} || p != eind || w < 0) return -1;
-    return w;
-}
+int Waarde(const TGetalVak& box) { return GetalVanTekst(box.Tekst).value_or(-1); }
 
 }  // namespace
 

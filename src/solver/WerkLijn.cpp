@@ -1,9 +1,9 @@
 // The work line: loading a row or column into the work records, forward or
 // mirrored, writing it back, and splitting it into runs and parts.
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
+#include "model/Getallen.h"
 #include "model/Palet.h"
 #include "solver/Oplosser.h"
 #include "text/Teksten.h"
@@ -11,14 +11,6 @@
 namespace tr {
 
 namespace {
-
-int LeesGetal(const std::string& tekst)
-{
-    int waarde = 0;
-    auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
-    if (fout != std::errc{} || eind != tekst.data() + tekst.size() || waarde < 0) return 0;
-    return waarde;
-}
 
 std::uint8_t OpslagPositie(int positie) { return static_cast<std::uint8_t>(std::clamp(positie, 0, 255)); }
 
@@ -31,7 +23,7 @@ Oplosser::Oplosser(Puzzel& p_, const Teksten& teksten_, OplosWaarnemer& waarneme
 {
     const Puzzel& p = puzzel;
     getalWaarde.resize(p.GetalVakken.size());
-    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) getalWaarde[i] = LeesGetal(p.GetalVakken[i].Tekst);
+    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) getalWaarde[i] = GetalVanTekst(p.GetalVakken[i].Tekst).value_or(0);
 
     int n = 0;
     for (int r = 1; r <= p.Rijen && r <= MaxLijnen; ++r) {
