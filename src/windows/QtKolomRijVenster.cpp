@@ -1,5 +1,7 @@
 #include "windows/QtKolomRijVenster.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,8 +12,10 @@
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 
@@ -26,13 +30,19 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The size of the client area; the dialog is not resizable.
-constexpr int Breedte = 382;
+// The dialog's layout was drawn for these sizes; they stay its smallest, and
+// it grows beyond them where a text or the font needs more.
+constexpr int Breedte = 382;  // the client area
 constexpr int Hoogte = 300;
 constexpr int VeldHoogte = 22;
 constexpr int LabelHoogte = 16;
 constexpr int NummerBreedte = 60;
 constexpr int UpDownBreedte = 16;
+constexpr int NummerLabelBreedte = 180;
+constexpr int KleurLabelBreedte = 76;
+constexpr int KleurLijstBreedte = 200;
+constexpr int KnopBreedte = 80;
+constexpr int KnopHoogte = 26;
 
 // The up-downs of the maxima reach 50; the core refuses a maximum above 20 on Ok.
 constexpr int GetallenBereik = 50;
@@ -57,7 +67,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& optie, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(optie, index).width() + KleurTekstLinks, KleurItemHoogte};
+        return {QStyledItemDelegate::sizeHint(optie, index).width() + KleurTekstLinks, lijst_->ItemHoogte()};
     }
 
 private:
@@ -71,6 +81,36 @@ QPixmap GeenKleurStaal()
     p.setPen(QPen(Qt::red, 2));
     p.drawLine(2, 13, 13, 2);
     return pm;
+}
+
+// The dialog's own layout: as large as its contents need, but never smaller
+// than the client area the dialog was drawn for.
+class DialoogIndeling : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+    QSize sizeHint() const override { return QVBoxLayout::sizeHint().expandedTo({Breedte, Hoogte}); }
+    QSize minimumSize() const override { return QVBoxLayout::minimumSize().expandedTo({Breedte, Hoogte}); }
+};
+
+// A number field: wide enough for the largest number of lines and a digit
+// more in its font, and never narrower than it was drawn.
+class GetalVeld : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize sizeHint() const override
+    {
+        // The smallest field already holds one character of the widest kind.
+        const int breedte = minimumSizeHint().width() + fontMetrics().horizontalAdvance(QString::number(MaxLijnen));
+        return {std::max(NummerBreedte, breedte), std::max(VeldHoogte, QLineEdit::sizeHint().height())};
+    }
+};
+
+QLabel* Label(const char* naam, QWidget* ouder)
+{
+    auto* l = new QLabel(ouder);
+    l->setObjectName(naam);
+    l->setMinimumHeight(LabelHoogte);
+    return l;
 }
 
 }  // namespace
@@ -98,9 +138,20 @@ TUpDown::TUpDown(QLineEdit* veld, int min, int max, QWidget* ouder)
         knop->setFocusPolicy(Qt::NoFocus);
         knop->setAutoRepeat(true);
         connect(knop, &QToolButton::clicked, this, [this, r = richting] { Stap(r); });
+        // The arrows share the up-down's height, whatever their own size.
+        knop->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    indeling->setSpacing(0);
+    indeling->addWidget(omhoog_);
+    indeling->addWidget(omlaag_);
+    // As tall as the field beside it.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     veld_->installEventFilter(this);
 }
+
+QSize TUpDown::sizeHint() const { return {UpDownBreedte, VeldHoogte}; }
 
 void TUpDown::Stap(int richting)
 {
@@ -129,7 +180,21 @@ bool TUpDown::eventFilter(QObject* o, QEvent* e)
 TKleurLijst::TKleurLijst(bool metGeen, QWidget* ouder) : QComboBox(ouder), metGeen_(metGeen)
 {
     setItemDelegate(new KleurItem(this));
+    // As wide as its longest name, whenever names are added.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
+
+int TKleurLijst::ItemHoogte() const { return std::max(KleurItemHoogte, fontMetrics().height()); }
+
+QSize TKleurLijst::sizeHint() const
+{
+    // The names come right of the swatch.
+    const QSize s = QComboBox::sizeHint();
+    return QSize(s.width() + KleurTekstLinks, s.height()).expandedTo({KleurLijstBreedte, VeldHoogte + 2});
+}
+
+QSize TKleurLijst::minimumSizeHint() const { return sizeHint(); }
 
 int TKleurLijst::StaalVan(int item) const
 {
@@ -158,7 +223,8 @@ void TKleurLijst::paintEvent(QPaintEvent*)
     p.drawComplexControl(QStyle::CC_ComboBox, optie);
     if (currentIndex() < 0) return;
     const QRect veld = style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, this);
-    const QRect vak(veld.left(), veld.center().y() - KleurItemHoogte / 2, veld.width(), KleurItemHoogte);
+    const int hoogte = ItemHoogte();
+    const QRect vak(veld.left(), veld.center().y() - hoogte / 2, veld.width(), hoogte);
     p.save();
     p.setClipRect(veld);
     TekenItem(p, vak, currentIndex(), hasFocus());
@@ -174,73 +240,100 @@ TKolomRijForm::TKolomRijForm(const Teksten& teksten, QWidget* ouder)
     MaakVelden();
     LaadTeksten(teksten);
     for (TKleurLijst* lijst : {kleurA_, kleurB_, kleurC_}) lijst->setCurrentIndex(lijst->count() > 0 ? 0 : -1);
-    // Each label as wide as its text in this language, and the dialog as
-    // wide as its widest row.
-    int breedte = Breedte;
-    for (QLabel* label : findChildren<QLabel*>()) {
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-        breedte = std::max(breedte, label->geometry().right() + 1 + 12);
-    }
-    naam_->resize(breedte - 24, naam_->height());
-    if (QWidget* naamLabel = findChild<QLabel*>("NaamLabel")) naamLabel->resize(breedte - 24, naamLabel->height());
-    setFixedSize(breedte, Hoogte);
+    // The user cannot resize it; it takes the size its texts need.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
 }
 
 QLineEdit* TKolomRijForm::NummerVeld(const char* label, const char* veld, const char* updown, int max, int context,
-                                     QPoint plek)
+                                     QGridLayout* rooster, int rij, int kolom)
 {
-    auto* l = new QLabel(this);
-    l->setObjectName(label);
-    l->setGeometry(plek.x(), plek.y(), 180, LabelHoogte);
-    auto* e = new QLineEdit(QStringLiteral("1"), this);
+    auto* l = Label(label, this);
+    auto* e = new GetalVeld(QStringLiteral("1"), this);
     e->setObjectName(veld);
     // Digits only; a number out of range is the core's to refuse.
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    e->setGeometry(plek.x(), plek.y() + LabelHoogte + 2, NummerBreedte, VeldHoogte);
+    e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     e->setProperty(HelpEigenschap, context);
     l->setBuddy(e);
     auto* u = new TUpDown(e, 1, max, this);
     u->setObjectName(updown);
-    u->setGeometry(e->geometry().right() + 1, e->y(), UpDownBreedte, VeldHoogte);
-    u->Omhoog()->setGeometry(0, 0, UpDownBreedte, VeldHoogte / 2);
-    u->Omlaag()->setGeometry(0, VeldHoogte / 2, UpDownBreedte, VeldHoogte - VeldHoogte / 2);
+    // Hidden (the maxima of a design), they keep their place: the dialog
+    // keeps its shape for every use.
+    for (QWidget* w : std::initializer_list<QWidget*>{l, e, u}) {
+        QSizePolicy beleid = w->sizePolicy();
+        beleid.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(beleid);
+    }
+
+    auto* cel = new QVBoxLayout;
+    cel->setSpacing(2);
+    cel->addWidget(l);
+    auto* regel = new QHBoxLayout;
+    regel->setSpacing(0);
+    regel->addWidget(e);
+    regel->addWidget(u);
+    regel->addStretch(1);
+    cel->addLayout(regel);
+    rooster->addLayout(cel, rij, kolom);
     return e;
 }
 
 void TKolomRijForm::MaakVelden()
 {
-    auto* naamLabel = new QLabel(this);
-    naamLabel->setObjectName("NaamLabel");
-    naamLabel->setGeometry(12, 10, Breedte - 24, LabelHoogte);
+    auto* indeling = new DialoogIndeling(this);
+    indeling->setContentsMargins(12, 10, 12, 10);
+    indeling->setSpacing(0);
+
+    auto* naamLabel = Label("NaamLabel", this);
     naam_ = new QLineEdit(this);
     naam_->setObjectName("NaamEdit");
-    naam_->setGeometry(12, 28, Breedte - 24, VeldHoogte);
+    naam_->setMinimumHeight(VeldHoogte);
     naam_->setProperty(HelpEigenschap, HelpNaam);
     naamLabel->setBuddy(naam_);
+    indeling->addWidget(naamLabel);
+    indeling->addSpacing(2);
+    indeling->addWidget(naam_);
+    indeling->addSpacing(12);
 
     // Sizes on the left, the clue maxima beside them (hidden for a design).
-    kolom_ = NummerVeld("KolomLabel", "KolomEdit", "KolomUpDown", MaxLijnen, HelpKolommen, {12, 62});
-    rij_ = NummerVeld("RijLabel", "RijEdit", "RijUpDown", MaxLijnen, HelpRijen, {12, 112});
-    maxKolom_ = NummerVeld("MaxKolomLabel", "MaxKolomEdit", "MaxKolomUpDown", GetallenBereik, HelpMaxKolom, {196, 62});
-    maxRij_ = NummerVeld("MaxRijLabel", "MaxRijEdit", "MaxRijUpDown", GetallenBereik, HelpMaxRij, {196, 112});
+    auto* getallen = new QGridLayout;
+    getallen->setHorizontalSpacing(4);
+    getallen->setVerticalSpacing(10);
+    getallen->setColumnMinimumWidth(0, NummerLabelBreedte);
+    getallen->setColumnStretch(2, 1);
+    kolom_ = NummerVeld("KolomLabel", "KolomEdit", "KolomUpDown", MaxLijnen, HelpKolommen, getallen, 0, 0);
+    rij_ = NummerVeld("RijLabel", "RijEdit", "RijUpDown", MaxLijnen, HelpRijen, getallen, 1, 0);
+    maxKolom_ = NummerVeld("MaxKolomLabel", "MaxKolomEdit", "MaxKolomUpDown", GetallenBereik, HelpMaxKolom, getallen, 0, 1);
+    maxRij_ = NummerVeld("MaxRijLabel", "MaxRijEdit", "MaxRijUpDown", GetallenBereik, HelpMaxRij, getallen, 1, 1);
+    indeling->addLayout(getallen);
+    indeling->addSpacing(14);
 
     const std::tuple<TKleurLijst**, const char*, const char*, bool> lijsten[] = {
         {&kleurA_, "KleurALabel", "ComboBoxA", false},
         {&kleurB_, "KleurBLabel", "ComboBoxB", true},
         {&kleurC_, "KleurCLabel", "ComboBoxC", true},
     };
-    int boven = 166;
+    auto* kleuren = new QGridLayout;
+    kleuren->setHorizontalSpacing(2);
+    kleuren->setVerticalSpacing(8);
+    kleuren->setColumnMinimumWidth(0, KleurLabelBreedte);
+    kleuren->setColumnStretch(2, 1);
+    int rij = 0;
     for (const auto& [lijst, labelNaam, lijstNaam, metGeen] : lijsten) {
-        auto* l = new QLabel(this);
-        l->setObjectName(labelNaam);
-        l->setGeometry(12, boven + 3, 76, LabelHoogte);
+        auto* l = Label(labelNaam, this);
         *lijst = new TKleurLijst(metGeen, this);
         (*lijst)->setObjectName(lijstNaam);
-        (*lijst)->setGeometry(90, boven, 200, VeldHoogte + 2);
         (*lijst)->setMaxVisibleItems(12);
         l->setBuddy(*lijst);
-        boven += 32;
+        kleuren->addWidget(l, rij, 0);
+        kleuren->addWidget(*lijst, rij, 1);
+        ++rij;
     }
+    indeling->addLayout(kleuren);
+    // What the minimum height leaves over goes between the lists and the buttons.
+    indeling->addSpacing(10);
+    indeling->addStretch(1);
 
     okKnop_ = new QPushButton(this);
     okKnop_->setObjectName("OkButton");
@@ -249,11 +342,14 @@ void TKolomRijForm::MaakVelden()
     annuleer->setObjectName("AnnuleerButton");
     auto* help = new QPushButton(this);
     help->setObjectName("HelpButton");
-    int links = 110;
+    auto* knoppen = new QHBoxLayout;
+    knoppen->setSpacing(10);
+    knoppen->addStretch(1);
     for (QPushButton* knop : {okKnop_, annuleer, help}) {
-        knop->setGeometry(links, Hoogte - 36, 80, 26);
-        links += 90;
+        knop->setMinimumSize(KnopBreedte, KnopHoogte);
+        knoppen->addWidget(knop);
     }
+    indeling->addLayout(knoppen);
     connect(okKnop_, &QPushButton::clicked, this, [this] { OkButtonClick(); });
     connect(annuleer, &QPushButton::clicked, this, [this] { reject(); });
     connect(help, &QPushButton::clicked, this, [this] {
@@ -343,6 +439,7 @@ DialoogUitkomst TKolomRijForm::Toon(const EigenschappenVraag& vraag, const std::
     const std::pair<TKleurLijst*, int> keuzes[] = {{kleurA_, v.kleurA}, {kleurB_, v.kleurB}, {kleurC_, v.kleurC}};
     for (const auto& [lijst, item] : keuzes) lijst->setCurrentIndex(item >= 0 && item < lijst->count() ? item : -1);
     ZetMaximaZichtbaar(vraag.maxima);
+    layout()->activate();  // sized before it is centred
     helpContext_ = vraag.helpContext;
     ok_ = ok;
     fout_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "state/EigenschappenScherm.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,7 +21,8 @@ namespace tr {
 
 struct Teksten;
 
-// One item of a colour list: its swatch at the left, its name this far right.
+// One item of a colour list: its swatch at the left, its name this far right;
+// its height grows with a larger font.
 inline constexpr int KleurItemHoogte = 18;
 inline constexpr int KleurTekstLinks = 20;
 // The swatch of an absent colour comes after the thirty palette colours.
@@ -35,6 +37,7 @@ public:
     void Stap(int richting);
     QToolButton* Omhoog() const { return omhoog_; }
     QToolButton* Omlaag() const { return omlaag_; }
+    QSize sizeHint() const override;
 
 protected:
     // The arrow keys in the field step it as well.
@@ -58,6 +61,10 @@ public:
     // the no-colour swatch for item 0 and swatch i - 1 for item i.
     int StaalVan(int item) const;
     void TekenItem(QPainter& p, const QRect& vak, int item, bool geselecteerd) const;
+    // The height of an item: as drawn, or taller where the font needs it.
+    int ItemHoogte() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -102,7 +109,8 @@ private:
     void MaakVelden();
     void LaadTeksten(const Teksten& teksten);
     void OkButtonClick();
-    QLineEdit* NummerVeld(const char* label, const char* veld, const char* updown, int max, int context, QPoint plek);
+    QLineEdit* NummerVeld(const char* label, const char* veld, const char* updown, int max, int context, QGridLayout* rooster,
+                          int rij, int kolom);
     void ZetMaximaZichtbaar(bool zichtbaar);
     QWidget* FocusVeld(EigenschapVeld veld) const;
 

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -293,6 +295,153 @@ TEST(KolomRijVenster, HelpToontHetOnderwerpVanDeDialoogEnF1DatVanHetVeld)
         EXPECT_TRUE(open);
     }
     EXPECT_EQ(gevraagd, (std::vector<std::pair<int, int>>{{21, 21}, {10, 21}, {21, 21}, {31, 31}, {10, 31}, {31, 31}}));
+}
+
+// The application font for one test, put back afterwards.
+struct LetterGrootte {
+    QFont oud = QApplication::font();
+    explicit LetterGrootte(double schaal)
+    {
+        QFont f = oud;
+        if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * schaal);
+        else f.setPixelSize(static_cast<int>(f.pixelSize() * schaal));
+        QApplication::setFont(f);
+    }
+    ~LetterGrootte() { QApplication::setFont(oud); }
+};
+
+// What the open dialog shows of its controls: every text whole, no control
+// over another, and the rows in their order.
+void ControleerIndeling(const TKolomRijForm& d)
+{
+    EXPECT_GE(d.width(), 382);
+    EXPECT_GE(d.height(), 300);
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());  // not resizable by the user
+    const QRect binnen = d.rect();
+    for (const QLabel* label : d.findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        const QSize nodig = label->sizeHint();
+        EXPECT_GE(label->width(), nodig.width()) << label->objectName().toStdString();
+        EXPECT_GE(label->height(), nodig.height()) << label->objectName().toStdString();
+        EXPECT_TRUE(binnen.contains(label->geometry())) << label->objectName().toStdString();
+    }
+    for (const QPushButton* knop : d.findChildren<QPushButton*>()) {
+        EXPECT_GE(knop->width(), knop->sizeHint().width()) << knop->objectName().toStdString();
+        EXPECT_GE(knop->height(), knop->sizeHint().height()) << knop->objectName().toStdString();
+        EXPECT_TRUE(binnen.contains(knop->geometry())) << knop->objectName().toStdString();
+    }
+    for (const QLineEdit* veld : d.findChildren<QLineEdit*>()) {
+        if (!veld->isVisible()) continue;
+        EXPECT_GE(veld->height(), veld->sizeHint().height()) << veld->objectName().toStdString();
+        // A number of two digits fits beside the frame.
+        EXPECT_GE(veld->width(), veld->minimumSizeHint().width() + veld->fontMetrics().horizontalAdvance("80"))
+            << veld->objectName().toStdString();
+    }
+    for (const char* naam : {"ComboBoxA", "ComboBoxB", "ComboBoxC"}) {
+        const auto* lijst = Deel<TKleurLijst>(d, naam);
+        QStyleOptionComboBox optie;
+        optie.initFrom(lijst);
+        const QRect veld = lijst->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, lijst);
+        int langste = 0;
+        for (int i = 0; i < lijst->count(); ++i)
+            langste = std::max(langste, lijst->fontMetrics().horizontalAdvance(lijst->itemText(i)));
+        EXPECT_GE(veld.width(), KleurTekstLinks + langste) << naam;
+        EXPECT_GE(veld.height(), lijst->fontMetrics().height()) << naam;
+        EXPECT_GE(lijst->view()->sizeHintForRow(0), lijst->fontMetrics().height()) << naam;
+        EXPECT_GE(lijst->view()->sizeHintForRow(0), KleurItemHoogte) << naam;
+    }
+
+    // No control lies over another.
+    std::vector<const QWidget*> delen;
+    for (const QWidget* w : d.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) delen.push_back(w);
+    for (std::size_t i = 0; i < delen.size(); ++i)
+        for (std::size_t j = i + 1; j < delen.size(); ++j)
+            EXPECT_FALSE(delen[i]->geometry().intersects(delen[j]->geometry()))
+                << delen[i]->objectName().toStdString() << " " << delen[j]->objectName().toStdString();
+
+    // Each caption above its field or left of its list, the up-down right of
+    // its field, the rows top to bottom and the buttons along the bottom.
+    auto geo = [&](const char* naam) { return Deel<QWidget>(d, naam)->geometry(); };
+    const std::pair<const char*, const char*> boven[] = {
+        {"NaamLabel", "NaamEdit"},  {"NaamEdit", "KolomLabel"}, {"KolomLabel", "KolomEdit"}, {"KolomEdit", "RijLabel"},
+        {"RijLabel", "RijEdit"},    {"RijEdit", "ComboBoxA"},   {"ComboBoxA", "ComboBoxB"},  {"ComboBoxB", "ComboBoxC"},
+        {"ComboBoxC", "OkButton"},
+    };
+    for (const auto& [hoger, lager] : boven) EXPECT_LE(geo(hoger).bottom(), geo(lager).top()) << hoger << " " << lager;
+    const std::pair<const char*, const char*> links[] = {
+        {"KolomEdit", "KolomUpDown"}, {"KolomUpDown", "MaxKolomEdit"}, {"RijUpDown", "MaxRijEdit"},
+        {"KleurALabel", "ComboBoxA"}, {"OkButton", "AnnuleerButton"},  {"AnnuleerButton", "HelpButton"},
+    };
+    for (const auto& [l, r] : links) EXPECT_LE(geo(l).right(), geo(r).left()) << l << " " << r;
+    for (const char* naam : {"NaamLabel", "NaamEdit", "KolomLabel", "KolomEdit", "RijEdit", "KleurALabel", "KleurCLabel"})
+        EXPECT_EQ(geo(naam).left(), geo("NaamEdit").left()) << naam;
+    EXPECT_EQ(geo("MaxKolomEdit").left(), geo("MaxRijEdit").left());
+    EXPECT_EQ(geo("ComboBoxA").left(), geo("ComboBoxC").left());
+    EXPECT_EQ(geo("KolomUpDown").height(), geo("KolomEdit").height());
+    EXPECT_EQ(geo("HelpButton").right(), geo("NaamEdit").right());
+}
+
+TEST(KolomRijVenster, TekstenInBeideTalenEnGroteLettersPassenZonderOverlap)
+{
+    struct Geval {
+        int taal;
+        double schaal;
+        int langeTekst;  // this caption made far longer than any language's, 0 for none
+    } gevallen[] = {{1, 1, 0}, {2, 1, 0}, {1, 2, 0}, {2, 2, 0}, {1, 2.5, 3010}, {2, 1, 3001}, {1, 1, 3016}, {2, 1, 3019}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.taal) + " x" + std::to_string(g.schaal) + " " + std::to_string(g.langeTekst));
+        const LetterGrootte letters(g.schaal);
+        Teksten t = LaadTeksten(g.taal);
+        if (g.langeTekst) t.Tekst[g.langeTekst] = "Een bijzonder lange tekst die niet in 382 beeldpunten past";
+        TKolomRijForm d(t, nullptr);
+        std::vector<QSize> maten;
+        for (bool maxima : {true, false}) {
+            SCOPED_TRACE(maxima);
+            const Showing s = Toon(d, Vraag(maxima, maxima ? 21 : 31), [&] {
+                ControleerIndeling(d);
+                maten.push_back(d.size());
+                QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+            });
+            EXPECT_EQ(s.antwoord, DialoogUitkomst::Annuleer);
+        }
+        // A design shows the same dialog, only without the maxima.
+        ASSERT_EQ(maten.size(), 2u);
+        EXPECT_EQ(maten[0], maten[1]);
+        if (g.langeTekst) {
+            EXPECT_GT(d.width(), 382);
+        }
+        if (g.schaal > 1) {
+            EXPECT_GT(d.height(), 300);
+        }
+    }
+}
+
+TEST(KolomRijVenster, TabGaatDeVeldenInHunVolgordeLangs)
+{
+    const Teksten t = LaadTeksten(1);
+    TKolomRijForm d(t, nullptr);
+    for (bool maxima : {true, false}) {
+        SCOPED_TRACE(maxima);
+        std::vector<std::string> langs;
+        Toon(d, Vraag(maxima, maxima ? 21 : 31), [&] {
+            for (int i = 0; i < 12; ++i) {
+                langs.push_back(d.focusWidget()->objectName().toStdString());
+                QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+            }
+            QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
+        });
+        std::vector<std::string> verwacht = {"NaamEdit",  "KolomEdit", "RijEdit",        "MaxKolomEdit",
+                                             "MaxRijEdit", "ComboBoxA", "ComboBoxB",     "ComboBoxC",
+                                             "OkButton",  "AnnuleerButton", "HelpButton", "NaamEdit"};
+        // A design has no maxima to visit.
+        if (!maxima) {
+            std::erase(verwacht, "MaxKolomEdit");
+            std::erase(verwacht, "MaxRijEdit");
+            verwacht.insert(verwacht.end(), {"KolomEdit", "RijEdit"});
+        }
+        EXPECT_EQ(langs, verwacht);
+    }
 }
 
 // The colour of `punt` in an image of one item drawn by `lijst`.
