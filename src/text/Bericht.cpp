@@ -162,6 +162,7 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtTip, V(Vraag, Set::JaNeeHelp, HelpTip, {T1, NL, NL, I(5440)})},
         {BerichtTipFouten, V(Vraag, Set::JaNeeHelp, HelpTip, {T1, L(" "), I(5441)})},
         {BerichtTipUitleg, V(Mededeling, Set::OkHelp, HelpTip, {T1})},
+        {BerichtTipBezig, NietModaal(Oplossen, Set::Annuleer, HelpTip, {I(5613), L(" 0 %")})},
         {BerichtVrij, V(Mededeling, Set::Ok, Alle, {T1})},
     };
     return catalogus;
@@ -178,6 +179,7 @@ const std::map<int, std::vector<Stuk>>& Bijwerkingen()
         {BerichtAfbeeldingVoortgang, {I(5154), L(" "), T1, L(" %")}},     // T1 the percentage done
         {BerichtVolledigBezig, {I(5300), L(" "), T1}},  // T1 the seconds so far
         {BerichtWillekeurigBezig, {I(5331), L(" "), T1, L(" %")}},  // T1 the percentage of attempts made
+        {BerichtTipBezig, {I(5613), L(" "), T1, L(" %")}},          // T1 the share of its limit of work used
         {BerichtVrij, {T1}},
     };
     return bijwerkingen;

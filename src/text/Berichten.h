@@ -100,6 +100,7 @@ enum BerichtSoort : int {
     BerichtTip = 980,                   // the hint, shown on the board: fill it in?
     BerichtTipFouten = 981,             // the hint finds wrong cells: see them?
     BerichtTipUitleg = 982,             // the hint has nothing to fill in, and says why
+    BerichtTipBezig = 983,              // the hint's progress line while it tries out cells
     BerichtVrij = 1000,                 // free text
 };
 

@@ -43,6 +43,7 @@
 #include "commands/CommandoTabel.h"
 #include "commands/Help.h"
 #include "commands/Invoegen.h"
+#include "commands/OplosCommando.h"
 #include "editing/KleurKeuze.h"
 #include "editing/Muis.h"
 #include "editing/Schuiven.h"
@@ -67,6 +68,7 @@
 #include "windows/QtKolomRijVenster.h"
 #include "windows/QtLedenVenster.h"
 #include "windows/QtWillekeurigVenster.h"
+#include "windows/QtTipPaneel.h"
 #include "windows/QtVensterNaam.h"
 #include "windows/QtVensterMaat.h"
 
@@ -159,6 +161,11 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     bericht_->bijHelp = [this](int context) { ToonHelp(context); };
     voorbeeld_ = new TVoorbeeldForm(t_, this);
     voorbeeld_->bijSluiten = [this] { VoerUit(t_, [&] { VoorbeeldGesloten(t_); }); };
+    tipPaneel_ = new TTipPaneel(this);
+    addDockWidget(Qt::BottomDockWidgetArea, tipPaneel_);
+    tipPaneel_->hide();
+    tipPaneel_->bijInvullen = [this] { Opdracht(Commando::Tip); };
+    tipPaneel_->bijSluiten = [this] { VoerUit(t_, [&] { SluitTipClick(t_); }); };
     // The solution's button stays down while the solution view is open.
     actie(Commando::ToonOplossing)->setCheckable(true);
 
@@ -715,14 +722,17 @@ void THoofdForm::NieuwBord(int breedte, int hoogte)
 
 Doek& THoofdForm::BordDoek() { return zicht_->LosDoek(); }
 
-void THoofdForm::HertekenBord(const Puzzel&, const Weergave&)
+void THoofdForm::HertekenBord(const Puzzel&, const Weergave& w)
 {
+    // The explanation goes with the hint, whatever took it from the board.
+    if (w.TipOpBord.soort == LijnSoort::Geen) tipPaneel_->hide();
     zicht_->Verouderd();
     vlak_->update();
 }
 
-void THoofdForm::HertekenVlakken(const Puzzel&, const Weergave&, const std::vector<DoekVlak>& delen)
+void THoofdForm::HertekenVlakken(const Puzzel&, const Weergave& w, const std::vector<DoekVlak>& delen)
 {
+    if (w.TipOpBord.soort == LijnSoort::Geen) tipPaneel_->hide();
     for (const DoekVlak& d : delen) zicht_->Vuil(d);
     vlak_->update();
 }
@@ -821,6 +831,10 @@ void THoofdForm::VernieuwVoorbeeld()
     const int v = t_.weergave.VoorbeeldWeergave;
     if (voorbeeld_->isVisible() && (v == VoorbeeldFouten || v == VoorbeeldHuidig)) voorbeeld_->update();
 }
+
+void THoofdForm::ToonTip(const TipPaneel& paneel) { tipPaneel_->Toon(paneel); }
+
+void THoofdForm::SluitTip() { tipPaneel_->hide(); }
 
 void THoofdForm::ZetOplossingKnop(bool ingedrukt) { actie(Commando::ToonOplossing)->setChecked(ingedrukt); }
 

@@ -204,6 +204,7 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtTip, 980, BerichtOpmaak{TitelVraag, 5, HelpTip, true}},
         {BerichtTipFouten, 981, BerichtOpmaak{TitelVraag, 5, HelpTip, true}},
         {BerichtTipUitleg, 982, BerichtOpmaak{TitelMededeling, 8, HelpTip, true}},
+        {BerichtTipBezig, 983, BerichtOpmaak{TitelOplossen, 1, HelpTip, false}},
         {BerichtVrij, 1000, mededeling},
     };
     std::vector<BerichtSoort> getoond;
