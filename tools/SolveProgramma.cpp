@@ -21,6 +21,7 @@
 #include "commands/OplosCommando.h"
 #include "commands/Oplossen.h"
 #include "model/Palet.h"
+#include "model/Opgelost.h"
 #include "solver/Tip.h"
 #include "solver/Volledig.h"
 #include "state/StilScherm.h"
@@ -226,7 +227,9 @@ int TipGeven(Toepassing& t, const PuzzelKeuze& keuze)
     std::optional<Tip> tip;
     const bool zonderFout = VoerUit(t, [&] {
         if (LeesPuzzelBestand(t, keuze.pad, XmlLezer(), keuze.nummer) != Verloop::Gelukt) return;
-        tip = ZoekTip(VolPuzzelUitGetallen(t.puzzel), TipBord(t.puzzel), TipOplossing(t.puzzel));
+        // Every line showing its numbers is solved, whatever the white cells are.
+        if (AlleLijnenKlaar(t.puzzel)) tip = Tip{};
+        else tip = ZoekTip(VolPuzzelUitGetallen(t.puzzel), TipBord(t.puzzel), TipOplossing(t.puzzel));
     });
     if (!zonderFout || !tip) return 2;
     const int breedte = t.puzzel.Kolommen;
@@ -244,7 +247,7 @@ int TipGeven(Toepassing& t, const PuzzelKeuze& keuze)
     } else if (tip->soort == TipSoort::MeerdereLijnen) {
         std::cout << vak(tip->vak, tip->waarde) << "\n";
     }
-    std::cout << TipUitleg(t.teksten, *tip) << "\n";
+    std::cout << TipUitleg(t.teksten, *tip, TipKleurenVan(t.puzzel)) << "\n";
     if (!UitvoerGeschreven()) return 2;
     return tip->soort == TipSoort::Lijn || tip->soort == TipSoort::Opgelost ? 0 : 1;
 }

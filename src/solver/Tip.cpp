@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 
@@ -325,7 +326,7 @@ public:
     int Propageer(std::vector<std::uint8_t>& m)
     {
         while (!rij.empty()) {
-            const int l = rij.back();
+            const int l = rij.front();
             const bool isRij = l < H;
             const int n = isRij ? B : H;
             if (werk + static_cast<std::uint64_t>(n) > opties.werkLimiet) return Leeg(AanGrens);
@@ -334,7 +335,7 @@ public:
                 if (opties.stoppen(werk)) return Leeg(Gestopt);
             }
             werk += static_cast<std::uint64_t>(n);
-            rij.pop_back();
+            rij.pop_front();
             inRij[static_cast<std::size_t>(l)] = 0;
             const int eerste = isRij ? l * B : l - H;
             const int stap = isRij ? 1 : B;
@@ -381,7 +382,7 @@ public:
     }
     void ZetAlle()
     {
-        for (int l = B + H - 1; l >= 0; --l) Zet(l);
+        for (int l = 0; l < B + H; ++l) Zet(l);
     }
     void ZetVak(int v)
     {
@@ -425,7 +426,7 @@ private:
     const TipOpties& opties;
     VolLijnRekenaar rekenaar;
     std::vector<std::uint8_t> buf;
-    std::vector<int> rij;
+    std::deque<int> rij;  // first in, first out: the lines nearest a cell tried out go first
     std::vector<char> inRij;
     std::uint64_t werk = 0;
     std::uint64_t volgendeVraag = 0;
@@ -495,7 +496,10 @@ Tip Proberen(const VolPuzzel& pz, const std::vector<std::uint8_t>& bord, const T
             std::vector<std::uint8_t> m = begin;
             m[X] = static_cast<std::uint8_t>(rest & -rest);
             proever.BeginSpoor(x);
-            proever.ZetAlle();
+            // The cell's own lines first. With one colour the board as it
+            // is gives no line anything to do, so they are all it needs.
+            proever.ZetVak(x);
+            if (pz.kleuren > 1) proever.ZetAlle();
             const int l = proever.Propageer(m);
             if (l == Proever::AanGrens || l == Proever::Gestopt) return einde(l);
             if (l < 0) continue;
@@ -698,8 +702,8 @@ enum : int {
     TekstGrens = 5612,
 };
 
-// The chain names at most this many lines, the last of them the one left
-// without a way; the ones between are counted.
+// The chain names at most this many lines before the one left without a
+// way; of a longer one it names one less and counts the rest.
 constexpr std::size_t KetenInZin = 4;
 
 // The text with %1, %2, ... filled in.
@@ -850,7 +854,7 @@ std::string ProbeerUitleg(const Zinnen& z, const Tip& tip)
     const Teksten& t = z.t;
     std::vector<std::string> delen;
     const std::size_t n = tip.keten.size();
-    const std::size_t genoemd = n <= KetenInZin - 1 ? n : KetenInZin - 2;
+    const std::size_t genoemd = n <= KetenInZin ? n : KetenInZin - 1;
     for (std::size_t i = 0; i < genoemd; ++i)
         delen.push_back(Vul(t.Geef(TekstKetenStap),
                             {z.Lijn(tip.keten[i].lijnSoort, tip.keten[i].lijn, true), z.Aantal(static_cast<std::size_t>(tip.keten[i].vakken))}));
@@ -879,7 +883,7 @@ std::string TipUitleg(const Teksten& t, const Tip& tip, const TipKleuren& kleure
     case TipSoort::Opgelost: return t.Geef(TekstOpgelost);
     case TipSoort::FoutOpBord:
         return tip.fouten.size() == 1 ? t.Geef(TekstFoutEen) : Vul(t.Geef(TekstFoutMeer), {Tal(static_cast<int>(tip.fouten.size()))});
-    case TipSoort::Tegenspraak: return Vul(t.Geef(TekstTegenspraak), {z.Lijn(tip.lijnSoort, tip.lijn), z.Getallen()});
+    case TipSoort::Tegenspraak: return Vul(t.Geef(TekstTegenspraak), {z.Lijn(tip.lijnSoort, tip.lijn, true), z.Getallen()});
     case TipSoort::Lijn: return LijnUitleg(z, tip);
     case TipSoort::MeerdereLijnen: return ProbeerUitleg(z, tip);
     case TipSoort::Zoeken: return t.Geef(TekstZoeken);

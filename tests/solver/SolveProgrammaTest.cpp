@@ -329,7 +329,8 @@ TEST(SolveProgrammaFout, EenInterneFoutGeeftBericht937EnStatus2)
 
 // --hint: the line, its cells and why; 1 when no line alone decides a cell or
 // the board has a cell that differs from the file's solution; 2 when the file
-// cannot be read.
+// cannot be read. A board whose lines all show their numbers is solved, with
+// no dots offered for its white cells.
 TEST_F(SolveProgramma, TipMetRegelVakkenEnUitleg)
 {
     struct Geval {
@@ -339,12 +340,15 @@ TEST_F(SolveProgramma, TipMetRegelVakkenEnUitleg)
     };
     const Geval gevallen[] = {
         {"bezig.trfm", 0,
-         "Row 5\n5,1=A 5,2=A\nRow 5: the numbers A2 A2 need at least 5 of the 5 cells from 1 to 5, so wherever they lie, "
-         "the A2 always covers cells 1 to 2.\n"},
+         "Row 5\n5,1=A 5,2=A\nRow 5 from the top: the numbers black 2, black 2 need all 5 cells from 1 to 5, so each of them "
+         "has one place only: the black 2 covers cells 1 to 2.\n"},
         {"fout_vak.trfm", 1, "One cell on the board differs from the solution. Find errors shows it.\n"},
         {"tip_proberen.trfe", 1,
-         "1,1=.\nNo line decides a cell on its own now. Try out the cell in row 1, column 1: if it were coloured, line logic "
-         "would leave column 2 no way to place its numbers, so it is empty.\n"},
+         "1,1=.\nNo line decides a cell on its own now. Try out the cell in row 1 from the top and column 1 from the left: if it "
+         "were coloured, then row 1 from the top decides 3 cells, then column 1 from the left decides 3 cells, then column 2 from "
+         "the left decides 3 cells, then column 4 from the left decides 3 cells, and then row 2 from the top has no way left to "
+         "place its numbers. So it is empty.\n"},
+        {"opgelost_wit.trfm", 0, "The puzzle is solved: every row and column shows exactly its numbers.\n"},
         {"bestaat_niet.trfe", 2, ""},
     };
     for (const Geval& g : gevallen) {
