@@ -37,6 +37,9 @@ TTipPaneel::TTipPaneel(QWidget* ouder) : QDockWidget(ouder)
     rij->addWidget(sluiten_);
     kolom->addLayout(rij);
     setWidget(inhoud);
+    // As tall as its words, so that the board keeps the rest.
+    inhoud->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     connect(invullen_, &QPushButton::clicked, this, [this] {
         if (bijInvullen) bijInvullen();
     });
@@ -58,7 +61,11 @@ void TTipPaneel::Toon(const TipPaneel& paneel)
     vraag_->setText(QString::fromStdString(paneel.vraag));
     invullen_->setText(QString::fromStdString(paneel.invullen));
     sluiten_->setText(QString::fromStdString(paneel.sluiten));
+    setMaximumHeight(QWIDGETSIZE_MAX);
     show();
+    // Its words' height at the width it has now; the board keeps the rest.
+    const int breedte = widget()->width() > 0 ? widget()->width() : parentWidget()->width();
+    setMaximumHeight(height() - widget()->height() + widget()->layout()->totalHeightForWidth(breedte));
 }
 
 }  // namespace tr

@@ -190,9 +190,9 @@ TEST(Help, F1OpentDeHelpBijHetOplossen)
     EXPECT_EQ(v.helpVenster()->windowTitle(), "Solving");
 }
 
-// The hint by its key: its line framed in orange on the board while the
-// message asks; No leaves it there, the tool button fills it in, and one
-// undo takes it all back.
+// The hint by its key: its line framed in orange on the board while its
+// explanation shows beside it, no question waiting; the tool button fills
+// it in, and one undo takes it all back.
 TEST_F(Spelen, TipMetToetsKnopEnOngedaanMaken)
 {
     Open("huis.trfe");
@@ -204,20 +204,12 @@ TEST_F(Spelen, TipMetToetsKnopEnOngedaanMaken)
         return n;
     };
     const int ervoor = oranje();
-    int tijdens = 0;
-    Gebruiker gebruiker({{[] {
-                              QWidget* w = QApplication::activeModalWidget();
-                              return w && w->objectName() == "BerichtForm" ? w : nullptr;
-                          },
-                          [&](QWidget* w) {
-                              tijdens = oranje();
-                              QTest::mouseClick(w->findChild<QPushButton*>("NeeButton"), Qt::LeftButton);
-                          }}});
     v->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
     QTest::keyClick(v.get(), Qt::Key_H, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !QApplication::activeModalWidget(); }));
     QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const int tijdens = oranje();
 
     EXPECT_EQ(ervoor, 0);
     EXPECT_GT(tijdens, 0);
