@@ -2,7 +2,9 @@
 // A hint that says why: from the board as it stands, one line whose own
 // logic decides cells that are not on the board yet, with the simplest
 // reason that decides them and the numbers that reason needs; or, when no
-// single line decides anything, one cell that trying it out decides.
+// single line decides anything, one cell that trying it out decides, with
+// the chain of lines that leads from it to a line without a placement.
+// Trying out is bounded by a count of work and can be stopped.
 
 #include <array>
 #include <cstdint>
