@@ -725,14 +725,14 @@ Doek& THoofdForm::BordDoek() { return zicht_->LosDoek(); }
 void THoofdForm::HertekenBord(const Puzzel&, const Weergave& w)
 {
     // The explanation goes with the hint, whatever took it from the board.
-    if (w.TipOpBord.soort == LijnSoort::Geen) tipPaneel_->hide();
+    if (tipPaneel_ && w.TipOpBord.soort == LijnSoort::Geen) tipPaneel_->hide();
     zicht_->Verouderd();
     vlak_->update();
 }
 
 void THoofdForm::HertekenVlakken(const Puzzel&, const Weergave& w, const std::vector<DoekVlak>& delen)
 {
-    if (w.TipOpBord.soort == LijnSoort::Geen) tipPaneel_->hide();
+    if (tipPaneel_ && w.TipOpBord.soort == LijnSoort::Geen) tipPaneel_->hide();
     for (const DoekVlak& d : delen) zicht_->Vuil(d);
     vlak_->update();
 }
