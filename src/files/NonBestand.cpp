@@ -1,11 +1,15 @@
 // The line-oriented .non format: keywords, one a line; bundles of several
 // puzzles separated by a line ====.
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <optional>
 
 #include "files/VreemdePuzzel.h"
+#include "text/HtmlNamen.h"
+#include "text/Utf8.h"
 
 namespace tr {
 namespace {
@@ -56,61 +60,52 @@ std::string Unquote(std::string_view s)
     return std::string(s);
 }
 
-void Utf8(std::string& uit, unsigned c)
+// The character reference that starts at `s[i]` (an '&'): the text it
+// stands for and its length, or nothing when it is none. Names are those of
+// HTML, numbers anything but NUL, surrogates and values past Unicode.
+std::optional<std::pair<std::string, std::size_t>> Verwijzing(std::string_view s, std::size_t i)
 {
-    if (c < 0x80) {
-        uit += static_cast<char>(c);
-    } else if (c < 0x800) {
-        uit += static_cast<char>(0xC0 | c >> 6);
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        uit += static_cast<char>(0xE0 | c >> 12);
-        uit += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
+    static_assert(std::ranges::is_sorted(HtmlNamen, {}, &HtmlNaam::naam));
+    const std::size_t puntkomma = s.find(';', i);
+    // The longest name of HTML has 31 letters, the longest number 7 digits.
+    if (puntkomma == std::string_view::npos || puntkomma - i > 33) return std::nullopt;
+    const std::string_view ref = s.substr(i + 1, puntkomma - i - 1);
+    std::string uit;
+    if (ref.size() > 1 && ref[0] == '#') {
+        const bool hex = ref[1] == 'x' || ref[1] == 'X';
+        const std::string_view cijfers = ref.substr(hex ? 2 : 1);
+        if (cijfers.empty() || cijfers.size() > 7) return std::nullopt;
+        char32_t w = 0;
+        for (char c : cijfers) {
+            const auto u = static_cast<unsigned char>(c);
+            if (!(hex ? std::isxdigit(u) : std::isdigit(u))) return std::nullopt;
+            w = w * (hex ? 16 : 10) + static_cast<char32_t>(std::isdigit(u) ? c - '0' : std::tolower(u) - 'a' + 10);
+        }
+        if (w == 0 || w > 0x10FFFF || (w >= 0xD800 && w <= 0xDFFF)) return std::nullopt;
+        VoegUtf8Toe(uit, w);
     } else {
-        uit += static_cast<char>(0xF0 | c >> 18);
-        uit += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        uit += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
+        const auto it = std::ranges::lower_bound(HtmlNamen, ref, {}, &HtmlNaam::naam);
+        if (it == std::end(HtmlNamen) || it->naam != ref) return std::nullopt;
+        VoegUtf8Toe(uit, it->eerste);
+        if (it->tweede != 0) VoegUtf8Toe(uit, it->tweede);
     }
+    return std::pair{uit, puntkomma - i + 1};
 }
 
-// The HTML character references the texts may hold; anything else stays as written.
-std::string Ontsnap(std::string_view s)
+// A text as read: bytes that are no UTF-8 repaired, references resolved;
+// anything else stays as written.
+std::string Ontsnap(std::string_view ruw)
 {
-    static const std::pair<std::string_view, unsigned> namen[] = {
-        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}, {"copy", 0xA9}};
+    const std::string s = HerstelUtf8(ruw);
     std::string uit;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const std::size_t puntkomma = s[i] == '&' ? s.find(';', i) : std::string_view::npos;
-        if (puntkomma == std::string_view::npos || puntkomma - i > 10) {
+        const auto ref = s[i] == '&' ? Verwijzing(s, i) : std::nullopt;
+        if (!ref) {
             uit += s[i];
             continue;
         }
-        const std::string_view ref = s.substr(i + 1, puntkomma - i - 1);
-        std::optional<unsigned> teken;
-        if (ref.size() > 1 && ref[0] == '#') {
-            const bool hex = ref[1] == 'x' || ref[1] == 'X';
-            const std::string_view cijfers = ref.substr(hex ? 2 : 1);
-            unsigned w = 0;
-            bool goed = !cijfers.empty() && cijfers.size() <= 6;
-            for (char c : cijfers) {
-                if (!(hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c))))
-                    goed = false;
-                else
-                    w = w * (hex ? 16 : 10) + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
-            }
-            if (goed && w > 0 && w <= 0x10FFFF && (w < 0xD800 || w > 0xDFFF)) teken = w;
-        } else {
-            for (const auto& [naam, w] : namen)
-                if (ref == naam) teken = w;
-        }
-        if (!teken) {
-            uit += s[i];
-            continue;
-        }
-        Utf8(uit, *teken);
-        i = puntkomma;
+        uit += ref->first;
+        i += ref->second - 1;
     }
     return uit;
 }
@@ -121,6 +116,11 @@ struct Ruw {
     bool heeftRijen = false, heeftKolommen = false;
     std::optional<std::string> doel;
     std::vector<std::pair<char, Rgb>> kleuren;
+    std::array<int, 256> index = [] {  // per character its first colour, -1 none
+        std::array<int, 256> a{};
+        a.fill(-1);
+        return a;
+    }();
 };
 
 VreemdeFout Fout(VreemdCode code, std::string teken = {})
@@ -182,6 +182,8 @@ private:
                 const auto rgb = LeesRgb(waarde.substr(0, waarde.find_first_of(" \t")));
                 if (teken.size() != 1 || std::isdigit(static_cast<unsigned char>(teken[0])) || teken[0] == ',' || !rgb)
                     return Fout(VreemdCode::Beschadigd);
+                if (ruw_.index[static_cast<unsigned char>(teken[0])] < 0)
+                    ruw_.index[static_cast<unsigned char>(teken[0])] = static_cast<int>(ruw_.kleuren.size());
                 ruw_.kleuren.emplace_back(teken[0], *rgb);
             }
             // Other keywords (by, copyright, license, maxrule, ...) say nothing about the puzzle.
@@ -189,20 +191,17 @@ private:
         return {};
     }
 
-    int Kleur(char teken) const
-    {
-        for (std::size_t k = 0; k < ruw_.kleuren.size(); ++k)
-            if (ruw_.kleuren[k].first == teken) return static_cast<int>(k);
-        return -1;
-    }
+    int Kleur(char teken) const { return ruw_.index[static_cast<unsigned char>(teken)]; }
 
-    // A number without a colour of its own: black, the defined black where there is one.
+    // A number without a colour of its own: black, the defined black where
+    // there is one. Found once: every such number asks.
     int Standaard(VreemdePuzzel& v)
     {
-        for (std::size_t k = 0; k < v.kleuren.size(); ++k)
-            if (v.kleuren[k] == StandaardKleur) return static_cast<int>(k);
-        v.kleuren.push_back(StandaardKleur);
-        return static_cast<int>(v.kleuren.size()) - 1;
+        if (standaard_ >= 0) return standaard_;
+        const auto zwart = std::ranges::find(v.kleuren, StandaardKleur);
+        standaard_ = static_cast<int>(zwart - v.kleuren.begin());
+        if (zwart == v.kleuren.end()) v.kleuren.push_back(StandaardKleur);
+        return standaard_;
     }
 
     VreemdeFout LijnUit(VreemdePuzzel& v, std::string_view regel, VreemdeLijn& lijn)
@@ -255,6 +254,7 @@ private:
 
     const std::vector<std::string_view>& regels_;
     Ruw ruw_;
+    int standaard_ = -1;
 };
 
 void Regel(std::string& uit, std::string_view tekst)
@@ -263,14 +263,19 @@ void Regel(std::string& uit, std::string_view tekst)
     uit += '\n';
 }
 
-// Quotes and ampersands as references, so the text reads back as it was.
-std::string Tekst(std::string_view s)
+// A text between quotes on one line, written so that Ontsnap gives it back:
+// a quote, a control character, and an '&' that would start a reference
+// as references; everything else as it is, in valid UTF-8.
+std::string Tekst(std::string_view ruw)
 {
+    const std::string s = HerstelUtf8(ruw);
     std::string uit;
-    for (char c : s) {
-        if (c == '&') uit += "&amp;";
-        else if (c == '"') uit += "&quot;";
-        else if (static_cast<unsigned char>(c) >= ' ') uit += c;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == '"') uit += "&quot;";
+        else if (c == '&' && Verwijzing(s, i)) uit += "&amp;";
+        else if (c < ' ' || c == 0x7F) uit += "&#" + std::to_string(c) + ';';
+        else uit += s[i];
     }
     return uit;
 }

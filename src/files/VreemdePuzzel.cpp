@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "files/PuzzelBestand.h"
+#include "files/XmlVoorbereiding.h"
 #include "model/Puzzel.h"
 #include "text/Teksten.h"
+#include "text/Toonbaar.h"
 
 namespace tr {
 namespace {
@@ -15,6 +17,7 @@ constexpr int TekstLeeg = 5201;  // 5201..5215: the causes, in VreemdCode's orde
 constexpr int TekstLijnKolom = 5007;
 constexpr int TekstLijnRij = 5008;
 constexpr int TekstRegel = 5217;
+constexpr int TekstTeVeelAttributen = 5500;  // 5500..: the causes added after GeenXml, in their order
 
 // The runs of one line of the goal.
 VreemdeLijn Reeksen(const std::vector<int>& cellen)
@@ -115,7 +118,11 @@ std::string XmlWortel(std::string_view s)
         std::string_view einde;
         if (rest.starts_with("<?")) einde = "?>";
         else if (rest.starts_with("<!--")) einde = "-->";
-        else if (rest.starts_with("<!")) einde = ">";
+        else if (rest.starts_with("<!DOCTYPE")) {
+            i = EindeDocumentType(s, i);
+            if (i == std::string_view::npos) return {};
+            continue;
+        } else if (rest.starts_with("<!")) einde = ">";
         else break;
         const std::size_t e = s.find(einde, i + 2);
         if (e == std::string_view::npos) return {};
@@ -305,16 +312,22 @@ VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel)
 std::string VreemdReden(const Teksten& teksten, const VreemdeFout& f)
 {
     if (f.code == VreemdCode::Gelukt) return {};
-    std::string reden = teksten.Geef(TekstLeeg + static_cast<int>(f.code) - static_cast<int>(VreemdCode::Leeg));
+    const int code = static_cast<int>(f.code);
+    const int na = static_cast<int>(VreemdCode::TeVeelAttributen);
+    std::string reden = teksten.Geef(code >= na ? TekstTeVeelAttributen + code - na
+                                                : TekstLeeg + code - static_cast<int>(VreemdCode::Leeg));
     switch (f.code) {
     case VreemdCode::Beschadigd:
+    case VreemdCode::TeVeelAttributen:
         if (f.regel > 0) reden += " (" + teksten.Geef(TekstRegel) + " " + std::to_string(f.regel) + ")";
         break;
     case VreemdCode::TeVeelGetallen:
     case VreemdCode::PastNiet:
         reden += teksten.Geef(f.soort == LijnSoort::Rijen ? TekstLijnRij : TekstLijnKolom) + " " + std::to_string(f.lijn);
         break;
-    case VreemdCode::OnbekendeKleur:
+    // The name comes from the file: shown so that nothing in it hides, and
+    // an empty one as a pair of quotes rather than nothing.
+    case VreemdCode::OnbekendeKleur: reden += f.teken.empty() ? "\"\"" : Toonbaar(f.teken, 40); break;
     case VreemdCode::GeenLid: reden += f.teken; break;
     default: break;
     }
@@ -325,15 +338,14 @@ PuzzelVorm HerkenVorm(std::string_view inhoud, const std::string& pad)
 {
     if (inhoud.starts_with("\xEF\xBB\xBF")) inhoud.remove_prefix(3);
     if (inhoud.starts_with("Version=")) return PuzzelVorm::Eigen;
-    const std::string wortel = XmlWortel(inhoud);
-    if (wortel == "puzzleset" || wortel == "puzzle") return PuzzelVorm::Xml;
+    if (!XmlWortel(inhoud).empty()) return PuzzelVorm::Xml;
+    if (HeeftNonSleutels(inhoud)) return PuzzelVorm::Non;
     const std::size_t punt = pad.rfind('.');
     const std::string ext = punt == std::string::npos || pad.find('/', punt) != std::string::npos ? std::string()
                                                                                                  : Klein(pad.substr(punt));
     if (ext == ".non" || ext == ".nonpack") return PuzzelVorm::Non;
     if (ext == ".xml" || ext == ".pbn") return PuzzelVorm::Xml;
-    if (ext == ".trfe" || ext == ".trfm") return PuzzelVorm::Eigen;
-    return HeeftNonSleutels(inhoud) ? PuzzelVorm::Non : PuzzelVorm::Eigen;
+    return PuzzelVorm::Eigen;
 }
 
 const std::string* XmlElement::Attribuut(std::string_view sleutel) const

@@ -36,6 +36,7 @@ enum class VreemdCode {
     GeenGetallen,    // neither clues nor a goal, or no filled cell at all
     GeenLid,         // the bundle has no member of that number (`teken`)
     GeenXml,         // XML, in a program built without an XML parser
+    TeVeelAttributen,  // an XML element with more than MaxAttributen attributes (`regel`)
 };
 
 struct VreemdeFout {
@@ -103,8 +104,9 @@ std::string VreemdReden(const Teksten& teksten, const VreemdeFout& f);
 
 enum class PuzzelVorm { Eigen, Non, Xml };
 
-// By the contents first (an XML root of puzzleset or puzzle, our header, the
-// keywords of .non), then by the extension.
+// By the contents whatever the extension (our header, an XML document, the
+// keywords of .non); only contents that are none of these go by the
+// extension (.non, .nonpack, .xml, .pbn), and otherwise count as ours.
 PuzzelVorm HerkenVorm(std::string_view inhoud, const std::string& pad);
 
 // A parsed XML document, reduced to what a puzzle needs: elements, their
@@ -117,7 +119,7 @@ struct XmlElement {
     const std::string* Attribuut(std::string_view sleutel) const;
 };
 struct XmlLezing {
-    VreemdCode code = VreemdCode::Gelukt;  // Gelukt, Leeg, Beschadigd or Entiteiten
+    VreemdCode code = VreemdCode::Gelukt;  // Gelukt, Leeg, Beschadigd, Entiteiten or TeVeelAttributen
     int regel = 0;
     XmlElement wortel;
 };

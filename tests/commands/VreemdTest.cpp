@@ -239,6 +239,17 @@ TEST(VreemdLezen, VormVanInhoudEnExtensie)
         {"anything", "/a/b.NONPACK", PuzzelVorm::Non},
         {"anything", "/a/b.trfm", PuzzelVorm::Eigen},
         {"anything", "/a.non/b", PuzzelVorm::Eigen},
+        // The contents decide whatever the extension; only contents that are
+        // none of the three go by the name.
+        {"width 1\nheight 1\ngoal \"1\"\n", "/a/b.xml", PuzzelVorm::Non},
+        {"width 1\n", "/a/b.pbn", PuzzelVorm::Non},
+        {"rows 1\n", "/a/b.trfe", PuzzelVorm::Non},
+        {"<puzzleset>", "/a/b.non", PuzzelVorm::Xml},
+        {"<!DOCTYPE puzzleset [<!ATTLIST a b CDATA \">\">]>\n<puzzleset>", "/a/b.nonpack", PuzzelVorm::Xml},
+        {"Version=01\r\n", "/a/b.xml", PuzzelVorm::Eigen},
+        {"", "/a/b.xml", PuzzelVorm::Xml},
+        {"", "/a/b.non", PuzzelVorm::Non},
+        {"", "/a/b.trfe", PuzzelVorm::Eigen},
     };
     for (const Geval& g : gevallen) EXPECT_EQ(HerkenVorm(g.inhoud, g.pad), g.vorm) << g.inhoud << " " << g.pad;
 }
