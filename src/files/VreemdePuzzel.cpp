@@ -239,6 +239,11 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
             }
             if (static_cast<int>(lijn.size()) > MaxGetallenPerLijn) return Fout(VreemdCode::TeVeelGetallen, soort, n + 1);
             if (Nodig(lijn) > lengte) return Fout(VreemdCode::PastNiet, soort, n + 1);
+            if (v.heeftGetallen && !v.doel.empty() && totalen.doelSoort == LijnSoort::Geen &&
+                Reeksen(DoelLijn(v, rij, n)) != lijn) {
+                totalen.doelSoort = soort;
+                totalen.doelLijn = n + 1;
+            }
             TRKInfo& info = (rij ? q.RijInfo : q.KolomInfo)[static_cast<std::size_t>(n + 1)];
             info.Aantal = static_cast<std::uint8_t>(lijn.size());
             for (const VreemdGetal& g : lijn) {
@@ -250,7 +255,7 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
             }
         }
     }
-    q.VoorbeeldAanwezig = !v.doel.empty();
+    q.VoorbeeldAanwezig = !v.doel.empty() && totalen.doelSoort == LijnSoort::Geen;
     if (q.VoorbeeldAanwezig) {
         q.Voorbeeld.resize(vakken);
         for (std::size_t k = 0; k < vakken; ++k)

@@ -69,18 +69,23 @@ struct VreemdePuzzel {
 };
 
 // The totals per colour (A, B, C) of the rows and of the columns of a built
-// puzzle; they differ for clues that cannot be solved.
+// puzzle; they differ for clues that cannot be solved. And the first line
+// whose goal is not what its clues say (`doelSoort` Geen: none): the clues
+// decide, and such a goal is left out, being no solution of them.
 struct Totalen {
     std::array<int, 3> rijen{};
     std::array<int, 3> kolommen{};
+    LijnSoort doelSoort = LijnSoort::Geen;
+    int doelLijn = 0;  // 1-based
     bool Gelijk() const { return rijen == kolommen; }
 };
 
 // Builds `p` from `v`: on success `p` is what LeesPuzzelInhoud makes of the
 // same puzzle written as an empty puzzle file (example = the goal), and
 // nothing else of `p` changes; on failure `p` is as it was. Clues are
-// derived from the goal when the file has none. `totalen` tells whether the
-// clues of rows and columns agree.
+// derived from the goal when the file has none; a goal that contradicts the
+// clues is left out. `totalen` tells whether the clues of rows and columns
+// agree, and where the goal contradicted them.
 VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen);
 
 // The other way: the clues, colours and example of a puzzle.

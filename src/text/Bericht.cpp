@@ -154,6 +154,8 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtVreemdNietGelezen, V(Fout, Set::OkHelp, HelpAndereVormen, {I(5200), NL, T1, L(" "), T2, L(".")})},
         // T1 the file, T2 the totals
         {BerichtVreemdeTotalen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5027), NL, T2, NL, I(5216)})},
+        // T1 the file, T2 the first line where goal and clues differ
+        {BerichtVreemdDoelTegen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5501), T2, L("."), NL, I(5502)})},
         // The random puzzle. T1 the difficulty it has.
         {BerichtZaadOngeldig, V(Fout, Set::OkHelp, HelpWillekeurig, {I(5332)})},
         {BerichtWillekeurigBezig, NietModaal(Oplossen, Set::Annuleer, HelpWillekeurig, {I(5331), L(" 0 %")})},

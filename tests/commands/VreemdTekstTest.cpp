@@ -126,5 +126,39 @@ TEST_F(VreemdTekstBestand, OnbekendeKleurWordtGenoemd)
     }
 }
 
+// A goal that is no solution of the clues is told at once and left out:
+// the clues decide. A goal that is one stays as the example.
+TEST_F(VreemdTekstBestand, DoelTegenDeGetallenWordtGemeld)
+{
+    const std::string stap = "width 4\nheight 3\nrows\n1\n2\n4\ncolumns\n1\n2\n2\n1,1\n";
+    const std::string xml = "<puzzleset><puzzle><clues type=\"rows\"><line><count>1</count></line><line/></clues>"
+                            "<clues type=\"columns\"><line><count>1</count></line><line/></clues>"
+                            "<solution><image>|.X|\n|..|</image></solution></puzzle></puzzleset>";
+    const struct {
+        std::string naam, inhoud, melding;  // melding empty: none
+    } gevallen[] = {
+        {"goed.non", stap + "goal \"000101101111\"\n", ""},
+        {"scheef.non", stap + "goal \"000100111111\"\n", "column 2"},  // rows right, column 2 not
+        {"rij.non", stap + "goal \"000111101111\"\n", "row 2"},
+        {"kleur.non", "width 2\nheight 1\ncolor r #ff0000\nrows\n1,1r\ncolumns\n1\n1r\ngoal \"r1\"\n", "row 1"},
+        {"scheef.xml", xml, "column 1"},
+    };
+    for (const auto& g : gevallen) {
+        scherm.berichten.clear();
+        SchrijfBestand(map / g.naam, g.inhoud);
+        ASSERT_EQ(LeesPuzzelBestand(t, (map / g.naam).string(), OntleedXml), Verloop::Gelukt) << g.naam;
+        EXPECT_EQ(p.VoorbeeldAanwezig, g.melding.empty()) << g.naam;
+        if (g.melding.empty()) {
+            EXPECT_TRUE(scherm.berichten.empty()) << g.naam;
+            continue;
+        }
+        ASSERT_EQ(scherm.berichten.size(), 1u) << g.naam;
+        EXPECT_EQ(scherm.berichten[0].soort, BerichtVreemdDoelTegen);
+        const std::string tekst = scherm.berichten[0].tekst.value_or("");
+        EXPECT_NE(tekst.find("in " + g.melding + "."), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find((map / g.naam).string()), std::string::npos) << tekst;
+    }
+}
+
 }  // namespace
 }  // namespace tr::test

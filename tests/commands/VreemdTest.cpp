@@ -64,7 +64,7 @@ TEST(VreemdLezen, VoorbeeldenVanBeideFormaten)
 {
     const std::string non =
         "title \"Step\"\nby \"Example\"\nwidth 4\nheight 3\n\nrows\n1\n2\n4\n\ncolumns\n1\n2\n2\n1,1\n\n"
-        "goal \"000100111111\"\n";
+        "goal \"000101101111\"\n";
     const std::string xml = R"(<?xml version="1.0"?>
 <!DOCTYPE pbn SYSTEM "http://example.invalid/pbn.dtd">
 <puzzleset>
