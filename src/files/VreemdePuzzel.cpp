@@ -378,8 +378,12 @@ VreemdeFout BeschrijfLeden(std::string_view inhoud, PuzzelVorm vorm, XmlOntleder
 std::vector<LidInfo> LedenInfo(const std::vector<VreemdePuzzel>& leden)
 {
     std::vector<LidInfo> uit;
-    for (const VreemdePuzzel& v : leden)
-        uit.push_back({v.titel, v.kolommen, v.rijen, static_cast<int>(GebruikteKleuren(v).size())});
+    for (const VreemdePuzzel& v : leden) {
+        Puzzel proef;
+        Totalen totalen;
+        uit.push_back({v.titel, v.kolommen, v.rijen, static_cast<int>(GebruikteKleuren(v).size()),
+                       BouwPuzzel(v, proef, totalen)});
+    }
     return uit;
 }
 

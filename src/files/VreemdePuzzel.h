@@ -138,12 +138,15 @@ struct LidInfo {
     int kolommen = 0;
     int rijen = 0;
     int kleuren = 0;
+    VreemdeFout fout;  // why the member cannot be opened; Gelukt when it can
 };
 
 // Every member of a foreign file, each as its description; stops at the
 // first member that cannot be described.
 VreemdeFout BeschrijfLeden(std::string_view inhoud, PuzzelVorm vorm, XmlOntleder xml,
                            std::vector<VreemdePuzzel>& leden);
+// Each member is built as opening it would, so a list can mark those that
+// cannot be opened.
 std::vector<LidInfo> LedenInfo(const std::vector<VreemdePuzzel>& leden);
 
 // Member `nummer` (1-based) of a foreign file, built into `p` as BouwPuzzel does.
