@@ -8,8 +8,7 @@
 #include <optional>
 
 #include "files/VreemdePuzzel.h"
-#include "text/HtmlNamen.h"
-#include "text/Utf8.h"
+#include "files/HtmlTekst.h"
 
 namespace tr {
 namespace {
@@ -58,56 +57,6 @@ std::string Unquote(std::string_view s)
     s = Trim(s);
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
     return std::string(s);
-}
-
-// The character reference that starts at `s[i]` (an '&'): the text it
-// stands for and its length, or nothing when it is none. Names are those of
-// HTML, numbers anything but NUL, surrogates and values past Unicode.
-std::optional<std::pair<std::string, std::size_t>> Verwijzing(std::string_view s, std::size_t i)
-{
-    static_assert(std::ranges::is_sorted(HtmlNamen, {}, &HtmlNaam::naam));
-    const std::size_t puntkomma = s.find(';', i);
-    // The longest name of HTML has 31 letters, the longest number 7 digits.
-    if (puntkomma == std::string_view::npos || puntkomma - i > 33) return std::nullopt;
-    const std::string_view ref = s.substr(i + 1, puntkomma - i - 1);
-    std::string uit;
-    if (ref.size() > 1 && ref[0] == '#') {
-        const bool hex = ref[1] == 'x' || ref[1] == 'X';
-        const std::string_view cijfers = ref.substr(hex ? 2 : 1);
-        if (cijfers.empty() || cijfers.size() > 7) return std::nullopt;
-        char32_t w = 0;
-        for (char c : cijfers) {
-            const auto u = static_cast<unsigned char>(c);
-            if (!(hex ? std::isxdigit(u) : std::isdigit(u))) return std::nullopt;
-            w = w * (hex ? 16 : 10) + static_cast<char32_t>(std::isdigit(u) ? c - '0' : std::tolower(u) - 'a' + 10);
-        }
-        if (w == 0 || w > 0x10FFFF || (w >= 0xD800 && w <= 0xDFFF)) return std::nullopt;
-        VoegUtf8Toe(uit, w);
-    } else {
-        const auto it = std::ranges::lower_bound(HtmlNamen, ref, {}, &HtmlNaam::naam);
-        if (it == std::end(HtmlNamen) || it->naam != ref) return std::nullopt;
-        VoegUtf8Toe(uit, it->eerste);
-        if (it->tweede != 0) VoegUtf8Toe(uit, it->tweede);
-    }
-    return std::pair{uit, puntkomma - i + 1};
-}
-
-// A text as read: bytes that are no UTF-8 repaired, references resolved;
-// anything else stays as written.
-std::string Ontsnap(std::string_view ruw)
-{
-    const std::string s = HerstelUtf8(ruw);
-    std::string uit;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto ref = s[i] == '&' ? Verwijzing(s, i) : std::nullopt;
-        if (!ref) {
-            uit += s[i];
-            continue;
-        }
-        uit += ref->first;
-        i += ref->second - 1;
-    }
-    return uit;
 }
 
 // A clue line or the goal, still in characters: resolved once every colour is known.
@@ -174,7 +123,15 @@ private:
                     if (!std::isspace(static_cast<unsigned char>(c))) doel += c;
                 ruw_.doel = doel;
             } else if (woord == "title") {
-                v.titel = Ontsnap(Unquote(rest));
+                v.titel = LeesHtmlTekst(Unquote(rest));
+            } else if (Herkomst* h = &v.herkomst; woord == "by" || woord == "copyright" || woord == "license" ||
+                                                  woord == "description" || woord == "catalogue") {
+                std::string& veld = woord == "by"          ? h->auteur
+                                    : woord == "copyright" ? h->copyright
+                                    : woord == "license"   ? h->licentie
+                                    : woord == "catalogue" ? h->bron
+                                                           : h->beschrijving;
+                veld = LeesHtmlTekst(Unquote(rest));
             } else if (woord == "color") {
                 const std::size_t s = rest.find_first_of(" \t");
                 const std::string_view teken = rest.substr(0, s);
@@ -186,7 +143,7 @@ private:
                     ruw_.index[static_cast<unsigned char>(teken[0])] = static_cast<int>(ruw_.kleuren.size());
                 ruw_.kleuren.emplace_back(teken[0], *rgb);
             }
-            // Other keywords (by, copyright, license, maxrule, ...) say nothing about the puzzle.
+            // Other keywords (maxrule, ...) say nothing about the puzzle.
         }
         return {};
     }
@@ -263,23 +220,6 @@ void Regel(std::string& uit, std::string_view tekst)
     uit += '\n';
 }
 
-// A text between quotes on one line, written so that Ontsnap gives it back:
-// a quote, a control character, and an '&' that would start a reference
-// as references; everything else as it is, in valid UTF-8.
-std::string Tekst(std::string_view ruw)
-{
-    const std::string s = HerstelUtf8(ruw);
-    std::string uit;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c == '"') uit += "&quot;";
-        else if (c == '&' && Verwijzing(s, i)) uit += "&amp;";
-        else if (c < ' ' || c == 0x7F) uit += "&#" + std::to_string(c) + ';';
-        else uit += s[i];
-    }
-    return uit;
-}
-
 }  // namespace
 
 VreemdeFout LeesNon(std::string_view inhoud, std::vector<VreemdePuzzel>& leden)
@@ -307,7 +247,12 @@ VreemdeFout LeesNon(std::string_view inhoud, std::vector<VreemdePuzzel>& leden)
 std::string SchrijfNon(const VreemdePuzzel& v)
 {
     std::string uit;
-    if (!v.titel.empty()) Regel(uit, "title \"" + Tekst(v.titel) + "\"");
+    // Texts between quotes, also the licence: an SPDX code reads back the same.
+    const Herkomst& h = v.herkomst;
+    for (const auto& [sleutel, tekst] : {std::pair<std::string_view, const std::string&>{"title", v.titel},
+                                         {"by", h.auteur}, {"copyright", h.copyright}, {"license", h.licentie},
+                                         {"catalogue", h.bron}, {"description", h.beschrijving}})
+        if (!tekst.empty()) Regel(uit, std::string(sleutel) + " \"" + SchrijfHtmlTekst(tekst) + "\"");
     Regel(uit, "width " + std::to_string(v.kolommen));
     Regel(uit, "height " + std::to_string(v.rijen));
     // Black alone needs no colour; otherwise every number names its colour.

@@ -42,6 +42,21 @@ std::vector<const XmlElement*> Kinderen(const XmlElement& e, std::string_view na
     return uit;
 }
 
+// The text of the first child `naam`, trimmed; empty when there is none.
+std::string Tekst(const XmlElement& e, std::string_view naam)
+{
+    for (const XmlElement& k : e.kinderen)
+        if (k.naam == naam) return std::string(Trim(k.tekst));
+    return {};
+}
+
+// The elements of the origin and where each goes, in the order written.
+std::array<std::pair<std::string_view, std::string*>, 5> HerkomstVelden(Herkomst& h)
+{
+    return {{{"author", &h.auteur}, {"copyright", &h.copyright}, {"license", &h.licentie},
+             {"description", &h.beschrijving}, {"source", &h.bron}}};
+}
+
 std::string Waarde(const XmlElement& e, std::string_view sleutel, std::string_view anders)
 {
     const std::string* w = e.Attribuut(sleutel);
@@ -53,7 +68,9 @@ public:
     VreemdePuzzel Lees(const XmlElement& puzzel)
     {
         VreemdePuzzel v;
-        if (const auto titels = Kinderen(puzzel, "title"); !titels.empty()) v.titel = std::string(Trim(titels[0]->tekst));
+        v.titel = Tekst(puzzel, "title");
+        Herkomst& h = v.herkomst;
+        for (auto [naam, veld] : HerkomstVelden(h)) *veld = Tekst(puzzel, naam);
         v.fout = LeesInhoud(puzzel, v);
         return v;
     }
@@ -202,8 +219,8 @@ private:
     const PbnKleur* standaard_ = nullptr;
 };
 
-// Text for XML: the special characters as references, characters XML
-// cannot hold left out and bytes that are no UTF-8 as U+FFFD, so a parser
+// Text for XML: the special characters as references, line breaks kept,
+// other characters XML cannot hold left out and bytes that are no UTF-8 as U+FFFD, so a parser
 // always reads it back.
 std::string Xml(std::string_view s)
 {
@@ -215,8 +232,9 @@ std::string Xml(std::string_view s)
         case '<': uit += "&lt;"; break;
         case '>': uit += "&gt;"; break;
         case '"': uit += "&quot;"; break;
+        case '\r': uit += "&#13;"; break;  // a parser would make a line feed of it
         default:
-            if ((c >= 0x20 || c == '\t') && c != 0xFFFE && c != 0xFFFF) VoegUtf8Toe(uit, c);
+            if ((c >= 0x20 || c == '\t' || c == '\n') && c != 0xFFFE && c != 0xFFFF) VoegUtf8Toe(uit, c);
         }
     }
     return uit;
@@ -232,7 +250,12 @@ VreemdeFout LeesPbn(const XmlElement& wortel, std::vector<VreemdePuzzel>& leden)
     else if (wortel.naam == "puzzle") puzzels.push_back(&wortel);
     else return Fout(VreemdCode::Beschadigd);
     if (puzzels.empty()) return Fout(VreemdCode::GeenGetallen);
-    for (const XmlElement* p : puzzels) leden.push_back(Puzzelblad().Lees(*p));
+    for (const XmlElement* p : puzzels) {
+        leden.push_back(Puzzelblad().Lees(*p));
+        // What the set says of all its puzzles, where a puzzle says nothing itself.
+        for (auto [naam, veld] : HerkomstVelden(leden.back().herkomst))
+            if (veld->empty() && &wortel != p) *veld = Tekst(wortel, naam);
+    }
     return {};
 }
 
@@ -244,6 +267,9 @@ std::string SchrijfPbn(const VreemdePuzzel& v)
     std::string uit = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<puzzleset>\n";
     uit += "<puzzle type=\"grid\" defaultcolor=\"" + naam(0) + "\" backgroundcolor=\"white\">\n";
     if (!v.titel.empty()) uit += "<title>" + Xml(v.titel) + "</title>\n";
+    Herkomst h = v.herkomst;
+    for (auto [naam, veld] : HerkomstVelden(h))
+        if (!veld->empty()) uit += "<" + std::string(naam) + ">" + Xml(*veld) + "</" + std::string(naam) + ">\n";
     uit += "<color name=\"white\" char=\".\">ffffff</color>\n";
     for (std::size_t k = 0; k < v.kleuren.size(); ++k) {
         char hex[8];

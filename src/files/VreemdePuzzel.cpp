@@ -223,6 +223,7 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
     q.KleurC = palet.size() > 2 ? palet[2] : std::uint8_t{PaletGeen};
     q.GetallenCompact = true;
     q.PuzzelLeeg = true;
+    q.Herkomst = v.herkomst;
     totalen = {};
     for (const bool rij : {true, false}) {
         const int lijnen = rij ? v.rijen : v.kolommen;
@@ -274,6 +275,7 @@ VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel)
 {
     VreemdePuzzel v;
     v.titel = titel;
+    v.herkomst = p.Herkomst;
     v.rijen = p.Rijen;
     v.kolommen = p.Kolommen;
     std::array<int, 4> index{-1, -1, -1, -1};  // per colour code

@@ -13,10 +13,10 @@
 
 #include "files/Inlezen.h"
 #include "model/Palet.h"
+#include "model/Puzzel.h"
 
 namespace tr {
 
-struct Puzzel;
 struct Teksten;
 
 enum class VreemdCode {
@@ -58,6 +58,7 @@ using VreemdeLijn = std::vector<VreemdGetal>;
 
 struct VreemdePuzzel {
     std::string titel;
+    Herkomst herkomst;  // .non: by, copyright, license, description, catalogue; XML: the elements of those names, source
     int kolommen = 0;
     int rijen = 0;
     std::vector<Rgb> kleuren;             // every colour the file defines besides the background
@@ -88,7 +89,7 @@ struct Totalen {
 // agree, and where the goal contradicted them.
 VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen);
 
-// The other way: the clues, colours and example of a puzzle.
+// The other way: the clues, colours, example and origin of a puzzle.
 VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel);
 
 // The colours a description uses (in clues or goal), as indices in `kleuren`.

@@ -79,11 +79,12 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtRecentWeg, V(Fout, Set::Ok, Alle, {I(5010)})},
         {BerichtGeenFouten, V(Mededeling, Set::Ok, Alle, {I(5011)})},
         // The information text in three blocks; T1 the settings file, T2 the
-        // folder of the texts and help.
+        // folder of the texts and help, T3 where the open puzzle came from
+        // (empty, or a block of its own starting with a blank line).
         {BerichtInformatie,
          V(Mededeling, Set::Ok, Alle,
            {I(5012), NL, I(5013), L(Versie), NL, NL, I(5014), NL, I(5015), NL, NL, I(5016), NL, I(5017), NL, NL,
-            I(5067), T1, NL, I(5068), T2, NL, NL, I(5018)})},
+            I(5067), T1, NL, I(5068), T2, T3, NL, NL, I(5018)})},
         {BerichtBestandOntbreekt, V(Fout, Set::OkHelp, 218, {T1, NL, I(5019)})},  // T1 the missing file
         {BerichtEerstOpslaan, V(Opslaan, Set::JaNeeAnnuleer, Alle, {I(5020)})},
         {BerichtDoorgaan, V(Vraag, Set::JaNee, Alle, {I(5021)})},
