@@ -196,7 +196,7 @@ std::vector<int> MaakAlleIds()
     for (int id = 5130; id <= 5133; ++id) ids.push_back(id);  // the settings file
     for (int id = 5150; id <= 5154; ++id) ids.push_back(id);  // reading images: causes, message, progress
     for (int id = 5200; id <= 5217; ++id) ids.push_back(id);  // foreign puzzle files: message, causes, totals
-    for (int id = 5500; id <= 5508; ++id) ids.push_back(id);  // foreign puzzle files: more causes, the origin
+    for (int id = 5500; id <= 5509; ++id) ids.push_back(id);  // foreign puzzle files: more causes, the origin
     for (int id = 5300; id <= 5314; ++id) ids.push_back(id);  // the full solver: outcomes, difficulty names
     for (int id = 5320; id <= 5333; ++id) ids.push_back(id);  // the random puzzle: dialog, progress, messages
     for (int id = 5400; id <= 5417; ++id) ids.push_back(id);  // the hint that says why
