@@ -250,11 +250,17 @@ VreemdeFout LeesPbn(const XmlElement& wortel, std::vector<VreemdePuzzel>& leden)
     else if (wortel.naam == "puzzle") puzzels.push_back(&wortel);
     else return Fout(VreemdCode::Beschadigd);
     if (puzzels.empty()) return Fout(VreemdCode::GeenGetallen);
+    // What the set says of all its puzzles, where a puzzle says nothing
+    // itself; looked up once, as a set may hold thousands.
+    Herkomst set;
+    if (puzzels[0] != &wortel)
+        for (auto [naam, veld] : HerkomstVelden(set)) *veld = Tekst(wortel, naam);
     for (const XmlElement* p : puzzels) {
         leden.push_back(Puzzelblad().Lees(*p));
-        // What the set says of all its puzzles, where a puzzle says nothing itself.
-        for (auto [naam, veld] : HerkomstVelden(leden.back().herkomst))
-            if (veld->empty() && &wortel != p) *veld = Tekst(wortel, naam);
+        const auto eigen = HerkomstVelden(leden.back().herkomst);
+        const auto vanSet = HerkomstVelden(set);
+        for (std::size_t i = 0; i < eigen.size(); ++i)
+            if (eigen[i].second->empty()) *eigen[i].second = *vanSet[i].second;
     }
     return {};
 }
