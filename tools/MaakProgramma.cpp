@@ -98,7 +98,8 @@ constexpr const char* Gebruik =
     "  --colours N  the number of colours of an image or a random puzzle,\n"
     "               1..3; default 1\n"
     "  --list       print the puzzles SOURCE holds, one a line: SOURCE#N,\n"
-    "               the title, columns x rows and the number of colours\n"
+    "               the title, columns x rows and the number of colours, and\n"
+    "               why for one that cannot be opened (exit status 1 then)\n"
     "  --random CxR make random puzzles of C columns and R rows (1..80)\n"
     "  --difficulty D  with --random: 1 easy, 2 moderate, 3 hard (trying out\n"
     "               cells), 4 very hard (search); default 1\n"
@@ -430,9 +431,9 @@ int MaakProgramma(int argc, char** argv)
         t.teksten = teksten;
         std::optional<std::vector<LidInfo>> leden;
         if (!VoerUit(t, [&] { leden = LeesLeden(t, bron, XmlLezer()); }) || !leden) return 2;
-        DrukLeden(std::cout, bron, *leden);
+        const bool alle = DrukLeden(std::cout, bron, *leden, t.teksten);
         std::cout.flush();
-        return std::cout ? 0 : 2;
+        return !std::cout ? 2 : alle ? 0 : 1;
     }
     const LeesUitkomst leesbaar = ControleerLeesbaar(bron);
     if (!leesbaar.Gelukt()) return Fout(bron + ": " + LeesReden(teksten, leesbaar));

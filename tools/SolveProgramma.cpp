@@ -59,7 +59,9 @@ constexpr const char* Gebruik =
     "             a FIFO or a device is refused. With -o - the result file is\n"
     "             written to standard output instead of the board.\n"
     "  --list     print the puzzles PUZZLE holds, one a line: PUZZLE#N, the\n"
-    "             title, columns x rows and the number of colours\n"
+    "             title, columns x rows and the number of colours; a puzzle that\n"
+    "             cannot be opened also says why. Exit status 0 every puzzle can\n"
+    "             be opened, 1 one or more cannot, 2 as below\n"
     "  -v         also print the solver's progress line to standard error\n"
     "  --strict   solve with the solver's steps alone, without its final phase\n"
     "             of complete line logic, which otherwise decides every cell\n"
@@ -322,8 +324,8 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
     if (lijst) {
         std::optional<std::vector<LidInfo>> leden;
         if (!VoerUit(t, [&] { leden = LeesLeden(t, keuze.pad, XmlLezer()); }) || !leden) return 2;
-        DrukLeden(std::cout, keuze.pad, *leden);
-        return UitvoerGeschreven() ? 0 : 2;
+        const bool alle = DrukLeden(std::cout, keuze.pad, *leden, t.teksten);
+        return !UitvoerGeschreven() ? 2 : alle ? 0 : 1;
     }
 
     if (tip) return TipGeven(t, keuze);

@@ -53,9 +53,12 @@ LedenVraag VraagVanLeden(const Toepassing& t, const std::string& pad, const std:
     const PadDelen d = SplitsPad(pad);
     v.uitleg = Toonbaar(d.naam + d.extensie, MaxTitelTekens) + "\n" + tk.Geef(TekstLedenUitleg);
     for (std::size_t i = 0; i < 3; ++i) v.koppen[i] = tk.Geef(TekstLedenKop + static_cast<int>(i));
-    for (const LidInfo& l : leden)
-        v.leden.push_back({l.titel.empty() ? tk.Geef(TekstGeenTitel) : Toonbaar(l.titel, MaxTitelTekens),
-                           std::to_string(l.kolommen) + " × " + std::to_string(l.rijen), std::to_string(l.kleuren)});
+    for (const LidInfo& l : leden) {
+        std::string titel = l.titel.empty() ? tk.Geef(TekstGeenTitel) : Toonbaar(l.titel, MaxTitelTekens);
+        // A member that cannot be opened says so, and why, before it is chosen.
+        if (!l.fout.Gelukt()) titel += " (" + tk.Geef(5509) + VreemdReden(tk, l.fout) + ")";
+        v.leden.push_back({titel, std::to_string(l.kolommen) + " × " + std::to_string(l.rijen), std::to_string(l.kleuren)});
+    }
     v.openen = TekstOf(tk, TekstLedenOpenen, "&Open");
     v.annuleer = TekstOf(tk, TekstLedenAnnuleer, "&Annuleer");
     v.help = TekstOf(tk, TekstLedenHelp, "&Help");

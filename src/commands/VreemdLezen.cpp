@@ -62,6 +62,9 @@ Verloop LeesPuzzelBestand(Toepassing& t, const std::string& pad, XmlOntleder xml
             kolommen[i + 1] = totalen.kolommen[i];
         }
         Bericht(t, BerichtVreemdeTotalen, pad, TotalenVerslag(t.teksten, rijen, kolommen));
+    } else if (totalen.doelSoort != LijnSoort::Geen) {
+        const int lijn = totalen.doelSoort == LijnSoort::Rijen ? 5008 : 5007;  // "row", "column"
+        Bericht(t, BerichtVreemdDoelTegen, pad, t.teksten.Geef(lijn) + " " + std::to_string(totalen.doelLijn));
     }
     return Verloop::Gelukt;
 }

@@ -79,11 +79,12 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtRecentWeg, V(Fout, Set::Ok, Alle, {I(5010)})},
         {BerichtGeenFouten, V(Mededeling, Set::Ok, Alle, {I(5011)})},
         // The information text in three blocks; T1 the settings file, T2 the
-        // folder of the texts and help.
+        // folder of the texts and help, T3 where the open puzzle came from
+        // (empty, or a block of its own starting with a blank line).
         {BerichtInformatie,
          V(Mededeling, Set::Ok, Alle,
            {I(5012), NL, I(5013), L(Versie), NL, NL, I(5014), NL, I(5015), NL, NL, I(5016), NL, I(5017), NL, NL,
-            I(5067), T1, NL, I(5068), T2, NL, NL, I(5018)})},
+            I(5067), T1, NL, I(5068), T2, T3, NL, NL, I(5018)})},
         {BerichtBestandOntbreekt, V(Fout, Set::OkHelp, 218, {T1, NL, I(5019)})},  // T1 the missing file
         {BerichtEerstOpslaan, V(Opslaan, Set::JaNeeAnnuleer, Alle, {I(5020)})},
         {BerichtDoorgaan, V(Vraag, Set::JaNee, Alle, {I(5021)})},
@@ -154,6 +155,8 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtVreemdNietGelezen, V(Fout, Set::OkHelp, HelpAndereVormen, {I(5200), NL, T1, L(" "), T2, L(".")})},
         // T1 the file, T2 the totals
         {BerichtVreemdeTotalen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5027), NL, T2, NL, I(5216)})},
+        // T1 the file, T2 the first line where goal and clues differ
+        {BerichtVreemdDoelTegen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5501), T2, L("."), NL, I(5502)})},
         // The random puzzle. T1 the difficulty it has.
         {BerichtZaadOngeldig, V(Fout, Set::OkHelp, HelpWillekeurig, {I(5332)})},
         {BerichtWillekeurigBezig, NietModaal(Oplossen, Set::Annuleer, HelpWillekeurig, {I(5331), L(" 0 %")})},

@@ -84,6 +84,7 @@ enum BerichtSoort : int {
     BerichtAfbeeldingVoortgang = 946,   // reducing a large picture
     BerichtInstellingenNietBewaard = 950,
     BerichtInstellingenOnbruikbaar = 951,
+    BerichtVreemdDoelTegen = 953,       // a foreign puzzle opened whose goal contradicts its clues
     BerichtVreemdNietGelezen = 960,     // a .non or XML puzzle refused, and why
     BerichtVreemdeTotalen = 961,        // a foreign puzzle opened whose colour totals differ
     BerichtZaadOngeldig = 962,          // the random puzzle's seed is no number we take

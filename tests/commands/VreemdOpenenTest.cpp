@@ -132,6 +132,22 @@ TEST_F(VreemdOpenenTest, ElkeRouteLaatEenPuzzelVanDeBundelKiezen)
     }
 }
 
+// The list marks a member that cannot be opened, with the reason; choosing
+// it anyway gives the reader's refusal.
+TEST_F(VreemdOpenenTest, DeLijstNoemtWatNietOpent)
+{
+    SchrijfBestand(bundel, std::string(Bundel) + "====\ntitle \"Groot\"\nwidth 81\nheight 1\n");
+    scherm.leden = {2};
+    EXPECT_EQ(OpenPuzzelBestand(t, bundel.string()), OpenUitkomst::Mislukt);
+    ASSERT_EQ(scherm.ledenVragen.size(), 1u);
+    const auto& leden = scherm.ledenVragen[0].leden;
+    ASSERT_EQ(leden.size(), 3u);
+    EXPECT_EQ(leden[1][0], "Blok");
+    EXPECT_EQ(leden[2][0], "Groot (cannot be opened: has more than 80 columns)");
+    ASSERT_EQ(scherm.berichten.size(), 1u);
+    EXPECT_EQ(scherm.berichten[0].soort, BerichtVreemdNietGelezen);
+}
+
 // A foreign file of one puzzle opens without a list; ours never shows one.
 TEST_F(VreemdOpenenTest, EenPuzzelOpentZonderLijst)
 {

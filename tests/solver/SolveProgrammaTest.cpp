@@ -264,6 +264,28 @@ TEST_F(SolveProgramma, EenOnleesbaarBestandMetNaamEnOorzaak)
     EXPECT_EQ(Start("'" + (map / "leeg.trfe").string() + "'").fout, "The file is not in the form of a puzzle file.\n");
 }
 
+// --list marks each member that cannot be opened with the reason, and then
+// exits with 1; a list of members that all open exits with 0.
+TEST_F(SolveProgramma, LijstMarkeertWatNietOpent)
+{
+    const std::string goed = "title \"Goed\"\nwidth 1\nheight 1\ngoal \"1\"\n";
+    std::ofstream(map / "b.nonpack") << goed << "====\ntitle \"Groot\"\nwidth 81\nheight 81\n"
+                                     << "====\ntitle \"Vier\"\nwidth 4\nheight 1\ncolor a #ff0000\ncolor b #00ff00\n"
+                                     << "color c #0000ff\ncolor d #ffff00\ngoal \"abcd\"\n"
+                                     << "====\ntitle \"Breed\"\nwidth 99999999999\nheight 1\n";
+    std::ofstream(map / "g.nonpack") << goed << "====\n" << goed;
+    const std::string b = (map / "b.nonpack").string(), g = (map / "g.nonpack").string();
+    const Uitvoer slecht = Start("--list '" + b + "'");
+    EXPECT_EQ(slecht.status, 1);
+    EXPECT_EQ(slecht.uit, b + "#1: Goed, 1x1, 1 colour\n" +
+                          b + "#2: Groot, 81x81, 0 colours, cannot be opened: has more than 80 rows\n" +
+                          b + "#3: Vier, 4x1, 4 colours, cannot be opened: uses more than three colours; a puzzle has three at the most\n" +
+                          b + "#4: Breed, 0x0, 0 colours, cannot be opened: is damaged: it is not in the form of its format\n");
+    const Uitvoer goede = Start("--list '" + g + "'");
+    EXPECT_EQ(goede.status, 0);
+    EXPECT_EQ(goede.uit, g + "#1: Goed, 1x1, 1 colour\n" + g + "#2: Goed, 1x1, 1 colour\n");
+}
+
 TEST_F(SolveProgramma, UitkomstNaarStandaardUitvoerEnVersie)
 {
     const Uitvoer u = Start("-o - " + Fixture("twee_kleuren.trfe"));

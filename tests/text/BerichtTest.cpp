@@ -192,6 +192,7 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtGeenAfbeelding, 943, fout6}, {BerichtNietGeopend, 944, F(944)},
         {BerichtAfbeeldingOnleesbaar, 945, F(945)}, {BerichtAfbeeldingVoortgang, 946, voortgang},
         {BerichtInstellingenNietBewaard, 950, F(950, 6)}, {BerichtInstellingenOnbruikbaar, 951, F(951, 6)},
+        {BerichtVreemdDoelTegen, 953, BerichtOpmaak{TitelMededeling, 8, 42, true}},
         {BerichtVreemdNietGelezen, 960, F(42)}, {BerichtVreemdeTotalen, 961, BerichtOpmaak{TitelMededeling, 8, 42, true}},
         {BerichtZaadOngeldig, 962, F(HelpWillekeurig)},
         {BerichtWillekeurigBezig, 963, BerichtOpmaak{TitelOplossen, 1, HelpWillekeurig, false}},
