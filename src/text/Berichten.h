@@ -100,6 +100,10 @@ enum BerichtSoort : int {
     BerichtTip = 980,                   // the hint, shown on the board: fill it in?
     BerichtTipFouten = 981,             // the hint finds wrong cells: see them?
     BerichtTipUitleg = 982,             // the hint has nothing to fill in, and says why
+    BerichtOpgelostAnders = 988,        // solved by the clues, but the stored picture differs
+    BerichtNogNietEigen = 989,          // save first? a puzzle not yet in a file of ours, untouched
+    BerichtBestandVeranderd = 990,      // the file changed on disk since read or saved: write over it?
+    BerichtNietGeschreven = 991,        // a file not written, the puzzle having no unsaved changes
     BerichtVrij = 1000,                 // free text
 };
 

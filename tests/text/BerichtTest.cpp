@@ -204,6 +204,8 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtTip, 980, BerichtOpmaak{TitelVraag, 5, HelpTip, true}},
         {BerichtTipFouten, 981, BerichtOpmaak{TitelVraag, 5, HelpTip, true}},
         {BerichtTipUitleg, 982, BerichtOpmaak{TitelMededeling, 8, HelpTip, true}},
+        {BerichtOpgelostAnders, 988, mededeling}, {BerichtNogNietEigen, 989, BerichtOpmaak{TitelOpslaan, 3, 100, true}},
+        {BerichtBestandVeranderd, 990, BerichtOpmaak{TitelVraag, 2, 100, true}}, {BerichtNietGeschreven, 991, fout6},
         {BerichtVrij, 1000, mededeling},
     };
     std::vector<BerichtSoort> getoond;
