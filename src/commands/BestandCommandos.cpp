@@ -34,14 +34,6 @@ constexpr int HelpLeden = 44;
 // Characters of a title in the list of a file's puzzles.
 constexpr std::size_t MaxTitelTekens = 60;
 
-// Something the reader can be given; a folder is not a file.
-bool BestandBestaat(const std::string& pad)
-{
-    std::error_code ec;
-    const auto status = std::filesystem::status(pad, ec);
-    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-}
-
 // True when the command may replace or close the puzzle.
 bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Bewaarstaat::Veranderd || VraagOpslaan(t) == OpslaanKeuze::Doorgaan; }
 
@@ -105,6 +97,13 @@ void OnthoudGeopend(Toepassing& t, const std::string& pad)
     }
     // A puzzle of another format is saved as ours, in the folders of ours.
     t.instellingen.RecentPath = SplitsPad(pad).map;
+}
+
+bool BestandBestaat(const std::string& pad)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(pad, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 OpslaanKeuze VraagOpslaan(Toepassing& t)

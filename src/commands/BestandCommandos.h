@@ -20,6 +20,10 @@ enum class OpslaanKeuze : std::uint8_t { Stop = 1, Doorgaan = 7 };
 // OpslaanDoorgaan lets it go on.
 OpslaanKeuze VraagOpslaan(Toepassing& t);
 
+// Something the reader can be given: a path that exists and is no folder.
+// Where it fails, the commands say so with message 904.
+bool BestandBestaat(const std::string& pad);
+
 // The folder a file dialog starts in: the first of `mappen` that is set and
 // exists, else the home folder.
 std::string StartMap(std::initializer_list<const std::string*> mappen);

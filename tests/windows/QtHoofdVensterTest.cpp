@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -405,13 +407,34 @@ TEST_F(Venster, HetOpgeschovenBordSchijntNietDoorDeWerkbalkstrook)
         for (int y = 0; y < strip; y += 3) ASSERT_EQ(beeld.pixelColor(x, y), achtergrond) << x << "," << y;
 }
 
-TEST_F(Venster, HetVakgroottevakIsVeertigPixelsBreed)
+// At least forty pixels wide, and the same width with a puzzle open.
+TEST_F(Venster, HetVakgroottevakIsMinstensVeertigPixelsBreed)
 {
     auto v = Open();
-    EXPECT_EQ(v->vakGrootteBox()->width(), 40);
+    const int breedte = v->vakGrootteBox()->width();
+    EXPECT_GE(breedte, 40);
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
     QApplication::processEvents();
-    EXPECT_EQ(v->vakGrootteBox()->width(), 40);
+    EXPECT_EQ(v->vakGrootteBox()->width(), breedte);
+}
+
+// Every size in the cell-size box shows whole: the widest fits the text
+// field the style leaves beside the arrow.
+TEST_F(Venster, HetVakgroottevakToontElkeGrootteHeel)
+{
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
+    QApplication::processEvents();
+    QComboBox* box = v->vakGrootteBox();
+    QStyleOptionComboBox optie;
+    optie.initFrom(box);
+    optie.frame = box->hasFrame();
+    optie.editable = false;
+    const QRect veld = box->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, box);
+    ASSERT_EQ(box->count(), 10);
+    for (int i = 0; i < box->count(); ++i)
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)) + 2, veld.width())
+            << box->itemText(i).toStdString() << " in a field of " << veld.width() << " of " << box->width();
 }
 
 // An icon that draws: some pixel of its 16 x 16 picture is not transparent.

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <deque>
@@ -34,6 +35,7 @@
 #include "state/StilScherm.h"
 #include "windows/QtHoofdVenster.h"
 #include "windows/QtLedenVenster.h"
+#include "windows/QtVoorbeeldVenster.h"
 #include "support/QtGebruiker.h"
 
 namespace tr {
@@ -155,6 +157,42 @@ TEST_F(VreemdVenster, DeLijstVanEenBundel)
         EXPECT_EQ(rijen, (std::vector<QStringList>{{"Trap", "3 × 2", "1"}, {"Blok", "2 × 2", "1"}}));
         EXPECT_EQ(t().weergave.Modus, Modus::Oplossen);
         EXPECT_EQ(t().puzzel.BestandNaam, g.naam);
+    }
+}
+
+// The Solution window, which stays on top, is out of the way while the list
+// of a bundle's puzzles is open; Escape brings it back over the same puzzle,
+// a puzzle chosen leaves it closed.
+TEST_F(VreemdVenster, HetOplossingsvensterBedektDeLijstNiet)
+{
+    Schrijf("twee.nonpack", Bundel);
+    for (const bool kiezen : {false, true}) {
+        SCOPED_TRACE(kiezen ? "a puzzle chosen" : "Escape");
+        OpenOpdrachtregel(t(), kVoorbeelden + "huis.trfe");
+        QApplication::processEvents();
+        t().instellingen.RecentPath = map.path().toStdString() + "/";
+        auto* knop = v->findChild<QToolButton*>("ToonOplossingToolButton");
+        ASSERT_NE(knop, nullptr);
+        QTest::mouseClick(knop, Qt::LeftButton);
+        QWidget* voorbeeld = v->voorbeeldVenster();
+        ASSERT_TRUE(voorbeeld->isVisible());
+        bool bedekt = true;
+        Gebruiker gebruiker({{&Gebruiker::Bestandsdialoog, [](QWidget* w) { Gebruiker::TypNaam(w, "twee.nonpack"); }},
+                             {&Modaal<TLedenForm>, [&](QWidget* w) {
+                                  auto* l = static_cast<TLedenForm*>(w);
+                                  bedekt = voorbeeld->isVisible() && voorbeeld->frameGeometry().intersects(l->frameGeometry());
+                                  QTest::keyClick(l->Lijst(), kiezen ? Qt::Key_Return : Qt::Key_Escape);
+                              }}});
+        v->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+        QTest::keyClick(v.get(), Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !QApplication::activeModalWidget(); }));
+
+        EXPECT_FALSE(bedekt);
+        EXPECT_EQ(t().puzzel.BestandNaam, kiezen ? "Trap" : "huis");
+        EXPECT_EQ(voorbeeld->isVisible(), !kiezen);
+        EXPECT_EQ(knop->isChecked(), !kiezen);
+        if (voorbeeld->isVisible()) voorbeeld->close();
     }
 }
 
