@@ -160,6 +160,19 @@ TEST_F(VreemdVenster, DeLijstVanEenBundel)
     }
 }
 
+// A title with a direction override shows in the title bar as the recent
+// files show such names: the override named, never obeyed.
+TEST_F(VreemdVenster, EenVreemdeTitelStaatVeiligInDeTitelbalk)
+{
+    const QString pad = Schrijf("omkeer.non", "title \"\xE2\x80\xAE" "exe.tfrlive\"\nwidth 3\nheight 2\nrows\n1\n3\ncolumns\n1\n1\n2\n");
+    OpenOpdrachtregel(t(), pad.toStdString());
+    QApplication::processEvents();
+    ASSERT_EQ(t().weergave.Modus, Modus::Oplossen);
+    const QString titel = v->windowTitle();
+    EXPECT_FALSE(titel.contains(QChar(0x202E))) << titel.toStdString();
+    EXPECT_TRUE(titel.endsWith("<U+202E>exe.tfrlive")) << titel.toStdString();
+}
+
 // The Solution window, which stays on top, is out of the way while the list
 // of a bundle's puzzles is open; Escape brings it back over the same puzzle,
 // a puzzle chosen leaves it closed.
