@@ -208,6 +208,66 @@ TEST_F(Venster, EenKapotBestandWordtGemeldEnLaatEenLeegVensterAchter)
     EXPECT_TRUE(v->actie(Commando::Openen)->isEnabled());
 }
 
+// A missing file or a folder named on the command line: the window says so
+// as Openen says it, and starts without a puzzle.
+TEST_F(Venster, EenOntbrekendBestandOfEenMapOpDeOpdrachtregelWordtGemeld)
+{
+    for (const QString& pad : {map.filePath("weg.trfe"), map.path()}) {
+        SCOPED_TRACE(pad.toStdString());
+        auto v = Open();
+        QString gezien;
+        QTimer::singleShot(0, v.get(), [&] {
+            if (QApplication::activeModalWidget() != v->berichtVenster()) return;
+            gezien = v->berichtVenster()->Label()->text();
+            v->berichtVenster()->Knop(BerichtKnop::Ok)->click();
+        });
+        v->OpenBijStart(pad.toStdString());
+        EXPECT_TRUE(gezien.contains(pad)) << gezien.toStdString();
+        EXPECT_TRUE(gezien.contains(QString::fromStdString(v->toepassing().teksten.Geef(5019)))) << gezien.toStdString();
+        EXPECT_EQ(v->toepassing().weergave.Modus, Modus::GeenPuzzel);
+    }
+}
+
+// Two windows on one file: the other one saved it after this one read it.
+// Ctrl+S here asks before writing over it; No leaves the other's file and
+// this puzzle's changes.
+TEST_F(Venster, OpslaanOverEenBestandDatIntussenVeranderdeVraagtEerst)
+{
+    const QString pad = map.filePath("vis.trfm");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kVoorbeelden + "vis.trfm"), pad));
+    QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner);
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), pad.toStdString());
+    QApplication::processEvents();
+    ASSERT_EQ(v->toepassing().puzzel.BestandExtensie, ".trfm");
+    const TVak& c = v->toepassing().puzzel.Vak(1, 1);
+    const int h = v->toepassing().weergave.VakGrootte / 2;
+    QTest::mouseClick(v->bordVlak(), Qt::RightButton, {}, v->bordVlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h));
+    ASSERT_EQ(v->toepassing().puzzel.Gewijzigd, Bewaarstaat::Veranderd);
+    std::string ander;
+    {
+        std::ifstream in(pad.toStdString(), std::ios::binary);
+        ander = std::string(std::istreambuf_iterator<char>(in), {}) + "\r\n";
+    }
+    std::ofstream(pad.toStdString(), std::ios::binary) << ander;
+
+    QString gezien;
+    QTimer::singleShot(0, v.get(), [&] {
+        if (QApplication::activeModalWidget() != v->berichtVenster()) return;
+        gezien = v->berichtVenster()->Label()->text();
+        v->berichtVenster()->Knop(BerichtKnop::Nee)->click();
+    });
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    QTest::keyClick(v.get(), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_TRUE(gezien.contains(QString::fromStdString(v->toepassing().teksten.Geef(5622)))) << gezien.toStdString();
+    EXPECT_TRUE(gezien.contains(pad)) << gezien.toStdString();
+    std::ifstream in(pad.toStdString(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ander);
+    EXPECT_EQ(v->toepassing().puzzel.Gewijzigd, Bewaarstaat::Veranderd);
+}
+
 TEST_F(Venster, EscapeOveralVraagtOmTeStoppen)
 {
     auto v = Open();
