@@ -55,10 +55,6 @@ LedenVraag VraagVanLeden(const Toepassing& t, const std::string& pad, const std:
     return v;
 }
 
-}  // namespace
-
-namespace {
-
 // Reads the file into the application, as OpenPuzzelBestand describes.
 OpenUitkomst LeesBestandIn(Toepassing& t, const std::string& pad)
 {

@@ -1,7 +1,5 @@
 #include "commands/Opstarten.h"
 
-#include <filesystem>
-
 #include "commands/BeeldOpties.h"
 #include "commands/BestandCommandos.h"
 #include "commands/ModusWissel.h"
