@@ -7,6 +7,7 @@
 #include "commands/BestandCommandos.h"
 #include "commands/Opslaan.h"
 #include "commands/Recent.h"
+#include "commands/Willekeurig.h"
 #include "files/Hulp.h"
 #include "files/PuzzelBestand.h"
 #include "text/Taal.h"
@@ -337,13 +338,22 @@ TEST_F(OpslaanTest, DeVraagVoorEenOnaangeroerdePuzzel)
     } gevallen[] = {
         {"trap.non", false, BerichtNogNietEigen},
         {"trap.non", true, BerichtEerstOpslaan},
+        {nullptr, false, BerichtNogNietEigen},  // a random puzzle
+        {nullptr, true, BerichtEerstOpslaan},
         {"huis.trfe", true, BerichtEerstOpslaan},
     };
     for (const auto& g : gevallen) {
-        SCOPED_TRACE(std::string(g.bestand) + (g.gezet ? ", a cell set" : ""));
+        SCOPED_TRACE(std::string(g.bestand ? g.bestand : "random") + (g.gezet ? ", a cell set" : ""));
         NepScherm s;
         Toepassing a{s};
-        ASSERT_EQ(OpenPuzzelBestand(a, (map / g.bestand).string()), OpenUitkomst::Geopend);
+        if (g.bestand) {
+            ASSERT_EQ(OpenPuzzelBestand(a, (map / g.bestand).string()), OpenUitkomst::Geopend);
+        } else {
+            s.willekeurig.push_back(WillekeurigKeuze{5, 5, 1, 1, "7"});
+            WillekeurigClick(a);
+            ASSERT_EQ(a.weergave.Modus, Modus::Oplossen);
+            s.berichten.clear();
+        }
         if (g.gezet) {
             a.puzzel.Vak(1).Kleur = VakInhoud::A;
             a.puzzel.Vak(1).PuzzelKleur = a.puzzel.KleurA;
