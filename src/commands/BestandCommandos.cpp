@@ -34,14 +34,6 @@ constexpr int HelpLeden = 44;
 // Characters of a title in the list of a file's puzzles.
 constexpr std::size_t MaxTitelTekens = 60;
 
-// Something the reader can be given; a folder is not a file.
-bool BestandBestaat(const std::string& pad)
-{
-    std::error_code ec;
-    const auto status = std::filesystem::status(pad, ec);
-    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-}
-
 // True when the command may replace or close the puzzle.
 bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Bewaarstaat::Veranderd || VraagOpslaan(t) == OpslaanKeuze::Doorgaan; }
 
@@ -66,9 +58,8 @@ LedenVraag VraagVanLeden(const Toepassing& t, const std::string& pad, const std:
     return v;
 }
 
-}  // namespace
-
-OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad)
+// Reads the file into the application, as OpenPuzzelBestand describes.
+OpenUitkomst LeesBestandIn(Toepassing& t, const std::string& pad)
 {
     std::string inhoud;
     const LeesUitkomst u = LeesBestand(pad, inhoud);
@@ -88,6 +79,15 @@ OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad)
     return LeesPuzzelBestand(t, pad, t.xml, nummer) == Verloop::Gelukt ? OpenUitkomst::Geopend : OpenUitkomst::Mislukt;
 }
 
+}  // namespace
+
+OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad)
+{
+    const OpenUitkomst u = LeesBestandIn(t, pad);
+    if (u == OpenUitkomst::Geopend) OnthoudStempel(t, pad);
+    return u;
+}
+
 void OnthoudGeopend(Toepassing& t, const std::string& pad)
 {
     if (t.puzzel.BestandSoort != BestandSoort::Geen) {
@@ -98,9 +98,21 @@ void OnthoudGeopend(Toepassing& t, const std::string& pad)
     t.instellingen.RecentPath = SplitsPad(pad).map;
 }
 
+bool BestandBestaat(const std::string& pad)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(pad, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
 OpslaanKeuze VraagOpslaan(Toepassing& t)
 {
-    switch (Bericht(t, BerichtEerstOpslaan)) {
+    // A puzzle read from another format or made at random, and not played
+    // yet, has no changes of the player's to save: only no file of ours.
+    const Puzzel& p = t.puzzel;
+    const bool onaangeroerd =
+        t.weergave.Modus == Modus::Oplossen && p.BestandSoort == BestandSoort::Geen && !HeeftVoortgang(p);
+    switch (Bericht(t, onaangeroerd ? BerichtNogNietEigen : BerichtEerstOpslaan)) {
     case Antwoord::Annuleer: return OpslaanKeuze::Stop;
     case Antwoord::Ja:
         OpslaanClick(t);
@@ -185,7 +197,19 @@ void ExporterenClick(Toepassing& t)
     d.bestandsNaam = t.puzzel.BestandNaam;
     const auto keuze = t.scherm.VraagBestandOpslaanType(d);
     if (!keuze) return;
-    SchrijfVreemdBestand(t, keuze->pad, keuze->type == 1 ? PuzzelVorm::Xml : PuzzelVorm::Non);
+    const ExportNaam naam = ExportNaamVan(keuze->pad, keuze->type == 1 ? PuzzelVorm::Xml : PuzzelVorm::Non);
+    SchrijfVreemdBestand(t, naam.pad, naam.vorm);
+}
+
+ExportNaam ExportNaamVan(const std::string& pad, PuzzelVorm gekozen)
+{
+    std::string ext = SplitsPad(pad).extensie;
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".non") return {pad, PuzzelVorm::Non};
+    if (ext == ".xml" || ext == ".pbn") return {pad, PuzzelVorm::Xml};
+    // Any other name gets the extension of the type chosen, so that the file
+    // is known for what it is when it is opened again.
+    return {pad + (gekozen == PuzzelVorm::Xml ? ".xml" : ".non"), gekozen};
 }
 
 void SluitenClick(Toepassing& t)

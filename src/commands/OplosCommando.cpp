@@ -252,7 +252,7 @@ void PasTipToe(Toepassing& t)
     p.Gewijzigd = Bewaarstaat::Veranderd;
     TekenBord(t);
     t.scherm.VernieuwVoorbeeld();
-    if (p.VoorbeeldAanwezig && PuzzelOpgelost(p)) Bericht(t, BerichtOpgelost);
+    MeldAlsOpgelost(ctx);
 }
 
 // The hint on the board, its explanation in the panel beside it.

@@ -1,5 +1,6 @@
 #include "commands/VreemdLezen.h"
 
+#include "commands/Opslaan.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/PuzzelMaken.h"
 #include "files/Opslag.h"
@@ -101,7 +102,7 @@ Verloop SchrijfVreemdBestand(Toepassing& t, const std::string& pad, PuzzelVorm v
     const std::string inhoud = vorm == PuzzelVorm::Xml ? SchrijfPbn(v) : SchrijfNon(v);
     const OpslagUitkomst u = SlaBestandOp(pad, inhoud);
     if (u.Gelukt()) return Verloop::Gelukt;
-    Bericht(t, BerichtNietOpgeslagen, pad, OpslagReden(t.teksten, u));
+    MeldNietOpgeslagen(t, pad, u);
     return Verloop::Gestopt;
 }
 

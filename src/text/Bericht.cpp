@@ -87,10 +87,13 @@ const std::map<int, Vorm>& Catalogus()
             I(5067), T1, NL, I(5068), T2, T3, NL, NL, I(5018)})},
         {BerichtBestandOntbreekt, V(Fout, Set::OkHelp, 218, {T1, NL, I(5019)})},  // T1 the missing file
         {BerichtEerstOpslaan, V(Opslaan, Set::JaNeeAnnuleer, Alle, {I(5020)})},
+        {BerichtNogNietEigen, V(Opslaan, Set::JaNeeAnnuleer, Alle, {I(5621)})},
+        {BerichtBestandVeranderd, V(Vraag, Set::JaNee, Alle, {T1, NL, I(5622)})},  // T1 the file
         {BerichtDoorgaan, V(Vraag, Set::JaNee, Alle, {I(5021)})},
         {BerichtVoortgang, NietModaal(Oplossen, Set::Annuleer, Alle, {I(5009), L(" 1")})},
         {BerichtOpgelost, V(Mededeling, Set::Ok, Alle, {I(5101)})},
         {BerichtNietOpgelost, V(Mededeling, Set::Ok, Alle, {I(5102)})},
+        {BerichtOpgelostAnders, V(Mededeling, Set::Ok, Alle, {I(5101), NL, I(5620)})},
         {BerichtVoorbeeldOpslaan, V(Vraag, Set::JaNee, Alle, {I(5022), NL, T1, L("?")})},  // T1 the example's file name
         {BerichtRegelFout, V(Fout, Set::Ok, Alle, {I(5023), T1, I(5024), T2, I(5025)})},
         // No colour in a design; checking typed numbers shows it as a save question.
@@ -127,6 +130,7 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtInterneFout, V(Fout, Set::Ok, Alle, {I(5050), NL, T1})},  // T1 what failed
         // T1 the file, T2 why it could not be saved
         {BerichtNietOpgeslagen, V(Fout, Set::Ok, Alle, {I(5060), T1, L(": "), T2, NL, I(5061)})},
+        {BerichtNietGeschreven, V(Fout, Set::Ok, Alle, {I(5060), T1, L(": "), T2, NL, I(5623)})},
         {BerichtGeenHelp, V(Fout, Set::Ok, Alle, {I(5062), T1})},                // T1 the help's name
         {BerichtNietAfgedrukt, V(Fout, Set::Ok, HelpAfdrukken, {I(5063), T1})},  // T1 what was to be printed
         {BerichtAlleLijnenWeg, V(Fout, Set::OkHelp, 31, {I(5064)})},

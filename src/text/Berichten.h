@@ -102,6 +102,10 @@ enum BerichtSoort : int {
     BerichtTipFouten = 981,             // the hint finds wrong cells: see them?
     BerichtTipUitleg = 982,             // the hint has nothing to fill in, and says why
     BerichtTipBezig = 983,              // the hint's progress line while it tries out cells
+    BerichtOpgelostAnders = 988,        // solved by the clues, but the stored picture differs
+    BerichtNogNietEigen = 989,          // save first? a puzzle not yet in a file of ours, untouched
+    BerichtBestandVeranderd = 990,      // the file changed on disk since read or saved: write over it?
+    BerichtNietGeschreven = 991,        // a file not written, the puzzle having no unsaved changes
     BerichtVrij = 1000,                 // free text
 };
 

@@ -108,7 +108,7 @@ constexpr KnopRegel Knoppen[] = {
 };
 static_assert(std::size(Knoppen) == static_cast<std::size_t>(Knop::Aantal), "one row per button");
 
-// The width of the cell-size box on the tool bar.
+// The least width of the cell-size box on the tool bar.
 constexpr int VakGrootteBreedte = 40;
 
 // A colour swatch of the tool bar.
@@ -369,8 +369,13 @@ void THoofdForm::MaakMenus()
         auto* a = new QAction(this);
         a->setObjectName(r.naam);
         a->setIcon(Icoon(r.icoon));
-        // An option's check mark is the core's to set (ZetAangevinkt).
-        if (r.aanUit) a->setCheckable(true);
+        // An option's check mark is the core's to set (ZetAangevinkt). The
+        // styles draw a menu item's icon in place of its check box, so an
+        // option shows no icon in the menu.
+        if (r.aanUit) {
+            a->setCheckable(true);
+            a->setIconVisibleInMenu(false);
+        }
         QList<QKeySequence> toetsen;
         for (Sneltoets k : r.toetsen)
             if (k.toets != 0) toetsen.append(QKeySequence(QtToets(k)));
@@ -434,8 +439,10 @@ void THoofdForm::MaakWerkbalken()
     vakGrootte_->setObjectName("VakGrootteComboBox");
     vakGrootte_->setMaxVisibleItems(10);
     vakGrootte_->setFocusPolicy(Qt::NoFocus);
-    vakGrootte_->setFixedWidth(VakGrootteBreedte);
     for (int s : VakGroottes) vakGrootte_->addItem(QString::number(s));
+    // Never narrower than it always was, but wide enough that the style's
+    // arrow leaves room for the widest size ("28").
+    vakGrootte_->setFixedWidth(std::max(VakGrootteBreedte, vakGrootte_->sizeHint().width()));
     vakGrootte_->setCurrentIndex(0);
     connect(vakGrootte_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         VoerUit(t_, [&] { VakGrootteComboBoxChange(t_.puzzel, t_.weergave, *this, i); });
@@ -806,9 +813,16 @@ std::optional<GekozenBestand> THoofdForm::VraagBestand(const BestandDialoog& d, 
 
 std::optional<std::size_t> THoofdForm::KiesLid(const LedenVraag& v)
 {
+    // The Solution window stays on top of every other window, the list too:
+    // it steps aside while the list is open, and comes back if none is chosen
+    // (a puzzle chosen replaces the one it shows, and closes it).
+    const bool voorbeeldOpen = voorbeeld_->isVisible();
+    if (voorbeeldOpen) voorbeeld_->hide();
     TLedenForm lijst(v, this);
     lijst.bijHelp = [this](int context) { ToonHelp(context); };
-    return lijst.Kies();
+    auto keuze = lijst.Kies();
+    if (voorbeeldOpen && !keuze) voorbeeld_->show();
+    return keuze;
 }
 
 std::optional<WillekeurigKeuze> THoofdForm::VraagWillekeurig(const WillekeurigVraag& v)

@@ -125,6 +125,21 @@ TEST_F(TipCommando, OpgelostBordZegtOpgelost)
     EXPECT_EQ(Bord(), bord);
 }
 
+// Filling in hint after hint on a puzzle without a stored picture ends on
+// "solved" as soon as every line shows its numbers.
+TEST_F(TipCommando, DeLaatsteTipZonderVoorbeeldMeldtOpgelost)
+{
+    WisVoorbeeld(t.puzzel);
+    t.puzzel.VoorbeeldAanwezig = false;
+    for (int i = 0; i < 400 && !AlleLijnenKlaar(t.puzzel); ++i) {
+        TipClick(t);
+        ASSERT_TRUE(s.tipGetoond) << "hint " << i;
+        TipClick(t);
+    }
+    ASSERT_TRUE(AlleLijnenKlaar(t.puzzel));
+    EXPECT_EQ(Laatste(), BerichtOpgelost);
+}
+
 // Trying out on a large checkerboard: past a share of its limit it runs
 // under the hint's progress line, with events let through and the hint's
 // commands off; a stop from there (Annuleer, Escape) ends it with nothing on

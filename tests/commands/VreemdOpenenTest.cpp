@@ -243,9 +243,10 @@ TEST_F(VreemdOpenenTest, ExporterenAlleenBijOplossen)
     EXPECT_TRUE(scherm.dialogen.empty());
 }
 
-// The file type chosen decides the format; the file reads back to the same
-// clues; the puzzle, its file and its changed state stay as they were, and a
-// cancelled dialog writes nothing.
+// The extension typed decides the format, the file type chosen only for a
+// name without one of ours; the file reads back to the same clues; the
+// puzzle, its file and its changed state stay as they were, and a cancelled
+// dialog writes nothing.
 TEST_F(VreemdOpenenTest, ExporterenSchrijftHetGekozenType)
 {
     ASSERT_EQ(OpenPuzzelBestand(t, std::string(TR_SOURCE_DIR) + "/examples/tulp.trfe"), OpenUitkomst::Geopend);
@@ -270,7 +271,7 @@ TEST_F(VreemdOpenenTest, ExporterenSchrijftHetGekozenType)
 
     EXPECT_EQ(HerkenVorm(LeesBestandInhoud(non), "x"), PuzzelVorm::Non);
     EXPECT_EQ(HerkenVorm(LeesBestandInhoud(xml), "x"), PuzzelVorm::Xml);
-    EXPECT_EQ(HerkenVorm(LeesBestandInhoud(anders), "x"), PuzzelVorm::Xml) << "the type chosen, not the name";
+    EXPECT_EQ(HerkenVorm(LeesBestandInhoud(anders), "x"), PuzzelVorm::Non) << "the name, not the type chosen";
     EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 5) << "nothing for the cancel";
 
     EXPECT_EQ(p.BestandNaam, "tulp");
