@@ -207,8 +207,11 @@ ExportNaam ExportNaamVan(const std::string& pad, PuzzelVorm gekozen)
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     if (ext == ".non") return {pad, PuzzelVorm::Non};
     if (ext == ".xml" || ext == ".pbn") return {pad, PuzzelVorm::Xml};
-    // Any other name gets the extension of the type chosen, so that the file
-    // is known for what it is when it is opened again.
+    // A name with another extension is written as typed, in the type chosen:
+    // it is the name the dialog has confirmed writing over, and reading tells
+    // the format by the contents. A bare name gets the type's extension, as
+    // the dialog itself gives it.
+    if (!ext.empty()) return {pad, gekozen};
     return {pad + (gekozen == PuzzelVorm::Xml ? ".xml" : ".non"), gekozen};
 }
 

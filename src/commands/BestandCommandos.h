@@ -64,7 +64,8 @@ void ExporterenClick(Toepassing& t);
 
 // The file an export writes and its format: the extension typed decides
 // (.non; .xml or .pbn for webpbn XML, in any case); a name without one of
-// those takes the type chosen in the dialog, and its extension is added.
+// those takes the type chosen in the dialog, and a name without any
+// extension gets that type's.
 struct ExportNaam {
     std::string pad;
     PuzzelVorm vorm;

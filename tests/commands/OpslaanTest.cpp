@@ -314,7 +314,8 @@ TEST(ExportNaam, DeExtensieBeslist)
         {"/m/tulp.non", PuzzelVorm::Xml, "/m/tulp.non", PuzzelVorm::Non},
         {"/m/tulp.NON", PuzzelVorm::Xml, "/m/tulp.NON", PuzzelVorm::Non},
         {"/m/tulp", PuzzelVorm::Xml, "/m/tulp.xml", PuzzelVorm::Xml},
-        {"/m/tulp.txt", PuzzelVorm::Non, "/m/tulp.txt.non", PuzzelVorm::Non},
+        {"/m/tulp.txt", PuzzelVorm::Non, "/m/tulp.txt", PuzzelVorm::Non},
+        {"/m/tulp.txt", PuzzelVorm::Xml, "/m/tulp.txt", PuzzelVorm::Xml},
         {"/m/v1.2/tulp", PuzzelVorm::Non, "/m/v1.2/tulp.non", PuzzelVorm::Non},
     };
     for (const auto& g : gevallen) {
