@@ -42,16 +42,17 @@ public:
         g.kleuren = K;
         NieuwBeeld();
         int rondenOpBeeld = 0;
-        for (int poging = 0; poging < MaxGeneratorPogingen; ++poging) {
-            Meld(poging);
+        for (int poging = 0; poging < MaxGeneratorPogingen && !Op(); ++poging) {
+            Meld(0);
             if (Gevraagd()) return g;
             ++g.pogingen;
             // Line logic alone for the lower levels, probing for the higher
             // ones; at most one search node, so a board that needs search
             // comes back as it stood before the search.
-            VolOpties o = Opties(doel >= 3, 1);
-            const VolResultaat r = LosVolledig(Puzzel(), o);
+            const VolResultaat r = Los(g, doel >= 3, 1);
             if (gevraagd) return g;
+            // Cut short by the work left: what it found is not the whole story.
+            if (r.uitkomst == VolUitkomst::Gestopt && Op()) break;
             if (r.uitkomst == VolUitkomst::Uniek) {
                 Bewaar(r.moeilijkheid);
                 if (r.moeilijkheid == doel) return Klaar(g, r.moeilijkheid);
@@ -69,8 +70,9 @@ public:
             // Needs search (or, for the lower levels, more than line logic).
             if (doel == 4) {
                 ++g.pogingen;
-                const VolResultaat z = LosVolledig(Puzzel(), Opties(true, ZoekKnopen));
+                const VolResultaat z = Los(g, true, ZoekKnopen);
                 if (gevraagd) return g;
+                if (z.uitkomst == VolUitkomst::Gestopt && Op()) break;
                 if (z.uitkomst == VolUitkomst::Uniek) {
                     Bewaar(4);
                     return Klaar(g, 4);
@@ -106,16 +108,46 @@ private:
     std::optional<Beste> beste;
     bool gevraagd = false;
     int gemeld = -1;
+    std::uint64_t werk = 0;  // the full solver's work in the runs so far
 
     std::uint8_t& Vak(int r, int c) { return beeld[static_cast<std::size_t>(r * B + c)]; }
 
     bool Gevraagd() { return gevraagd = gevraagd || (opties.stoppen && opties.stoppen()); }
 
-    void Meld(int poging)
+    // The work allowed is used up.
+    bool Op() const { return werk >= opties.werkGrens; }
+
+    // The share of the work allowed that is done, with `bezig` lines of the
+    // run under way; 100 is kept for the end.
+    void Meld(std::uint64_t bezig)
     {
-        const int procent = poging * 100 / MaxGeneratorPogingen;
-        if (procent != gemeld && opties.voortgang) opties.voortgang(procent);
-        gemeld = procent;
+        const std::uint64_t gedaan = std::min(werk + bezig, opties.werkGrens);
+        const int procent = opties.werkGrens == 0 ? 0 : static_cast<int>(std::min<std::uint64_t>(99, gedaan * 100 / opties.werkGrens));
+        if (procent > gemeld && opties.voortgang) opties.voortgang(procent);
+        gemeld = std::max(gemeld, procent);
+    }
+
+    // One run of the full solver on the picture, within the work left.
+    VolResultaat Los(Generatie& g, bool proberen, std::uint64_t knopen)
+    {
+        if (Op()) return {};  // Gestopt, nothing done
+        VolOpties o = Opties(proberen, knopen);
+        o.werkLimiet = opties.werkGrens - werk;
+        o.voortgang = [this](std::uint64_t bezig) { Meld(bezig); };
+        const VolResultaat r = LosVolledig(Puzzel(), o);
+        werk += r.werk;
+        g.werk += r.werk;
+        return r;
+    }
+
+    // Line logic alone for the last resort, which must give a puzzle: it is
+    // not held to the work left, and needs little (a run of line logic
+    // solves a line again only when a cell of it changed).
+    VolResultaat LosZonderGrens(Generatie& g)
+    {
+        const VolResultaat r = LosVolledig(Puzzel(), Opties(false, 1));
+        g.werk += r.werk;
+        return r;
     }
 
     VolOpties Opties(bool proberen, std::uint64_t knopen)
@@ -352,7 +384,7 @@ private:
     {
         for (int ronde = 0;; ++ronde) {
             if (Gevraagd()) return g;
-            const VolResultaat r = LosVolledig(Puzzel(), Opties(false, 1));
+            const VolResultaat r = LosZonderGrens(g);
             ++g.pogingen;
             if (gevraagd) return g;
             if (r.uitkomst == VolUitkomst::Uniek) return Klaar(g, r.moeilijkheid);
