@@ -109,13 +109,28 @@ private:
     bool gevraagd = false;
     int gemeld = -1;
     std::uint64_t werk = 0;  // the full solver's work in the runs so far
+    bool werkOp = false;
 
     std::uint8_t& Vak(int r, int c) { return beeld[static_cast<std::size_t>(r * B + c)]; }
 
     bool Gevraagd() { return gevraagd = gevraagd || (opties.stoppen && opties.stoppen()); }
 
-    // The work allowed is used up.
-    bool Op() const { return werk >= opties.werkGrens; }
+    // The work kept back for the last resort's final run: line logic on a
+    // board of coloured cells only, which solves each line at most twice
+    // (the second time to find nothing more), a line of n cells having at
+    // most n numbers.
+    std::uint64_t Achterhand() const
+    {
+        const auto b = static_cast<std::uint64_t>(B), h = static_cast<std::uint64_t>(H);
+        return 2 * (h * (b + 1) * (b + 1) + b * (h + 1) * (h + 1));
+    }
+
+    // The work the runs may do before that.
+    std::uint64_t Grens() const { return opties.werkGrens > Achterhand() ? opties.werkGrens - Achterhand() : 0; }
+
+    // The work allowed is used up, or what is left is too little for the
+    // next line.
+    bool Op() const { return werkOp || werk >= Grens(); }
 
     // The share of the work allowed that is done, with `bezig` lines of the
     // run under way; 100 is kept for the end.
@@ -132,20 +147,20 @@ private:
     {
         if (Op()) return {};  // Gestopt, nothing done
         VolOpties o = Opties(proberen, knopen);
-        o.werkLimiet = opties.werkGrens - werk;
+        o.werkLimiet = Grens() - werk;
         o.voortgang = [this](std::uint64_t bezig) { Meld(bezig); };
         const VolResultaat r = LosVolledig(Puzzel(), o);
         werk += r.werk;
         g.werk += r.werk;
+        werkOp = werkOp || r.werkOp;
         return r;
     }
 
-    // Line logic alone for the last resort, which must give a puzzle: it is
-    // not held to the work left, and needs little (a run of line logic
-    // solves a line again only when a cell of it changed).
+    // The last resort's final run, on the work kept back for it.
     VolResultaat LosZonderGrens(Generatie& g)
     {
         const VolResultaat r = LosVolledig(Puzzel(), Opties(false, 1));
+        werk += r.werk;
         g.werk += r.werk;
         return r;
     }
@@ -384,22 +399,33 @@ private:
     {
         for (int ronde = 0;; ++ronde) {
             if (Gevraagd()) return g;
-            const VolResultaat r = LosZonderGrens(g);
+            const VolResultaat r = Los(g, false, 1);
             ++g.pogingen;
             if (gevraagd) return g;
             if (r.uitkomst == VolUitkomst::Uniek) return Klaar(g, r.moeilijkheid);
+            if (r.uitkomst == VolUitkomst::Gestopt && Op()) {
+                // No work left to fill by rounds: every cell at once.
+                KleurAlles();
+                const VolResultaat slot = LosZonderGrens(g);
+                ++g.pogingen;
+                if (gevraagd) return g;
+                return Klaar(g, slot.moeilijkheid);
+            }
             bool gevuld = false;
             for (int v = 0; v < N; ++v)
                 if (r.bord[static_cast<std::size_t>(v)] == VolOnbeslist && beeld[static_cast<std::size_t>(v)] == VolLeeg &&
                     (ronde < 8 || v % B == 0 || beeld[static_cast<std::size_t>(v - 1)] == VolLeeg))
                     gevuld = Zet(v, static_cast<std::uint8_t>(1 + d.Onder(K))) || gevuld;
-            if (!gevuld) {
-                // Every cell coloured: each line's numbers fill it, so line
-                // logic decides it at once.
-                for (int v = 0; v < N; ++v)
-                    if (beeld[static_cast<std::size_t>(v)] == VolLeeg) beeld[static_cast<std::size_t>(v)] = 1;
-            }
+            if (!gevuld) KleurAlles();
         }
+    }
+
+    // Every cell coloured: each line's numbers fill it, so line logic
+    // decides it at once.
+    void KleurAlles()
+    {
+        for (std::uint8_t& c : beeld)
+            if (c == VolLeeg) c = 1;
     }
 };
 

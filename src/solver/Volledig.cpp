@@ -97,6 +97,7 @@ public:
         r.proeven = proeven;
         r.lijnen = lijnen;
         r.werk = werk;
+        r.werkOp = werkOp;
         r.tijdMs = std::chrono::duration<double, std::milli>(Klok::now() - begin).count();
         return r;
     }
@@ -140,6 +141,7 @@ private:
     std::uint64_t knopen = 0, proeven = 0, lijnen = 0, werk = 0;
     int maxDiepte = 0;
     bool gestopt = false;
+    bool werkOp = false;
     unsigned vragen = 0;
     Klok::time_point begin;
 
@@ -191,7 +193,8 @@ private:
     {
         std::size_t inPas = 0;
         while (kop != staart) {
-            if (BijDeGrens(rij[kop]) || ((lijnen & 255u) == 255u && Gevraagd())) {
+            werkOp = werkOp || BijDeGrens(rij[kop]);
+            if (werkOp || ((lijnen & 255u) == 255u && Gevraagd())) {
                 gestopt = true;
                 LeegRij();
                 return true;
@@ -268,12 +271,10 @@ private:
         return static_cast<std::uint64_t>((isRij ? B : H) + 1) * (g.size() + 1);
     }
 
-    // Whether solving line l would take the work past its limit; with l < 0,
-    // whether the limit is reached.
-    bool BijDeGrens(int l = -1) const
-    {
-        return opties.werkLimiet != 0 && werk + (l < 0 ? 1 : WerkVan(l)) > opties.werkLimiet;
-    }
+    // Whether solving line l would take the work past its limit. Only line
+    // logic works, and every probe and branch starts with it, so this is the
+    // one place the limit is looked at.
+    bool BijDeGrens(int l) const { return opties.werkLimiet != 0 && werk + WerkVan(l) > opties.werkLimiet; }
 
     // The time limit and the caller; the caller hears how far the run is.
     bool Gevraagd()
@@ -287,7 +288,6 @@ private:
     {
         if (gestopt) return true;
         if (opties.knoopLimiet != 0 && knopen >= opties.knoopLimiet) return gestopt = true;
-        if (BijDeGrens()) return gestopt = true;
         if ((++vragen & 15u) != 0) return false;
         return gestopt = Gevraagd();
     }

@@ -79,6 +79,8 @@ struct VolResultaat {
     // The work: of each line solved, (cells + 1) x (numbers + 1), the size
     // of the line logic's tables, which its time follows.
     std::uint64_t werk = 0;
+    // Gestopt because the next line would have taken the work past werkLimiet.
+    bool werkOp = false;
     double tijdMs = 0;
 };
 
