@@ -426,6 +426,12 @@ private:
     {
         for (std::uint8_t& c : beeld)
             if (c == VolLeeg) c = 1;
+        if (!ErgensTeVeelRuns()) return;
+        // Patches of several colours can give a full line more numbers than
+        // a puzzle may have: one colour throughout, and one cell of each
+        // other colour at the start.
+        std::fill(beeld.begin(), beeld.end(), std::uint8_t{1});
+        for (int k = 2; k <= K && k - 1 < N; ++k) beeld[static_cast<std::size_t>(k - 2)] = static_cast<std::uint8_t>(k);
     }
 };
 

@@ -49,8 +49,8 @@ struct GeneratorOpties {
     int kleuren = 1;        // 1..3
     int moeilijkheid = 1;   // the full solver's scale, 1..4
     // The full solver's work allowed in all for this puzzle (see
-    // GeneratorWerk); tests set a smaller one. Never less than the last
-    // resort needs: 4 x columns x rows x (columns + rows + 4), roughly.
+    // GeneratorWerk); tests set a smaller one. Never less than what the last
+    // resort keeps back: 2 x (rows x (columns + 1)^2 + columns x (rows + 1)^2).
     std::uint64_t werkGrens = GeneratorWerk;
     // Asked now and then; true stops the generator.
     std::function<bool()> stoppen;
