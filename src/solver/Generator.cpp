@@ -2,7 +2,9 @@
 // mended where the solver finds it open: the cells line logic (or probing)
 // leaves undecided, or where two solutions differ, are changed and the
 // picture is tried again, rather than thrown away. A picture too easy for
-// the difficulty asked loses cells or gives way to a new one.
+// the difficulty asked loses cells or gives way to a new one. All of it
+// within a bound of the full solver's work, which a slow machine reaches at
+// the same place as a fast one.
 #include "solver/Generator.h"
 
 #include <algorithm>
@@ -132,8 +134,8 @@ private:
     // next line.
     bool Op() const { return werkOp || werk >= Grens(); }
 
-    // The share of the work allowed that is done, with `bezig` lines of the
-    // run under way; 100 is kept for the end.
+    // The share of the work allowed that is done, with `bezig` the work of
+    // the run under way; 100 is kept for the end.
     void Meld(std::uint64_t bezig)
     {
         const std::uint64_t gedaan = std::min(werk + bezig, opties.werkGrens);
