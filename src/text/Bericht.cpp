@@ -163,7 +163,7 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtVreemdDoelTegen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5501), T2, L("."), NL, I(5502)})},
         // The random puzzle. T1 the difficulty it has.
         {BerichtZaadOngeldig, V(Fout, Set::OkHelp, HelpWillekeurig, {I(5332)})},
-        {BerichtWillekeurigBezig, NietModaal(Oplossen, Set::Annuleer, HelpWillekeurig, {I(5331), L(" 0 %")})},
+        {BerichtWillekeurigBezig, NietModaal(TitelMaken, Set::Annuleer, HelpWillekeurig, {I(5331), L(" 0 %")})},
         {BerichtAndereMoeilijkheid, V(Mededeling, Set::OkHelp, HelpWillekeurig, {I(5333), T1, L(".")})},
         // The hint. T1 its explanation.
         {BerichtTip, V(Vraag, Set::JaNeeHelp, HelpTip, {T1, NL, NL, I(5440)})},
@@ -185,7 +185,7 @@ const std::map<int, std::vector<Stuk>>& Bijwerkingen()
         {BerichtVoortgangSlot, {I(5009), L(" "), T1, L(", "), I(5051)}},  // T1 the pass: the final phase of line logic
         {BerichtAfbeeldingVoortgang, {I(5154), L(" "), T1, L(" %")}},     // T1 the percentage done
         {BerichtVolledigBezig, {I(5300), L(" "), T1}},  // T1 the seconds so far
-        {BerichtWillekeurigBezig, {I(5331), L(" "), T1, L(" %")}},  // T1 the percentage of attempts made
+        {BerichtWillekeurigBezig, {I(5331), L(" "), T1, L(" %")}},  // T1 the percentage of the work allowed done
         {BerichtTipBezig, {I(5613), L(" "), T1, L(" %")}},          // T1 the share of its limit of work used
         {BerichtVrij, {T1}},
     };
@@ -235,6 +235,7 @@ std::optional<std::string> BijgewerkteTekst(const Teksten& teksten, BerichtSoort
 
 std::optional<std::string> BerichtTitel(const Teksten& teksten, int titel)
 {
+    if (titel == TitelMaken) return teksten.Geef(5550);  // came after the five of 1300..1304
     if (titel < 1 || titel > 5) return std::nullopt;
     return teksten.Geef(1300 + titel - 1);
 }

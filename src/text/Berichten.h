@@ -115,6 +115,7 @@ inline constexpr int TitelMededeling = 2;
 inline constexpr int TitelOplossen = 3;
 inline constexpr int TitelVraag = 4;
 inline constexpr int TitelOpslaan = 5;
+inline constexpr int TitelMaken = 6;  // making a random puzzle
 
 // Help topics messages share: the page of all messages, printing, and
 // opening puzzles of other formats (.non, webpbn XML).

@@ -199,6 +199,7 @@ std::vector<int> MaakAlleIds()
     for (int id = 5500; id <= 5509; ++id) ids.push_back(id);  // foreign puzzle files: more causes, the origin
     for (int id = 5300; id <= 5314; ++id) ids.push_back(id);  // the full solver: outcomes, difficulty names
     for (int id = 5320; id <= 5333; ++id) ids.push_back(id);  // the random puzzle: dialog, progress, messages
+    ids.push_back(5550);                                       // the title of its progress line
     for (int id = 5400; id <= 5417; ++id) ids.push_back(id);  // the hint that says why
     for (int id = 5430; id <= 5439; ++id) ids.push_back(id);  // pieces of its sentences
     for (int id = 5440; id <= 5441; ++id) ids.push_back(id);  // the hint's questions in the window

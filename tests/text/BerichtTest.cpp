@@ -143,7 +143,8 @@ TEST(BerichtTitel, TitelsoortenEenTotVijf)
     const Teksten t = Merktekst();
     for (int soort = 1; soort <= 5; ++soort)
         EXPECT_EQ(BerichtTitel(t, soort), "[" + std::to_string(1299 + soort) + "]");
-    for (int soort : {0, 6, -1, 100}) EXPECT_EQ(BerichtTitel(t, soort), std::nullopt) << static_cast<int>(soort);
+    EXPECT_EQ(BerichtTitel(t, TitelMaken), "[5550]");
+    for (int soort : {0, 7, -1, 100}) EXPECT_EQ(BerichtTitel(t, soort), std::nullopt) << static_cast<int>(soort);
 }
 
 // Every name with its number and how the message is shown: the title kind,
@@ -195,7 +196,7 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtVreemdDoelTegen, 953, BerichtOpmaak{TitelMededeling, 8, 42, true}},
         {BerichtVreemdNietGelezen, 960, F(42)}, {BerichtVreemdeTotalen, 961, BerichtOpmaak{TitelMededeling, 8, 42, true}},
         {BerichtZaadOngeldig, 962, F(HelpWillekeurig)},
-        {BerichtWillekeurigBezig, 963, BerichtOpmaak{TitelOplossen, 1, HelpWillekeurig, false}},
+        {BerichtWillekeurigBezig, 963, BerichtOpmaak{TitelMaken, 1, HelpWillekeurig, false}},
         {BerichtAndereMoeilijkheid, 964, BerichtOpmaak{TitelMededeling, 8, HelpWillekeurig, true}},
         {BerichtVolledigBezig, 970, BerichtOpmaak{TitelOplossen, 1, HelpVolledig, false}},
         {BerichtVolledigUniek, 971, volledig}, {BerichtVolledigMeerdere, 972, volledig},
