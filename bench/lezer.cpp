@@ -1,6 +1,8 @@
 // Reading the 80 x 80 example: the whole LeesPuzzel (file, parsing, the
 // switch to solving) on a screen that does nothing, and the parsing alone.
-// Prints the mean time per read.
+// With XML at hand, two documents that once took the parser seconds: one
+// element with 380 000 attributes (4 MB) and a document type of 40 000
+// attribute declarations. Prints the mean time per read.
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,9 @@
 #include "commands/PuzzelLezen.h"
 #include "files/PuzzelBestand.h"
 #include "state/StilScherm.h"
+#ifdef TR_MET_XML
+#include "files/QtXml.h"
+#endif
 
 namespace {
 
@@ -52,5 +57,20 @@ int main()
     }
     std::printf("LeesPuzzel, 80 x 80 with example (%zu bytes): %.1f us per read\n", inhoud.size(), heel);
     std::printf("parsing alone:                                 %.1f us per read\n", ontleden);
+#ifdef TR_MET_XML
+    std::string attributen = "<puzzleset><puzzle";
+    for (int i = 0; i < 380'000; ++i) attributen += " a" + std::to_string(i) + "=\"\"";
+    attributen += "/></puzzleset>";
+    std::string attlist = "<!DOCTYPE puzzleset [";
+    for (int i = 0; i < 40'000; ++i) attlist += "<!ATTLIST line a" + std::to_string(i) + " CDATA \"x\">";
+    attlist += "]><puzzleset><puzzle><solution><image>|X|</image></solution></puzzle></puzzleset>";
+    for (const auto& [naam, tekst] : {std::pair{"one element, 380 000 attributes", &attributen},
+                                      {"40 000 ATTLIST declarations", &attlist}}) {
+        VreemdCode code{};
+        const double t = MicrosecondenPer(5, [&] { code = OntleedXml(*tekst).code; });
+        std::printf("XML, %s (%zu bytes, %s): %.0f us per read\n", naam, tekst->size(),
+                    code == VreemdCode::Gelukt ? "read" : "refused", t);
+    }
+#endif
     return 0;
 }

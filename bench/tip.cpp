@@ -1,10 +1,13 @@
 // The hint on the biggest example (80 x 80) from several board states: the
 // empty board, the board after a quarter, half and nearly all of the hints
 // that line logic gives have been applied. Prints the mean and worst time
-// per hint in each state.
+// per hint in each state. Then the hint that must try out cells, on empty
+// checkerboards up to 40 x 40, where no line decides anything alone: its
+// time and the work it counted against its limit, and once without one.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,36 @@ using namespace tr;
 using Klok = std::chrono::steady_clock;
 
 double Ms(Klok::time_point begin) { return std::chrono::duration<double, std::milli>(Klok::now() - begin).count(); }
+
+const char* SoortNaam(TipSoort s)
+{
+    switch (s) {
+    case TipSoort::MeerdereLijnen: return "a cell tried out";
+    case TipSoort::Grens: return "the limit";
+    case TipSoort::Zoeken: return "search needed";
+    default: return "other";
+    }
+}
+
+void Dambord(int zijde, bool zonderGrens = false)
+{
+    std::vector<std::uint8_t> beeld(static_cast<std::size_t>(zijde * zijde));
+    for (int r = 0; r < zijde; ++r)
+        for (int k = 0; k < zijde; ++k) beeld[static_cast<std::size_t>(r * zijde + k)] = (r + k) % 2 == 0 ? 1 : VolLeeg;
+    const VolPuzzel pz = VolPuzzelUitBeeld(zijde, zijde, beeld);
+    const std::vector<std::uint8_t> bord(beeld.size(), VolOnbeslist);
+    TipOpties opties;
+    if (zonderGrens) opties.werkLimiet = std::numeric_limits<std::uint64_t>::max();
+    double slechtst = 0;
+    Tip tip;
+    for (int keer = 0; keer < (zonderGrens ? 1 : 3); ++keer) {
+        const auto t0 = Klok::now();
+        tip = ZoekTip(pz, bord, beeld, opties);
+        slechtst = std::max(slechtst, Ms(t0));
+    }
+    std::printf("  checkerboard %dx%d%s: %s, work %llu of %llu, worst %.1f ms\n", zijde, zijde, zonderGrens ? " without a limit" : "",
+                SoortNaam(tip.soort), static_cast<unsigned long long>(tip.werk), static_cast<unsigned long long>(TipWerkLimiet), slechtst);
+}
 
 }  // namespace
 
@@ -65,5 +98,8 @@ int main()
             }
         std::printf("  %-14s (hints %zu..%zu): mean %.2f ms, worst %.2f ms\n", s.naam, begin + 1, eind, som / aantal, slechtst);
     }
+    std::printf("trying out, with its limit of work:\n");
+    for (const int zijde : {10, 20, 30, 40}) Dambord(zijde);
+    Dambord(40, true);
     return 0;
 }

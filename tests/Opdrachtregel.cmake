@@ -6,7 +6,7 @@
 #   case: exit status, pattern for standard output, for standard error, arguments
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "." "\\." versie "${VERSIE}")
-set(geval_help      0 "^Usage: tegelraadsel \\[PUZZLE\\]\n.*--version" "^$" --help)
+set(geval_help      0 "^Usage: tegelraadsel \\[PUZZLE\\]\n.*\\(\\.trfm\\).*\\(\\.non,.*\\.pbn\\).*--version" "^$" --help)
 set(geval_h         0 "^Usage: tegelraadsel \\[PUZZLE\\]\n" "^$" -h)
 set(geval_versie    0 "^tegelraadsel ${versie}\n$" "^$" --version)
 set(geval_puzzel    0 "^tegelraadsel ${versie}\n$" "^$" x.trfe --version)

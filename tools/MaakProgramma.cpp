@@ -83,7 +83,9 @@ constexpr const char* Gebruik =
     "example, in black, then crimson, then forest green, and one line tells\n"
     "its file, seed, size, colours and difficulty. The same arguments always\n"
     "give the same files. When no picture reaches the difficulty asked within\n"
-    "its attempts, the puzzle nearest to it is written and the line says so.\n"
+    "its attempts or its bound of solver work (counted, not timed, so that it\n"
+    "is the same on every machine; about ten seconds at most on a fast one),\n"
+    "the puzzle nearest to it is written and the line says so.\n"
     "\n"
     "Options:\n"
     "  -o OUT.trfe  the puzzle file to write; without it the name of SOURCE\n"
@@ -98,7 +100,8 @@ constexpr const char* Gebruik =
     "  --colours N  the number of colours of an image or a random puzzle,\n"
     "               1..3; default 1\n"
     "  --list       print the puzzles SOURCE holds, one a line: SOURCE#N,\n"
-    "               the title, columns x rows and the number of colours\n"
+    "               the title, columns x rows and the number of colours, and\n"
+    "               why for one that cannot be opened (exit status 1 then)\n"
     "  --random CxR make random puzzles of C columns and R rows (1..80)\n"
     "  --difficulty D  with --random: 1 easy, 2 moderate, 3 hard (trying out\n"
     "               cells), 4 very hard (search); default 1\n"
@@ -430,9 +433,9 @@ int MaakProgramma(int argc, char** argv)
         t.teksten = teksten;
         std::optional<std::vector<LidInfo>> leden;
         if (!VoerUit(t, [&] { leden = LeesLeden(t, bron, XmlLezer()); }) || !leden) return 2;
-        DrukLeden(std::cout, bron, *leden);
+        const bool alle = DrukLeden(std::cout, bron, *leden, t.teksten);
         std::cout.flush();
-        return std::cout ? 0 : 2;
+        return !std::cout ? 2 : alle ? 0 : 1;
     }
     const LeesUitkomst leesbaar = ControleerLeesbaar(bron);
     if (!leesbaar.Gelukt()) return Fout(bron + ": " + LeesReden(teksten, leesbaar));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/VreemdePuzzel.h"
+#include "text/Teksten.h"
 #ifdef TR_MET_XML
 #include "files/QtXml.h"
 #endif
@@ -36,14 +37,20 @@ inline PuzzelKeuze SplitsKeuze(const std::string& a)
     return {a.substr(0, h), n};
 }
 
-// One line per member: FILE#N: title, size, colours.
-inline void DrukLeden(std::ostream& uit, const std::string& pad, const std::vector<LidInfo>& leden)
+// One line per member: FILE#N: title, size, colours, and for a member that
+// cannot be opened why not. True when every member can be opened.
+inline bool DrukLeden(std::ostream& uit, const std::string& pad, const std::vector<LidInfo>& leden, const Teksten& teksten)
 {
+    bool alle = true;
     for (std::size_t i = 0; i < leden.size(); ++i) {
         const LidInfo& l = leden[i];
         uit << pad << "#" << i + 1 << ": " << (l.titel.empty() ? "(no title)" : l.titel) << ", " << l.kolommen << "x"
-            << l.rijen << ", " << l.kleuren << (l.kleuren == 1 ? " colour\n" : " colours\n");
+            << l.rijen << ", " << l.kleuren << (l.kleuren == 1 ? " colour" : " colours");
+        if (!l.fout.Gelukt()) uit << ", cannot be opened: " << VreemdReden(teksten, l.fout);
+        uit << "\n";
+        alle = alle && l.fout.Gelukt();
     }
+    return alle;
 }
 
 inline XmlOntleder XmlLezer()

@@ -21,6 +21,7 @@
 #include "commands/OplosCommando.h"
 #include "commands/Oplossen.h"
 #include "model/Palet.h"
+#include "model/Opgelost.h"
 #include "solver/Tip.h"
 #include "solver/Volledig.h"
 #include "state/StilScherm.h"
@@ -58,7 +59,9 @@ constexpr const char* Gebruik =
     "             a FIFO or a device is refused. With -o - the result file is\n"
     "             written to standard output instead of the board.\n"
     "  --list     print the puzzles PUZZLE holds, one a line: PUZZLE#N, the\n"
-    "             title, columns x rows and the number of colours\n"
+    "             title, columns x rows and the number of colours; a puzzle that\n"
+    "             cannot be opened also says why. Exit status 0 every puzzle can\n"
+    "             be opened, 1 one or more cannot, 2 as below\n"
     "  -v         also print the solver's progress line to standard error\n"
     "  --strict   solve with the solver's steps alone, without its final phase\n"
     "             of complete line logic, which otherwise decides every cell\n"
@@ -226,7 +229,9 @@ int TipGeven(Toepassing& t, const PuzzelKeuze& keuze)
     std::optional<Tip> tip;
     const bool zonderFout = VoerUit(t, [&] {
         if (LeesPuzzelBestand(t, keuze.pad, XmlLezer(), keuze.nummer) != Verloop::Gelukt) return;
-        tip = ZoekTip(VolPuzzelUitGetallen(t.puzzel), TipBord(t.puzzel), TipOplossing(t.puzzel));
+        // Every line showing its numbers is solved, whatever the white cells are.
+        if (AlleLijnenKlaar(t.puzzel)) tip = Tip{};
+        else tip = ZoekTip(VolPuzzelUitGetallen(t.puzzel), TipBord(t.puzzel), TipOplossing(t.puzzel));
     });
     if (!zonderFout || !tip) return 2;
     const int breedte = t.puzzel.Kolommen;
@@ -244,7 +249,7 @@ int TipGeven(Toepassing& t, const PuzzelKeuze& keuze)
     } else if (tip->soort == TipSoort::MeerdereLijnen) {
         std::cout << vak(tip->vak, tip->waarde) << "\n";
     }
-    std::cout << TipUitleg(t.teksten, *tip) << "\n";
+    std::cout << TipUitleg(t.teksten, *tip, TipKleurenVan(t.puzzel)) << "\n";
     if (!UitvoerGeschreven()) return 2;
     return tip->soort == TipSoort::Lijn || tip->soort == TipSoort::Opgelost ? 0 : 1;
 }
@@ -319,8 +324,8 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
     if (lijst) {
         std::optional<std::vector<LidInfo>> leden;
         if (!VoerUit(t, [&] { leden = LeesLeden(t, keuze.pad, XmlLezer()); }) || !leden) return 2;
-        DrukLeden(std::cout, keuze.pad, *leden);
-        return UitvoerGeschreven() ? 0 : 2;
+        const bool alle = DrukLeden(std::cout, keuze.pad, *leden, t.teksten);
+        return !UitvoerGeschreven() ? 2 : alle ? 0 : 1;
     }
 
     if (tip) return TipGeven(t, keuze);

@@ -41,13 +41,15 @@ constexpr const char* Gebruik =
     "\n"
     "  -o OUT.pdf   the PDF file to write; -o - writes it to standard output\n"
     "  --list       print the puzzles each file holds, one a line (PUZZLE#N,\n"
-    "               title, columns x rows, colours), and print nothing else\n"
+    "               title, columns x rows, colours, and why for one that\n"
+    "               cannot be opened), and print nothing else\n"
     "  --solution   after each puzzle a page with its solution filled in\n"
     "               (for puzzles that carry one)\n"
     "  -h, --help   show this text\n"
     "  --version    show the program's version\n"
     "\n"
-    "Exit status: 0 every puzzle printed, 2 a file could not be read (each one\n"
+    "Exit status: 0 every puzzle printed, 1 with --list a puzzle cannot be\n"
+    "opened, 2 a file could not be read (each one\n"
     "is named), the PDF could not be written, or the arguments are wrong.\n";
 
 constexpr const char* Naam = "tegelraadsel-print";
@@ -166,18 +168,18 @@ int main(int argc, char** argv)
     LaadTaal(teksten, 2, QCoreApplication::applicationDirPath().toStdString());
 
     if (lijst) {
-        bool gelezen = true;
+        bool gelezen = true, alle = true;
         for (const std::string& pad : puzzels) {
             FoutScherm scherm;
             scherm.bestand = pad;
             Toepassing t(scherm);
             t.teksten = teksten;
             const auto leden = LeesLeden(t, pad, XmlLezer());
-            if (leden) DrukLeden(std::cout, pad, *leden);
+            if (leden) alle = DrukLeden(std::cout, pad, *leden, teksten) && alle;
             gelezen = gelezen && leden.has_value();
         }
         std::cout.flush();
-        return gelezen && std::cout ? 0 : 2;
+        return !gelezen || !std::cout ? 2 : alle ? 0 : 1;
     }
 
     QTemporaryDir map;

@@ -9,8 +9,9 @@ namespace {
 const char* const kGebruik =
     "Usage: tegelraadsel [PUZZLE]\n"
     "Solve nonograms by hand or automatically, and make your own, in a window.\n"
-    "PUZZLE is a puzzle file to open at start: an empty puzzle (.trfe) or a\n"
-    "puzzle in progress (.trfm).\n"
+    "PUZZLE is a puzzle file to open at start: an empty puzzle (.trfe), a\n"
+    "puzzle in progress (.trfm), or a puzzle of another program (.non,\n"
+    ".nonpack, webpbn .xml or .pbn); from a file of several you choose one.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"

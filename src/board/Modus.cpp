@@ -3,6 +3,7 @@
 #include "board/Weergave.h"
 #include "model/Puzzel.h"
 #include "text/Teksten.h"
+#include "text/Toonbaar.h"
 
 namespace tr {
 namespace {
@@ -57,7 +58,9 @@ void ZetCommando(Weergave& w, CommandoScherm& s, Commando c, bool aan)
 
 std::string PuzzelTitel(const Teksten& teksten, const Puzzel& p)
 {
-    return teksten.ProgrammaTitel + " - " + p.BestandNaam + p.BestandExtensie;
+    // The name may come from another program's file (its title): nothing in
+    // it may reorder or hide what the title bar shows.
+    return teksten.ProgrammaTitel + " - " + Toonbaar(p.BestandNaam + p.BestandExtensie);
 }
 
 void ZetTitel(CommandoScherm& s, const std::string& titel)

@@ -73,7 +73,8 @@ const VerzoekRegel* VerzoekRegelVan(ModusVerzoek verzoek);
 // weergave.CommandoAan, so that a long command can put it back afterwards.
 void ZetCommando(Weergave& w, CommandoScherm& s, Commando c, bool aan);
 
-// The title of a loaded puzzle: program title, " - ", name and extension.
+// The title of a loaded puzzle: program title, " - ", name and extension,
+// the name made safe to show (Toonbaar).
 std::string PuzzelTitel(const Teksten& teksten, const Puzzel& p);
 
 // The same text as the window's caption and the application's title.

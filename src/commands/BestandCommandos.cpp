@@ -34,14 +34,6 @@ constexpr int HelpLeden = 44;
 // Characters of a title in the list of a file's puzzles.
 constexpr std::size_t MaxTitelTekens = 60;
 
-// Something the reader can be given; a folder is not a file.
-bool BestandBestaat(const std::string& pad)
-{
-    std::error_code ec;
-    const auto status = std::filesystem::status(pad, ec);
-    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-}
-
 // True when the command may replace or close the puzzle.
 bool MagDoorgaan(Toepassing& t) { return t.puzzel.Gewijzigd != Bewaarstaat::Veranderd || VraagOpslaan(t) == OpslaanKeuze::Doorgaan; }
 
@@ -53,9 +45,12 @@ LedenVraag VraagVanLeden(const Toepassing& t, const std::string& pad, const std:
     const PadDelen d = SplitsPad(pad);
     v.uitleg = Toonbaar(d.naam + d.extensie, MaxTitelTekens) + "\n" + tk.Geef(TekstLedenUitleg);
     for (std::size_t i = 0; i < 3; ++i) v.koppen[i] = tk.Geef(TekstLedenKop + static_cast<int>(i));
-    for (const LidInfo& l : leden)
-        v.leden.push_back({l.titel.empty() ? tk.Geef(TekstGeenTitel) : Toonbaar(l.titel, MaxTitelTekens),
-                           std::to_string(l.kolommen) + " × " + std::to_string(l.rijen), std::to_string(l.kleuren)});
+    for (const LidInfo& l : leden) {
+        std::string titel = l.titel.empty() ? tk.Geef(TekstGeenTitel) : Toonbaar(l.titel, MaxTitelTekens);
+        // A member that cannot be opened says so, and why, before it is chosen.
+        if (!l.fout.Gelukt()) titel += " (" + tk.Geef(5509) + VreemdReden(tk, l.fout) + ")";
+        v.leden.push_back({titel, std::to_string(l.kolommen) + " × " + std::to_string(l.rijen), std::to_string(l.kleuren)});
+    }
     v.openen = TekstOf(tk, TekstLedenOpenen, "&Open");
     v.annuleer = TekstOf(tk, TekstLedenAnnuleer, "&Annuleer");
     v.help = TekstOf(tk, TekstLedenHelp, "&Help");
@@ -63,9 +58,8 @@ LedenVraag VraagVanLeden(const Toepassing& t, const std::string& pad, const std:
     return v;
 }
 
-}  // namespace
-
-OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad)
+// Reads the file into the application, as OpenPuzzelBestand describes.
+OpenUitkomst LeesBestandIn(Toepassing& t, const std::string& pad)
 {
     std::string inhoud;
     const LeesUitkomst u = LeesBestand(pad, inhoud);
@@ -85,6 +79,15 @@ OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad)
     return LeesPuzzelBestand(t, pad, t.xml, nummer) == Verloop::Gelukt ? OpenUitkomst::Geopend : OpenUitkomst::Mislukt;
 }
 
+}  // namespace
+
+OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad)
+{
+    const OpenUitkomst u = LeesBestandIn(t, pad);
+    if (u == OpenUitkomst::Geopend) OnthoudStempel(t, pad);
+    return u;
+}
+
 void OnthoudGeopend(Toepassing& t, const std::string& pad)
 {
     if (t.puzzel.BestandSoort != BestandSoort::Geen) {
@@ -95,9 +98,21 @@ void OnthoudGeopend(Toepassing& t, const std::string& pad)
     t.instellingen.RecentPath = SplitsPad(pad).map;
 }
 
+bool BestandBestaat(const std::string& pad)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(pad, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
 OpslaanKeuze VraagOpslaan(Toepassing& t)
 {
-    switch (Bericht(t, BerichtEerstOpslaan)) {
+    // A puzzle read from another format or made at random, and not played
+    // yet, has no changes of the player's to save: only no file of ours.
+    const Puzzel& p = t.puzzel;
+    const bool onaangeroerd =
+        t.weergave.Modus == Modus::Oplossen && p.BestandSoort == BestandSoort::Geen && !HeeftVoortgang(p);
+    switch (Bericht(t, onaangeroerd ? BerichtNogNietEigen : BerichtEerstOpslaan)) {
     case Antwoord::Annuleer: return OpslaanKeuze::Stop;
     case Antwoord::Ja:
         OpslaanClick(t);
@@ -182,7 +197,22 @@ void ExporterenClick(Toepassing& t)
     d.bestandsNaam = t.puzzel.BestandNaam;
     const auto keuze = t.scherm.VraagBestandOpslaanType(d);
     if (!keuze) return;
-    SchrijfVreemdBestand(t, keuze->pad, keuze->type == 1 ? PuzzelVorm::Xml : PuzzelVorm::Non);
+    const ExportNaam naam = ExportNaamVan(keuze->pad, keuze->type == 1 ? PuzzelVorm::Xml : PuzzelVorm::Non);
+    SchrijfVreemdBestand(t, naam.pad, naam.vorm);
+}
+
+ExportNaam ExportNaamVan(const std::string& pad, PuzzelVorm gekozen)
+{
+    std::string ext = SplitsPad(pad).extensie;
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".non") return {pad, PuzzelVorm::Non};
+    if (ext == ".xml" || ext == ".pbn") return {pad, PuzzelVorm::Xml};
+    // A name with another extension is written as typed, in the type chosen:
+    // it is the name the dialog has confirmed writing over, and reading tells
+    // the format by the contents. A bare name gets the type's extension, as
+    // the dialog itself gives it.
+    if (!ext.empty()) return {pad, gekozen};
+    return {pad + (gekozen == PuzzelVorm::Xml ? ".xml" : ".non"), gekozen};
 }
 
 void SluitenClick(Toepassing& t)

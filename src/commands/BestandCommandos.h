@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/VreemdePuzzel.h"
+
 namespace tr {
 
 struct Toepassing;
@@ -12,9 +14,15 @@ struct Toepassing;
 // Answers of VraagOpslaan.
 enum class OpslaanKeuze : std::uint8_t { Stop = 1, Doorgaan = 7 };
 
-// The unsaved-changes question before the puzzle is replaced or closed:
-// OpslaanStop stops the command, OpslaanDoorgaan lets it go on.
+// The unsaved-changes question before the puzzle is replaced or closed
+// (message 905; 989 for a puzzle being solved that has no file of ours and
+// nothing set on its board yet): OpslaanStop stops the command,
+// OpslaanDoorgaan lets it go on.
 OpslaanKeuze VraagOpslaan(Toepassing& t);
+
+// Something the reader can be given: a path that exists and is no folder.
+// Where it fails, the commands say so with message 904.
+bool BestandBestaat(const std::string& pad);
 
 // The folder a file dialog starts in: the first of `mappen` that is set and
 // exists, else the home folder.
@@ -50,8 +58,19 @@ void OpenenClick(Toepassing& t);
 void BestandLosgelaten(Toepassing& t, const std::string& pad);
 
 // Exporteren: writes the puzzle being solved as a .non or webpbn XML file,
-// by the file type chosen; the puzzle, its file and its changed state stay.
+// in the format the name asks for (ExportNaamVan); the puzzle, its file and
+// its changed state stay.
 void ExporterenClick(Toepassing& t);
+
+// The file an export writes and its format: the extension typed decides
+// (.non; .xml or .pbn for webpbn XML, in any case); a name without one of
+// those takes the type chosen in the dialog, and a name without any
+// extension gets that type's.
+struct ExportNaam {
+    std::string pad;
+    PuzzelVorm vorm;
+};
+ExportNaam ExportNaamVan(const std::string& pad, PuzzelVorm gekozen);
 
 // Sluiten: closes the puzzle, leaving the window without one.
 void SluitenClick(Toepassing& t);

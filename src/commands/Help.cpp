@@ -6,8 +6,26 @@
 #include "state/Toepassing.h"
 #include "text/Mappen.h"
 #include "text/Taal.h"
+#include "text/Toonbaar.h"
 
 namespace tr {
+namespace {
+
+// Where the open puzzle came from, as a block of the information message:
+// empty when its file said nothing of it.
+std::string HerkomstTekst(const Teksten& teksten, const Herkomst& h)
+{
+    // Texts from a file: shown so that nothing in them hides or reorders
+    // what is read, and a long description cut short.
+    const std::pair<int, const std::string*> velden[] = {{5504, &h.auteur}, {5505, &h.copyright}, {5506, &h.licentie},
+                                                          {5507, &h.bron},   {5508, &h.beschrijving}};
+    std::string uit;
+    for (const auto& [id, veld] : velden)
+        if (!veld->empty()) uit += "\n" + teksten.Geef(id) + Toonbaar(*veld, 300);
+    return uit.empty() ? uit : "\n\n" + teksten.Geef(5503) + uit;
+}
+
+}  // namespace
 
 int HelpContext(Modus modus)
 {
@@ -34,7 +52,7 @@ void InfoClick(Toepassing& t)
             break;
         }
     }
-    Bericht(t, BerichtInformatie, t.instellingen.InstellingenPlek, data);
+    Bericht(t, BerichtInformatie, t.instellingen.InstellingenPlek, data, HerkomstTekst(t.teksten, t.puzzel.Herkomst));
 }
 
 std::string HelpPagina(Toepassing& t, int context)

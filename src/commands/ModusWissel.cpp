@@ -177,7 +177,10 @@ void ZetModus(Toepassing& t, ModusVerzoek verzoek)
     if (!r.voorbeeldLatenStaan) SluitVoorbeeldVenster(t);
 
     if (r.voorbeeldWeg) p.VoorbeeldAanwezig = false;
-    if (r.geenBestand) p.BestandSoort = BestandSoort::Geen;
+    if (r.geenBestand) {
+        p.BestandSoort = BestandSoort::Geen;
+        p.Herkomst = {};  // it belonged to the file
+    }
     if (r.ongewijzigd) p.Gewijzigd = Bewaarstaat::Ongewijzigd;
     if (r.huidigVakWeg) w.HuidigVak = 0;
     w.DialoogSoort = DialoogSoort::Geen;

@@ -1,6 +1,7 @@
 #include "commands/OplosCommando.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "files/PuzzelBestand.h"
 #include "files/TijdelijkBestand.h"
 #include "model/Ontwerp.h"
+#include "model/Opgelost.h"
 #include "commands/Oplossen.h"
 #include "model/Palet.h"
 #include "commands/VoorbeeldCommandos.h"
@@ -193,9 +195,46 @@ void TestOntwerp(Toepassing& t)
 // How long the hint may look for the solution of a puzzle that carries none.
 constexpr auto TipOplossingLimiet = 10s;
 
+// The texts of the hint's panel.
+enum : int { TekstTipVraag = 5440, TekstTipTitel = 5614, TekstTipInvullen = 5615, TekstTipSluiten = 5616 };
+
 VakInhoud TipInhoud(std::uint8_t waarde)
 {
     return waarde == VolLeeg ? VakInhoud::Stip : VakInhoudVan(waarde);
+}
+
+// Trying out past this much of its limit runs under the hint's progress
+// line; counted in work, so a hint either always shows it or never does.
+constexpr std::uint64_t TipVoortgangVanaf = TipWerkLimiet / 4;
+
+// The hint, found within its limit of work. Past a share of it the search
+// runs under a progress line that Annuleer and Escape stop, with the
+// window's events let through; the board is the hint's meanwhile.
+Tip ZoekTipInVenster(Toepassing& t, const VolPuzzel& vp, const std::vector<std::uint8_t>& oplossing)
+{
+    std::optional<SolverBezig> bezig;
+    SchermWaarnemer waarnemer(t);
+    auto volgende = std::chrono::steady_clock::now();
+    TipOpties opties;
+    opties.stoppen = [&](std::uint64_t werk) {
+        if (werk < TipVoortgangVanaf) return false;
+        if (!bezig) {
+            bezig.emplace(t);
+            t.puzzel.Afbreken = false;
+            waarnemer.Melding(BerichtTipBezig, {}, {}, {});
+        }
+        // Events and the progress line a few times a second, not at every question.
+        const auto nu = std::chrono::steady_clock::now();
+        if (nu >= volgende) {
+            volgende = nu + 50ms;
+            waarnemer.Voortgang(BerichtTipBezig, std::to_string(werk * 100 / opties.werkLimiet), {}, {});
+            waarnemer.Gebeurtenissen();
+        }
+        return waarnemer.Stoppen();
+    };
+    Tip tip = ZoekTip(vp, TipBord(t.puzzel), oplossing, opties);
+    if (bezig) waarnemer.SluitVoortgang();
+    return tip;
 }
 
 // Fills in the cells the hint on the board decides, as one gesture that
@@ -205,6 +244,7 @@ void PasTipToe(Toepassing& t)
     const auto vakken = t.weergave.TipOpBord.vakken;
     BordContext ctx = Context(t);
     StartOngedaanStap(ctx, StapVakken);  // the hint goes from the board with it
+    t.scherm.SluitTip();
     Puzzel& p = t.puzzel;
     for (const auto& [k, inhoud] : vakken)
         if (k >= 1 && static_cast<std::size_t>(k) <= p.Vakken.size()) ZetVak(p, t.bewerking, k, inhoud);
@@ -212,7 +252,23 @@ void PasTipToe(Toepassing& t)
     p.Gewijzigd = Bewaarstaat::Veranderd;
     TekenBord(t);
     t.scherm.VernieuwVoorbeeld();
-    if (p.VoorbeeldAanwezig && PuzzelOpgelost(p)) Bericht(t, BerichtOpgelost);
+    MeldAlsOpgelost(ctx);
+}
+
+// The hint on the board, its explanation in the panel beside it.
+void ToonTipOpBord(Toepassing& t, const Tip& tip, const std::string& uitleg)
+{
+    auto& markering = t.weergave.TipOpBord;
+    markering = {};
+    markering.soort = tip.lijnSoort;
+    markering.lijn = tip.lijn + 1;
+    if (tip.soort == TipSoort::Lijn)
+        for (const TipVak& v : tip.vakken) markering.vakken.emplace_back(v.vak + 1, TipInhoud(v.waarde));
+    else
+        markering.vakken.emplace_back(tip.vak + 1, TipInhoud(tip.waarde));
+    TekenBord(t);
+    const Teksten& tk = t.teksten;
+    t.scherm.ToonTip({tk.Geef(TekstTipTitel), uitleg, tk.Geef(TekstTipVraag), tk.Geef(TekstTipInvullen), tk.Geef(TekstTipSluiten)});
 }
 
 }  // namespace
@@ -223,6 +279,12 @@ void TipClick(Toepassing& t)
     Weergave& w = t.weergave;
     if (w.TipOpBord.soort != LijnSoort::Geen && !w.TipOpBord.vakken.empty()) {
         PasTipToe(t);
+        return;
+    }
+    // Every line shows its numbers: nothing is left to hint at, whatever
+    // the white cells are.
+    if (AlleLijnenKlaar(t.puzzel)) {
+        Bericht(t, BerichtTipUitleg, TipUitleg(t.teksten, Tip{}));
         return;
     }
     VolPuzzel vp;
@@ -239,28 +301,24 @@ void TipClick(Toepassing& t)
         const VolResultaat r = LosVolledigInVenster(t, TipOplossingLimiet);
         if (r.uitkomst == VolUitkomst::Uniek) oplossing = r.oplossingen.front();
     }
-    const Tip tip = ZoekTip(vp, TipBord(t.puzzel), oplossing);
-    const std::string uitleg = TipUitleg(t.teksten, tip);
+    const Tip tip = ZoekTipInVenster(t, vp, oplossing);
+    const std::string uitleg = TipUitleg(t.teksten, tip, TipKleurenVan(t.puzzel));
     switch (tip.soort) {
     case TipSoort::FoutOpBord:
         if (Bericht(t, BerichtTipFouten, uitleg) == Antwoord::Ja) ZoekFoutenClick(t);
         return;
     case TipSoort::Lijn:
-    case TipSoort::MeerdereLijnen: {
-        auto& markering = w.TipOpBord;
-        markering = {};
-        markering.soort = tip.lijnSoort;
-        markering.lijn = tip.lijn + 1;
-        if (tip.soort == TipSoort::Lijn)
-            for (const TipVak& v : tip.vakken) markering.vakken.emplace_back(v.vak + 1, TipInhoud(v.waarde));
-        else
-            markering.vakken.emplace_back(tip.vak + 1, TipInhoud(tip.waarde));
-        TekenBord(t);
-        if (Bericht(t, BerichtTip, uitleg) == Antwoord::Ja && w.TipOpBord.soort != LijnSoort::Geen) PasTipToe(t);
-        return;
-    }
+    case TipSoort::MeerdereLijnen: ToonTipOpBord(t, tip, uitleg); return;
+    case TipSoort::Gestopt: return;  // stopped by the user: nothing to say
     default: Bericht(t, BerichtTipUitleg, uitleg); return;
     }
+}
+
+void SluitTipClick(Toepassing& t)
+{
+    BordContext ctx = Context(t);
+    VergeetTip(ctx);
+    t.scherm.SluitTip();
 }
 
 std::string MoeilijkheidNaam(const Teksten& teksten, int niveau)

@@ -21,12 +21,18 @@ void OplossenZonderClick(Toepassing& t);
 // example.
 void VolledigOplossenClick(Toepassing& t);
 
-// In solving mode: the hint. Wrong cells on the board are named, with the
-// offer to show them; otherwise one line where line logic decides cells not
-// yet on the board is framed, the cells it decides are outlined, and the
-// reason is told, with the offer to fill them in. A second press fills in
-// the cells still shown, as one gesture.
+// In solving mode: the hint. A board whose every line shows its numbers is
+// solved. Wrong cells on the board are named, with the offer to show them;
+// otherwise one line where line logic decides cells not yet on the board is
+// framed, the cells it decides are outlined, and the reason is told in the
+// panel beside the board, which offers to fill them in. A second press
+// fills in the cells still shown, as one gesture. Trying out cells runs
+// within a limit of work, under a progress line that Annuleer and Escape
+// stop when it takes long.
 void TipClick(Toepassing& t);
+
+// The panel's Close and Escape: the hint goes from the board.
+void SluitTipClick(Toepassing& t);
 
 // The name of a difficulty 1..4 in the current language.
 std::string MoeilijkheidNaam(const Teksten& teksten, int niveau);

@@ -10,6 +10,7 @@
 #include "commands/PuzzelLezen.h"
 #include "commands/PuzzelMaken.h"
 #include "commands/Recent.h"
+#include "files/BestandStempel.h"
 #include "files/Opslag.h"
 #include "files/PuzzelBestand.h"
 #include "files/TijdelijkBestand.h"
@@ -45,13 +46,18 @@ void NeemBestand(Toepassing& t, const std::string& pad)
     t.puzzel.BestandExtensie = d.extensie;
     OnthoudMap(t, d.Volledig());
     BijwerkenRecent(t, d.Volledig(), RecentToevoegen);
+    OnthoudStempel(t, d.Volledig());
 }
 
-bool HeeftVoortgang(const Puzzel& p)
+// Before a save goes over the file last read or written here: when someone
+// else has written it since, the user decides. A file that has gone loses
+// nothing by being written.
+bool MagOverschrijven(Toepassing& t, const std::string& pad)
 {
-    for (const TVak& v : p.Vakken)
-        if (v.PuzzelKleur != PaletWit) return true;  // a dot is progress; ticks are not
-    return false;
+    if (t.stempel.empty() || SplitsPad(pad).Volledig() != t.stempelPad) return true;
+    const std::string nu = StempelVan(t.stempelPad);
+    if (nu.empty() || nu == t.stempel) return true;
+    return Bericht(t, BerichtBestandVeranderd, t.stempelPad) == Antwoord::Ja;
 }
 
 void OpslaanAlsOplossen(Toepassing& t)
@@ -80,9 +86,10 @@ void OpslaanAlsOplossen(Toepassing& t)
 
 bool SchrijfInhoud(Toepassing& t, const std::string& pad, std::string_view inhoud)
 {
+    if (!MagOverschrijven(t, pad)) return false;
     const OpslagUitkomst u = SlaBestandOp(pad, inhoud);
     if (u.Gelukt()) return true;
-    Bericht(t, BerichtNietOpgeslagen, pad, OpslagReden(t.teksten, u));
+    MeldNietOpgeslagen(t, pad, u);
     return false;
 }
 
@@ -175,6 +182,26 @@ void SlaGetestOntwerpOp(Toepassing& t, bool vraagNaam)
 
 }  // namespace
 
+bool HeeftVoortgang(const Puzzel& p)
+{
+    for (const TVak& v : p.Vakken)
+        if (v.PuzzelKleur != PaletWit) return true;  // a dot is progress; ticks are not
+    return false;
+}
+
+void OnthoudStempel(Toepassing& t, const std::string& pad)
+{
+    t.stempelPad = SplitsPad(pad).Volledig();
+    t.stempel = StempelVan(t.stempelPad);
+}
+
+void MeldNietOpgeslagen(Toepassing& t, const std::string& pad, const OpslagUitkomst& u)
+{
+    // Only a puzzle with changes still has them to lose.
+    Bericht(t, t.puzzel.Gewijzigd == Bewaarstaat::Veranderd ? BerichtNietOpgeslagen : BerichtNietGeschreven, pad,
+            OpslagReden(t.teksten, u));
+}
+
 bool SchrijfPuzzelBestand(Toepassing& t, const std::string& pad)
 {
     return SchrijfInhoud(t, pad, SchrijfPuzzel(t.puzzel));
@@ -190,7 +217,10 @@ void OpslaanClick(Toepassing& t)
             return;
         }
         p.PuzzelLeeg = false;
-        if (SchrijfPuzzelBestand(t, HuidigBestand(p))) p.Gewijzigd = Bewaarstaat::Ongewijzigd;
+        if (SchrijfPuzzelBestand(t, HuidigBestand(p))) {
+            p.Gewijzigd = Bewaarstaat::Ongewijzigd;
+            OnthoudStempel(t, HuidigBestand(p));
+        }
         return;
     case Modus::Invoeren:
     case Modus::Ontwerpen:

@@ -9,6 +9,8 @@
 
 namespace tr {
 
+struct OpslagUitkomst;
+struct Puzzel;
 struct Toepassing;
 
 // Opslaan: writes the puzzle to its current file, or asks for one first.
@@ -22,7 +24,21 @@ void OpslaanAlsClick(Toepassing& t);
 void VoorbeeldOpslaanClick(Toepassing& t);
 
 // Writes the puzzle as its flags say (SchrijfPuzzel) to `pad`; on failure
-// shows message 938 with the reason and returns false.
+// shows message 938 with the reason and returns false. When `pad` is the file
+// last read or written here and it has changed on disk since, asks first
+// (message 990); No returns false and writes nothing.
 bool SchrijfPuzzelBestand(Toepassing& t, const std::string& pad);
+
+// The file `pad` as it is now, remembered after the puzzle was read from it
+// or saved to it, for the question of SchrijfPuzzelBestand.
+void OnthoudStempel(Toepassing& t, const std::string& pad);
+
+// A file that could not be written, and why: message 938 when the puzzle has
+// unsaved changes, 991 (no word of changes) when it has none.
+void MeldNietOpgeslagen(Toepassing& t, const std::string& pad, const OpslagUitkomst& u);
+
+// Whether the board holds anything the player set: a colour or a dot (ticks
+// of the clue numbers are not counted).
+bool HeeftVoortgang(const Puzzel& p);
 
 }  // namespace tr

@@ -1,7 +1,5 @@
 #include "commands/Opstarten.h"
 
-#include <filesystem>
-
 #include "commands/BeeldOpties.h"
 #include "commands/BestandCommandos.h"
 #include "commands/ModusWissel.h"
@@ -12,6 +10,7 @@
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"
+#include "text/Toonbaar.h"
 
 namespace tr {
 namespace {
@@ -80,8 +79,12 @@ void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::str
 
 void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
 {
-    std::error_code fout;
-    if (pad.empty() || !std::filesystem::is_regular_file(pad, fout)) return;
+    if (pad.empty()) return;
+    // Said as Openen says it of a name typed there.
+    if (!BestandBestaat(pad)) {
+        Bericht(t, BerichtBestandOntbreekt, Toonbaar(pad));
+        return;
+    }
     if (OpenPuzzelBestand(t, pad) != OpenUitkomst::Geopend) return;
     // The list keeps absolute paths, so they still work from another folder.
     const std::string volledig = SplitsPad(pad).Volledig();

@@ -16,7 +16,8 @@ class Instellingenopslag;
 void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::string& programmaMap,
                        const std::string& werkMap);
 
-// Opens the puzzle named on the command line; a missing file is ignored.
+// Opens the puzzle named on the command line; a missing file or a folder
+// is said with message 904, and the window starts without a puzzle.
 void OpenOpdrachtregel(Toepassing& t, const std::string& pad);
 
 // The Escape key was released somewhere in the application.

@@ -1,5 +1,6 @@
 #include "commands/VreemdLezen.h"
 
+#include "commands/Opslaan.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/PuzzelMaken.h"
 #include "files/Opslag.h"
@@ -62,6 +63,9 @@ Verloop LeesPuzzelBestand(Toepassing& t, const std::string& pad, XmlOntleder xml
             kolommen[i + 1] = totalen.kolommen[i];
         }
         Bericht(t, BerichtVreemdeTotalen, pad, TotalenVerslag(t.teksten, rijen, kolommen));
+    } else if (totalen.doelSoort != LijnSoort::Geen) {
+        const int lijn = totalen.doelSoort == LijnSoort::Rijen ? 5008 : 5007;  // "row", "column"
+        Bericht(t, BerichtVreemdDoelTegen, pad, t.teksten.Geef(lijn) + " " + std::to_string(totalen.doelLijn));
     }
     return Verloop::Gelukt;
 }
@@ -98,7 +102,7 @@ Verloop SchrijfVreemdBestand(Toepassing& t, const std::string& pad, PuzzelVorm v
     const std::string inhoud = vorm == PuzzelVorm::Xml ? SchrijfPbn(v) : SchrijfNon(v);
     const OpslagUitkomst u = SlaBestandOp(pad, inhoud);
     if (u.Gelukt()) return Verloop::Gelukt;
-    Bericht(t, BerichtNietOpgeslagen, pad, OpslagReden(t.teksten, u));
+    MeldNietOpgeslagen(t, pad, u);
     return Verloop::Gestopt;
 }
 

@@ -434,12 +434,25 @@ void LaatLos(BordContext& c, MuisKnop knop)
     if (b.StartVak != 0 && b.GebaarStap) VinkKlareLijnenAf(c);
     b.LaatsteVak = 0;
     TekenVeranderingen(c);  // the last cell shows before the message can cover it
-    if (c.weergave.Modus == Modus::Oplossen && p.VoorbeeldAanwezig && b.StartVak != 0 && PuzzelOpgelost(p))
-        Bericht(c.teksten, c.berichten, p.Afbreken, BerichtOpgelost);
+    if (c.weergave.Modus == Modus::Oplossen && b.StartVak != 0) MeldAlsOpgelost(c);
     b.StartVak = 0;
 }
 
 }  // namespace
+
+void MeldAlsOpgelost(BordContext& c)
+{
+    Puzzel& p = c.puzzel;
+    // The stored picture first: it stays the answer for a board that matches it.
+    if (p.VoorbeeldAanwezig && PuzzelOpgelost(p)) {
+        Bericht(c.teksten, c.berichten, p.Afbreken, BerichtOpgelost);
+        return;
+    }
+    // Every line showing its numbers is a solution, stored or not; one that
+    // differs from the stored picture is another solution of the same clues.
+    if (AlleLijnenKlaar(p))
+        Bericht(c.teksten, c.berichten, p.Afbreken, p.VoorbeeldAanwezig ? BerichtOpgelostAnders : BerichtOpgelost);
+}
 
 void OpenGetalPopup(BordContext& c, LijnSoort soort, bool meer, int nummer)
 {

@@ -38,6 +38,12 @@ void SleepNaarVak(BordContext& c, int vak);
 // release ends a drag of the mouse; nothing when none goes on.
 void EindToetsSleep(BordContext& c);
 
+// After a gesture while solving: message 908 when the board matches the
+// stored picture, or when every row and column shows its numbers and no
+// picture is stored; 988 when the lines all show their numbers but the board
+// differs from the stored picture (a second solution). Nothing otherwise.
+void MeldAlsOpgelost(BordContext& c);
+
 // The point of the window's client area at which the popup menu of clue box
 // `nummer` opens: the lower right corner of the box as shown.
 struct Punt {

@@ -1,11 +1,14 @@
 // The line-oriented .non format: keywords, one a line; bundles of several
 // puzzles separated by a line ====.
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <optional>
 
 #include "files/VreemdePuzzel.h"
+#include "files/HtmlTekst.h"
 
 namespace tr {
 namespace {
@@ -56,71 +59,17 @@ std::string Unquote(std::string_view s)
     return std::string(s);
 }
 
-void Utf8(std::string& uit, unsigned c)
-{
-    if (c < 0x80) {
-        uit += static_cast<char>(c);
-    } else if (c < 0x800) {
-        uit += static_cast<char>(0xC0 | c >> 6);
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        uit += static_cast<char>(0xE0 | c >> 12);
-        uit += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        uit += static_cast<char>(0xF0 | c >> 18);
-        uit += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        uit += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        uit += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The HTML character references the texts may hold; anything else stays as written.
-std::string Ontsnap(std::string_view s)
-{
-    static const std::pair<std::string_view, unsigned> namen[] = {
-        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}, {"copy", 0xA9}};
-    std::string uit;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const std::size_t puntkomma = s[i] == '&' ? s.find(';', i) : std::string_view::npos;
-        if (puntkomma == std::string_view::npos || puntkomma - i > 10) {
-            uit += s[i];
-            continue;
-        }
-        const std::string_view ref = s.substr(i + 1, puntkomma - i - 1);
-        std::optional<unsigned> teken;
-        if (ref.size() > 1 && ref[0] == '#') {
-            const bool hex = ref[1] == 'x' || ref[1] == 'X';
-            const std::string_view cijfers = ref.substr(hex ? 2 : 1);
-            unsigned w = 0;
-            bool goed = !cijfers.empty() && cijfers.size() <= 6;
-            for (char c : cijfers) {
-                if (!(hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c))))
-                    goed = false;
-                else
-                    w = w * (hex ? 16 : 10) + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
-            }
-            if (goed && w > 0 && w <= 0x10FFFF && (w < 0xD800 || w > 0xDFFF)) teken = w;
-        } else {
-            for (const auto& [naam, w] : namen)
-                if (ref == naam) teken = w;
-        }
-        if (!teken) {
-            uit += s[i];
-            continue;
-        }
-        Utf8(uit, *teken);
-        i = puntkomma;
-    }
-    return uit;
-}
-
 // A clue line or the goal, still in characters: resolved once every colour is known.
 struct Ruw {
     std::vector<std::string_view> rijen, kolommen;
     bool heeftRijen = false, heeftKolommen = false;
     std::optional<std::string> doel;
     std::vector<std::pair<char, Rgb>> kleuren;
+    std::array<int, 256> index = [] {  // per character its first colour, -1 none
+        std::array<int, 256> a{};
+        a.fill(-1);
+        return a;
+    }();
 };
 
 VreemdeFout Fout(VreemdCode code, std::string teken = {})
@@ -174,7 +123,15 @@ private:
                     if (!std::isspace(static_cast<unsigned char>(c))) doel += c;
                 ruw_.doel = doel;
             } else if (woord == "title") {
-                v.titel = Ontsnap(Unquote(rest));
+                v.titel = LeesHtmlTekst(Unquote(rest));
+            } else if (Herkomst* h = &v.herkomst; woord == "by" || woord == "copyright" || woord == "license" ||
+                                                  woord == "description" || woord == "catalogue") {
+                std::string& veld = woord == "by"          ? h->auteur
+                                    : woord == "copyright" ? h->copyright
+                                    : woord == "license"   ? h->licentie
+                                    : woord == "catalogue" ? h->bron
+                                                           : h->beschrijving;
+                veld = LeesHtmlTekst(Unquote(rest));
             } else if (woord == "color") {
                 const std::size_t s = rest.find_first_of(" \t");
                 const std::string_view teken = rest.substr(0, s);
@@ -182,27 +139,26 @@ private:
                 const auto rgb = LeesRgb(waarde.substr(0, waarde.find_first_of(" \t")));
                 if (teken.size() != 1 || std::isdigit(static_cast<unsigned char>(teken[0])) || teken[0] == ',' || !rgb)
                     return Fout(VreemdCode::Beschadigd);
+                if (ruw_.index[static_cast<unsigned char>(teken[0])] < 0)
+                    ruw_.index[static_cast<unsigned char>(teken[0])] = static_cast<int>(ruw_.kleuren.size());
                 ruw_.kleuren.emplace_back(teken[0], *rgb);
             }
-            // Other keywords (by, copyright, license, maxrule, ...) say nothing about the puzzle.
+            // Other keywords (maxrule, ...) say nothing about the puzzle.
         }
         return {};
     }
 
-    int Kleur(char teken) const
-    {
-        for (std::size_t k = 0; k < ruw_.kleuren.size(); ++k)
-            if (ruw_.kleuren[k].first == teken) return static_cast<int>(k);
-        return -1;
-    }
+    int Kleur(char teken) const { return ruw_.index[static_cast<unsigned char>(teken)]; }
 
-    // A number without a colour of its own: black, the defined black where there is one.
+    // A number without a colour of its own: black, the defined black where
+    // there is one. Found once: every such number asks.
     int Standaard(VreemdePuzzel& v)
     {
-        for (std::size_t k = 0; k < v.kleuren.size(); ++k)
-            if (v.kleuren[k] == StandaardKleur) return static_cast<int>(k);
-        v.kleuren.push_back(StandaardKleur);
-        return static_cast<int>(v.kleuren.size()) - 1;
+        if (standaard_ >= 0) return standaard_;
+        const auto zwart = std::ranges::find(v.kleuren, StandaardKleur);
+        standaard_ = static_cast<int>(zwart - v.kleuren.begin());
+        if (zwart == v.kleuren.end()) v.kleuren.push_back(StandaardKleur);
+        return standaard_;
     }
 
     VreemdeFout LijnUit(VreemdePuzzel& v, std::string_view regel, VreemdeLijn& lijn)
@@ -255,24 +211,13 @@ private:
 
     const std::vector<std::string_view>& regels_;
     Ruw ruw_;
+    int standaard_ = -1;
 };
 
 void Regel(std::string& uit, std::string_view tekst)
 {
     uit += tekst;
     uit += '\n';
-}
-
-// Quotes and ampersands as references, so the text reads back as it was.
-std::string Tekst(std::string_view s)
-{
-    std::string uit;
-    for (char c : s) {
-        if (c == '&') uit += "&amp;";
-        else if (c == '"') uit += "&quot;";
-        else if (static_cast<unsigned char>(c) >= ' ') uit += c;
-    }
-    return uit;
 }
 
 }  // namespace
@@ -302,7 +247,12 @@ VreemdeFout LeesNon(std::string_view inhoud, std::vector<VreemdePuzzel>& leden)
 std::string SchrijfNon(const VreemdePuzzel& v)
 {
     std::string uit;
-    if (!v.titel.empty()) Regel(uit, "title \"" + Tekst(v.titel) + "\"");
+    // Texts between quotes, also the licence: an SPDX code reads back the same.
+    const Herkomst& h = v.herkomst;
+    for (const auto& [sleutel, tekst] : {std::pair<std::string_view, const std::string&>{"title", v.titel},
+                                         {"by", h.auteur}, {"copyright", h.copyright}, {"license", h.licentie},
+                                         {"catalogue", h.bron}, {"description", h.beschrijving}})
+        if (!tekst.empty()) Regel(uit, std::string(sleutel) + " \"" + SchrijfHtmlTekst(tekst) + "\"");
     Regel(uit, "width " + std::to_string(v.kolommen));
     Regel(uit, "height " + std::to_string(v.rijen));
     // Black alone needs no colour; otherwise every number names its colour.

@@ -1,11 +1,14 @@
 // The webpbn XML format: what a parsed document means, and writing one.
 // The parsing itself is Qt's (files/QtXml).
 
+#include <array>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 #include "files/VreemdePuzzel.h"
+#include "text/Utf8.h"
 
 namespace tr {
 namespace {
@@ -39,6 +42,21 @@ std::vector<const XmlElement*> Kinderen(const XmlElement& e, std::string_view na
     return uit;
 }
 
+// The text of the first child `naam`, trimmed; empty when there is none.
+std::string Tekst(const XmlElement& e, std::string_view naam)
+{
+    for (const XmlElement& k : e.kinderen)
+        if (k.naam == naam) return std::string(Trim(k.tekst));
+    return {};
+}
+
+// The elements of the origin and where each goes, in the order written.
+std::array<std::pair<std::string_view, std::string*>, 5> HerkomstVelden(Herkomst& h)
+{
+    return {{{"author", &h.auteur}, {"copyright", &h.copyright}, {"license", &h.licentie},
+             {"description", &h.beschrijving}, {"source", &h.bron}}};
+}
+
 std::string Waarde(const XmlElement& e, std::string_view sleutel, std::string_view anders)
 {
     const std::string* w = e.Attribuut(sleutel);
@@ -50,23 +68,33 @@ public:
     VreemdePuzzel Lees(const XmlElement& puzzel)
     {
         VreemdePuzzel v;
-        if (const auto titels = Kinderen(puzzel, "title"); !titels.empty()) v.titel = std::string(Trim(titels[0]->tekst));
+        v.titel = Tekst(puzzel, "title");
+        Herkomst& h = v.herkomst;
+        for (auto [naam, veld] : HerkomstVelden(h)) *veld = Tekst(puzzel, naam);
         v.fout = LeesInhoud(puzzel, v);
         return v;
     }
 
 private:
+    // By name and by character without a walk along all of them: a file may
+    // define thousands, and every count and goal cell looks one up.
     const PbnKleur* Naam(std::string_view naam) const
     {
-        for (const PbnKleur& k : kleuren_)
-            if (k.naam == naam) return &k;
-        return nullptr;
+        const auto it = namen_.find(naam);
+        return it == namen_.end() ? nullptr : &kleuren_[it->second];
     }
     const PbnKleur* Teken(std::string_view teken) const
     {
-        for (const PbnKleur& k : kleuren_)
-            if (k.teken == teken) return &k;
-        return nullptr;
+        if (teken.size() != 1) return nullptr;
+        const int k = tekens_[static_cast<unsigned char>(teken[0])];
+        return k < 0 ? nullptr : &kleuren_[static_cast<std::size_t>(k)];
+    }
+    void Voeg(PbnKleur k)
+    {
+        namen_.emplace(k.naam, kleuren_.size());
+        if (k.teken.size() == 1 && tekens_[static_cast<unsigned char>(k.teken[0])] < 0)
+            tekens_[static_cast<unsigned char>(k.teken[0])] = static_cast<int>(kleuren_.size());
+        kleuren_.push_back(std::move(k));
     }
 
     VreemdeFout LeesKleuren(const XmlElement& puzzel, VreemdePuzzel& v)
@@ -81,15 +109,16 @@ private:
                 k.index = static_cast<int>(v.kleuren.size());
                 v.kleuren.push_back(*rgb);
             }
-            kleuren_.push_back(k);
+            Voeg(std::move(k));
         }
         // The two colours a black-and-white file need not define.
-        if (!Naam(achtergrond)) kleuren_.push_back({achtergrond, Teken(".") ? "" : ".", -1});
+        if (!Naam(achtergrond)) Voeg({achtergrond, Teken(".") ? "" : ".", -1});
         if (!Naam("black")) {
-            kleuren_.push_back({"black", Teken("X") ? "" : "X", static_cast<int>(v.kleuren.size())});
+            Voeg({"black", Teken("X") ? "" : "X", static_cast<int>(v.kleuren.size())});
             v.kleuren.push_back(StandaardKleur);
         }
-        standaard_ = Naam(Waarde(puzzel, "defaultcolor", "black"));
+        standaardNaam_ = Waarde(puzzel, "defaultcolor", "black");
+        standaard_ = Naam(standaardNaam_);
         return {};
     }
 
@@ -109,7 +138,7 @@ private:
                 }
                 const std::string* naam = c.Attribuut("color");
                 const PbnKleur* k = naam ? Naam(Trim(*naam)) : standaard_;
-                if (!k) return Fout(VreemdCode::OnbekendeKleur, naam ? *naam : std::string());
+                if (!k) return Fout(VreemdCode::OnbekendeKleur, naam ? std::string(Trim(*naam)) : standaardNaam_);
                 if (k->index < 0) return Fout(VreemdCode::Beschadigd);  // a count of the background
                 lijn.push_back({n, k->index});
             }
@@ -180,32 +209,33 @@ private:
     }
 
     std::vector<PbnKleur> kleuren_;
+    std::map<std::string, std::size_t, std::less<>> namen_;
+    std::array<int, 256> tekens_ = [] {
+        std::array<int, 256> a{};
+        a.fill(-1);
+        return a;
+    }();
+    std::string standaardNaam_;
     const PbnKleur* standaard_ = nullptr;
 };
 
-// Text for XML: the five special characters as references, control
-// characters and broken UTF-8 left out, so a parser always reads it back.
+// Text for XML: the special characters as references, line breaks kept,
+// other characters XML cannot hold left out and bytes that are no UTF-8 as U+FFFD, so a parser
+// always reads it back.
 std::string Xml(std::string_view s)
 {
     std::string uit;
     for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t lengte = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        bool goed = lengte > 0 && i + lengte <= s.size();
-        for (std::size_t j = 1; goed && j < lengte; ++j) goed = (static_cast<unsigned char>(s[i + j]) >> 6) == 2;
-        if (!goed) {
-            ++i;
-            continue;
-        }
+        const char32_t c = LeesTeken(s, i);
         switch (c) {
         case '&': uit += "&amp;"; break;
         case '<': uit += "&lt;"; break;
         case '>': uit += "&gt;"; break;
         case '"': uit += "&quot;"; break;
+        case '\r': uit += "&#13;"; break;  // a parser would make a line feed of it
         default:
-            if (c >= 0x20 || c == '\t') uit.append(s.substr(i, lengte));
+            if ((c >= 0x20 || c == '\t' || c == '\n') && c != 0xFFFE && c != 0xFFFF) VoegUtf8Toe(uit, c);
         }
-        i += lengte;
     }
     return uit;
 }
@@ -220,7 +250,18 @@ VreemdeFout LeesPbn(const XmlElement& wortel, std::vector<VreemdePuzzel>& leden)
     else if (wortel.naam == "puzzle") puzzels.push_back(&wortel);
     else return Fout(VreemdCode::Beschadigd);
     if (puzzels.empty()) return Fout(VreemdCode::GeenGetallen);
-    for (const XmlElement* p : puzzels) leden.push_back(Puzzelblad().Lees(*p));
+    // What the set says of all its puzzles, where a puzzle says nothing
+    // itself; looked up once, as a set may hold thousands.
+    Herkomst set;
+    if (puzzels[0] != &wortel)
+        for (auto [naam, veld] : HerkomstVelden(set)) *veld = Tekst(wortel, naam);
+    for (const XmlElement* p : puzzels) {
+        leden.push_back(Puzzelblad().Lees(*p));
+        const auto eigen = HerkomstVelden(leden.back().herkomst);
+        const auto vanSet = HerkomstVelden(set);
+        for (std::size_t i = 0; i < eigen.size(); ++i)
+            if (eigen[i].second->empty()) *eigen[i].second = *vanSet[i].second;
+    }
     return {};
 }
 
@@ -232,6 +273,9 @@ std::string SchrijfPbn(const VreemdePuzzel& v)
     std::string uit = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<puzzleset>\n";
     uit += "<puzzle type=\"grid\" defaultcolor=\"" + naam(0) + "\" backgroundcolor=\"white\">\n";
     if (!v.titel.empty()) uit += "<title>" + Xml(v.titel) + "</title>\n";
+    Herkomst h = v.herkomst;
+    for (auto [naam, veld] : HerkomstVelden(h))
+        if (!veld->empty()) uit += "<" + std::string(naam) + ">" + Xml(*veld) + "</" + std::string(naam) + ">\n";
     uit += "<color name=\"white\" char=\".\">ffffff</color>\n";
     for (std::size_t k = 0; k < v.kleuren.size(); ++k) {
         char hex[8];

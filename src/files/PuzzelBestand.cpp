@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "files/HtmlTekst.h"
 #include "model/Palet.h"
 #include "model/Puzzel.h"
 
@@ -12,6 +13,14 @@ namespace tr {
 namespace {
 
 constexpr std::string_view RegelEinde = "\r\n";
+
+// The section of the origin: one line per field that is not empty, in
+// ASCII with HTML character references, as the rest of the file is ASCII.
+constexpr std::string_view HerkomstKop = "[Origin]";
+constexpr std::pair<std::string_view, std::string Herkomst::*> HerkomstSleutels[] = {
+    {"Author=", &Herkomst::auteur},           {"Copyright=", &Herkomst::copyright}, {"Licence=", &Herkomst::licentie},
+    {"Description=", &Herkomst::beschrijving}, {"Source=", &Herkomst::bron},
+};
 
 // The lines of the contents, one at a time. A line ends at LF; a CR just
 // before it belongs to the line end.
@@ -188,6 +197,19 @@ int LeesPlaatje(Puzzel& p, Regels& regels)
     return 0;
 }
 
+// Where the puzzle came from, after the last section, where every reader
+// of the format stops: a file without it is exactly as it always was, and
+// a build that knows nothing of it still reads the puzzle. Never a failure:
+// what is not understood is passed over as before.
+void LeesHerkomst(Puzzel& p, Regels& regels)
+{
+    std::string_view regel;
+    if (!regels.Volgende(regel) || regel != HerkomstKop) return;
+    while (regels.Volgende(regel))
+        for (const auto& [sleutel, veld] : HerkomstSleutels)
+            if (regel.starts_with(sleutel)) p.Herkomst.*veld = LeesHtmlTekst(regel.substr(sleutel.size()));
+}
+
 int LeesVoorbeeld(Puzzel& p, Regels& regels)
 {
     std::string_view regel;
@@ -253,6 +275,7 @@ int LeesPuzzelInhoud(Puzzel& p, std::string_view inhoud)
     p.GetallenCompact = true;  // a file holds only the numbers
     WisVakken(p);
     WisVoorbeeld(p);
+    p.Herkomst = {};
 
     Regels regels(inhoud);
     std::string_view regel;
@@ -335,6 +358,7 @@ int LeesPuzzelInhoud(Puzzel& p, std::string_view inhoud)
 
     if (p.VoorbeeldAanwezig)
         if (const int fout = LeesVoorbeeld(p, regels)) return fout;
+    LeesHerkomst(p, regels);
     return 0;
 }
 
@@ -403,6 +427,13 @@ void SchrijfVoorbeeld(const Puzzel& p, std::string& uit)
     }
 }
 
+void SchrijfHerkomst(const Puzzel& p, std::string& uit)
+{
+    Regel(uit, std::string(HerkomstKop));
+    for (const auto& [sleutel, veld] : HerkomstSleutels)
+        if (!(p.Herkomst.*veld).empty()) Regel(uit, std::string(sleutel) + SchrijfHtmlTekst(p.Herkomst.*veld, true));
+}
+
 std::string SchrijfPuzzel(const Puzzel& p)
 {
     std::string uit;
@@ -410,6 +441,7 @@ std::string SchrijfPuzzel(const Puzzel& p)
     SchrijfGetallen(p, uit);
     if (!p.PuzzelLeeg) SchrijfPlaatje(p, uit);
     if (p.VoorbeeldAanwezig) SchrijfVoorbeeld(p, uit);
+    if (!p.Herkomst.Leeg()) SchrijfHerkomst(p, uit);
     return uit;
 }
 

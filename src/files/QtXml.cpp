@@ -1,5 +1,7 @@
 #include "files/QtXml.h"
 
+#include "files/XmlVoorbereiding.h"
+
 #include <QByteArray>
 #include <QXmlStreamReader>
 
@@ -22,6 +24,14 @@ XmlLezing Fout(VreemdCode code, const QXmlStreamReader& lezer)
 
 XmlLezing OntleedXml(std::string_view inhoud)
 {
+    const XmlVoorbereiding voor = BereidXmlVoor(inhoud);
+    if (voor.code != VreemdCode::Gelukt) {
+        XmlLezing l;
+        l.code = voor.code;
+        l.regel = voor.regel;
+        return l;
+    }
+    if (voor.zonderType) inhoud = *voor.zonderType;
     const QByteArray bytes = QByteArray::fromRawData(inhoud.data(), static_cast<qsizetype>(inhoud.size()));
     QXmlStreamReader lezer(bytes);
     // Nothing a document declares is expanded, however small.

@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "files/PuzzelBestand.h"
+#include "files/XmlVoorbereiding.h"
 #include "model/Puzzel.h"
 #include "text/Teksten.h"
+#include "text/Toonbaar.h"
 
 namespace tr {
 namespace {
@@ -15,6 +17,7 @@ constexpr int TekstLeeg = 5201;  // 5201..5215: the causes, in VreemdCode's orde
 constexpr int TekstLijnKolom = 5007;
 constexpr int TekstLijnRij = 5008;
 constexpr int TekstRegel = 5217;
+constexpr int TekstTeVeelAttributen = 5500;  // 5500..: the causes added after GeenXml, in their order
 
 // The runs of one line of the goal.
 VreemdeLijn Reeksen(const std::vector<int>& cellen)
@@ -115,7 +118,11 @@ std::string XmlWortel(std::string_view s)
         std::string_view einde;
         if (rest.starts_with("<?")) einde = "?>";
         else if (rest.starts_with("<!--")) einde = "-->";
-        else if (rest.starts_with("<!")) einde = ">";
+        else if (rest.starts_with("<!DOCTYPE")) {
+            i = EindeDocumentType(s, i);
+            if (i == std::string_view::npos) return {};
+            continue;
+        } else if (rest.starts_with("<!")) einde = ">";
         else break;
         const std::size_t e = s.find(einde, i + 2);
         if (e == std::string_view::npos) return {};
@@ -216,6 +223,7 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
     q.KleurC = palet.size() > 2 ? palet[2] : std::uint8_t{PaletGeen};
     q.GetallenCompact = true;
     q.PuzzelLeeg = true;
+    q.Herkomst = v.herkomst;
     totalen = {};
     for (const bool rij : {true, false}) {
         const int lijnen = rij ? v.rijen : v.kolommen;
@@ -232,6 +240,11 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
             }
             if (static_cast<int>(lijn.size()) > MaxGetallenPerLijn) return Fout(VreemdCode::TeVeelGetallen, soort, n + 1);
             if (Nodig(lijn) > lengte) return Fout(VreemdCode::PastNiet, soort, n + 1);
+            if (v.heeftGetallen && !v.doel.empty() && totalen.doelSoort == LijnSoort::Geen &&
+                Reeksen(DoelLijn(v, rij, n)) != lijn) {
+                totalen.doelSoort = soort;
+                totalen.doelLijn = n + 1;
+            }
             TRKInfo& info = (rij ? q.RijInfo : q.KolomInfo)[static_cast<std::size_t>(n + 1)];
             info.Aantal = static_cast<std::uint8_t>(lijn.size());
             for (const VreemdGetal& g : lijn) {
@@ -243,7 +256,7 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
             }
         }
     }
-    q.VoorbeeldAanwezig = !v.doel.empty();
+    q.VoorbeeldAanwezig = !v.doel.empty() && totalen.doelSoort == LijnSoort::Geen;
     if (q.VoorbeeldAanwezig) {
         q.Voorbeeld.resize(vakken);
         for (std::size_t k = 0; k < vakken; ++k)
@@ -262,6 +275,7 @@ VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel)
 {
     VreemdePuzzel v;
     v.titel = titel;
+    v.herkomst = p.Herkomst;
     v.rijen = p.Rijen;
     v.kolommen = p.Kolommen;
     std::array<int, 4> index{-1, -1, -1, -1};  // per colour code
@@ -305,16 +319,22 @@ VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel)
 std::string VreemdReden(const Teksten& teksten, const VreemdeFout& f)
 {
     if (f.code == VreemdCode::Gelukt) return {};
-    std::string reden = teksten.Geef(TekstLeeg + static_cast<int>(f.code) - static_cast<int>(VreemdCode::Leeg));
+    const int code = static_cast<int>(f.code);
+    const int na = static_cast<int>(VreemdCode::TeVeelAttributen);
+    std::string reden = teksten.Geef(code >= na ? TekstTeVeelAttributen + code - na
+                                                : TekstLeeg + code - static_cast<int>(VreemdCode::Leeg));
     switch (f.code) {
     case VreemdCode::Beschadigd:
+    case VreemdCode::TeVeelAttributen:
         if (f.regel > 0) reden += " (" + teksten.Geef(TekstRegel) + " " + std::to_string(f.regel) + ")";
         break;
     case VreemdCode::TeVeelGetallen:
     case VreemdCode::PastNiet:
         reden += teksten.Geef(f.soort == LijnSoort::Rijen ? TekstLijnRij : TekstLijnKolom) + " " + std::to_string(f.lijn);
         break;
-    case VreemdCode::OnbekendeKleur:
+    // The name comes from the file: shown so that nothing in it hides, and
+    // an empty one as a pair of quotes rather than nothing.
+    case VreemdCode::OnbekendeKleur: reden += f.teken.empty() ? "\"\"" : Toonbaar(f.teken, 40); break;
     case VreemdCode::GeenLid: reden += f.teken; break;
     default: break;
     }
@@ -325,15 +345,14 @@ PuzzelVorm HerkenVorm(std::string_view inhoud, const std::string& pad)
 {
     if (inhoud.starts_with("\xEF\xBB\xBF")) inhoud.remove_prefix(3);
     if (inhoud.starts_with("Version=")) return PuzzelVorm::Eigen;
-    const std::string wortel = XmlWortel(inhoud);
-    if (wortel == "puzzleset" || wortel == "puzzle") return PuzzelVorm::Xml;
+    if (!XmlWortel(inhoud).empty()) return PuzzelVorm::Xml;
+    if (HeeftNonSleutels(inhoud)) return PuzzelVorm::Non;
     const std::size_t punt = pad.rfind('.');
     const std::string ext = punt == std::string::npos || pad.find('/', punt) != std::string::npos ? std::string()
                                                                                                  : Klein(pad.substr(punt));
     if (ext == ".non" || ext == ".nonpack") return PuzzelVorm::Non;
     if (ext == ".xml" || ext == ".pbn") return PuzzelVorm::Xml;
-    if (ext == ".trfe" || ext == ".trfm") return PuzzelVorm::Eigen;
-    return HeeftNonSleutels(inhoud) ? PuzzelVorm::Non : PuzzelVorm::Eigen;
+    return PuzzelVorm::Eigen;
 }
 
 const std::string* XmlElement::Attribuut(std::string_view sleutel) const
@@ -361,8 +380,12 @@ VreemdeFout BeschrijfLeden(std::string_view inhoud, PuzzelVorm vorm, XmlOntleder
 std::vector<LidInfo> LedenInfo(const std::vector<VreemdePuzzel>& leden)
 {
     std::vector<LidInfo> uit;
-    for (const VreemdePuzzel& v : leden)
-        uit.push_back({v.titel, v.kolommen, v.rijen, static_cast<int>(GebruikteKleuren(v).size())});
+    for (const VreemdePuzzel& v : leden) {
+        Puzzel proef;
+        Totalen totalen;
+        uit.push_back({v.titel, v.kolommen, v.rijen, static_cast<int>(GebruikteKleuren(v).size()),
+                       BouwPuzzel(v, proef, totalen)});
+    }
     return uit;
 }
 

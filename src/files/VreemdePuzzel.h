@@ -13,10 +13,10 @@
 
 #include "files/Inlezen.h"
 #include "model/Palet.h"
+#include "model/Puzzel.h"
 
 namespace tr {
 
-struct Puzzel;
 struct Teksten;
 
 enum class VreemdCode {
@@ -36,6 +36,7 @@ enum class VreemdCode {
     GeenGetallen,    // neither clues nor a goal, or no filled cell at all
     GeenLid,         // the bundle has no member of that number (`teken`)
     GeenXml,         // XML, in a program built without an XML parser
+    TeVeelAttributen,  // an XML element with more than MaxAttributen attributes (`regel`)
 };
 
 struct VreemdeFout {
@@ -57,6 +58,7 @@ using VreemdeLijn = std::vector<VreemdGetal>;
 
 struct VreemdePuzzel {
     std::string titel;
+    Herkomst herkomst;  // .non: by, copyright, license, description, catalogue; XML: the elements of those names, source
     int kolommen = 0;
     int rijen = 0;
     std::vector<Rgb> kleuren;             // every colour the file defines besides the background
@@ -68,21 +70,26 @@ struct VreemdePuzzel {
 };
 
 // The totals per colour (A, B, C) of the rows and of the columns of a built
-// puzzle; they differ for clues that cannot be solved.
+// puzzle; they differ for clues that cannot be solved. And the first line
+// whose goal is not what its clues say (`doelSoort` Geen: none): the clues
+// decide, and such a goal is left out, being no solution of them.
 struct Totalen {
     std::array<int, 3> rijen{};
     std::array<int, 3> kolommen{};
+    LijnSoort doelSoort = LijnSoort::Geen;
+    int doelLijn = 0;  // 1-based
     bool Gelijk() const { return rijen == kolommen; }
 };
 
 // Builds `p` from `v`: on success `p` is what LeesPuzzelInhoud makes of the
 // same puzzle written as an empty puzzle file (example = the goal), and
 // nothing else of `p` changes; on failure `p` is as it was. Clues are
-// derived from the goal when the file has none. `totalen` tells whether the
-// clues of rows and columns agree.
+// derived from the goal when the file has none; a goal that contradicts the
+// clues is left out. `totalen` tells whether the clues of rows and columns
+// agree, and where the goal contradicted them.
 VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen);
 
-// The other way: the clues, colours and example of a puzzle.
+// The other way: the clues, colours, example and origin of a puzzle.
 VreemdePuzzel BeschrijfPuzzel(const Puzzel& p, const std::string& titel);
 
 // The colours a description uses (in clues or goal), as indices in `kleuren`.
@@ -103,8 +110,9 @@ std::string VreemdReden(const Teksten& teksten, const VreemdeFout& f);
 
 enum class PuzzelVorm { Eigen, Non, Xml };
 
-// By the contents first (an XML root of puzzleset or puzzle, our header, the
-// keywords of .non), then by the extension.
+// By the contents whatever the extension (our header, an XML document, the
+// keywords of .non); only contents that are none of these go by the
+// extension (.non, .nonpack, .xml, .pbn), and otherwise count as ours.
 PuzzelVorm HerkenVorm(std::string_view inhoud, const std::string& pad);
 
 // A parsed XML document, reduced to what a puzzle needs: elements, their
@@ -117,7 +125,7 @@ struct XmlElement {
     const std::string* Attribuut(std::string_view sleutel) const;
 };
 struct XmlLezing {
-    VreemdCode code = VreemdCode::Gelukt;  // Gelukt, Leeg, Beschadigd or Entiteiten
+    VreemdCode code = VreemdCode::Gelukt;  // Gelukt, Leeg, Beschadigd, Entiteiten or TeVeelAttributen
     int regel = 0;
     XmlElement wortel;
 };
@@ -131,12 +139,15 @@ struct LidInfo {
     int kolommen = 0;
     int rijen = 0;
     int kleuren = 0;
+    VreemdeFout fout;  // why the member cannot be opened; Gelukt when it can
 };
 
 // Every member of a foreign file, each as its description; stops at the
 // first member that cannot be described.
 VreemdeFout BeschrijfLeden(std::string_view inhoud, PuzzelVorm vorm, XmlOntleder xml,
                            std::vector<VreemdePuzzel>& leden);
+// Each member is built as opening it would, so a list can mark those that
+// cannot be opened.
 std::vector<LidInfo> LedenInfo(const std::vector<VreemdePuzzel>& leden);
 
 // Member `nummer` (1-based) of a foreign file, built into `p` as BouwPuzzel does.

@@ -109,6 +109,18 @@ enum class LijnSoort : std::uint8_t { Geen = 0, Kolommen = 1, Rijen = 2 };
 // numbers wrap to a place past any list's end.
 inline std::size_t LijstPlaats(int k) { return static_cast<std::size_t>(k) - 1; }
 
+// Who made a puzzle and on what terms, as files of other formats carry it:
+// free puzzles often require that it is kept with them. Texts in UTF-8.
+struct Herkomst {
+    std::string auteur;
+    std::string copyright;
+    std::string licentie;  // an SPDX code such as CC-BY-3.0, or a text
+    std::string beschrijving;
+    std::string bron;      // where the puzzle was published (a catalogue, a site)
+    bool Leeg() const { return auteur.empty() && copyright.empty() && licentie.empty() && beschrijving.empty() && bron.empty(); }
+    bool operator==(const Herkomst&) const = default;
+};
+
 struct Puzzel {
     // Dimensions
     std::uint8_t Kolommen = 1;
@@ -147,6 +159,9 @@ struct Puzzel {
     std::string BestandPad;        // folder, ending in a separator
     std::string BestandNaam;
     std::string BestandExtensie;
+    // Kept with the file: read from it, written with every save and export,
+    // cleared with the file when a new puzzle starts.
+    tr::Herkomst Herkomst;
     std::uint8_t OntwerpKolommen = 0;
     std::uint8_t OntwerpRijen = 0;
     std::uint8_t OntwerpKleurA = PaletZwart;

@@ -2,7 +2,9 @@
 // mended where the solver finds it open: the cells line logic (or probing)
 // leaves undecided, or where two solutions differ, are changed and the
 // picture is tried again, rather than thrown away. A picture too easy for
-// the difficulty asked loses cells or gives way to a new one.
+// the difficulty asked loses cells or gives way to a new one. All of it
+// within a bound of the full solver's work, which a slow machine reaches at
+// the same place as a fast one.
 #include "solver/Generator.h"
 
 #include <algorithm>
@@ -42,16 +44,17 @@ public:
         g.kleuren = K;
         NieuwBeeld();
         int rondenOpBeeld = 0;
-        for (int poging = 0; poging < MaxGeneratorPogingen; ++poging) {
-            Meld(poging);
+        for (int poging = 0; poging < MaxGeneratorPogingen && !Op(); ++poging) {
+            Meld(0);
             if (Gevraagd()) return g;
             ++g.pogingen;
             // Line logic alone for the lower levels, probing for the higher
             // ones; at most one search node, so a board that needs search
             // comes back as it stood before the search.
-            VolOpties o = Opties(doel >= 3, 1);
-            const VolResultaat r = LosVolledig(Puzzel(), o);
+            const VolResultaat r = Los(g, doel >= 3, 1);
             if (gevraagd) return g;
+            // Cut short by the work left: what it found is not the whole story.
+            if (r.uitkomst == VolUitkomst::Gestopt && Op()) break;
             if (r.uitkomst == VolUitkomst::Uniek) {
                 Bewaar(r.moeilijkheid);
                 if (r.moeilijkheid == doel) return Klaar(g, r.moeilijkheid);
@@ -69,8 +72,9 @@ public:
             // Needs search (or, for the lower levels, more than line logic).
             if (doel == 4) {
                 ++g.pogingen;
-                const VolResultaat z = LosVolledig(Puzzel(), Opties(true, ZoekKnopen));
+                const VolResultaat z = Los(g, true, ZoekKnopen);
                 if (gevraagd) return g;
+                if (z.uitkomst == VolUitkomst::Gestopt && Op()) break;
                 if (z.uitkomst == VolUitkomst::Uniek) {
                     Bewaar(4);
                     return Klaar(g, 4);
@@ -106,16 +110,61 @@ private:
     std::optional<Beste> beste;
     bool gevraagd = false;
     int gemeld = -1;
+    std::uint64_t werk = 0;  // the full solver's work in the runs so far
+    bool werkOp = false;
 
     std::uint8_t& Vak(int r, int c) { return beeld[static_cast<std::size_t>(r * B + c)]; }
 
     bool Gevraagd() { return gevraagd = gevraagd || (opties.stoppen && opties.stoppen()); }
 
-    void Meld(int poging)
+    // The work kept back for the last resort's final run: line logic on a
+    // board of coloured cells only, which solves each line at most twice
+    // (the second time to find nothing more), a line of n cells having at
+    // most n numbers.
+    std::uint64_t Achterhand() const
     {
-        const int procent = poging * 100 / MaxGeneratorPogingen;
-        if (procent != gemeld && opties.voortgang) opties.voortgang(procent);
-        gemeld = procent;
+        const auto b = static_cast<std::uint64_t>(B), h = static_cast<std::uint64_t>(H);
+        return 2 * (h * (b + 1) * (b + 1) + b * (h + 1) * (h + 1));
+    }
+
+    // The work the runs may do before that.
+    std::uint64_t Grens() const { return opties.werkGrens > Achterhand() ? opties.werkGrens - Achterhand() : 0; }
+
+    // The work allowed is used up, or what is left is too little for the
+    // next line.
+    bool Op() const { return werkOp || werk >= Grens(); }
+
+    // The share of the work allowed that is done, with `bezig` the work of
+    // the run under way; 100 is kept for the end.
+    void Meld(std::uint64_t bezig)
+    {
+        const std::uint64_t gedaan = std::min(werk + bezig, opties.werkGrens);
+        const int procent = opties.werkGrens == 0 ? 0 : static_cast<int>(std::min<std::uint64_t>(99, gedaan * 100 / opties.werkGrens));
+        if (procent > gemeld && opties.voortgang) opties.voortgang(procent);
+        gemeld = std::max(gemeld, procent);
+    }
+
+    // One run of the full solver on the picture, within the work left.
+    VolResultaat Los(Generatie& g, bool proberen, std::uint64_t knopen)
+    {
+        if (Op()) return {};  // Gestopt, nothing done
+        VolOpties o = Opties(proberen, knopen);
+        o.werkLimiet = Grens() - werk;
+        o.voortgang = [this](std::uint64_t bezig) { Meld(bezig); };
+        const VolResultaat r = LosVolledig(Puzzel(), o);
+        werk += r.werk;
+        g.werk += r.werk;
+        werkOp = werkOp || r.werkOp;
+        return r;
+    }
+
+    // The last resort's final run, on the work kept back for it.
+    VolResultaat LosZonderGrens(Generatie& g)
+    {
+        const VolResultaat r = LosVolledig(Puzzel(), Opties(false, 1));
+        werk += r.werk;
+        g.werk += r.werk;
+        return r;
     }
 
     VolOpties Opties(bool proberen, std::uint64_t knopen)
@@ -352,22 +401,39 @@ private:
     {
         for (int ronde = 0;; ++ronde) {
             if (Gevraagd()) return g;
-            const VolResultaat r = LosVolledig(Puzzel(), Opties(false, 1));
+            const VolResultaat r = Los(g, false, 1);
             ++g.pogingen;
             if (gevraagd) return g;
             if (r.uitkomst == VolUitkomst::Uniek) return Klaar(g, r.moeilijkheid);
+            if (r.uitkomst == VolUitkomst::Gestopt && Op()) {
+                // No work left to fill by rounds: every cell at once.
+                KleurAlles();
+                const VolResultaat slot = LosZonderGrens(g);
+                ++g.pogingen;
+                if (gevraagd) return g;
+                return Klaar(g, slot.moeilijkheid);
+            }
             bool gevuld = false;
             for (int v = 0; v < N; ++v)
                 if (r.bord[static_cast<std::size_t>(v)] == VolOnbeslist && beeld[static_cast<std::size_t>(v)] == VolLeeg &&
                     (ronde < 8 || v % B == 0 || beeld[static_cast<std::size_t>(v - 1)] == VolLeeg))
                     gevuld = Zet(v, static_cast<std::uint8_t>(1 + d.Onder(K))) || gevuld;
-            if (!gevuld) {
-                // Every cell coloured: each line's numbers fill it, so line
-                // logic decides it at once.
-                for (int v = 0; v < N; ++v)
-                    if (beeld[static_cast<std::size_t>(v)] == VolLeeg) beeld[static_cast<std::size_t>(v)] = 1;
-            }
+            if (!gevuld) KleurAlles();
         }
+    }
+
+    // Every cell coloured: each line's numbers fill it, so line logic
+    // decides it at once.
+    void KleurAlles()
+    {
+        for (std::uint8_t& c : beeld)
+            if (c == VolLeeg) c = 1;
+        if (!ErgensTeVeelRuns()) return;
+        // Patches of several colours can give a full line more numbers than
+        // a puzzle may have: one colour throughout, and one cell of each
+        // other colour at the start.
+        std::fill(beeld.begin(), beeld.end(), std::uint8_t{1});
+        for (int k = 2; k <= K && k - 1 < N; ++k) beeld[static_cast<std::size_t>(k - 2)] = static_cast<std::uint8_t>(k);
     }
 };
 

@@ -35,15 +35,27 @@ private:
     std::uint64_t toestand_;
 };
 
+// The solver runs one generation may make, and the full solver's work in
+// them all (VolResultaat::werk), before it settles for the unique picture
+// nearest the difficulty asked. The work is counted, not timed, so that a
+// seed gives the same puzzle on every machine.
+inline constexpr int MaxGeneratorPogingen = 600;
+inline constexpr std::uint64_t GeneratorWerk = 4'000'000'000;
+
 struct GeneratorOpties {
     std::uint64_t zaad = 0;
     int breedte = 20;       // columns, 1..MaxLijnen
     int hoogte = 20;        // rows, 1..MaxLijnen
     int kleuren = 1;        // 1..3
     int moeilijkheid = 1;   // the full solver's scale, 1..4
+    // The full solver's work allowed in all for this puzzle (see
+    // GeneratorWerk); tests set a smaller one. Never less than what the last
+    // resort keeps back: 2 x (rows x (columns + 1)^2 + columns x (rows + 1)^2).
+    std::uint64_t werkGrens = GeneratorWerk;
     // Asked now and then; true stops the generator.
     std::function<bool()> stoppen;
-    // Told how far it is, 0..100 percent of the attempts it may make.
+    // Told how far it is, 0..100 percent of the work it may do, never less
+    // than it told before.
     std::function<void(int procent)> voortgang;
 };
 
@@ -62,11 +74,8 @@ struct Generatie {
     std::vector<std::uint8_t> cellen;
     int moeilijkheid = 0;  // the difficulty the full solver gives it
     int pogingen = 0;      // solver runs it took
+    std::uint64_t werk = 0;  // the full solver's work for it
 };
-
-// The solver runs one generation may make before it settles for the unique
-// picture nearest the difficulty asked.
-inline constexpr int MaxGeneratorPogingen = 600;
 
 // A seed nobody chose, from the machine's random device and the clock; below
 // a thousand million, so that it is short enough to pass on.

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <deque>
+#include <optional>
 #include <stdexcept>
 
+#include "model/Palet.h"
 #include "solver/VolLijn.h"
 
 namespace tr {
@@ -97,6 +100,8 @@ Kandidaat Overlap(const VolLijnGetallen& g, const std::vector<std::uint8_t>& cel
         c.getallen.van = a + 1;
         c.getallen.tot = b + 1;
         c.getallen.nodig = MinimaleLengte(g);
+        c.getallen.deelVan = van + 1;
+        c.getallen.deelTot = tot + 1;
         Neem(beste, std::move(c));
     }
     return beste;
@@ -213,6 +218,8 @@ Kandidaat Onbereikbaar(const VolLijnGetallen& g, const std::vector<std::uint8_t>
         c.getallen.anderNummer = b + 1 < k ? b + 1 : -1;
         c.getallen.van = laatsteEinde + 1;
         c.getallen.tot = eersteBegin + 1;
+        c.getallen.deelVan = laatsteEinde + 2;
+        c.getallen.deelTot = eersteBegin;
         Neem(beste, std::move(c));
     }
     return beste;
@@ -267,50 +274,106 @@ Tip LijnTipMet(VolLijnRekenaar& rekenaar, const VolLijnGetallen& g, const std::v
         tip.reden = reden;
         tip.vakken = std::move(kandidaat.vakken);
         tip.getallen = kandidaat.getallen;
+        tip.getallen.lengte = n;
         return tip;
     }
     tip.reden = TipReden::Algemeen;
     tip.vakken = std::move(alle);
+    tip.getallen.lengte = n;
     return tip;
 }
 
 // Line logic over the whole board, on masks of the contents each cell may
-// still hold, for trying out cells.
+// still hold, for trying out cells. It counts its work in cells of line
+// solves and never passes its limit; with a trace on, it notes which line
+// changed each cell last and which earlier lines each line read, so that a
+// dead end can be traced back to the cell tried.
 class Proever {
 public:
-    Proever(const VolPuzzel& p) : pz(p), B(p.breedte), H(p.hoogte)
+    // Propageer's outcomes besides a line's number.
+    static constexpr int Past = -1;    // every line still fits
+    static constexpr int AanGrens = -2;  // the limit of work was reached
+    static constexpr int Gestopt = -3;   // the caller stopped it
+
+    struct Stap {
+        int lijn = -1;         // -1: the cell tried out
+        int vakken = 0;        // the cells it changed
+        std::vector<int> voor;  // the steps whose cells it read
+    };
+
+    Proever(const VolPuzzel& p, const TipOpties& o) : pz(p), B(p.breedte), H(p.hoogte), opties(o)
     {
         inRij.assign(static_cast<std::size_t>(B + H), 0);
         buf.resize(static_cast<std::size_t>(std::max(B, H)));
     }
 
-    // -1 when every line still fits, else the first line without a placement.
+    std::uint64_t Werk() const { return werk; }
+
+    // Starts a trace with the cell x tried out as its first step.
+    void BeginSpoor(int x)
+    {
+        door.assign(static_cast<std::size_t>(B) * static_cast<std::size_t>(H), -1);
+        stappen.assign(1, Stap{});
+        door[static_cast<std::size_t>(x)] = 0;
+    }
+    void StopSpoor()
+    {
+        door.clear();
+        stappen.clear();
+    }
+
+    // A line's number when it has no placement left, else Past, AanGrens or Gestopt.
     int Propageer(std::vector<std::uint8_t>& m)
     {
         while (!rij.empty()) {
-            const int l = rij.back();
-            rij.pop_back();
-            inRij[static_cast<std::size_t>(l)] = 0;
+            const int l = rij.front();
             const bool isRij = l < H;
             const int n = isRij ? B : H;
+            if (werk + static_cast<std::uint64_t>(n) > opties.werkLimiet) return Leeg(AanGrens);
+            if (opties.stoppen && werk >= volgendeVraag) {
+                volgendeVraag = werk + VraagElk;
+                if (opties.stoppen(werk)) return Leeg(Gestopt);
+            }
+            werk += static_cast<std::uint64_t>(n);
+            rij.pop_front();
+            inRij[static_cast<std::size_t>(l)] = 0;
             const int eerste = isRij ? l * B : l - H;
             const int stap = isRij ? 1 : B;
             const VolLijnGetallen& g = isRij ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
             for (int i = 0; i < n; ++i) buf[static_cast<std::size_t>(i)] = m[static_cast<std::size_t>(eerste + i * stap)];
-            if (!rekenaar.Los(g.data(), static_cast<int>(g.size()), buf.data(), n)) {
-                for (int x : rij) inRij[static_cast<std::size_t>(x)] = 0;
-                rij.clear();
-                return l;
-            }
+            const bool past = rekenaar.Los(g.data(), static_cast<int>(g.size()), buf.data(), n);
+            if (!past || Veranderd(m, eerste, stap, n)) Noteer(l, eerste, stap, n, m);
+            if (!past) return Leeg(l);
             for (int i = 0; i < n; ++i) {
                 const auto v = static_cast<std::size_t>(eerste + i * stap);
                 if (buf[static_cast<std::size_t>(i)] == m[v]) continue;
                 m[v] = buf[static_cast<std::size_t>(i)];
+                if (!door.empty()) door[v] = static_cast<int>(stappen.size()) - 1;
                 Zet(isRij ? H + i : i);  // the crossing line
             }
         }
-        return -1;
+        return Past;
     }
+
+    // After a dead end in a trace: the lines that led to it, in the order
+    // they ran, without the cell tried and the line left without a way.
+    std::vector<TipStap> Keten() const
+    {
+        std::vector<TipStap> uit;
+        if (stappen.empty()) return uit;
+        std::vector<char> nodig(stappen.size(), 0);
+        nodig.back() = 1;
+        for (std::size_t s = stappen.size(); s-- > 0;)
+            if (nodig[s])
+                for (int v : stappen[s].voor) nodig[static_cast<std::size_t>(v)] = 1;
+        for (std::size_t s = 1; s + 1 < stappen.size(); ++s) {
+            if (!nodig[s]) continue;
+            const int l = stappen[s].lijn;
+            uit.push_back({l < H ? LijnSoort::Rijen : LijnSoort::Kolommen, l < H ? l : l - H, stappen[s].vakken});
+        }
+        return uit;
+    }
+
     void Zet(int l)
     {
         if (inRij[static_cast<std::size_t>(l)]) return;
@@ -319,7 +382,7 @@ public:
     }
     void ZetAlle()
     {
-        for (int l = B + H - 1; l >= 0; --l) Zet(l);
+        for (int l = 0; l < B + H; ++l) Zet(l);
     }
     void ZetVak(int v)
     {
@@ -328,12 +391,47 @@ public:
     }
 
 private:
+    // The caller is asked about every this many cells of work.
+    static constexpr std::uint64_t VraagElk = 1u << 14;
+
+    int Leeg(int uitkomst)
+    {
+        for (int x : rij) inRij[static_cast<std::size_t>(x)] = 0;
+        rij.clear();
+        return uitkomst;
+    }
+    bool Veranderd(const std::vector<std::uint8_t>& m, int eerste, int stap, int n) const
+    {
+        for (int i = 0; i < n; ++i)
+            if (buf[static_cast<std::size_t>(i)] != m[static_cast<std::size_t>(eerste + i * stap)]) return true;
+        return false;
+    }
+    // A step of the trace: the line, the cells it changes and the earlier
+    // steps whose cells it read.
+    void Noteer(int l, int eerste, int stap, int n, const std::vector<std::uint8_t>& m)
+    {
+        if (door.empty()) return;
+        Stap s;
+        s.lijn = l;
+        for (int i = 0; i < n; ++i) {
+            const auto v = static_cast<std::size_t>(eerste + i * stap);
+            if (buf[static_cast<std::size_t>(i)] != m[v]) ++s.vakken;
+            if (door[v] >= 0 && std::find(s.voor.begin(), s.voor.end(), door[v]) == s.voor.end()) s.voor.push_back(door[v]);
+        }
+        stappen.push_back(std::move(s));
+    }
+
     const VolPuzzel& pz;
     int B, H;
+    const TipOpties& opties;
     VolLijnRekenaar rekenaar;
     std::vector<std::uint8_t> buf;
-    std::vector<int> rij;
+    std::deque<int> rij;  // first in, first out: the lines nearest a cell tried out go first
     std::vector<char> inRij;
+    std::uint64_t werk = 0;
+    std::uint64_t volgendeVraag = 0;
+    std::vector<int> door;      // per cell: the step that changed it last, -1 none
+    std::vector<Stap> stappen;  // the trace
 };
 
 void ZetLijn(Tip& tip, int l, int H)
@@ -349,61 +447,93 @@ void ZetVak(Tip& tip, int x, int breedte)
     tip.vakKolom = x % breedte;
 }
 
+// A chain of at most this many lines is short enough to take at once;
+// longer ones are kept while a shorter one is looked for.
+constexpr std::size_t KorteKeten = 3;
+
 // No line alone decides a cell: try out the contents of undecided cells, each
 // followed by line logic over the board, until one content is left for a cell.
-Tip Proberen(const VolPuzzel& pz, const std::vector<std::uint8_t>& bord)
+Tip Proberen(const VolPuzzel& pz, const std::vector<std::uint8_t>& bord, const TipOpties& opties)
 {
     const int H = pz.hoogte, N = pz.breedte * pz.hoogte;
     Tip tip;
     tip.kleuren = pz.kleuren;
-    Proever proever(pz);
+    Proever proever(pz, opties);
     std::vector<std::uint8_t> begin(bord.size());
     for (std::size_t v = 0; v < bord.size(); ++v) begin[v] = Masker(bord[v], pz.kleuren);
-    auto vulLijn = [&](int l) {
-        ZetLijn(tip, l, H);
-        tip.lijnGetallen = l < H ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
+    auto vulLijn = [&](Tip& t, int l) {
+        ZetLijn(t, l, H);
+        t.lijnGetallen = l < H ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
+    };
+    // The limit or the caller ends the trying out: what was found by then.
+    std::optional<Tip> gevonden;
+    auto einde = [&](int uitkomst) {
+        Tip t = gevonden ? *gevonden : tip;
+        if (!gevonden) t.soort = uitkomst == Proever::Gestopt ? TipSoort::Gestopt : TipSoort::Grens;
+        t.werk = proever.Werk();
+        return t;
+    };
+    auto klaar = [&](Tip t) {
+        t.werk = proever.Werk();
+        return t;
     };
 
     std::vector<std::uint8_t> vast = begin;
     proever.ZetAlle();
-    if (const int l = proever.Propageer(vast); l >= 0) {
+    if (const int l = proever.Propageer(vast); l != Proever::Past) {
+        if (l < 0) return einde(l);
         tip.soort = TipSoort::Tegenspraak;
-        vulLijn(l);
-        return tip;
+        vulLijn(tip, l);
+        return klaar(tip);
     }
     // Lines together decide cells that none decides alone: a wrong content of
-    // such a cell runs into a line without a placement from the board as it is.
+    // such a cell runs into a line without a placement from the board as it
+    // is. The shortest chain found wins; a short one at once.
     for (int x = 0; x < N; ++x) {
         const auto X = static_cast<std::size_t>(x);
         if (!Onbekend(bord[X]) || !Enkel(vast[X])) continue;
         for (std::uint8_t rest = static_cast<std::uint8_t>(begin[X] & ~vast[X]); rest; rest = static_cast<std::uint8_t>(rest & (rest - 1))) {
             std::vector<std::uint8_t> m = begin;
             m[X] = static_cast<std::uint8_t>(rest & -rest);
-            proever.ZetAlle();
-            if (const int l = proever.Propageer(m); l >= 0) {
-                tip.soort = TipSoort::MeerdereLijnen;
-                ZetVak(tip, x, pz.breedte);
-                tip.waarde = InhoudVan(vast[X]);
-                tip.proefWaarde = InhoudVan(m[X]);
-                vulLijn(l);
-                return tip;
-            }
+            proever.BeginSpoor(x);
+            // The cell's own lines first. With one colour the board as it
+            // is gives no line anything to do, so they are all it needs.
+            proever.ZetVak(x);
+            if (pz.kleuren > 1) proever.ZetAlle();
+            const int l = proever.Propageer(m);
+            if (l == Proever::AanGrens || l == Proever::Gestopt) return einde(l);
+            if (l < 0) continue;
+            Tip t = tip;
+            t.soort = TipSoort::MeerdereLijnen;
+            ZetVak(t, x, pz.breedte);
+            t.waarde = InhoudVan(vast[X]);
+            t.proefWaarde = InhoudVan(m[X]);
+            t.keten = proever.Keten();
+            vulLijn(t, l);
+            if (!gevonden || t.keten.size() < gevonden->keten.size()) gevonden = std::move(t);
+            if (gevonden->keten.size() <= KorteKeten) return klaar(*gevonden);
         }
     }
+    if (gevonden) return klaar(*gevonden);
     for (int x = 0; x < N; ++x) {
         const auto X = static_cast<std::size_t>(x);
         if (Enkel(vast[X])) continue;
         std::uint8_t geschrapt = 0;
         int eersteLijn = -1;
+        std::vector<TipStap> keten;
         for (std::uint8_t rest = vast[X]; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1))) {
             const auto bit = static_cast<std::uint8_t>(rest & -rest);
             std::vector<std::uint8_t> m = vast;
             m[X] = bit;
+            proever.BeginSpoor(x);
             proever.ZetVak(x);
-            if (const int l = proever.Propageer(m); l >= 0) {
+            const int l = proever.Propageer(m);
+            if (l == Proever::AanGrens || l == Proever::Gestopt) return einde(l);
+            if (l >= 0) {
                 if (geschrapt == 0) {
                     eersteLijn = l;
                     tip.proefWaarde = InhoudVan(bit);
+                    keten = proever.Keten();
                 }
                 geschrapt = static_cast<std::uint8_t>(geschrapt | bit);
             }
@@ -414,12 +544,13 @@ Tip Proberen(const VolPuzzel& pz, const std::vector<std::uint8_t>& bord)
         if (over != 0) {
             ZetVak(tip, x, pz.breedte);
             tip.waarde = InhoudVan(over);
+            tip.keten = std::move(keten);
         }
-        vulLijn(eersteLijn);
-        return tip;
+        vulLijn(tip, eersteLijn);
+        return klaar(tip);
     }
     tip.soort = TipSoort::Zoeken;
-    return tip;
+    return klaar(tip);
 }
 
 // Lower is better: the simplest reason, then the most cells, then rows
@@ -448,7 +579,8 @@ std::vector<TipVak> RegelVakken(TipReden reden, const VolLijnGetallen& getallen,
     return Regel(reden, getallen, cellen, rekenaar).vakken;
 }
 
-Tip ZoekTip(const VolPuzzel& puzzel, const std::vector<std::uint8_t>& bord, const std::vector<std::uint8_t>& oplossing)
+Tip ZoekTip(const VolPuzzel& puzzel, const std::vector<std::uint8_t>& bord, const std::vector<std::uint8_t>& oplossing,
+            const TipOpties& opties)
 {
     const int B = puzzel.breedte, H = puzzel.hoogte;
     const auto N = static_cast<std::size_t>(B) * static_cast<std::size_t>(std::max(H, 0));
@@ -492,7 +624,7 @@ Tip ZoekTip(const VolPuzzel& puzzel, const std::vector<std::uint8_t>& bord, cons
     }
     if (besteLijn >= 0) return beste;
     if (std::none_of(bord.begin(), bord.end(), Onbekend)) return tip;  // Opgelost
-    return Proberen(puzzel, bord);
+    return Proberen(puzzel, bord, opties);
 }
 
 std::vector<std::uint8_t> TipBord(const Puzzel& p)
@@ -517,6 +649,15 @@ std::vector<std::uint8_t> TipOplossing(const Puzzel& p)
     return uit;
 }
 
+TipKleuren TipKleurenVan(const Puzzel& p)
+{
+    TipKleuren uit;
+    const std::uint8_t palet[] = {p.KleurA, p.KleurB, p.KleurC};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (const auto positie = PuzzelKleurNaarPositie(palet[i])) uit.positie[i] = *positie;
+    return uit;
+}
+
 namespace {
 
 // The texts of the hint (ids in both language files).
@@ -536,7 +677,6 @@ enum : int {
     TekstTegenspraak = 5412,
     TekstFoutEen = 5413,
     TekstFoutMeer = 5414,
-    TekstMeerdereLijnen = 5415,
     TekstZoeken = 5416,
     TekstOpgelost = 5417,
     TekstVak = 5430,
@@ -547,7 +687,24 @@ enum : int {
     TekstGekleurd = 5435,
     TekstKleurA = 5436,  // 5437, 5438: colours B and C
     TekstGeen = 5439,
+    TekstKleurNaam = 3050,       // the thirty colours' names, by list position
+    TekstKleurVoorGetal = 5570,  // the same, as they stand before a number (5570..5599)
+    TekstVultRuimte = 5600,
+    TekstVultLijn = 5601,
+    TekstVullenRuimte = 5602,
+    TekstAndereBekend = 5603,
+    TekstRijVanBoven = 5604,  // 5605 a column, 5606 and 5607 the same in lower case
+    TekstProberen = 5415,
+    TekstKetenStap = 5608,
+    TekstKetenMeer = 5609,
+    TekstKetenEindeMeteen = 5610,
+    TekstKetenEinde = 5611,
+    TekstGrens = 5612,
 };
+
+// The chain names at most this many lines before the one left without a
+// way; of a longer one it names one less and counts the rest.
+constexpr std::size_t KetenInZin = 4;
 
 // The text with %1, %2, ... filled in.
 std::string Vul(const std::string& sjabloon, const std::vector<std::string>& waarden)
@@ -567,71 +724,147 @@ std::string Vul(const std::string& sjabloon, const std::vector<std::string>& waa
 
 std::string Tal(int n) { return std::to_string(n); }
 
-// A number as the clues show it; with colours, its letter first.
-std::string GetalNaam(const Tip& tip, const VolGetal& g)
+std::string Klein(std::string s)
 {
-    std::string uit;
-    if (tip.kleuren > 1) uit += static_cast<char>('A' + g.kleur - 1);
-    return uit + Tal(g.lengte);
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    return s;
 }
 
-std::string GetallenNaam(const Teksten& t, const Tip& tip)
-{
-    if (tip.lijnGetallen.empty()) return t.Geef(TekstGeen);
-    std::string uit;
-    for (const VolGetal& g : tip.lijnGetallen) {
-        if (!uit.empty()) uit += ' ';
-        uit += GetalNaam(tip, g);
+// How the sentences speak of colours, lines and cells.
+struct Zinnen {
+    const Teksten& t;
+    const Tip& tip;
+    const TipKleuren& kleuren;
+
+    int Positie(int kleur) const
+    {
+        return kleur >= 1 && kleur <= 3 ? kleuren.positie[static_cast<std::size_t>(kleur - 1)] : -1;
     }
-    return uit;
-}
+    // A number as a player calls it: "4", with colours "orange 4".
+    std::string Getal(const VolGetal& g) const
+    {
+        if (tip.kleuren <= 1) return Tal(g.lengte);
+        const int positie = Positie(g.kleur);
+        if (positie < 0) return static_cast<char>('A' + g.kleur - 1) + Tal(g.lengte);
+        return t.Geef(TekstKleurVoorGetal + positie) + " " + Tal(g.lengte);
+    }
+    std::string Getallen() const
+    {
+        if (tip.lijnGetallen.empty()) return t.Geef(TekstGeen);
+        std::string uit;
+        for (const VolGetal& g : tip.lijnGetallen) {
+            if (!uit.empty()) uit += tip.kleuren > 1 ? ", " : " ";
+            uit += Getal(g);
+        }
+        return uit;
+    }
+    std::string Inhoud(std::uint8_t inhoud) const
+    {
+        if (inhoud == VolLeeg) return t.Geef(TekstLeeg);
+        if (tip.kleuren == 1) return t.Geef(TekstGekleurd);
+        const int positie = Positie(inhoud);
+        return positie < 0 ? t.Geef(TekstKleurA + inhoud - 1) : Klein(t.Geef(TekstKleurNaam + positie));
+    }
+    // "Row 7 from the top", "column 3 from the left".
+    std::string Lijn(LijnSoort soort, int lijn, bool klein = false) const
+    {
+        return Vul(t.Geef(TekstRijVanBoven + (soort == LijnSoort::Kolommen ? 1 : 0) + (klein ? 2 : 0)), {Tal(lijn + 1)});
+    }
+    std::string Vakken(int van, int tot) const
+    {
+        return van == tot ? Vul(t.Geef(TekstVak), {Tal(van)}) : Vul(t.Geef(TekstVakken), {Tal(van), Tal(tot)});
+    }
+    std::string Aantal(std::size_t n) const
+    {
+        return n == 1 ? t.Geef(TekstEenVak) : Vul(t.Geef(TekstAantalVakken), {Tal(static_cast<int>(n))});
+    }
+};
 
-std::string VakkenNaam(const Teksten& t, int van, int tot)
-{
-    return van == tot ? Vul(t.Geef(TekstVak), {Tal(van)}) : Vul(t.Geef(TekstVakken), {Tal(van), Tal(tot)});
-}
+// The stretch the reason covers, and whether some of it was on the board
+// already, so that the marked cells are only part of it.
+struct Bedekt {
+    std::string naam;
+    bool deels = false;
+};
 
-std::string AantalNaam(const Teksten& t, std::size_t n)
+Bedekt BedektDeel(const Zinnen& z, const Tip& tip)
 {
-    return n == 1 ? t.Geef(TekstEenVak) : Vul(t.Geef(TekstAantalVakken), {Tal(static_cast<int>(n))});
-}
-
-std::string InhoudNaam(const Teksten& t, const Tip& tip, std::uint8_t inhoud)
-{
-    if (inhoud == VolLeeg) return t.Geef(TekstLeeg);
-    return tip.kleuren == 1 ? t.Geef(TekstGekleurd) : t.Geef(TekstKleurA + inhoud - 1);
-}
-
-std::string LijnUitleg(const Teksten& t, const Tip& tip)
-{
-    const std::string lijn = TipLijnNaam(t, tip.lijnSoort, tip.lijn);
     const TipGetallen& g = tip.getallen;
-    const std::string getal = GetalNaam(tip, g.getal);
-    const std::string bedekt = tip.vakken.empty() ? std::string() : VakkenNaam(t, tip.vakken.front().plek + 1, tip.vakken.back().plek + 1);
-    const std::string ruimte = Tal(g.tot - g.van + 1);
+    if (g.deelVan >= 1 && g.deelTot >= g.deelVan)
+        return {z.Vakken(g.deelVan, g.deelTot), tip.vakken.size() < static_cast<std::size_t>(g.deelTot - g.deelVan + 1)};
+    if (tip.vakken.empty()) return {};
+    return {z.Vakken(tip.vakken.front().plek + 1, tip.vakken.back().plek + 1), false};
+}
+
+// The overlap of the numbers: a number (or all of them) that fills its
+// room says so; otherwise the room, what they need and what is always covered.
+std::string OverlapUitleg(const Zinnen& z, const Tip& tip, const std::string& lijn, const std::string& bedekt)
+{
+    const Teksten& t = z.t;
+    const TipGetallen& g = tip.getallen;
+    const std::string getal = z.Getal(g.getal);
+    const int ruimte = g.tot - g.van + 1;
+    if (tip.reden == TipReden::KleurenZonderRuimte)
+        return Vul(t.Geef(TekstKleurenZonderRuimte), {lijn, z.Getallen(), Tal(g.nodig), Tal(ruimte), Tal(g.van), Tal(g.tot), getal, bedekt});
+    if (tip.lijnGetallen.size() == 1) {
+        if (g.getal.lengte == ruimte && ruimte == g.lengte) return Vul(t.Geef(TekstVultLijn), {lijn, getal, Tal(ruimte)});
+        if (g.getal.lengte == ruimte) return Vul(t.Geef(TekstVultRuimte), {lijn, getal, Tal(ruimte), Tal(g.van), Tal(g.tot)});
+        return Vul(t.Geef(TekstOverlapEen), {lijn, getal, Tal(ruimte), Tal(g.van), Tal(g.tot), bedekt});
+    }
+    if (g.nodig == ruimte)
+        return Vul(t.Geef(TekstVullenRuimte), {lijn, z.Getallen(), Tal(ruimte), Tal(g.van), Tal(g.tot), getal, bedekt});
+    return Vul(t.Geef(TekstOverlapMeer), {lijn, z.Getallen(), Tal(g.nodig), Tal(ruimte), Tal(g.van), Tal(g.tot), getal, bedekt});
+}
+
+std::string LijnUitleg(const Zinnen& z, const Tip& tip)
+{
+    const Teksten& t = z.t;
+    const std::string lijn = z.Lijn(tip.lijnSoort, tip.lijn);
+    const TipGetallen& g = tip.getallen;
+    const std::string getal = z.Getal(g.getal);
+    const Bedekt bedekt = BedektDeel(z, tip);
+    std::string zin;
     switch (tip.reden) {
     case TipReden::Overlap:
-        if (tip.lijnGetallen.size() == 1) return Vul(t.Geef(TekstOverlapEen), {lijn, getal, ruimte, Tal(g.van), Tal(g.tot), bedekt});
-        return Vul(t.Geef(TekstOverlapMeer), {lijn, GetallenNaam(t, tip), Tal(g.nodig), ruimte, Tal(g.van), Tal(g.tot), getal, bedekt});
-    case TipReden::KleurenZonderRuimte:
-        return Vul(t.Geef(TekstKleurenZonderRuimte), {lijn, GetallenNaam(t, tip), Tal(g.nodig), ruimte, Tal(g.van), Tal(g.tot), getal, bedekt});
+    case TipReden::KleurenZonderRuimte: zin = OverlapUitleg(z, tip, lijn, bedekt.naam); break;
     case TipReden::Afgesloten: {
-        const std::string run = VakkenNaam(t, g.van, g.tot);
+        const std::string run = z.Vakken(g.van, g.tot);
         if (g.langste) return Vul(t.Geef(TekstAfgeslotenLangste), {lijn, run, getal});
         const bool eerste = g.getalNummer == 0 && !tip.vakken.empty() && tip.vakken.front().plek + 1 > g.tot;
         return Vul(t.Geef(eerste ? TekstAfgeslotenEerste : TekstAfgeslotenLaatste), {lijn, getal, run});
     }
-    case TipReden::TeKleineRuimte:
-        return Vul(t.Geef(TekstTeKleineRuimte), {lijn, VakkenNaam(t, g.van, g.tot), getal});
+    case TipReden::TeKleineRuimte: return Vul(t.Geef(TekstTeKleineRuimte), {lijn, z.Vakken(g.van, g.tot), getal});
     case TipReden::Onbereikbaar:
         if (tip.lijnGetallen.empty()) return Vul(t.Geef(TekstGeenGetallen), {lijn});
-        if (g.getalNummer < 0) return Vul(t.Geef(TekstOnbereikbaarVoor), {lijn, bedekt, GetalNaam(tip, g.ander), Tal(g.tot)});
-        if (g.anderNummer < 0) return Vul(t.Geef(TekstOnbereikbaarNa), {lijn, bedekt, getal, Tal(g.van)});
-        return Vul(t.Geef(TekstOnbereikbaarTussen), {lijn, bedekt, getal, Tal(g.van), GetalNaam(tip, g.ander), Tal(g.tot)});
-    case TipReden::Algemeen:
+        if (g.getalNummer < 0) zin = Vul(t.Geef(TekstOnbereikbaarVoor), {lijn, bedekt.naam, z.Getal(g.ander), Tal(g.tot)});
+        else if (g.anderNummer < 0) zin = Vul(t.Geef(TekstOnbereikbaarNa), {lijn, bedekt.naam, getal, Tal(g.van)});
+        else zin = Vul(t.Geef(TekstOnbereikbaarTussen), {lijn, bedekt.naam, getal, Tal(g.van), z.Getal(g.ander), Tal(g.tot)});
         break;
+    case TipReden::Algemeen:
+        return Vul(t.Geef(TekstAlgemeen), {lijn, z.Getallen(), z.Aantal(tip.vakken.size())});
     }
-    return Vul(t.Geef(TekstAlgemeen), {lijn, GetallenNaam(t, tip), AantalNaam(t, tip.vakken.size())});
+    if (bedekt.deels) zin += " " + t.Geef(TekstAndereBekend);
+    return zin;
+}
+
+// The cell tried out, the lines that then decide cells one after the other,
+// and the line left with no way to place its numbers.
+std::string ProbeerUitleg(const Zinnen& z, const Tip& tip)
+{
+    const Teksten& t = z.t;
+    std::vector<std::string> delen;
+    const std::size_t n = tip.keten.size();
+    const std::size_t genoemd = n <= KetenInZin ? n : KetenInZin - 1;
+    for (std::size_t i = 0; i < genoemd; ++i)
+        delen.push_back(Vul(t.Geef(TekstKetenStap),
+                            {z.Lijn(tip.keten[i].lijnSoort, tip.keten[i].lijn, true), z.Aantal(static_cast<std::size_t>(tip.keten[i].vakken))}));
+    if (genoemd < n) delen.push_back(Vul(t.Geef(TekstKetenMeer), {Tal(static_cast<int>(n - genoemd))}));
+    const std::string laatste = z.Lijn(tip.lijnSoort, tip.lijn, true);
+    delen.push_back(Vul(t.Geef(delen.empty() ? TekstKetenEindeMeteen : TekstKetenEinde), {laatste}));
+    std::string keten;
+    for (const std::string& d : delen) keten += (keten.empty() ? "" : ", ") + d;
+    return Vul(t.Geef(TekstProberen), {z.Lijn(LijnSoort::Rijen, tip.vakRij, true), z.Lijn(LijnSoort::Kolommen, tip.vakKolom, true),
+                                       z.Inhoud(tip.proefWaarde), keten, z.Inhoud(tip.waarde)});
 }
 
 }  // namespace
@@ -643,20 +876,19 @@ std::string TipLijnNaam(const Teksten& teksten, LijnSoort soort, int lijn, bool 
     return teksten.Geef(id) + " " + Tal(lijn + 1);
 }
 
-std::string TipUitleg(const Teksten& t, const Tip& tip)
+std::string TipUitleg(const Teksten& t, const Tip& tip, const TipKleuren& kleuren)
 {
+    const Zinnen z{t, tip, kleuren};
     switch (tip.soort) {
     case TipSoort::Opgelost: return t.Geef(TekstOpgelost);
     case TipSoort::FoutOpBord:
         return tip.fouten.size() == 1 ? t.Geef(TekstFoutEen) : Vul(t.Geef(TekstFoutMeer), {Tal(static_cast<int>(tip.fouten.size()))});
-    case TipSoort::Tegenspraak:
-        return Vul(t.Geef(TekstTegenspraak), {TipLijnNaam(t, tip.lijnSoort, tip.lijn), GetallenNaam(t, tip)});
-    case TipSoort::Lijn: return LijnUitleg(t, tip);
-    case TipSoort::MeerdereLijnen: {
-        return Vul(t.Geef(TekstMeerdereLijnen), {Tal(tip.vakRij + 1), Tal(tip.vakKolom + 1), InhoudNaam(t, tip, tip.proefWaarde),
-                                                 TipLijnNaam(t, tip.lijnSoort, tip.lijn, true), InhoudNaam(t, tip, tip.waarde)});
-    }
+    case TipSoort::Tegenspraak: return Vul(t.Geef(TekstTegenspraak), {z.Lijn(tip.lijnSoort, tip.lijn, true), z.Getallen()});
+    case TipSoort::Lijn: return LijnUitleg(z, tip);
+    case TipSoort::MeerdereLijnen: return ProbeerUitleg(z, tip);
     case TipSoort::Zoeken: return t.Geef(TekstZoeken);
+    case TipSoort::Grens: return t.Geef(TekstGrens);
+    case TipSoort::Gestopt: break;
     }
     return {};
 }

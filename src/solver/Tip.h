@@ -2,9 +2,13 @@
 // A hint that says why: from the board as it stands, one line whose own
 // logic decides cells that are not on the board yet, with the simplest
 // reason that decides them and the numbers that reason needs; or, when no
-// single line decides anything, one cell that trying it out decides.
+// single line decides anything, one cell that trying it out decides, with
+// the chain of lines that leads from it to a line without a placement.
+// Trying out is bounded by a count of work and can be stopped.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,8 @@ enum class TipSoort {
     Lijn,            // one line decides cells
     MeerdereLijnen,  // no line alone decides anything; trying out one cell does
     Zoeken,          // neither: the puzzle needs search from here
+    Grens,           // trying out reached its limit of work before it decided a cell
+    Gestopt,         // the caller stopped the trying out
 };
 
 // From the simplest to the most general.
@@ -53,6 +59,18 @@ struct TipGetallen {
                             // the first start of ander (0 and length + 1 at the line's ends)
     int nodig = 0;          // Overlap: the cells the numbers need at least
     bool langste = false;   // Afgesloten: the run is as long as the longest number of its colour
+    int deelVan = 0;        // Overlap, Onbereikbaar: the whole stretch the reason covers, known
+    int deelTot = 0;        // cells included (0: none)
+    int lengte = 0;         // the line's length
+};
+
+// One line in the chain of a cell tried out: it decides (narrows) this many
+// cells once the lines before it have.
+struct TipStap {
+    LijnSoort lijnSoort = LijnSoort::Geen;
+    int lijn = -1;  // from 0
+    int vakken = 0;
+    bool operator==(const TipStap&) const = default;
 };
 
 struct Tip {
@@ -72,15 +90,38 @@ struct Tip {
     int vakRij = -1, vakKolom = -1;  // of vak, from 0
     std::uint8_t waarde = 0;
     std::uint8_t proefWaarde = 0;
+    // MeerdereLijnen: the lines that, one after the other, decide the cells
+    // that leave lijn without a placement once the cell is tried out.
+    std::vector<TipStap> keten;
     std::vector<int> fouten;  // FoutOpBord: the wrong cells, row-major
+    std::uint64_t werk = 0;   // the work trying out took, in cells of line solves
+};
+
+// How much trying out may do: a count of work, the same on every machine,
+// in cells of the line solves it runs. On the largest boards it is a few
+// tenths of a second.
+inline constexpr std::uint64_t TipWerkLimiet = 4'000'000;
+
+struct TipOpties {
+    std::uint64_t werkLimiet = TipWerkLimiet;
+    // Asked now and then while trying out, with the work done so far; true
+    // stops it (TipSoort::Gestopt).
+    std::function<bool(std::uint64_t werk)> stoppen;
+};
+
+// The list positions of the puzzle's colours A, B and C (-1: not known), by
+// which the sentences name them.
+struct TipKleuren {
+    std::array<int, 3> positie{-1, -1, -1};
 };
 
 // The board is row-major: VolOnbeslist unknown, 0 a dot (known empty), 1..3 a
 // colour. The solution, when given, is row-major 0..3; a board with cells that
 // disagree with it is never reasoned from. Throws std::invalid_argument when
 // the board or solution does not fit the puzzle's size.
+// Trying out runs within opties.werkLimiet: at the limit the hint is Grens.
 Tip ZoekTip(const VolPuzzel& puzzel, const std::vector<std::uint8_t>& bord,
-            const std::vector<std::uint8_t>& oplossing = {});
+            const std::vector<std::uint8_t>& oplossing = {}, const TipOpties& opties = {});
 
 // The hint of one line alone (cellen: the line's board contents as above):
 // soort Lijn with the reason and cells, Tegenspraak, or Opgelost when the line
@@ -96,10 +137,13 @@ std::vector<TipVak> RegelVakken(TipReden reden, const VolLijnGetallen& getallen,
 // picture (empty when it has none).
 std::vector<std::uint8_t> TipBord(const Puzzel& p);
 std::vector<std::uint8_t> TipOplossing(const Puzzel& p);
+TipKleuren TipKleurenVan(const Puzzel& p);
 
 // The line's name, 1-based: "Row 7", "Column 3" (klein: "row 7").
 std::string TipLijnNaam(const Teksten& teksten, LijnSoort soort, int lijn, bool klein = false);
-// The hint in one or two sentences.
-std::string TipUitleg(const Teksten& teksten, const Tip& tip);
+// The hint in one or two sentences. Colours go by their names when kleuren
+// knows them, else by their letters; lines by their place from the top or
+// from the left.
+std::string TipUitleg(const Teksten& teksten, const Tip& tip, const TipKleuren& kleuren = {});
 
 }  // namespace tr

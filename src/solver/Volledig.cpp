@@ -55,7 +55,9 @@ public:
         bool dood = !Propageer(&r.passen);
         r.lijnen = lijnen;
         int moeilijkheid = 0;
-        if (dood || open == 0) {
+        if (gestopt) {
+            // Stopped in the first line logic: nothing is known yet.
+        } else if (dood || open == 0) {
             moeilijkheid = r.passen <= MaxLichtePassen ? 1 : 2;
         } else if (opties.proberen) {
             dood = !Probeer();
@@ -94,6 +96,8 @@ public:
         r.diepte = maxDiepte;
         r.proeven = proeven;
         r.lijnen = lijnen;
+        r.werk = werk;
+        r.werkOp = werkOp;
         r.tijdMs = std::chrono::duration<double, std::milli>(Klok::now() - begin).count();
         return r;
     }
@@ -134,9 +138,10 @@ private:
 
     std::vector<std::uint8_t> wortel;
     std::vector<std::vector<std::uint8_t>> oplossingen;
-    std::uint64_t knopen = 0, proeven = 0, lijnen = 0;
+    std::uint64_t knopen = 0, proeven = 0, lijnen = 0, werk = 0;
     int maxDiepte = 0;
     bool gestopt = false;
+    bool werkOp = false;
     unsigned vragen = 0;
     Klok::time_point begin;
 
@@ -181,11 +186,19 @@ private:
     }
 
     // Line logic until no line changes; false on a contradiction (the queue
-    // is then empty again). Counts the passes when asked.
+    // is then empty again). Counts the passes when asked. A run that must
+    // stop leaves off with the queue emptied and returns true: what it
+    // narrowed so far holds, but no contradiction has been shown.
     bool Propageer(int* passen = nullptr)
     {
         std::size_t inPas = 0;
         while (kop != staart) {
+            werkOp = werkOp || BijDeGrens(rij[kop]);
+            if (werkOp || ((lijnen & 255u) == 255u && Gevraagd())) {
+                gestopt = true;
+                LeegRij();
+                return true;
+            }
             if (inPas == 0) {
                 inPas = staart >= kop ? staart - kop : staart + rij.size() - kop;
                 if (passen) ++*passen;
@@ -217,6 +230,7 @@ private:
     bool LosLijn(int l)
     {
         ++lijnen;
+        werk += WerkVan(l);
         const bool isRij = l < H;
         const int n = isRij ? B : H;
         const int eerste = isRij ? l * B : l - H;
@@ -250,14 +264,32 @@ private:
         return true;
     }
 
+    std::uint64_t WerkVan(int l) const
+    {
+        const bool isRij = l < H;
+        const auto& g = isRij ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
+        return static_cast<std::uint64_t>((isRij ? B : H) + 1) * (g.size() + 1);
+    }
+
+    // Whether solving line l would take the work past its limit. Only line
+    // logic works, and every probe and branch starts with it, so this is the
+    // one place the limit is looked at.
+    bool BijDeGrens(int l) const { return opties.werkLimiet != 0 && werk + WerkVan(l) > opties.werkLimiet; }
+
+    // The time limit and the caller; the caller hears how far the run is.
+    bool Gevraagd()
+    {
+        if (opties.voortgang) opties.voortgang(werk);
+        if (opties.tijdslimiet.count() > 0 && Klok::now() - begin >= opties.tijdslimiet) return true;
+        return opties.stoppen && opties.stoppen();
+    }
+
     bool MoetStoppen()
     {
         if (gestopt) return true;
         if (opties.knoopLimiet != 0 && knopen >= opties.knoopLimiet) return gestopt = true;
         if ((++vragen & 15u) != 0) return false;
-        if (opties.tijdslimiet.count() > 0 && Klok::now() - begin >= opties.tijdslimiet) return gestopt = true;
-        if (opties.stoppen && opties.stoppen()) return gestopt = true;
-        return false;
+        return gestopt = Gevraagd();
     }
 
     // Probes undecided cells until none gives anything more: every content of
@@ -328,6 +360,12 @@ private:
             const int openVoor = open;
             Zet(x, bit);
             const bool goed = Propageer();
+            if (gestopt) {
+                // Half a probe tells nothing: the board as it was.
+                Herstel(merk);
+                recentBeslist.resize(recent);
+                return 0;
+            }
             if (goed) {
                 ++over;
                 beslist += static_cast<std::uint32_t>(openVoor - open);

@@ -40,15 +40,21 @@ enum class VolUitkomst {
     Geen,      // the clues contradict each other
     Uniek,     // exactly one solution, proven
     Meerdere,  // two different solutions found
-    Gestopt,   // time or node limit reached, or stopped by the caller
+    Gestopt,   // a time, node or line limit reached, or stopped by the caller
 };
 
 struct VolOpties {
     // 0: no limit.
     std::chrono::milliseconds tijdslimiet{0};
     std::uint64_t knoopLimiet = 0;
+    // The work it may do (VolResultaat::werk never passes it); 0: no limit.
+    // Work counted rather than time, so that a run cut short by it stops at
+    // the same place on every machine.
+    std::uint64_t werkLimiet = 0;
     // Asked now and then; true stops the run.
     std::function<bool()> stoppen;
+    // Told the work done so far whenever stoppen is asked.
+    std::function<void(std::uint64_t werk)> voortgang;
     // Probing after line logic stalls; without it the search branches at once.
     bool proberen = true;
 };
@@ -70,6 +76,11 @@ struct VolResultaat {
     int diepte = 0;              // deepest branch
     std::uint64_t proeven = 0;   // probes made
     std::uint64_t lijnen = 0;    // lines solved
+    // The work: of each line solved, (cells + 1) x (numbers + 1), the size
+    // of the line logic's tables, which its time follows.
+    std::uint64_t werk = 0;
+    // Gestopt because the next line would have taken the work past werkLimiet.
+    bool werkOp = false;
     double tijdMs = 0;
 };
 

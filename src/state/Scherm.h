@@ -4,7 +4,8 @@
 // (tests/support/NepScherm.h). Each routine takes only the role it needs:
 // messages (text/BerichtScherm.h), command states and the colour tool bar
 // (board/CommandoScherm.h), the board surface (board/BordScherm.h), what the
-// editing rules ask beyond those (editing/BordContext.h), and the roles below.
+// editing rules ask beyond those (editing/BordContext.h), the hint's panel
+// (state/TipScherm.h), and the roles below.
 
 #include <array>
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "model/Beeld.h"
 #include "editing/BordContext.h"
 #include "state/EigenschappenScherm.h"
+#include "state/TipScherm.h"
 #include "state/WillekeurigScherm.h"
 #include "text/BerichtScherm.h"
 
@@ -132,6 +134,7 @@ class Scherm : public BerichtScherm,
                public GebeurtenisScherm,
                public EigenschappenScherm,
                public WillekeurigScherm,
+               public TipScherm,
                public VensterScherm {
 public:
     // The preview and the editing rules ask for the same repaint.

@@ -63,6 +63,8 @@ public:
     void ToonHelp(int) override {}
     void Afdrukken() override {}
     void Afsluiten() override {}
+    void ToonTip(const TipPaneel&) override {}
+    void SluitTip() override {}
 
 private:
     StilDoek doek_;

@@ -36,6 +36,9 @@ struct Toepassing {
     // The XML parser the foreign puzzle files need (files/QtXml), handed in
     // by the window; null: XML puzzles are refused with their message.
     XmlLezing (*xml)(std::string_view) = nullptr;
+    // The puzzle's file as it was when last read or written here
+    // (files/BestandStempel), so that a save notices another writer.
+    std::string stempelPad, stempel;
 };
 
 // The routines below as the commands call them, on the application's own state.

@@ -79,17 +79,21 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtRecentWeg, V(Fout, Set::Ok, Alle, {I(5010)})},
         {BerichtGeenFouten, V(Mededeling, Set::Ok, Alle, {I(5011)})},
         // The information text in three blocks; T1 the settings file, T2 the
-        // folder of the texts and help.
+        // folder of the texts and help, T3 where the open puzzle came from
+        // (empty, or a block of its own starting with a blank line).
         {BerichtInformatie,
          V(Mededeling, Set::Ok, Alle,
            {I(5012), NL, I(5013), L(Versie), NL, NL, I(5014), NL, I(5015), NL, NL, I(5016), NL, I(5017), NL, NL,
-            I(5067), T1, NL, I(5068), T2, NL, NL, I(5018)})},
+            I(5067), T1, NL, I(5068), T2, T3, NL, NL, I(5018)})},
         {BerichtBestandOntbreekt, V(Fout, Set::OkHelp, 218, {T1, NL, I(5019)})},  // T1 the missing file
         {BerichtEerstOpslaan, V(Opslaan, Set::JaNeeAnnuleer, Alle, {I(5020)})},
+        {BerichtNogNietEigen, V(Opslaan, Set::JaNeeAnnuleer, Alle, {I(5621)})},
+        {BerichtBestandVeranderd, V(Vraag, Set::JaNee, Alle, {T1, NL, I(5622)})},  // T1 the file
         {BerichtDoorgaan, V(Vraag, Set::JaNee, Alle, {I(5021)})},
         {BerichtVoortgang, NietModaal(Oplossen, Set::Annuleer, Alle, {I(5009), L(" 1")})},
         {BerichtOpgelost, V(Mededeling, Set::Ok, Alle, {I(5101)})},
         {BerichtNietOpgelost, V(Mededeling, Set::Ok, Alle, {I(5102)})},
+        {BerichtOpgelostAnders, V(Mededeling, Set::Ok, Alle, {I(5101), NL, I(5620)})},
         {BerichtVoorbeeldOpslaan, V(Vraag, Set::JaNee, Alle, {I(5022), NL, T1, L("?")})},  // T1 the example's file name
         {BerichtRegelFout, V(Fout, Set::Ok, Alle, {I(5023), T1, I(5024), T2, I(5025)})},
         // No colour in a design; checking typed numbers shows it as a save question.
@@ -126,6 +130,7 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtInterneFout, V(Fout, Set::Ok, Alle, {I(5050), NL, T1})},  // T1 what failed
         // T1 the file, T2 why it could not be saved
         {BerichtNietOpgeslagen, V(Fout, Set::Ok, Alle, {I(5060), T1, L(": "), T2, NL, I(5061)})},
+        {BerichtNietGeschreven, V(Fout, Set::Ok, Alle, {I(5060), T1, L(": "), T2, NL, I(5623)})},
         {BerichtGeenHelp, V(Fout, Set::Ok, Alle, {I(5062), T1})},                // T1 the help's name
         {BerichtNietAfgedrukt, V(Fout, Set::Ok, HelpAfdrukken, {I(5063), T1})},  // T1 what was to be printed
         {BerichtAlleLijnenWeg, V(Fout, Set::OkHelp, 31, {I(5064)})},
@@ -154,14 +159,17 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtVreemdNietGelezen, V(Fout, Set::OkHelp, HelpAndereVormen, {I(5200), NL, T1, L(" "), T2, L(".")})},
         // T1 the file, T2 the totals
         {BerichtVreemdeTotalen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5027), NL, T2, NL, I(5216)})},
+        // T1 the file, T2 the first line where goal and clues differ
+        {BerichtVreemdDoelTegen, V(Mededeling, Set::OkHelp, HelpAndereVormen, {T1, L(":"), NL, I(5501), T2, L("."), NL, I(5502)})},
         // The random puzzle. T1 the difficulty it has.
         {BerichtZaadOngeldig, V(Fout, Set::OkHelp, HelpWillekeurig, {I(5332)})},
-        {BerichtWillekeurigBezig, NietModaal(Oplossen, Set::Annuleer, HelpWillekeurig, {I(5331), L(" 0 %")})},
+        {BerichtWillekeurigBezig, NietModaal(TitelMaken, Set::Annuleer, HelpWillekeurig, {I(5331), L(" 0 %")})},
         {BerichtAndereMoeilijkheid, V(Mededeling, Set::OkHelp, HelpWillekeurig, {I(5333), T1, L(".")})},
         // The hint. T1 its explanation.
         {BerichtTip, V(Vraag, Set::JaNeeHelp, HelpTip, {T1, NL, NL, I(5440)})},
         {BerichtTipFouten, V(Vraag, Set::JaNeeHelp, HelpTip, {T1, L(" "), I(5441)})},
         {BerichtTipUitleg, V(Mededeling, Set::OkHelp, HelpTip, {T1})},
+        {BerichtTipBezig, NietModaal(Oplossen, Set::Annuleer, HelpTip, {I(5613), L(" 0 %")})},
         {BerichtVrij, V(Mededeling, Set::Ok, Alle, {T1})},
     };
     return catalogus;
@@ -177,7 +185,8 @@ const std::map<int, std::vector<Stuk>>& Bijwerkingen()
         {BerichtVoortgangSlot, {I(5009), L(" "), T1, L(", "), I(5051)}},  // T1 the pass: the final phase of line logic
         {BerichtAfbeeldingVoortgang, {I(5154), L(" "), T1, L(" %")}},     // T1 the percentage done
         {BerichtVolledigBezig, {I(5300), L(" "), T1}},  // T1 the seconds so far
-        {BerichtWillekeurigBezig, {I(5331), L(" "), T1, L(" %")}},  // T1 the percentage of attempts made
+        {BerichtWillekeurigBezig, {I(5331), L(" "), T1, L(" %")}},  // T1 the percentage of the work allowed done
+        {BerichtTipBezig, {I(5613), L(" "), T1, L(" %")}},          // T1 the share of its limit of work used
         {BerichtVrij, {T1}},
     };
     return bijwerkingen;
@@ -226,6 +235,7 @@ std::optional<std::string> BijgewerkteTekst(const Teksten& teksten, BerichtSoort
 
 std::optional<std::string> BerichtTitel(const Teksten& teksten, int titel)
 {
+    if (titel == TitelMaken) return teksten.Geef(5550);  // came after the five of 1300..1304
     if (titel < 1 || titel > 5) return std::nullopt;
     return teksten.Geef(1300 + titel - 1);
 }

@@ -15,7 +15,7 @@ struct Teksten;
 
 // How a message kind is shown, as the catalogue holds it.
 struct BerichtOpmaak {
-    int titel = 0;      // title kind 1..5
+    int titel = 0;      // title kind 1..6
     int knoppen = 0;    // button set 1..8
     int help = 100;     // help topic; 100 the page of all messages
     bool modaal = true;
@@ -54,7 +54,7 @@ std::optional<std::string> BerichtTekst(const Teksten& teksten, BerichtSoort soo
 std::optional<std::string> BijgewerkteTekst(const Teksten& teksten, BerichtSoort soort, const std::string& t1 = {},
                                             const std::string& t2 = {}, const std::string& t3 = {});
 
-// The caption of title kind 1..5; nullopt for any other kind.
+// The caption of title kind 1..6; nullopt for any other kind.
 std::optional<std::string> BerichtTitel(const Teksten& teksten, int titel);
 
 // Every kind in the catalogue, rising.

@@ -84,6 +84,7 @@ enum BerichtSoort : int {
     BerichtAfbeeldingVoortgang = 946,   // reducing a large picture
     BerichtInstellingenNietBewaard = 950,
     BerichtInstellingenOnbruikbaar = 951,
+    BerichtVreemdDoelTegen = 953,       // a foreign puzzle opened whose goal contradicts its clues
     BerichtVreemdNietGelezen = 960,     // a .non or XML puzzle refused, and why
     BerichtVreemdeTotalen = 961,        // a foreign puzzle opened whose colour totals differ
     BerichtZaadOngeldig = 962,          // the random puzzle's seed is no number we take
@@ -100,6 +101,11 @@ enum BerichtSoort : int {
     BerichtTip = 980,                   // the hint, shown on the board: fill it in?
     BerichtTipFouten = 981,             // the hint finds wrong cells: see them?
     BerichtTipUitleg = 982,             // the hint has nothing to fill in, and says why
+    BerichtTipBezig = 983,              // the hint's progress line while it tries out cells
+    BerichtOpgelostAnders = 988,        // solved by the clues, but the stored picture differs
+    BerichtNogNietEigen = 989,          // save first? a puzzle not yet in a file of ours, untouched
+    BerichtBestandVeranderd = 990,      // the file changed on disk since read or saved: write over it?
+    BerichtNietGeschreven = 991,        // a file not written, the puzzle having no unsaved changes
     BerichtVrij = 1000,                 // free text
 };
 
@@ -109,6 +115,7 @@ inline constexpr int TitelMededeling = 2;
 inline constexpr int TitelOplossen = 3;
 inline constexpr int TitelVraag = 4;
 inline constexpr int TitelOpslaan = 5;
+inline constexpr int TitelMaken = 6;  // making a random puzzle
 
 // Help topics messages share: the page of all messages, printing, and
 // opening puzzles of other formats (.non, webpbn XML).

@@ -1,6 +1,7 @@
 #include "text/Taal.h"
 
 #include "text/Mappen.h"
+#include "text/Utf8.h"
 
 #include <array>
 #include <filesystem>
@@ -16,17 +17,6 @@ namespace {
 constexpr std::string_view Kenmerk{"TRTAAL\0\1", 8};
 // A library holds a few hundred short texts; anything far larger is not one.
 constexpr std::uintmax_t MaxBestandGrootte = 8u << 20;
-
-// Length of the UTF-8 sequence that starts with byte `b`, 0 when `b` cannot
-// start one.
-int Utf8Lengte(unsigned char b)
-{
-    if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) return 2;
-    if (b >= 0xE0 && b <= 0xEF) return 3;
-    if (b >= 0xF0 && b <= 0xF4) return 4;
-    return 0;
-}
 
 constexpr std::string_view KlikHint =
     "Klik met de linkermuisknop voor de linkerkleur, met de rechtermuisknop voor de rechterkleur";
@@ -206,11 +196,15 @@ std::vector<int> MaakAlleIds()
     for (int id = 5130; id <= 5133; ++id) ids.push_back(id);  // the settings file
     for (int id = 5150; id <= 5154; ++id) ids.push_back(id);  // reading images: causes, message, progress
     for (int id = 5200; id <= 5217; ++id) ids.push_back(id);  // foreign puzzle files: message, causes, totals
+    for (int id = 5500; id <= 5509; ++id) ids.push_back(id);  // foreign puzzle files: more causes, the origin
     for (int id = 5300; id <= 5314; ++id) ids.push_back(id);  // the full solver: outcomes, difficulty names
     for (int id = 5320; id <= 5333; ++id) ids.push_back(id);  // the random puzzle: dialog, progress, messages
+    ids.push_back(5550);                                       // the title of its progress line
     for (int id = 5400; id <= 5417; ++id) ids.push_back(id);  // the hint that says why
     for (int id = 5430; id <= 5439; ++id) ids.push_back(id);  // pieces of its sentences
     for (int id = 5440; id <= 5441; ++id) ids.push_back(id);  // the hint's questions in the window
+    for (int id = 5570; id <= 5616; ++id) ids.push_back(id);  // the hint: colours before a number, more sentences, its panel
+    for (int id = 5620; id <= 5623; ++id) ids.push_back(id);  // solved by the clues, file questions
     for (int id = 4100; id <= 4108; ++id) ids.push_back(id);  // the list of the puzzles of a file
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);
@@ -264,37 +258,9 @@ bool Ontsnap(std::string_view bron, std::string& uit, std::string& fout)
 
 std::string KnipTekst(std::string_view tekst, std::size_t max)
 {
-    std::size_t tekens = 0;
     std::size_t i = 0;
-    while (i < tekst.size() && tekens < max) {
-        int n = Utf8Lengte(static_cast<unsigned char>(tekst[i]));
-        if (n == 0) n = 1;  // a stray byte counts as one character
-        if (i + static_cast<std::size_t>(n) > tekst.size()) break;
-        i += static_cast<std::size_t>(n);
-        ++tekens;
-    }
+    for (std::size_t tekens = 0; i < tekst.size() && tekens < max; ++tekens) LeesTeken(tekst, i);
     return std::string(tekst.substr(0, i));
-}
-
-bool GeldigeUtf8(std::string_view tekst)
-{
-    for (std::size_t i = 0; i < tekst.size();) {
-        const auto b = static_cast<unsigned char>(tekst[i]);
-        const int n = Utf8Lengte(b);
-        if (n == 0 || i + static_cast<std::size_t>(n) > tekst.size()) return false;
-        for (int k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(tekst[i + k]) & 0xC0) != 0x80) return false;
-        if (n >= 3) {
-            // No overlong forms, no surrogates, nothing above U+10FFFF.
-            const auto c = static_cast<unsigned char>(tekst[i + 1]);
-            if (b == 0xE0 && c < 0xA0) return false;
-            if (b == 0xED && c >= 0xA0) return false;
-            if (b == 0xF0 && c < 0x90) return false;
-            if (b == 0xF4 && c >= 0x90) return false;
-        }
-        i += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 std::optional<std::map<int, std::string>> LeesTekstTabel(std::istream& in, std::string& fout)

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "text/Teksten.h"
+#include "text/Utf8.h"
 
 namespace tr {
 
@@ -32,9 +33,6 @@ inline constexpr std::size_t MaxTekstLengte = 255;
 
 // The first `max` characters (not bytes) of a UTF-8 text.
 std::string KnipTekst(std::string_view tekst, std::size_t max = MaxTekstLengte);
-
-// Whether `tekst` is well-formed UTF-8.
-bool GeldigeUtf8(std::string_view tekst);
 
 // Reads a source table. On a fault returns nullopt and puts the line number
 // and the reason in `fout`.

@@ -110,6 +110,11 @@ Antwoord TBerichtForm::Toon(const BerichtVerzoek& v)
     antwoord_ = Antwoord::Geen;
 
     if (isVisible()) hide();
+    // A window shown before keeps its last picture until the new one is
+    // painted, and the window system may show it meanwhile: the progress line
+    // under the question that follows it. A new native window has no picture
+    // to show but the one painted for this message.
+    if (testAttribute(Qt::WA_WState_Created)) destroy();
     if (auto* ouder = parentWidget()) move(ouder->window()->frameGeometry().center() - rect().center());
     if (v.modaal) {
         exec();

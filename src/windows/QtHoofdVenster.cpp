@@ -43,6 +43,7 @@
 #include "commands/CommandoTabel.h"
 #include "commands/Help.h"
 #include "commands/Invoegen.h"
+#include "commands/OplosCommando.h"
 #include "editing/KleurKeuze.h"
 #include "editing/Muis.h"
 #include "editing/Schuiven.h"
@@ -67,6 +68,7 @@
 #include "windows/QtKolomRijVenster.h"
 #include "windows/QtLedenVenster.h"
 #include "windows/QtWillekeurigVenster.h"
+#include "windows/QtTipPaneel.h"
 #include "windows/QtVensterNaam.h"
 #include "windows/QtVensterMaat.h"
 
@@ -106,7 +108,7 @@ constexpr KnopRegel Knoppen[] = {
 };
 static_assert(std::size(Knoppen) == static_cast<std::size_t>(Knop::Aantal), "one row per button");
 
-// The width of the cell-size box on the tool bar.
+// The least width of the cell-size box on the tool bar.
 constexpr int VakGrootteBreedte = 40;
 
 // A colour swatch of the tool bar.
@@ -159,6 +161,11 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     bericht_->bijHelp = [this](int context) { ToonHelp(context); };
     voorbeeld_ = new TVoorbeeldForm(t_, this);
     voorbeeld_->bijSluiten = [this] { VoerUit(t_, [&] { VoorbeeldGesloten(t_); }); };
+    tipPaneel_ = new TTipPaneel(this);
+    addDockWidget(Qt::BottomDockWidgetArea, tipPaneel_);
+    tipPaneel_->hide();
+    tipPaneel_->bijInvullen = [this] { Opdracht(Commando::Tip); };
+    tipPaneel_->bijSluiten = [this] { VoerUit(t_, [&] { SluitTipClick(t_); }); };
     // The solution's button stays down while the solution view is open.
     actie(Commando::ToonOplossing)->setCheckable(true);
 
@@ -362,8 +369,13 @@ void THoofdForm::MaakMenus()
         auto* a = new QAction(this);
         a->setObjectName(r.naam);
         a->setIcon(Icoon(r.icoon));
-        // An option's check mark is the core's to set (ZetAangevinkt).
-        if (r.aanUit) a->setCheckable(true);
+        // An option's check mark is the core's to set (ZetAangevinkt). The
+        // styles draw a menu item's icon in place of its check box, so an
+        // option shows no icon in the menu.
+        if (r.aanUit) {
+            a->setCheckable(true);
+            a->setIconVisibleInMenu(false);
+        }
         QList<QKeySequence> toetsen;
         for (Sneltoets k : r.toetsen)
             if (k.toets != 0) toetsen.append(QKeySequence(QtToets(k)));
@@ -427,8 +439,10 @@ void THoofdForm::MaakWerkbalken()
     vakGrootte_->setObjectName("VakGrootteComboBox");
     vakGrootte_->setMaxVisibleItems(10);
     vakGrootte_->setFocusPolicy(Qt::NoFocus);
-    vakGrootte_->setFixedWidth(VakGrootteBreedte);
     for (int s : VakGroottes) vakGrootte_->addItem(QString::number(s));
+    // Never narrower than it always was, but wide enough that the style's
+    // arrow leaves room for the widest size ("28").
+    vakGrootte_->setFixedWidth(std::max(VakGrootteBreedte, vakGrootte_->sizeHint().width()));
     vakGrootte_->setCurrentIndex(0);
     connect(vakGrootte_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         VoerUit(t_, [&] { VakGrootteComboBoxChange(t_.puzzel, t_.weergave, *this, i); });
@@ -715,14 +729,17 @@ void THoofdForm::NieuwBord(int breedte, int hoogte)
 
 Doek& THoofdForm::BordDoek() { return zicht_->LosDoek(); }
 
-void THoofdForm::HertekenBord(const Puzzel&, const Weergave&)
+void THoofdForm::HertekenBord(const Puzzel&, const Weergave& w)
 {
+    // The explanation goes with the hint, whatever took it from the board.
+    if (tipPaneel_ && w.TipOpBord.soort == LijnSoort::Geen) tipPaneel_->hide();
     zicht_->Verouderd();
     vlak_->update();
 }
 
-void THoofdForm::HertekenVlakken(const Puzzel&, const Weergave&, const std::vector<DoekVlak>& delen)
+void THoofdForm::HertekenVlakken(const Puzzel&, const Weergave& w, const std::vector<DoekVlak>& delen)
 {
+    if (tipPaneel_ && w.TipOpBord.soort == LijnSoort::Geen) tipPaneel_->hide();
     for (const DoekVlak& d : delen) zicht_->Vuil(d);
     vlak_->update();
 }
@@ -796,9 +813,16 @@ std::optional<GekozenBestand> THoofdForm::VraagBestand(const BestandDialoog& d, 
 
 std::optional<std::size_t> THoofdForm::KiesLid(const LedenVraag& v)
 {
+    // The Solution window stays on top of every other window, the list too:
+    // it steps aside while the list is open, and comes back if none is chosen
+    // (a puzzle chosen replaces the one it shows, and closes it).
+    const bool voorbeeldOpen = voorbeeld_->isVisible();
+    if (voorbeeldOpen) voorbeeld_->hide();
     TLedenForm lijst(v, this);
     lijst.bijHelp = [this](int context) { ToonHelp(context); };
-    return lijst.Kies();
+    auto keuze = lijst.Kies();
+    if (voorbeeldOpen && !keuze) voorbeeld_->show();
+    return keuze;
 }
 
 std::optional<WillekeurigKeuze> THoofdForm::VraagWillekeurig(const WillekeurigVraag& v)
@@ -821,6 +845,10 @@ void THoofdForm::VernieuwVoorbeeld()
     const VoorbeeldStand v = t_.weergave.VoorbeeldWeergave;
     if (voorbeeld_->isVisible() && (v == VoorbeeldStand::Fouten || v == VoorbeeldStand::Huidig)) voorbeeld_->update();
 }
+
+void THoofdForm::ToonTip(const TipPaneel& paneel) { tipPaneel_->Toon(paneel); }
+
+void THoofdForm::SluitTip() { tipPaneel_->hide(); }
 
 void THoofdForm::ZetOplossingKnop(bool ingedrukt) { actie(Commando::ToonOplossing)->setChecked(ingedrukt); }
 

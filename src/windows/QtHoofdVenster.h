@@ -34,6 +34,7 @@ class QtDoek;
 class QtZicht;
 class TBerichtForm;
 class TKolomRijForm;
+class TTipPaneel;
 class TVoorbeeldForm;
 
 class THoofdForm : public QMainWindow, public Scherm {
@@ -64,6 +65,7 @@ public:
     TVoorbeeldForm* voorbeeldVenster() const { return voorbeeld_; }
     THelpForm* helpVenster() const { return helpVenster_.data(); }
     TKolomRijForm* eigenschappenVenster() const { return kolomRij_.get(); }
+    TTipPaneel* tipPaneel() const { return tipPaneel_; }
     const std::string& toepassingsTitel() const { return toepassingsTitel_; }
 
     // Scherm
@@ -105,6 +107,8 @@ public:
     void ToonHelp(int context) override;
     void Afdrukken() override;
     void Afsluiten() override;
+    void ToonTip(const TipPaneel& paneel) override;
+    void SluitTip() override;
     DialoogUitkomst ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<DialoogUitkomst(const EigenschappenVelden&)>& ok,
                           EigenschappenVelden& velden) override;
 
@@ -154,6 +158,7 @@ private:
     TVoorbeeldForm* voorbeeld_ = nullptr;  // a child window, owned by this one
     QPointer<THelpForm> helpVenster_;      // made when help is first asked for
     std::unique_ptr<TKolomRijForm> kolomRij_;  // made when first shown, then kept
+    TTipPaneel* tipPaneel_ = nullptr;          // the hint's explanation, below the board
     bool sleepOpBord_ = false;  // the mouse button went down on the board picture
     QTimer* sleepTimer_ = nullptr;  // scrolls while a drag is held at the edge of the view
     QPoint sleepPunt_;              // where the pointer of that drag was last

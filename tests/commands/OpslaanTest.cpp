@@ -7,8 +7,10 @@
 #include "commands/BestandCommandos.h"
 #include "commands/Opslaan.h"
 #include "commands/Recent.h"
+#include "commands/Willekeurig.h"
 #include "files/Hulp.h"
 #include "files/PuzzelBestand.h"
+#include "text/Taal.h"
 
 namespace tr::test {
 namespace {
@@ -203,6 +205,7 @@ TEST_F(OpslaanTest, VoorbeeldOpslaanDatNietSchrijftHoudtDeOplossing)
         while (q.VoorbeeldVak(k).Kleur != VakInhoud::Wit) ++k;
         q.Vak(k).Kleur = VakInhoud::A;
         q.Vak(k).PuzzelKleur = q.KleurA;
+        q.Gewijzigd = Bewaarstaat::Veranderd;  // as the click that painted it
 
         s.antwoorden = {Antwoord::Ja};
         VoorbeeldOpslaanClick(a);
@@ -214,6 +217,156 @@ TEST_F(OpslaanTest, VoorbeeldOpslaanDatNietSchrijftHoudtDeOplossing)
             EXPECT_EQ(q.Voorbeeld[v].Kleur, oplossing[v].Kleur) << alleenLezen << " cell " << v + 1;
         EXPECT_TRUE(q.VoorbeeldAanwezig);
         EXPECT_FALSE(q.PuzzelLeeg);
+    }
+}
+
+}  // namespace
+}  // namespace tr::test
+
+namespace tr::test {
+namespace {
+
+// Another writer between our read and our save: the file as we read it,
+// then changed on disk behind our back, then Opslaan. No stops and keeps
+// both the other file and the puzzle's changes; Ja writes over it; a file
+// nobody touched, or one just saved by us, is written without a word.
+TEST_F(OpslaanTest, EenBestandDatOpDeSchijfVeranderdeVraagtEerst)
+{
+    const struct {
+        const char* naam;
+        bool veranderd;
+        Antwoord antwoord;
+        bool geschreven;
+    } gevallen[] = {
+        {"untouched", false, Antwoord::Ok, true},
+        {"changed, No", true, Antwoord::Nee, false},
+        {"changed, Yes", true, Antwoord::Ja, true},
+    };
+    int n = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        NepScherm s;
+        Toepassing a{s};
+        const fs::path pad = map / ("vis-" + std::to_string(++n) + ".trfm");
+        fs::copy_file(fs::path(TR_SOURCE_DIR) / "examples/vis.trfm", pad);
+        ASSERT_EQ(OpenPuzzelBestand(a, pad.string()), OpenUitkomst::Geopend);
+        a.puzzel.Vak(1).Kleur = VakInhoud::Stip;
+        a.puzzel.Vak(1).PuzzelKleur = PaletStip;
+        a.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
+        const std::string ander = LeesBestandInhoud(pad) + "\n";  // another window's save
+        if (g.veranderd) SchrijfBestand(pad, ander);
+        s.antwoorden = {g.antwoord};
+        OpslaanClick(a);
+
+        ASSERT_EQ(s.berichten.size(), g.veranderd ? 1u : 0u);
+        if (g.veranderd) {
+            EXPECT_EQ(s.berichten[0].soort, BerichtBestandVeranderd);
+            EXPECT_EQ(s.berichten[0].knoppen, 2);
+            EXPECT_NE(s.berichten[0].tekst.value_or("").find(pad.string()), std::string::npos);
+        }
+        EXPECT_EQ(LeesBestandInhoud(pad) == ander, g.veranderd && !g.geschreven);
+        EXPECT_EQ(a.puzzel.Gewijzigd, g.geschreven ? Bewaarstaat::Ongewijzigd : Bewaarstaat::Veranderd);
+        if (!g.geschreven) continue;
+        EXPECT_EQ(LeesTerug(pad).Vak(1).Kleur, VakInhoud::Stip);
+        // Our own save is the new version: the next one asks nothing.
+        a.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
+        OpslaanClick(a);
+        EXPECT_EQ(s.berichten.size(), g.veranderd ? 1u : 0u);
+        EXPECT_EQ(a.puzzel.Gewijzigd, Bewaarstaat::Ongewijzigd);
+    }
+}
+
+// A failed write names unsaved changes only when the puzzle has some: an
+// export of an unchanged puzzle, and an Opslaan als of a changed one, into
+// a folder that is not there.
+TEST_F(OpslaanTest, EenMisluktSchrijvenNoemtAlleenEchteWijzigingen)
+{
+    ASSERT_TRUE(LaadTaal(t.teksten, 2, TR_BIN_DIR));
+    ASSERT_FALSE(t.teksten.Geef(5061).empty());
+    Open("tulp.trfe");
+    const std::string weg = (map / "weg" / "uit.non").string();
+    for (const bool veranderd : {false, true}) {
+        SCOPED_TRACE(veranderd);
+        p.Gewijzigd = veranderd ? Bewaarstaat::Veranderd : Bewaarstaat::Ongewijzigd;
+        scherm.berichten.clear();
+        scherm.opslaanType = {GekozenBestand{weg, 0}};
+        ExporterenClick(t);
+        ASSERT_EQ(scherm.berichten.size(), 1u);
+        EXPECT_EQ(scherm.berichten[0].soort, veranderd ? BerichtNietOpgeslagen : BerichtNietGeschreven);
+        const std::string tekst = scherm.berichten[0].tekst.value_or("");
+        EXPECT_NE(tekst.find(weg), std::string::npos);
+        EXPECT_EQ(tekst.find(t.teksten.Geef(5061)) != std::string::npos, veranderd) << tekst;
+    }
+}
+
+// The export's format follows the extension typed; only a name without one
+// of ours takes the type chosen, and gets its extension.
+TEST(ExportNaam, DeExtensieBeslist)
+{
+    const struct {
+        const char* pad;
+        PuzzelVorm gekozen;
+        const char* uit;
+        PuzzelVorm vorm;
+    } gevallen[] = {
+        {"/m/tulp-exp.xml", PuzzelVorm::Non, "/m/tulp-exp.xml", PuzzelVorm::Xml},
+        {"/m/tulp.PBN", PuzzelVorm::Non, "/m/tulp.PBN", PuzzelVorm::Xml},
+        {"/m/tulp.non", PuzzelVorm::Xml, "/m/tulp.non", PuzzelVorm::Non},
+        {"/m/tulp.NON", PuzzelVorm::Xml, "/m/tulp.NON", PuzzelVorm::Non},
+        {"/m/tulp", PuzzelVorm::Xml, "/m/tulp.xml", PuzzelVorm::Xml},
+        {"/m/tulp.txt", PuzzelVorm::Non, "/m/tulp.txt", PuzzelVorm::Non},
+        {"/m/tulp.txt", PuzzelVorm::Xml, "/m/tulp.txt", PuzzelVorm::Xml},
+        {"/m/v1.2/tulp", PuzzelVorm::Non, "/m/v1.2/tulp.non", PuzzelVorm::Non},
+    };
+    for (const auto& g : gevallen) {
+        const ExportNaam n = ExportNaamVan(g.pad, g.gekozen);
+        EXPECT_EQ(n.pad, g.uit) << g.pad;
+        EXPECT_EQ(n.vorm, g.vorm) << g.pad;
+    }
+}
+
+// The question before an untouched puzzle without a file of ours is closed
+// speaks of no changes; one with a cell set, or one of our own files with
+// changes, gets message 905.
+TEST_F(OpslaanTest, DeVraagVoorEenOnaangeroerdePuzzel)
+{
+    SchrijfBestand(map / "trap.non", "title \"Trap\"\nwidth 3\nheight 2\nrows\n1\n3\ncolumns\n1\n1\n2\n");
+    fs::copy_file(fs::path(TR_SOURCE_DIR) / "examples/huis.trfe", map / "huis.trfe");
+    const struct {
+        const char* bestand;
+        bool gezet;
+        int vraag;
+    } gevallen[] = {
+        {"trap.non", false, BerichtNogNietEigen},
+        {"trap.non", true, BerichtEerstOpslaan},
+        {nullptr, false, BerichtNogNietEigen},  // a random puzzle
+        {nullptr, true, BerichtEerstOpslaan},
+        {"huis.trfe", true, BerichtEerstOpslaan},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.bestand ? g.bestand : "random") + (g.gezet ? ", a cell set" : ""));
+        NepScherm s;
+        Toepassing a{s};
+        if (g.bestand) {
+            ASSERT_EQ(OpenPuzzelBestand(a, (map / g.bestand).string()), OpenUitkomst::Geopend);
+        } else {
+            s.willekeurig.push_back(WillekeurigKeuze{5, 5, 1, 1, "7"});
+            WillekeurigClick(a);
+            ASSERT_EQ(a.weergave.Modus, Modus::Oplossen);
+            s.berichten.clear();
+        }
+        if (g.gezet) {
+            a.puzzel.Vak(1).Kleur = VakInhoud::A;
+            a.puzzel.Vak(1).PuzzelKleur = a.puzzel.KleurA;
+            a.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
+        }
+        ASSERT_EQ(a.puzzel.Gewijzigd, Bewaarstaat::Veranderd);
+        s.antwoorden = {Antwoord::Annuleer};
+        SluitenClick(a);
+        ASSERT_EQ(s.berichten.size(), 1u);
+        EXPECT_EQ(s.berichten[0].soort, g.vraag);
+        EXPECT_EQ(s.berichten[0].knoppen, 3);
+        EXPECT_EQ(a.weergave.Modus, Modus::Oplossen) << "Cancel keeps the puzzle";
     }
 }
 

@@ -197,9 +197,16 @@ TEST_F(StartTest, EenPuzzelOpDeOpdrachtregelOpentOmOpTeLossen)
     EXPECT_EQ(t.instellingen.RecentPath, map);
     EXPECT_EQ(t.instellingen.RecentModified, "");
 
-    OpenOpdrachtregel(t, map + "bestaat-niet.trfe");  // ignored without a message
-    EXPECT_TRUE(scherm.berichten.empty());
-    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
+    // A missing file and a folder are said as Openen says them; nothing else changes.
+    for (const std::string& pad : {map + "bestaat-niet.trfe", map}) {
+        scherm.berichten.clear();
+        OpenOpdrachtregel(t, pad);
+        ASSERT_EQ(scherm.berichten.size(), 1u) << pad;
+        EXPECT_EQ(scherm.berichten[0].soort, BerichtBestandOntbreekt) << pad;
+        EXPECT_NE(scherm.berichten[0].tekst.value_or("").find(pad), std::string::npos) << pad;
+        EXPECT_EQ(t.weergave.Modus, Modus::Oplossen) << pad;
+        EXPECT_EQ(RecentPad(t, 1), map + "huis.trfe") << pad;
+    }
 
     // Not a puzzle (of no format: a text that names a keyword of .non goes to that reader).
     const std::string tekst = ::testing::TempDir() + "boodschappen.txt";

@@ -132,6 +132,22 @@ TEST_F(VreemdOpenenTest, ElkeRouteLaatEenPuzzelVanDeBundelKiezen)
     }
 }
 
+// The list marks a member that cannot be opened, with the reason; choosing
+// it anyway gives the reader's refusal.
+TEST_F(VreemdOpenenTest, DeLijstNoemtWatNietOpent)
+{
+    SchrijfBestand(bundel, std::string(Bundel) + "====\ntitle \"Groot\"\nwidth 81\nheight 1\n");
+    scherm.leden = {2};
+    EXPECT_EQ(OpenPuzzelBestand(t, bundel.string()), OpenUitkomst::Mislukt);
+    ASSERT_EQ(scherm.ledenVragen.size(), 1u);
+    const auto& leden = scherm.ledenVragen[0].leden;
+    ASSERT_EQ(leden.size(), 3u);
+    EXPECT_EQ(leden[1][0], "Blok");
+    EXPECT_EQ(leden[2][0], "Groot (cannot be opened: has more than 80 columns)");
+    ASSERT_EQ(scherm.berichten.size(), 1u);
+    EXPECT_EQ(scherm.berichten[0].soort, BerichtVreemdNietGelezen);
+}
+
 // A foreign file of one puzzle opens without a list; ours never shows one.
 TEST_F(VreemdOpenenTest, EenPuzzelOpentZonderLijst)
 {
@@ -227,9 +243,10 @@ TEST_F(VreemdOpenenTest, ExporterenAlleenBijOplossen)
     EXPECT_TRUE(scherm.dialogen.empty());
 }
 
-// The file type chosen decides the format; the file reads back to the same
-// clues; the puzzle, its file and its changed state stay as they were, and a
-// cancelled dialog writes nothing.
+// The extension typed decides the format, the file type chosen only for a
+// name without one of ours; the file reads back to the same clues; the
+// puzzle, its file and its changed state stay as they were, and a cancelled
+// dialog writes nothing.
 TEST_F(VreemdOpenenTest, ExporterenSchrijftHetGekozenType)
 {
     ASSERT_EQ(OpenPuzzelBestand(t, std::string(TR_SOURCE_DIR) + "/examples/tulp.trfe"), OpenUitkomst::Geopend);
@@ -254,7 +271,7 @@ TEST_F(VreemdOpenenTest, ExporterenSchrijftHetGekozenType)
 
     EXPECT_EQ(HerkenVorm(LeesBestandInhoud(non), "x"), PuzzelVorm::Non);
     EXPECT_EQ(HerkenVorm(LeesBestandInhoud(xml), "x"), PuzzelVorm::Xml);
-    EXPECT_EQ(HerkenVorm(LeesBestandInhoud(anders), "x"), PuzzelVorm::Xml) << "the type chosen, not the name";
+    EXPECT_EQ(HerkenVorm(LeesBestandInhoud(anders), "x"), PuzzelVorm::Non) << "the name, not the type chosen";
     EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator()), 5) << "nothing for the cancel";
 
     EXPECT_EQ(p.BestandNaam, "tulp");

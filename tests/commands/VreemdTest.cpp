@@ -64,7 +64,7 @@ TEST(VreemdLezen, VoorbeeldenVanBeideFormaten)
 {
     const std::string non =
         "title \"Step\"\nby \"Example\"\nwidth 4\nheight 3\n\nrows\n1\n2\n4\n\ncolumns\n1\n2\n2\n1,1\n\n"
-        "goal \"000100111111\"\n";
+        "goal \"000101101111\"\n";
     const std::string xml = R"(<?xml version="1.0"?>
 <!DOCTYPE pbn SYSTEM "http://example.invalid/pbn.dtd">
 <puzzleset>
@@ -239,6 +239,17 @@ TEST(VreemdLezen, VormVanInhoudEnExtensie)
         {"anything", "/a/b.NONPACK", PuzzelVorm::Non},
         {"anything", "/a/b.trfm", PuzzelVorm::Eigen},
         {"anything", "/a.non/b", PuzzelVorm::Eigen},
+        // The contents decide whatever the extension; only contents that are
+        // none of the three go by the name.
+        {"width 1\nheight 1\ngoal \"1\"\n", "/a/b.xml", PuzzelVorm::Non},
+        {"width 1\n", "/a/b.pbn", PuzzelVorm::Non},
+        {"rows 1\n", "/a/b.trfe", PuzzelVorm::Non},
+        {"<puzzleset>", "/a/b.non", PuzzelVorm::Xml},
+        {"<!DOCTYPE puzzleset [<!ATTLIST a b CDATA \">\">]>\n<puzzleset>", "/a/b.nonpack", PuzzelVorm::Xml},
+        {"Version=01\r\n", "/a/b.xml", PuzzelVorm::Eigen},
+        {"", "/a/b.xml", PuzzelVorm::Xml},
+        {"", "/a/b.non", PuzzelVorm::Non},
+        {"", "/a/b.trfe", PuzzelVorm::Eigen},
     };
     for (const Geval& g : gevallen) EXPECT_EQ(HerkenVorm(g.inhoud, g.pad), g.vorm) << g.inhoud << " " << g.pad;
 }

@@ -13,6 +13,7 @@
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
 #include "support/NepScherm.h"
+#include "text/Taal.h"
 
 namespace tr::test {
 namespace {
@@ -137,6 +138,21 @@ TEST_F(WillekeurigTest, StoppenTijdensHetMakenLaatDePuzzelStaan)
     EXPECT_EQ(t.weergave.CommandoAan, aan);
     EXPECT_EQ(Aantal(s, BerichtWillekeurigBezig), 1);
     EXPECT_EQ(s.berichten.size(), 1u);
+}
+
+// The progress line is titled as making a puzzle, not as solving one.
+TEST_F(WillekeurigTest, DeVoortgangZegtDatErEenPuzzelGemaaktWordt)
+{
+    ASSERT_TRUE(LaadTaal(t.teksten, 2, TR_BIN_DIR));
+    s.willekeurig.push_back(Keuze(10, 10, 1, 1, "4"));
+    WillekeurigClick(t);
+    ASSERT_EQ(t.puzzel.BestandNaam, "random-4");
+    ASSERT_FALSE(s.berichten.empty());
+    const BerichtVerzoek& v = s.berichten.front();
+    EXPECT_EQ(v.soort, BerichtWillekeurigBezig);
+    EXPECT_FALSE(v.modaal);
+    ASSERT_TRUE(v.titel.has_value());
+    EXPECT_EQ(*v.titel, "Making a puzzle");
 }
 
 // A 1 x 1 puzzle is never hard: the program says which difficulty it got.

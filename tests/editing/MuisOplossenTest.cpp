@@ -4,6 +4,7 @@
 
 #include "editing/Ongedaan.h"
 #include "editing/Toetsen.h"
+#include "text/Berichten.h"
 #include "BewerkOpzet.h"
 
 namespace tr::test {
@@ -145,6 +146,51 @@ TEST(MuisOplossen, OpgelostMeldingBijElkLoslatenOpEenVak)
     o.Druk(MuisKnop::Links, false, o.RijGetal(1, 1).first, o.RijGetal(1, 1).second);
     o.Op();
     EXPECT_EQ(o.scherm.berichten.size(), 2u);
+}
+
+// Solved is the clues' verdict: a board whose every line shows its numbers
+// is solved with no picture stored, and with a stored picture that differs it
+// is a second solution, said as such. The 2 x 2 board with 1 in every line has
+// the two diagonals as its solutions. The Space key ends its gesture the same way.
+TEST(MuisOplossen, OpgelostVolgensDeGetallen)
+{
+    struct Geval {
+        const char* naam;
+        const char* voorbeeld;  // nullptr: none stored
+        std::vector<std::pair<int, int>> kliks;
+        int melding;  // 0: none
+    } gevallen[] = {
+        {"no picture, every line right", nullptr, {{1, 1}, {2, 2}}, BerichtOpgelost},
+        {"no picture, a line still wrong", nullptr, {{1, 1}}, 0},
+        {"no picture, a column with two", nullptr, {{1, 1}, {2, 1}}, 0},
+        {"the stored picture", "A./.A", {{1, 1}, {2, 2}}, BerichtOpgelost},
+        {"the other diagonal", "A./.A", {{1, 2}, {2, 1}}, BerichtOpgelostAnders},
+    };
+    for (bool toetsen : {false, true}) {
+        for (const auto& g : gevallen) {
+            SCOPED_TRACE(std::string(g.naam) + (toetsen ? ", by the keyboard" : ""));
+            BewerkOpzet o;
+            o.Maak(Modus::Oplossen, 2, 2);
+            Puzzel& p = o.t.puzzel;
+            if (g.voorbeeld) {
+                MaakVoorbeeld(p);
+                for (int k : {0, 1, 3, 4})
+                    if (g.voorbeeld[k] == 'A') p.VoorbeeldVak(k < 2 ? k + 1 : k).PuzzelKleur = p.KleurA;
+                p.VoorbeeldAanwezig = true;
+            }
+            for (const auto& [rij, kolom] : g.kliks) {
+                if (!toetsen) {
+                    o.Klik(rij, kolom);
+                    continue;
+                }
+                o.t.weergave.CursorRij = rij;
+                o.t.weergave.CursorKolom = kolom;
+                o.Gebeurtenis([](BordContext& b) { ToetsNeer(b, ToetsSpatie, ToetsStand{}); });
+            }
+            EXPECT_EQ(o.scherm.LaatsteSoort(), g.melding);
+            EXPECT_LE(o.scherm.berichten.size(), 1u) << "only the last gesture finishes the board";
+        }
+    }
 }
 
 TEST(MuisOplossen, PuzzelOpgelostVergelijkt)

@@ -1,6 +1,9 @@
 // The full solver on small puzzles made from the fuzzer's bytes: every
 // outcome must agree with counting the solutions by brute force, and every
-// solution it reports must satisfy the clues.
+// solution it reports must satisfy the clues. Run again with a small limit
+// of work, it never passes the limit and answers as without one, or says
+// it did not decide, with only cells every solution has.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,15 +15,15 @@ namespace {
 
 using namespace tr;
 
-// Solutions of the puzzle counted by trying every picture, up to two.
-int TelOplossingen(const VolPuzzel& p)
+// The solutions of the puzzle, found by trying every picture.
+std::vector<std::vector<std::uint8_t>> AlleOplossingen(const VolPuzzel& p)
 {
     const int vakken = p.breedte * p.hoogte;
     const int inhouden = p.kleuren + 1;
     std::vector<std::uint8_t> beeld(static_cast<std::size_t>(vakken), 0);
-    int gevonden = 0;
+    std::vector<std::vector<std::uint8_t>> gevonden;
     while (true) {
-        if (VoldoetAanGetallen(p, beeld) && ++gevonden == 2) return 2;
+        if (VoldoetAanGetallen(p, beeld)) gevonden.push_back(beeld);
         int i = 0;
         while (i < vakken && ++beeld[static_cast<std::size_t>(i)] == inhouden) beeld[static_cast<std::size_t>(i++)] = 0;
         if (i == vakken) return gevonden;
@@ -51,11 +54,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const VolResultaat r = LosVolledig(p);
     for (const auto& oplossing : r.oplossingen)
         if (!VoldoetAanGetallen(p, oplossing)) std::abort();
-    const int aantal = TelOplossingen(p);
+    const auto alle = AlleOplossingen(p);
+    const int aantal = static_cast<int>(std::min<std::size_t>(alle.size(), 2));
     const bool klopt = (aantal == 0 && r.uitkomst == VolUitkomst::Geen) ||
                        (aantal == 1 && r.uitkomst == VolUitkomst::Uniek) ||
                        (aantal == 2 && r.uitkomst == VolUitkomst::Meerdere && r.oplossingen.size() == 2 &&
                         r.oplossingen[0] != r.oplossingen[1]);
     if (!klopt) std::abort();
+
+    // The last byte picks a limit from one line's work to the whole run's.
+    VolOpties o;
+    o.werkLimiet = 1 + static_cast<std::uint64_t>(data[size - 1]) * (r.werk + 1) / 255;
+    const VolResultaat b = LosVolledig(p, o);
+    if (b.werk > o.werkLimiet) std::abort();
+    for (const auto& oplossing : b.oplossingen)
+        if (!VoldoetAanGetallen(p, oplossing)) std::abort();
+    if (o.werkLimiet >= r.werk) {
+        if (b.uitkomst != r.uitkomst || b.oplossingen != r.oplossingen || b.werk != r.werk) std::abort();
+        return 0;
+    }
+    if (b.uitkomst != VolUitkomst::Gestopt || b.oplossingen.size() > 1) std::abort();
+    if (b.bord.size() != beeld.size()) std::abort();
+    for (std::size_t v = 0; v < b.bord.size(); ++v)
+        for (const auto& oplossing : alle)
+            if (b.bord[v] != VolOnbeslist && b.bord[v] != oplossing[v]) std::abort();
     return 0;
 }

@@ -153,6 +153,48 @@ TEST(Generator, StopsWhenAskedAndTellsItsProgress)
     EXPECT_TRUE(s.cellen.empty());
 }
 
+// At its bound of work the generator stops with the nearest puzzle it has:
+// exactly one solution, at the difficulty it reports, which is not the one
+// asked. The work never passes the bound, the same bound gives the same
+// puzzle again, and the progress moves with the work, also within a run.
+TEST(Generator, StopsAtItsBoundOfWorkWithTheNearestUniquePuzzle)
+{
+    struct Geval {
+        GeneratorOpties o;
+        std::uint64_t grens;
+    };
+    const std::vector<Geval> gevallen = {
+        {Opties(517113758, 80, 80, 1, 4), 200'000'000},  // ran for hours without a bound
+        {Opties(1, 80, 80, 3, 4), 30'000'000},
+        {Opties(7, 30, 30, 2, 4), 20'000'000},
+        {Opties(1002, 20, 20, 1, 4), 20'000'000},
+        {Opties(5, 20, 20, 1, 4), 1},  // less than the last resort keeps back: that alone
+    };
+    for (Geval c : gevallen) {
+        c.o.werkGrens = c.grens;
+        std::vector<int> gemeld;
+        c.o.voortgang = [&](int procent) { gemeld.push_back(procent); };
+        const Generatie g = Genereer(c.o);
+        const std::string wat = Wat(c.o);
+        Controleer(c.o, g);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(g.uitkomst, GeneratorUitkomst::AndereMoeilijkheid) << wat;
+        const auto b = static_cast<std::uint64_t>(c.o.breedte), h = static_cast<std::uint64_t>(c.o.hoogte);
+        EXPECT_LE(g.werk, std::max(c.grens, 2 * (h * (b + 1) * (b + 1) + b * (h + 1) * (h + 1)))) << wat;
+        EXPECT_GT(g.werk, 0u) << wat;
+        ASSERT_FALSE(gemeld.empty()) << wat;
+        EXPECT_TRUE(std::is_sorted(gemeld.begin(), gemeld.end())) << wat;
+        EXPECT_EQ(gemeld.back(), 100) << wat;
+        if (c.grens > 1) EXPECT_GE(std::set<int>(gemeld.begin(), gemeld.end()).size(), 20u) << wat;
+
+        GeneratorOpties nogEens = c.o;
+        nogEens.voortgang = nullptr;
+        const Generatie h2 = Genereer(nogEens);
+        EXPECT_EQ(h2.cellen, g.cellen) << wat;
+        EXPECT_EQ(h2.werk, g.werk) << wat;
+    }
+}
+
 TEST(Generator, RefusesSettingsOutOfRange)
 {
     const std::vector<GeneratorOpties> fout = {Opties(1, 0, 5, 1, 1), Opties(1, 81, 5, 1, 1), Opties(1, 5, 0, 1, 1),

@@ -264,6 +264,28 @@ TEST_F(SolveProgramma, EenOnleesbaarBestandMetNaamEnOorzaak)
     EXPECT_EQ(Start("'" + (map / "leeg.trfe").string() + "'").fout, "The file is not in the form of a puzzle file.\n");
 }
 
+// --list marks each member that cannot be opened with the reason, and then
+// exits with 1; a list of members that all open exits with 0.
+TEST_F(SolveProgramma, LijstMarkeertWatNietOpent)
+{
+    const std::string goed = "title \"Goed\"\nwidth 1\nheight 1\ngoal \"1\"\n";
+    std::ofstream(map / "b.nonpack") << goed << "====\ntitle \"Groot\"\nwidth 81\nheight 81\n"
+                                     << "====\ntitle \"Vier\"\nwidth 4\nheight 1\ncolor a #ff0000\ncolor b #00ff00\n"
+                                     << "color c #0000ff\ncolor d #ffff00\ngoal \"abcd\"\n"
+                                     << "====\ntitle \"Breed\"\nwidth 99999999999\nheight 1\n";
+    std::ofstream(map / "g.nonpack") << goed << "====\n" << goed;
+    const std::string b = (map / "b.nonpack").string(), g = (map / "g.nonpack").string();
+    const Uitvoer slecht = Start("--list '" + b + "'");
+    EXPECT_EQ(slecht.status, 1);
+    EXPECT_EQ(slecht.uit, b + "#1: Goed, 1x1, 1 colour\n" +
+                          b + "#2: Groot, 81x81, 0 colours, cannot be opened: has more than 80 rows\n" +
+                          b + "#3: Vier, 4x1, 4 colours, cannot be opened: uses more than three colours; a puzzle has three at the most\n" +
+                          b + "#4: Breed, 0x0, 0 colours, cannot be opened: is damaged: it is not in the form of its format\n");
+    const Uitvoer goede = Start("--list '" + g + "'");
+    EXPECT_EQ(goede.status, 0);
+    EXPECT_EQ(goede.uit, g + "#1: Goed, 1x1, 1 colour\n" + g + "#2: Goed, 1x1, 1 colour\n");
+}
+
 TEST_F(SolveProgramma, UitkomstNaarStandaardUitvoerEnVersie)
 {
     const Uitvoer u = Start("-o - " + Fixture("twee_kleuren.trfe"));
@@ -329,7 +351,8 @@ TEST(SolveProgrammaFout, EenInterneFoutGeeftBericht937EnStatus2)
 
 // --hint: the line, its cells and why; 1 when no line alone decides a cell or
 // the board has a cell that differs from the file's solution; 2 when the file
-// cannot be read.
+// cannot be read. A board whose lines all show their numbers is solved, with
+// no dots offered for its white cells.
 TEST_F(SolveProgramma, TipMetRegelVakkenEnUitleg)
 {
     struct Geval {
@@ -339,12 +362,15 @@ TEST_F(SolveProgramma, TipMetRegelVakkenEnUitleg)
     };
     const Geval gevallen[] = {
         {"bezig.trfm", 0,
-         "Row 5\n5,1=A 5,2=A\nRow 5: the numbers A2 A2 need at least 5 of the 5 cells from 1 to 5, so wherever they lie, "
-         "the A2 always covers cells 1 to 2.\n"},
+         "Row 5\n5,1=A 5,2=A\nRow 5 from the top: the numbers black 2, black 2 need all 5 cells from 1 to 5, so each of them "
+         "has one place only: the black 2 covers cells 1 to 2.\n"},
         {"fout_vak.trfm", 1, "One cell on the board differs from the solution. Find errors shows it.\n"},
         {"tip_proberen.trfe", 1,
-         "1,1=.\nNo line decides a cell on its own now. Try out the cell in row 1, column 1: if it were coloured, line logic "
-         "would leave column 2 no way to place its numbers, so it is empty.\n"},
+         "1,1=.\nNo line decides a cell on its own now. Try out the cell in row 1 from the top and column 1 from the left: if it "
+         "were coloured, then row 1 from the top decides 3 cells, then column 1 from the left decides 3 cells, then column 2 from "
+         "the left decides 3 cells, then column 4 from the left decides 3 cells, and then row 2 from the top has no way left to "
+         "place its numbers. So it is empty.\n"},
+        {"opgelost_wit.trfm", 0, "The puzzle is solved: every row and column shows exactly its numbers.\n"},
         {"bestaat_niet.trfe", 2, ""},
     };
     for (const Geval& g : gevallen) {

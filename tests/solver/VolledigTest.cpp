@@ -2,6 +2,7 @@
 // puzzles whose answer is known by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -185,6 +186,83 @@ TEST(Volledig, StoptBijDeKnoopGrensMetHetBeslisteDeel)
     EXPECT_EQ(r2.knopen, 3u);
     EXPECT_TRUE(r2.oplossingen.empty());
     EXPECT_EQ(LosVolledig(p).uitkomst, VolUitkomst::Meerdere);
+}
+
+// A run held to a work limit does the same steps as one without, up to the
+// line that would take it past the limit: below the work the whole run
+// needs it stops, never having passed the limit, with an answer of
+// "not decided" and only cells every solution has; from that work on it
+// answers as the run without a limit. Every limit is tried on the small
+// puzzles, so that it falls once inside each probe and each branch.
+TEST(Volledig, DeWerkGrensStoptZonderVerkeerdAntwoord)
+{
+    struct Geval {
+        std::vector<std::string> beeld;
+        bool proberen;
+        VolUitkomst uitkomst;
+    };
+    const std::vector<Geval> gevallen = {
+        {{"..AA.A", "A...AA", ".A..A.", "AA.A..", "...A.A"}, true, VolUitkomst::Uniek},  // line logic
+        {{"A..A", "A..A", ".AA.", "...."}, true, VolUitkomst::Uniek},                      // probing
+        {{"AB.A", "B.AB", ".CA.", "A..C"}, true, VolUitkomst::Uniek},
+        {{"A..", ".A.", "..A"}, true, VolUitkomst::Meerdere},                              // search
+        {{"A..", ".A.", "..A"}, false, VolUitkomst::Meerdere},
+    };
+    for (const Geval& g : gevallen) {
+        const VolPuzzel p =
+            VolPuzzelUitBeeld(static_cast<int>(g.beeld[0].size()), static_cast<int>(g.beeld.size()), BeeldVan(g.beeld));
+        VolOpties o;
+        o.proberen = g.proberen;
+        const VolResultaat vrij = LosVolledig(p, o);
+        ASSERT_EQ(vrij.uitkomst, g.uitkomst) << g.beeld[0];
+        ASSERT_GT(vrij.werk, 0u);
+        for (std::uint64_t grens = 1; grens <= vrij.werk + 2; ++grens) {
+            o.werkLimiet = grens;
+            const VolResultaat r = LosVolledig(p, o);
+            const std::string wat = g.beeld[0] + " limit " + std::to_string(grens);
+            ASSERT_LE(r.werk, grens) << wat;
+            if (grens >= vrij.werk) {
+                EXPECT_EQ(r.uitkomst, vrij.uitkomst) << wat;
+                EXPECT_EQ(r.oplossingen, vrij.oplossingen) << wat;
+                EXPECT_EQ(r.werk, vrij.werk) << wat;
+                continue;
+            }
+            ASSERT_EQ(r.uitkomst, VolUitkomst::Gestopt) << wat;
+            // A search stopped after its first solution keeps it.
+            EXPECT_LE(r.oplossingen.size(), 1u) << wat;
+            for (const Beeld& oplossing : r.oplossingen) EXPECT_TRUE(VoldoetAanGetallen(p, oplossing)) << wat;
+            ASSERT_EQ(r.bord.size(), vrij.oplossingen.front().size()) << wat;
+            for (std::size_t v = 0; v < r.bord.size(); ++v)
+                for (const Beeld& oplossing : vrij.oplossingen)
+                    if (r.bord[v] != VolOnbeslist) ASSERT_EQ(r.bord[v], oplossing[v]) << wat << " cell " << v;
+        }
+    }
+}
+
+// The work counts each line solved by the size of its table; the caller
+// hears it as it grows, also in a long run of line logic.
+TEST(Volledig, MeldtHetWerkDatGedaanIs)
+{
+    // Every line has one or two numbers: a table of 5 x 2 or 5 x 3.
+    const VolResultaat klein = LosVolledig(VolPuzzelUitBeeld(4, 4, BeeldVan({"A..A", "A..A", ".AA.", "...."})));
+    EXPECT_GE(klein.lijnen, 8u);
+    EXPECT_GE(klein.werk, klein.lijnen * 5u * 2u);
+    EXPECT_LE(klein.werk, klein.lijnen * 5u * 3u);
+
+    // 60 x 60 diagonal stripes: many lines to solve.
+    Beeld streep(60 * 60);
+    for (std::size_t v = 0; v < streep.size(); ++v) streep[v] = (v / 60 + v % 60) % 3 == 0 ? 1 : 0;
+    const VolPuzzel p = VolPuzzelUitBeeld(60, 60, streep);
+    std::vector<std::uint64_t> gemeld;
+    VolOpties o;
+    o.proberen = false;
+    o.voortgang = [&](std::uint64_t werk) { gemeld.push_back(werk); };
+    const VolResultaat r = LosVolledig(p, o);
+    ASSERT_GT(r.lijnen, 256u);
+    ASSERT_FALSE(gemeld.empty());
+    EXPECT_TRUE(std::is_sorted(gemeld.begin(), gemeld.end()));
+    EXPECT_GT(gemeld.front(), 0u);
+    EXPECT_LE(gemeld.back(), r.werk);
 }
 
 TEST(Volledig, LijnLogicaLaatAlleenToeWatInEenPlaatsingPast)

@@ -199,6 +199,21 @@ public:
     void Afdrukken() override { ++afgedrukt; }
     void Afsluiten() override { ++afgesloten; }
 
+    // The hint's panel: every showing, and whether it is open now.
+    std::vector<TipPaneel> tipPanelen;
+    bool tipGetoond = false;
+    int tipGesloten = 0;
+    void ToonTip(const TipPaneel& p) override
+    {
+        tipPanelen.push_back(p);
+        tipGetoond = true;
+    }
+    void SluitTip() override
+    {
+        ++tipGesloten;
+        tipGetoond = false;
+    }
+
     // The properties dialog. Each showing takes the next step of the script:
     // the controls as the user leaves them and whether Ok is pressed (the
     // core's check then decides the result) or the dialog is cancelled.

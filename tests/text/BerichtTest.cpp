@@ -143,7 +143,8 @@ TEST(BerichtTitel, TitelsoortenEenTotVijf)
     const Teksten t = Merktekst();
     for (int soort = 1; soort <= 5; ++soort)
         EXPECT_EQ(BerichtTitel(t, soort), "[" + std::to_string(1299 + soort) + "]");
-    for (int soort : {0, 6, -1, 100}) EXPECT_EQ(BerichtTitel(t, soort), std::nullopt) << static_cast<int>(soort);
+    EXPECT_EQ(BerichtTitel(t, TitelMaken), "[5550]");
+    for (int soort : {0, 7, -1, 100}) EXPECT_EQ(BerichtTitel(t, soort), std::nullopt) << static_cast<int>(soort);
 }
 
 // Every name with its number and how the message is shown: the title kind,
@@ -192,9 +193,10 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtGeenAfbeelding, 943, fout6}, {BerichtNietGeopend, 944, F(944)},
         {BerichtAfbeeldingOnleesbaar, 945, F(945)}, {BerichtAfbeeldingVoortgang, 946, voortgang},
         {BerichtInstellingenNietBewaard, 950, F(950, 6)}, {BerichtInstellingenOnbruikbaar, 951, F(951, 6)},
+        {BerichtVreemdDoelTegen, 953, BerichtOpmaak{TitelMededeling, 8, 42, true}},
         {BerichtVreemdNietGelezen, 960, F(42)}, {BerichtVreemdeTotalen, 961, BerichtOpmaak{TitelMededeling, 8, 42, true}},
         {BerichtZaadOngeldig, 962, F(HelpWillekeurig)},
-        {BerichtWillekeurigBezig, 963, BerichtOpmaak{TitelOplossen, 1, HelpWillekeurig, false}},
+        {BerichtWillekeurigBezig, 963, BerichtOpmaak{TitelMaken, 1, HelpWillekeurig, false}},
         {BerichtAndereMoeilijkheid, 964, BerichtOpmaak{TitelMededeling, 8, HelpWillekeurig, true}},
         {BerichtVolledigBezig, 970, BerichtOpmaak{TitelOplossen, 1, HelpVolledig, false}},
         {BerichtVolledigUniek, 971, volledig}, {BerichtVolledigMeerdere, 972, volledig},
@@ -204,6 +206,9 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtTip, 980, BerichtOpmaak{TitelVraag, 5, HelpTip, true}},
         {BerichtTipFouten, 981, BerichtOpmaak{TitelVraag, 5, HelpTip, true}},
         {BerichtTipUitleg, 982, BerichtOpmaak{TitelMededeling, 8, HelpTip, true}},
+        {BerichtTipBezig, 983, BerichtOpmaak{TitelOplossen, 1, HelpTip, false}},
+        {BerichtOpgelostAnders, 988, mededeling}, {BerichtNogNietEigen, 989, BerichtOpmaak{TitelOpslaan, 3, 100, true}},
+        {BerichtBestandVeranderd, 990, BerichtOpmaak{TitelVraag, 2, 100, true}}, {BerichtNietGeschreven, 991, fout6},
         {BerichtVrij, 1000, mededeling},
     };
     std::vector<BerichtSoort> getoond;

@@ -21,7 +21,7 @@ TEST(Toonbaar, OnzichtbareTekensWordenZichtbaar)
         {"foto\u202Eefrt.exe", "foto<U+202E>efrt.exe"},
         {"a\u2066b\u200Fc\u00ADd\xC2\x85", "a<U+2066>b<U+200F>c<U+00AD>d<U+0085>"},
         // Bytes that are no UTF-8: a lone continuation, a cut sequence, an overlong slash.
-        {"a\x80z\xE2\x82", "a\uFFFDz\uFFFD\uFFFD"},
+        {"a\x80z\xE2\x82", "a\uFFFDz\uFFFD"},
         {"\xC0\xAF", "\uFFFD\uFFFD"},
     };
     for (const auto& g : gevallen) EXPECT_EQ(Toonbaar(g.in), g.uit) << g.in;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
 #include <QScrollBar>
@@ -222,6 +223,40 @@ TEST_F(BeeldOpties, DeOptiesBlijvenBewaardOverEenHerstart)
     EXPECT_TRUE(t().weergave.Opties.VasteGetallen);
     EXPECT_TRUE(t().weergave.Opties.AutoAfvinken);
     EXPECT_FALSE(t().weergave.Opties.FoutenOpBord);
+}
+
+// The menu item of each option as the open Beeld menu paints it, off and
+// then on after choosing it: no icon takes the place of the check mark, and
+// the mark makes the difference.
+TEST_F(BeeldOpties, HetMenuToontOfEenOptieAanStaat)
+{
+    Start("huis.trfe");
+    QMenu* beeld = v->menuBar()->actions().value(kBeeldMenu)->menu();
+    ASSERT_NE(beeld, nullptr);
+    const auto item = [&](Commando c) {
+        v->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(v.get()));
+        v->menuBar()->setActiveAction(beeld->menuAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == beeld; }));
+        const QImage beeldMenu = beeld->grab().toImage();
+        beeld->close();
+        QApplication::processEvents();
+        return beeldMenu.copy(beeld->actionGeometry(v->actie(c)));
+    };
+    for (Commando c : {Commando::VasteGetallen, Commando::FoutenOpBord, Commando::AutoAfvinken}) {
+        SCOPED_TRACE(v->actie(c)->objectName().toStdString());
+        ASSERT_FALSE(v->actie(c)->isChecked());
+        ASSERT_TRUE(v->actie(c)->isCheckable());
+        // The styles draw an item's icon instead of its check box.
+        EXPECT_FALSE(v->actie(c)->isIconVisibleInMenu());
+        const QImage uit = item(c);
+        Kies(kBeeldMenu, c);
+        ASSERT_TRUE(v->actie(c)->isChecked());
+        const QImage aan = item(c);
+        ASSERT_FALSE(uit.isNull());
+        EXPECT_NE(aan, uit) << "the item looks the same on and off";
+
+    }
 }
 
 }  // namespace

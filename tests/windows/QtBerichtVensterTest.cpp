@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "text/Teksten.h"
@@ -208,6 +210,40 @@ TEST(BerichtVenster, ModaalBerichtSluitDeVoortgangsregelEerst)
               Antwoord::Ok);
     EXPECT_TRUE(modaal);
     EXPECT_FALSE(f.isVisible());
+}
+
+// The question that follows the progress line, grabbed from the screen the
+// moment it is up: never the progress line's old picture, and once painted,
+// the whole question as the dialog itself draws it.
+TEST(BerichtVenster, VraagNaDeVoortgangsregelWordtHeelGetekend)
+{
+    Teksten t;
+    QWidget hoofd;
+    hoofd.resize(600, 400);
+    hoofd.show();
+    TBerichtForm f(t, &hoofd);
+    f.Toon(Verzoek(1, "Ronde 1"));
+    QApplication::processEvents();
+    f.WerkBij("Ronde 2");
+    QApplication::processEvents();
+    f.Sluit();
+
+    const auto opScherm = [&f] { return f.screen()->grabWindow(f.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+    QImage eerst, zelf, later;
+    QTimer::singleShot(0, &f, [&] {
+        eerst = opScherm();
+        zelf = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTest::qWaitFor([&] { return opScherm() == zelf; }, 2000);
+        later = opScherm();
+        f.done(0);
+    });
+    f.Toon(Verzoek(5, "Het ontwerp is opgelost.\nAlleen met regels.\nOpslaan?", true, 35));
+
+    ASSERT_FALSE(zelf.isNull());
+    EXPECT_TRUE(eerst.isNull() || eerst.size().isEmpty() || eerst == zelf)
+        << "first on screen " << eerst.width() << " x " << eerst.height() << ", the question " << zelf.width() << " x "
+        << zelf.height();
+    EXPECT_EQ(later, zelf);
 }
 
 TEST(BerichtVenster, HelpToontHetOnderwerpEnLaatHetBerichtOpen)

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -204,6 +206,66 @@ TEST_F(Venster, EenKapotBestandWordtGemeldEnLaatEenLeegVensterAchter)
     EXPECT_EQ(v->toepassing().weergave.Modus, Modus::GeenPuzzel);
     EXPECT_FALSE(v->actie(Commando::Sluiten)->isEnabled());
     EXPECT_TRUE(v->actie(Commando::Openen)->isEnabled());
+}
+
+// A missing file or a folder named on the command line: the window says so
+// as Openen says it, and starts without a puzzle.
+TEST_F(Venster, EenOntbrekendBestandOfEenMapOpDeOpdrachtregelWordtGemeld)
+{
+    for (const QString& pad : {map.filePath("weg.trfe"), map.path()}) {
+        SCOPED_TRACE(pad.toStdString());
+        auto v = Open();
+        QString gezien;
+        QTimer::singleShot(0, v.get(), [&] {
+            if (QApplication::activeModalWidget() != v->berichtVenster()) return;
+            gezien = v->berichtVenster()->Label()->text();
+            v->berichtVenster()->Knop(BerichtKnop::Ok)->click();
+        });
+        v->OpenBijStart(pad.toStdString());
+        EXPECT_TRUE(gezien.contains(pad)) << gezien.toStdString();
+        EXPECT_TRUE(gezien.contains(QString::fromStdString(v->toepassing().teksten.Geef(5019)))) << gezien.toStdString();
+        EXPECT_EQ(v->toepassing().weergave.Modus, Modus::GeenPuzzel);
+    }
+}
+
+// Two windows on one file: the other one saved it after this one read it.
+// Ctrl+S here asks before writing over it; No leaves the other's file and
+// this puzzle's changes.
+TEST_F(Venster, OpslaanOverEenBestandDatIntussenVeranderdeVraagtEerst)
+{
+    const QString pad = map.filePath("vis.trfm");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kVoorbeelden + "vis.trfm"), pad));
+    QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner);
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), pad.toStdString());
+    QApplication::processEvents();
+    ASSERT_EQ(v->toepassing().puzzel.BestandExtensie, ".trfm");
+    const TVak& c = v->toepassing().puzzel.Vak(1, 1);
+    const int h = v->toepassing().weergave.VakGrootte / 2;
+    QTest::mouseClick(v->bordVlak(), Qt::RightButton, {}, v->bordVlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h));
+    ASSERT_EQ(v->toepassing().puzzel.Gewijzigd, Bewaarstaat::Veranderd);
+    std::string ander;
+    {
+        std::ifstream in(pad.toStdString(), std::ios::binary);
+        ander = std::string(std::istreambuf_iterator<char>(in), {}) + "\r\n";
+    }
+    std::ofstream(pad.toStdString(), std::ios::binary) << ander;
+
+    QString gezien;
+    QTimer::singleShot(0, v.get(), [&] {
+        if (QApplication::activeModalWidget() != v->berichtVenster()) return;
+        gezien = v->berichtVenster()->Label()->text();
+        v->berichtVenster()->Knop(BerichtKnop::Nee)->click();
+    });
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    QTest::keyClick(v.get(), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_TRUE(gezien.contains(QString::fromStdString(v->toepassing().teksten.Geef(5622)))) << gezien.toStdString();
+    EXPECT_TRUE(gezien.contains(pad)) << gezien.toStdString();
+    std::ifstream in(pad.toStdString(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), ander);
+    EXPECT_EQ(v->toepassing().puzzel.Gewijzigd, Bewaarstaat::Veranderd);
 }
 
 TEST_F(Venster, EscapeOveralVraagtOmTeStoppen)
@@ -405,13 +467,34 @@ TEST_F(Venster, HetOpgeschovenBordSchijntNietDoorDeWerkbalkstrook)
         for (int y = 0; y < strip; y += 3) ASSERT_EQ(beeld.pixelColor(x, y), achtergrond) << x << "," << y;
 }
 
-TEST_F(Venster, HetVakgroottevakIsVeertigPixelsBreed)
+// At least forty pixels wide, and the same width with a puzzle open.
+TEST_F(Venster, HetVakgroottevakIsMinstensVeertigPixelsBreed)
 {
     auto v = Open();
-    EXPECT_EQ(v->vakGrootteBox()->width(), 40);
+    const int breedte = v->vakGrootteBox()->width();
+    EXPECT_GE(breedte, 40);
     OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
     QApplication::processEvents();
-    EXPECT_EQ(v->vakGrootteBox()->width(), 40);
+    EXPECT_EQ(v->vakGrootteBox()->width(), breedte);
+}
+
+// Every size in the cell-size box shows whole: the widest fits the text
+// field the style leaves beside the arrow.
+TEST_F(Venster, HetVakgroottevakToontElkeGrootteHeel)
+{
+    auto v = Open();
+    OpenOpdrachtregel(v->toepassing(), kVoorbeelden + "huis.trfe");
+    QApplication::processEvents();
+    QComboBox* box = v->vakGrootteBox();
+    QStyleOptionComboBox optie;
+    optie.initFrom(box);
+    optie.frame = box->hasFrame();
+    optie.editable = false;
+    const QRect veld = box->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, box);
+    ASSERT_EQ(box->count(), 10);
+    for (int i = 0; i < box->count(); ++i)
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)) + 2, veld.width())
+            << box->itemText(i).toStdString() << " in a field of " << veld.width() << " of " << box->width();
 }
 
 // An icon that draws: some pixel of its 16 x 16 picture is not transparent.

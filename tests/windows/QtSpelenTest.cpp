@@ -168,6 +168,40 @@ TEST_F(Spelen, DeLaatsteKlikMeldtDatDePuzzelOpgelostIs)
     EXPECT_EQ(gezien, t().teksten.Geef(5101));
 }
 
+// A clue-only .non file, and one whose stored goal is the other diagonal of
+// the 2 x 2 board with 1 in every line: clicking one diagonal with the mouse
+// says solved, and with the other goal stored that its picture differs.
+TEST_F(Spelen, OpgelostVolgensDeGetallenMetOfZonderHetPlaatje)
+{
+    struct Geval {
+        const char* naam;
+        const char* doel;
+        int tekst;
+    } gevallen[] = {{"zonder.non", "", 5101}, {"ander.non", "goal \"0110\"\n", 5620}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        v = NieuwVenster(map.filePath("i.conf"), 1000, 800);
+        const std::string pad = map.filePath(g.naam).toStdString();
+        std::ofstream(pad) << "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n" << g.doel;
+        OpenOpdrachtregel(t(), pad);
+        QApplication::processEvents();
+        ASSERT_EQ(t().weergave.Modus, Modus::Oplossen);
+        Klik(Qt::LeftButton, Vak(1, 1));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "one cell solves nothing yet";
+        QString gezien;
+        Gebruiker gebruiker({{&Modaal<QDialog>, [&](QWidget* w) {
+                                  ASSERT_EQ(w, v->berichtVenster());
+                                  gezien = v->berichtVenster()->Label()->text();
+                                  v->berichtVenster()->Knop(BerichtKnop::Ok)->click();
+                              }}});
+        Klik(Qt::LeftButton, Vak(2, 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !QApplication::activeModalWidget(); }));
+        EXPECT_TRUE(gezien.startsWith(QString::fromStdString(t().teksten.Geef(5101)))) << gezien.toStdString();
+        EXPECT_TRUE(gezien.contains(QString::fromStdString(t().teksten.Geef(g.tekst)))) << gezien.toStdString();
+        EXPECT_EQ(gezien.contains(QString::fromStdString(t().teksten.Geef(5620))), g.tekst == 5620);
+    }
+}
+
 // F1 opens the help at the page of the situation: solving here.
 TEST(Help, F1OpentDeHelpBijHetOplossen)
 {
@@ -190,9 +224,9 @@ TEST(Help, F1OpentDeHelpBijHetOplossen)
     EXPECT_EQ(v.helpVenster()->windowTitle(), "Solving");
 }
 
-// The hint by its key: its line framed in orange on the board while the
-// message asks; No leaves it there, the tool button fills it in, and one
-// undo takes it all back.
+// The hint by its key: its line framed in orange on the board while its
+// explanation shows beside it, no question waiting; the tool button fills
+// it in, and one undo takes it all back.
 TEST_F(Spelen, TipMetToetsKnopEnOngedaanMaken)
 {
     Open("huis.trfe");
@@ -204,20 +238,12 @@ TEST_F(Spelen, TipMetToetsKnopEnOngedaanMaken)
         return n;
     };
     const int ervoor = oranje();
-    int tijdens = 0;
-    Gebruiker gebruiker({{[] {
-                              QWidget* w = QApplication::activeModalWidget();
-                              return w && w->objectName() == "BerichtForm" ? w : nullptr;
-                          },
-                          [&](QWidget* w) {
-                              tijdens = oranje();
-                              QTest::mouseClick(w->findChild<QPushButton*>("NeeButton"), Qt::LeftButton);
-                          }}});
     v->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
     QTest::keyClick(v.get(), Qt::Key_H, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !QApplication::activeModalWidget(); }));
     QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const int tijdens = oranje();
 
     EXPECT_EQ(ervoor, 0);
     EXPECT_GT(tijdens, 0);

@@ -12,13 +12,16 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <deque>
@@ -33,7 +36,10 @@
 #include "files/QtXml.h"
 #include "state/StilScherm.h"
 #include "windows/QtHoofdVenster.h"
+#include "windows/QtBordVlak.h"
+#include "windows/QtBerichtVenster.h"
 #include "windows/QtLedenVenster.h"
+#include "windows/QtVoorbeeldVenster.h"
 #include "support/QtGebruiker.h"
 
 namespace tr {
@@ -158,6 +164,55 @@ TEST_F(VreemdVenster, DeLijstVanEenBundel)
     }
 }
 
+// A title with a direction override shows in the title bar as the recent
+// files show such names: the override named, never obeyed.
+TEST_F(VreemdVenster, EenVreemdeTitelStaatVeiligInDeTitelbalk)
+{
+    const QString pad = Schrijf("omkeer.non", "title \"\xE2\x80\xAE" "exe.tfrlive\"\nwidth 3\nheight 2\nrows\n1\n3\ncolumns\n1\n1\n2\n");
+    OpenOpdrachtregel(t(), pad.toStdString());
+    QApplication::processEvents();
+    ASSERT_EQ(t().weergave.Modus, Modus::Oplossen);
+    const QString titel = v->windowTitle();
+    EXPECT_FALSE(titel.contains(QChar(0x202E))) << titel.toStdString();
+    EXPECT_TRUE(titel.endsWith("<U+202E>exe.tfrlive")) << titel.toStdString();
+}
+
+// The Solution window, which stays on top, is out of the way while the list
+// of a bundle's puzzles is open; Escape brings it back over the same puzzle,
+// a puzzle chosen leaves it closed.
+TEST_F(VreemdVenster, HetOplossingsvensterBedektDeLijstNiet)
+{
+    Schrijf("twee.nonpack", Bundel);
+    for (const bool kiezen : {false, true}) {
+        SCOPED_TRACE(kiezen ? "a puzzle chosen" : "Escape");
+        OpenOpdrachtregel(t(), kVoorbeelden + "huis.trfe");
+        QApplication::processEvents();
+        t().instellingen.RecentPath = map.path().toStdString() + "/";
+        auto* knop = v->findChild<QToolButton*>("ToonOplossingToolButton");
+        ASSERT_NE(knop, nullptr);
+        QTest::mouseClick(knop, Qt::LeftButton);
+        QWidget* voorbeeld = v->voorbeeldVenster();
+        ASSERT_TRUE(voorbeeld->isVisible());
+        bool bedekt = true;
+        Gebruiker gebruiker({{&Gebruiker::Bestandsdialoog, [](QWidget* w) { Gebruiker::TypNaam(w, "twee.nonpack"); }},
+                             {&Modaal<TLedenForm>, [&](QWidget* w) {
+                                  auto* l = static_cast<TLedenForm*>(w);
+                                  bedekt = voorbeeld->isVisible() && voorbeeld->frameGeometry().intersects(l->frameGeometry());
+                                  QTest::keyClick(l->Lijst(), kiezen ? Qt::Key_Return : Qt::Key_Escape);
+                              }}});
+        v->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+        QTest::keyClick(v.get(), Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !QApplication::activeModalWidget(); }));
+
+        EXPECT_FALSE(bedekt);
+        EXPECT_EQ(t().puzzel.BestandNaam, kiezen ? "Trap" : "huis");
+        EXPECT_EQ(voorbeeld->isVisible(), !kiezen);
+        EXPECT_EQ(knop->isChecked(), !kiezen);
+        if (voorbeeld->isVisible()) voorbeeld->close();
+    }
+}
+
 // Exporteren from the Bestand menu, with each file type chosen in the save
 // dialog by the keyboard: the name typed gets its extension, the file reads
 // back to the same clues, and the puzzle keeps its own file.
@@ -200,6 +255,64 @@ TEST_F(VreemdVenster, ExporterenNaarNonEnXml)
     EXPECT_EQ(t().puzzel.BestandExtensie, ".trfe");
     EXPECT_EQ(t().puzzel.Gewijzigd, Bewaarstaat::Ongewijzigd);
     EXPECT_EQ(v->windowTitle(), titel);
+}
+
+// The name typed decides the format, whatever type the save dialog shows:
+// "tulp-exp.xml" with the .non type chosen is an XML file that reads back.
+TEST_F(VreemdVenster, ExporterenVolgtDeNaamNietHetFilter)
+{
+    OpenOpdrachtregel(t(), kVoorbeelden + "tulp.trfe");
+    QApplication::processEvents();
+    t().instellingen.RecentPath = map.path().toStdString() + "/";
+    QString filter;
+    Gebruiker gebruiker({{&Gebruiker::Bestandsdialoog, [&](QWidget* w) {
+                              filter = static_cast<QFileDialog*>(w)->selectedNameFilter();
+                              Gebruiker::TypNaam(w, "tulp-exp.xml");
+                          }}});
+    KiesInBestandMenu(v.get(), {v->actie(Commando::Exporteren)->text()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !QApplication::activeModalWidget(); }));
+
+    EXPECT_TRUE(filter.contains("*.non")) << filter.toStdString();
+    const QString pad = map.filePath("tulp-exp.xml");
+    ASSERT_TRUE(QFileInfo::exists(pad));
+    EXPECT_FALSE(QFileInfo::exists(pad + ".non"));
+    const std::string inhoud = Inhoud(pad);
+    EXPECT_EQ(inhoud.rfind("<?xml", 0), 0u) << inhoud.substr(0, 40);
+    StilScherm stil;
+    Toepassing terug(stil);
+    ASSERT_EQ(LeesPuzzelBestand(terug, pad.toStdString(), OntleedXml), Verloop::Gelukt);
+    EXPECT_EQ(terug.puzzel.Kolommen, t().puzzel.Kolommen);
+    EXPECT_EQ(terug.puzzel.Rijen, t().puzzel.Rijen);
+}
+
+// Sluiten on a puzzle read from a .non file: untouched, the question says
+// it has no file of ours yet; after a click on a cell it asks about the
+// changes. Cancel keeps the puzzle both times.
+TEST_F(VreemdVenster, DeVraagBijSluitenSpreektVanWatErGebeurdeIs)
+{
+    OpenOpdrachtregel(t(), Schrijf("trap.non", Trap).toStdString());
+    QApplication::processEvents();
+    ASSERT_EQ(t().weergave.Modus, Modus::Oplossen);
+    for (const int tekst : {5621, 5020}) {
+        SCOPED_TRACE(tekst);
+        if (tekst == 5020) {
+            const TVak& c = t().puzzel.Vak(1, 1);
+            const int h = t().weergave.VakGrootte / 2;
+            QTest::mouseClick(v->bordVlak(), Qt::LeftButton, {}, v->bordVlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h));
+            QApplication::processEvents();
+            ASSERT_EQ(t().puzzel.Vak(1, 1).Kleur, VakInhoud::A);
+        }
+        QString gezien;
+        Gebruiker gebruiker({{&Modaal<QDialog>, [&](QWidget* w) {
+                                  ASSERT_EQ(w, v->berichtVenster());
+                                  gezien = v->berichtVenster()->Label()->text();
+                                  v->berichtVenster()->Knop(BerichtKnop::Annuleer)->click();
+                              }}});
+        KiesInBestandMenu(v.get(), {v->actie(Commando::Sluiten)->text()});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(gezien.toStdString(), t().teksten.Geef(tekst));
+        EXPECT_EQ(t().weergave.Modus, Modus::Oplossen);
+    }
 }
 
 // Ctrl+S on a puzzle opened from a .non file asks for a name of ours and

@@ -18,6 +18,7 @@
 #include "commands/Opstarten.h"
 #include "commands/Willekeurig.h"
 #include "support/QtGebruiker.h"
+#include "windows/QtBerichtVenster.h"
 #include "windows/QtHoofdVenster.h"
 #include "windows/QtWillekeurigVenster.h"
 
@@ -111,6 +112,47 @@ TEST_F(WillekeurigVenster, AnderGetalEnEscape)
     EXPECT_NE(voor, na);
     EXPECT_TRUE(LeesZaad(na.toStdString()).has_value());
     EXPECT_EQ(t().puzzel.BestandNaam, "huis");
+}
+
+// While a large, hard puzzle is made the progress window says so in its
+// title; its Annuleer button stops the making and the open puzzle stays.
+TEST_F(WillekeurigVenster, DeVoortgangHeetPuzzelMakenEnAnnuleerStopt)
+{
+    OpenOpdrachtregel(t(), kVoorbeelden + "huis.trfe");
+    QString titel, tekst;
+    Gebruiker gebruiker({{&Modaal<TWillekeurigForm>, [&](QWidget* w) {
+                              auto* d = static_cast<TWillekeurigForm*>(w);
+                              for (QSpinBox* veld : {d->Kolommen(), d->Rijen()}) {
+                                  QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
+                                  QTest::keyClicks(veld, "80");
+                              }
+                              QTest::keyClick(d->Kleuren(), Qt::Key_A, Qt::ControlModifier);
+                              QTest::keyClicks(d->Kleuren(), "3");
+                              d->Moeilijkheid()->setFocus();
+                              QTest::keyClick(d->Moeilijkheid(), Qt::Key_End);
+                              QTest::keyClick(d->Zaad(), Qt::Key_A, Qt::ControlModifier);
+                              QTest::keyClicks(d->Zaad(), "1");
+                              QTimer::singleShot(0, d->Zaad(), [z = d->Zaad()] { QTest::keyClick(z, Qt::Key_Return); });
+                          }},
+                         {[this]() -> QWidget* {
+                              TBerichtForm* b = v->berichtVenster();
+                              return b && b->isVisible() ? b : nullptr;
+                          },
+                          [&](QWidget* w) {
+                              auto* b = static_cast<TBerichtForm*>(w);
+                              titel = b->windowTitle();
+                              if (auto* label = b->findChild<QLabel*>("BerichtLabel")) tekst = label->text();
+                              QTest::mouseClick(b->Knop(BerichtKnop::Annuleer), Qt::LeftButton);
+                          }}});
+    KiesWillekeurig();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gebruiker.Over() == 0 && !t().bewerking.SolverBezig; }, 20000));
+
+    EXPECT_EQ(titel.toStdString(), t().teksten.Geef(5550));
+    EXPECT_NE(titel.toStdString(), t().teksten.Geef(1302));
+    EXPECT_TRUE(tekst.startsWith(QString::fromStdString(t().teksten.Geef(5331)))) << tekst.toStdString();
+    EXPECT_EQ(t().puzzel.BestandNaam, "huis");
+    EXPECT_EQ(t().instellingen.Willekeurig.kolommen, 80);
+    EXPECT_EQ(t().instellingen.Willekeurig.moeilijkheid, 4);
 }
 
 // An empty seed is refused with its message, and the dialog comes back.
