@@ -243,7 +243,7 @@ void PasTipToe(Toepassing& t)
 {
     const auto vakken = t.weergave.TipOpBord.vakken;
     BordContext ctx = Context(t);
-    StartOngedaanStap(ctx, StapVakken);  // the hint goes from the board with it
+    StartOngedaanStap(ctx, StapSoort::Vakken);  // the hint goes from the board with it
     t.scherm.SluitTip();
     Puzzel& p = t.puzzel;
     for (const auto& [k, inhoud] : vakken)

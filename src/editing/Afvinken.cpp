@@ -14,9 +14,9 @@ void VinkKlareLijnenAf(BordContext& c)
     Puzzel& p = c.puzzel;
     Bewerking& b = c.bewerking;
     if (!c.weergave.Opties.AutoAfvinken || c.weergave.Modus != Modus::Oplossen) return;
-    if (b.OngedaanPositie < 1) return;  // no gesture is recording
-    TOngedaanStap& stap = b.OngedaanStappen[0];
-    if (stap.Soort != StapVakken) return;
+    if (!b.geschiedenis.NeemtOp()) return;  // no gesture is recording
+    const TOngedaanStap& stap = b.geschiedenis.Nieuwste();
+    if (stap.Soort != StapSoort::Vakken) return;
 
     // The board as it was before the gesture: its entries' old contents,
     // newest first, so that a cell recorded twice ends as it began.
@@ -27,7 +27,7 @@ void VinkKlareLijnenAf(BordContext& c)
     for (int i = stap.AantalWijzigingen; i >= 1; --i) {
         const Wijziging& w = stap.Entry(i);
         if (w.Nummer < 1 || w.Nummer > p.Vakken.size()) continue;
-        voor[w.Nummer - 1u] = PuzzelKleurNaarKleur(p, w.Oud);
+        voor[w.Nummer - 1u] = PuzzelKleurNaarKleur(p, w.Oud.PuzzelKleur());
         rijGeraakt[(w.Nummer - 1u) / p.Kolommen + 1] = true;
         kolomGeraakt[(w.Nummer - 1u) % p.Kolommen + 1] = true;
     }
@@ -39,7 +39,7 @@ void VinkKlareLijnenAf(BordContext& c)
         for (std::size_t i = l.eersteBox; i < l.eersteBox + l.boxen && i < p.GetalVakken.size(); ++i) {
             TGetalVak& g = p.GetalVakken[i];
             if (g.Gevinkt == klaar) continue;
-            stap.Vinkjes.push_back({g.Nummer, g.Gevinkt ? OudGevinkt : OudNietGevinkt});
+            b.geschiedenis.NoteerAfgevinkt(g.Nummer, g.Gevinkt);
             g.Gevinkt = klaar;
             MarkeerBord(c);
         }

@@ -6,21 +6,13 @@
 #include <vector>
 
 #include "board/Doek.h"
+#include "editing/Geschiedenis.h"
 #include "model/Puzzel.h"
 
 namespace tr {
 
-inline constexpr int MaxWijzigingen = 255;      // entries of one undo step
-inline constexpr int AantalOngedaanStappen = 20;
-
-// Soort of an undo step.
-enum : std::uint8_t { StapLeeg = 1, StapVinkjes = 2, StapVakken = 3 };
-
-// Oud of a tick entry: the box was ticked, or it was not.
-enum : std::uint8_t { OudGevinkt = 33, OudNietGevinkt = 35 };
-
-// SleepSoort: what the current gesture does.
-enum : std::uint8_t { SleepVinken = 1, SleepSelecteren = 2, SleepOntvinken = 3, SleepVakken = 4 };
+// SleepSoort: what the current gesture does, set by the press that starts it.
+enum class Sleep : std::uint8_t { Geen = 0, Vinken = 1, Selecteren = 2, Ontvinken = 3, Vakken = 4 };
 
 // What an event changed that the screen does not show yet. The rules only
 // mark it; the boundary every event passes (commands/Veilig.h) paints it
@@ -39,38 +31,10 @@ inline constexpr std::uint8_t VoorbeeldAlleenHuidig = 1, VoorbeeldHuidigOfFouten
 // of its own once the event that opened the menu is over.
 enum class PopupKeuze : std::uint8_t { Geen, Invoegen, Verwijderen };
 
-struct Wijziging {
-    std::uint16_t Nummer = 0;  // cell number, or clue box Nummer in a tick step
-    std::uint8_t Oud = 0;      // palette index before, or OudGevinkt / OudNietGevinkt
-};
-
-// One mouse gesture: entries 1..AantalWijzigingen are valid.
-struct TOngedaanStap {
-    std::uint8_t AantalWijzigingen = 0;
-    std::uint8_t Soort = StapLeeg;
-    std::array<Wijziging, MaxWijzigingen> Wijzigingen{};
-    // The ticks the gesture's end set or cleared for finished lines (a box
-    // Nummer and OudGevinkt or OudNietGevinkt), taken back with its cells.
-    // Each flipped its box, and a gesture can finish many long lines at
-    // once, so they are kept apart from the entries and their limit.
-    std::vector<Wijziging> Vinkjes;
-
-    Wijziging& Entry(int i) { return Wijzigingen.at(static_cast<std::size_t>(i - 1)); }
-    const Wijziging& Entry(int i) const { return Wijzigingen.at(static_cast<std::size_t>(i - 1)); }
-};
-
-// An undone gesture that can be applied again: the step as it was recorded
-// (so that it can be undone once more) and, per entry, the value the gesture
-// had left.
-struct TOpnieuwStap {
-    TOngedaanStap stap;
-    std::array<std::uint8_t, MaxWijzigingen> Nieuw{};
-};
-
 struct Bewerking {
     bool LinksIngedrukt = false;
     bool RechtsIngedrukt = false;
-    std::uint8_t SleepSoort = 0;
+    Sleep SleepSoort = Sleep::Geen;
     int StartVak = 0;
     int LaatsteVak = 0;
     int AnkerVak = 0;
@@ -93,13 +57,8 @@ struct Bewerking {
     bool CijferGetypt = false;
     bool SolverBezig = false;  // the automatic solver is running
 
-    // Undo history: index 0 the newest step.
-    std::array<TOngedaanStap, AantalOngedaanStappen> OngedaanStappen{};
-    // Entry number of the next change in step 0; 0 records nothing, and
-    // past MaxWijzigingen cell changes are no longer recorded.
-    int OngedaanPositie = 0;
-    // Undone gestures, the last undone at the back.
-    std::vector<TOpnieuwStap> OpnieuwStappen;
+    // The undo history (OngedaanStappen, OngedaanPositie) and what can be redone.
+    OngedaanGeschiedenis geschiedenis;
 
     Vernieuwen vernieuwen;
     PopupKeuze popupKeuze = PopupKeuze::Geen;

@@ -30,8 +30,6 @@ public:
     // Repaint the preview window from the board as it stands. Called only
     // while the preview shows the current board or the errors.
     virtual void VernieuwVoorbeeld() = 0;
-    // Enable or disable the redo command (menu item, shortcut, tool button).
-    virtual void ZetOpnieuw(bool aan) = 0;
     // Open the clue popup menu with these texts at a point of the window's
     // client area; returns the chosen item once the menu has closed. The item
     // does not run here.

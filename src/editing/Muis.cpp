@@ -34,7 +34,6 @@ void ZetIngedrukt(Bewerking& b, MuisKnop knop, bool aan)
 // The end of a gesture: the button went up.
 void LaatLos(BordContext& c, MuisKnop knop);
 
-bool GeldigVak(const Puzzel& p, int k) { return k >= 1 && static_cast<std::size_t>(k) <= p.AantalVakken(); }
 // The cells strictly between cells `van` and `naar` on the straight line
 // that joins their centres (Bresenham's steps, one cell at a time).
 std::vector<int> CellenTussen(int kolommen, int van, int naar)
@@ -61,8 +60,6 @@ std::vector<int> CellenTussen(int kolommen, int van, int naar)
     }
 }
 
-bool GeldigGetalVak(const Puzzel& p, int n) { return n >= 1 && static_cast<std::size_t>(n) <= p.AantalGetalVakken(); }
-
 // A Shift-press: the straight line from the anchor to the pressed cell, in
 // the anchor's colour only. Rows and columns by truncating division, so an
 // anchor of 0 lies in the first row and, like the last column, in column 0.
@@ -71,7 +68,7 @@ void ShiftLijn(BordContext& c, int vak, VakInhoud d)
     Puzzel& p = c.puzzel;
     Bewerking& b = c.bewerking;
     if (d != b.AnkerKleur) return;
-    StartOngedaanStap(c, StapVakken);
+    StartOngedaanStap(c, StapSoort::Vakken);
     b.GebaarStap = true;
     const int C = p.Kolommen;
     auto rij = [C](int k) { return (k - 1) / C; };
@@ -115,13 +112,13 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
     p.Gewijzigd = Bewaarstaat::Veranderd;
     b.LaatsteVak = vak;
     b.StartVak = vak;
-    b.SleepSoort = SleepVakken;
+    b.SleepSoort = Sleep::Vakken;
     b.GebaarStap = false;
     b.LijnenBewaard = false;
     if (shift) {
         ShiftLijn(c, vak, d);
     } else {
-        StartOngedaanStap(c, StapVakken);
+        StartOngedaanStap(c, StapSoort::Vakken);
         b.GebaarStap = true;
         if (w.Modus == Modus::Oplossen) {
             // What a drag of this gesture puts back before it paints its run.
@@ -178,7 +175,7 @@ void DrukOpLijnOntwerpen(BordContext& c, MuisKnop knop, int lijn)
         w.SelectieBegin = lijn;
         w.SelectieEinde = lijn;
         ZetIngedrukt(b, knop, true);
-        b.SleepSoort = SleepSelecteren;
+        b.SleepSoort = Sleep::Selecteren;
         if (knop == MuisKnop::Rechts) {
             MarkeerBord(c);
             OpenGetalPopup(c, w.SelectieSoort, false, lijn);
@@ -197,10 +194,10 @@ void DrukOpGetalOplossen(BordContext& c, MuisKnop knop, int nummer)
     b.LaatsteVak = nummer;
     b.GebaarStap = false;
     b.LijnenBewaard = false;
-    StartOngedaanStap(c, StapVinkjes);
+    StartOngedaanStap(c, StapSoort::Vinkjes);
     TGetalVak& g = c.puzzel.GetalVak(nummer);
-    NoteerVinkje(b, nummer, g.Gevinkt ? OudGevinkt : OudNietGevinkt);
-    b.SleepSoort = g.Gevinkt ? SleepOntvinken : SleepVinken;
+    b.geschiedenis.NoteerVinkje(nummer, g.Gevinkt);
+    b.SleepSoort = g.Gevinkt ? Sleep::Ontvinken : Sleep::Vinken;
     g.Gevinkt = !g.Gevinkt;
     MarkeerBord(c);
 }
@@ -226,10 +223,7 @@ void SleepRun(BordContext& c, int vak, VakInhoud d)
     for (int r = 1; r <= R; ++r) zetTerug((r - 1) * C + startKolom, b.BewaardeKolom[static_cast<std::size_t>(r)]);
     for (int k = 1; k <= C; ++k) zetTerug((startRij - 1) * C + k, b.BewaardeRij[static_cast<std::size_t>(k)]);
 
-    TOngedaanStap& stap = b.OngedaanStappen[0];
-    for (int i = 2; i <= MaxWijzigingen; ++i) stap.Entry(i) = {};
-    stap.AantalWijzigingen = std::min<std::uint8_t>(stap.AantalWijzigingen, 1);
-    b.OngedaanPositie = 2;
+    b.geschiedenis.Verkort(1);  // the press's entry
 
     if ((vak - 1) / C == (start - 1) / C) {
         w.MuisRij = (vak - 1) / C + 1;
@@ -259,18 +253,18 @@ void SleepOverGetal(BordContext& c, int nummer)
     Puzzel& p = c.puzzel;
     Weergave& w = c.weergave;
     Bewerking& b = c.bewerking;
-    if (w.Modus == Modus::Ontwerpen && b.SleepSoort == SleepSelecteren && b.LinksIngedrukt) {
+    if (w.Modus == Modus::Ontwerpen && b.SleepSoort == Sleep::Selecteren && b.LinksIngedrukt) {
         const bool kolommen = nummer > p.Rijen;
         if ((w.SelectieSoort == LijnSoort::Kolommen && kolommen) || (w.SelectieSoort == LijnSoort::Rijen && !kolommen)) {
             w.SelectieBegin = std::min<int>(nummer, w.HuidigVak);
             w.SelectieEinde = std::max<int>(nummer, w.HuidigVak);
         }
-    } else if (w.Modus == Modus::Oplossen && (b.SleepSoort == SleepVinken || b.SleepSoort == SleepOntvinken)) {
+    } else if (w.Modus == Modus::Oplossen && (b.SleepSoort == Sleep::Vinken || b.SleepSoort == Sleep::Ontvinken)) {
         if (!GeldigGetalVak(p, nummer)) return;
         TGetalVak& g = p.GetalVak(nummer);
-        const bool vinken = b.SleepSoort == SleepVinken;
+        const bool vinken = b.SleepSoort == Sleep::Vinken;
         if (g.Gevinkt != vinken) {
-            NoteerVinkje(b, nummer, g.Gevinkt ? OudGevinkt : OudNietGevinkt);
+            b.geschiedenis.NoteerVinkje(nummer, g.Gevinkt);
             g.Gevinkt = vinken;
         }
     } else {
@@ -363,7 +357,7 @@ void SleepNaarVak(BordContext& c, int vak)
     Weergave& w = c.weergave;
     Bewerking& b = c.bewerking;
     if (!b.LinksIngedrukt && !b.RechtsIngedrukt) return;
-    if (!GeldigVak(p, vak) || b.SleepSoort != SleepVakken || vak == b.LaatsteVak) return;
+    if (!GeldigVak(p, vak) || b.SleepSoort != Sleep::Vakken || vak == b.LaatsteVak) return;
     const VakInhoud d = KleurVanKnop(p, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
     if (w.Modus == Modus::Ontwerpen && b.GebaarStap) {
         // Free-hand: every cell entered is an entry, also a repeated one.
@@ -425,7 +419,7 @@ void LaatLos(BordContext& c, MuisKnop knop)
     Puzzel& p = c.puzzel;
     Bewerking& b = c.bewerking;
     ZetIngedrukt(b, knop, false);
-    if (b.StartVak != 0 && b.OngedaanPositie == 1 && b.GebaarStap) {
+    if (b.StartVak != 0 && b.geschiedenis.OngedaanPositie() == 1 && b.GebaarStap) {
         // A click that changed nothing: the cell had the button's colour.
         ZetVak(p, b, b.StartVak, VakInhoud::Wit);
         MarkeerBord(c);

@@ -9,6 +9,9 @@ namespace tr {
 
 Rooster RoosterVan(const Puzzel& p, const Weergave& w) { return Rooster::Van(p, w.VakGrootte); }
 
+bool GeldigVak(const Puzzel& p, int k) { return k >= 1 && static_cast<std::size_t>(k) <= p.AantalVakken(); }
+bool GeldigGetalVak(const Puzzel& p, int n) { return n >= 1 && static_cast<std::size_t>(n) <= p.AantalGetalVakken(); }
+
 int VakOnderMuis(const Puzzel& p, Weergave& w, int x, int y)
 {
     const Rooster r = RoosterVan(p, w);

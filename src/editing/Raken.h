@@ -12,6 +12,10 @@ struct Rooster;
 
 Rooster RoosterVan(const Puzzel& p, const Weergave& w);
 
+// Whether a number names a cell, or a clue box, of the puzzle (1..count).
+bool GeldigVak(const Puzzel& p, int k);
+bool GeldigGetalVak(const Puzzel& p, int n);
+
 // Cell number under the point, 0 outside the grid. Also records the column
 // and row under the mouse (MuisKolom, MuisRij), both 0 unless the point lies
 // on a cell, for the hover frames.

@@ -59,7 +59,7 @@ void SleepBeweeg(BordContext& c, int x, int y)
     const Weergave& w = c.weergave;
     // Only a drag that paints cells is held at the edge; ticking numbers and
     // selecting lines go on wherever the pointer is.
-    const auto [bx, by] = c.bewerking.SleepSoort == SleepVakken ? InBeeld(w, x, y) : std::pair{x, y};
+    const auto [bx, by] = c.bewerking.SleepSoort == Sleep::Vakken ? InBeeld(w, x, y) : std::pair{x, y};
     MuisBeweeg(c, bx - w.BordLinks, by - w.BordBoven);
 }
 
@@ -101,7 +101,7 @@ bool SchuifTijdensSlepen(BordContext& c, int x, int y)
     Weergave& w = c.weergave;
     const Bewerking& b = c.bewerking;
     const bool vakken = w.Modus == Modus::Oplossen || w.Modus == Modus::Ontwerpen;
-    if (b.SolverBezig || !vakken || b.ToetsSleep || b.SleepSoort != SleepVakken || b.StartVak == 0 ||
+    if (b.SolverBezig || !vakken || b.ToetsSleep || b.SleepSoort != Sleep::Vakken || b.StartVak == 0 ||
         (!b.LinksIngedrukt && !b.RechtsIngedrukt))
         return false;
     const int rechts = ViewRechts(w), onder = ViewOnder(w);

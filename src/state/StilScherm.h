@@ -49,7 +49,6 @@ public:
     void ToonVoorbeeld() override {}
     void SluitVoorbeeld() override {}
     void ZetOplossingKnop(bool) override {}
-    void ZetOpnieuw(bool) override {}
     PopupKeuze OpenPopup(const PopupTeksten&, int, int) override { return PopupKeuze::Geen; }
     void FocusNaarVenster() override {}
     void VernieuwVoorbeeld() override {}

@@ -852,8 +852,6 @@ void THoofdForm::SluitTip() { tipPaneel_->hide(); }
 
 void THoofdForm::ZetOplossingKnop(bool ingedrukt) { actie(Commando::ToonOplossing)->setChecked(ingedrukt); }
 
-void THoofdForm::ZetOpnieuw(bool aan) { tr::ZetCommando(t_.weergave, *this, Commando::Opnieuw, aan); }
-
 PopupKeuze THoofdForm::OpenPopup(const PopupTeksten& teksten, int x, int y)
 {
     QMenu menu(this);

@@ -100,7 +100,6 @@ public:
     void SluitVoorbeeld() override;
     void VernieuwVoorbeeld() override;
     void ZetOplossingKnop(bool ingedrukt) override;
-    void ZetOpnieuw(bool aan) override;
     PopupKeuze OpenPopup(const PopupTeksten& teksten, int x, int y) override;
     void FocusNaarVenster() override;
     void VerwerkGebeurtenissen() override;

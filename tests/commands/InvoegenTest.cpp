@@ -168,7 +168,7 @@ void MaakOntwerp(BordOpzet& o, int kolommen, int rijen, LijnSoort soort, int beg
     p.KleurC = 15;
     ZetModus(o.t, ModusVerzoek::Ontwerpen);
     BordContext c = Context(o.t);
-    StartOngedaanStap(c, StapVakken);
+    StartOngedaanStap(c, StapSoort::Vakken);
     for (int r = 1; r <= rijen; ++r)
         for (int k = 1; k <= kolommen; ++k) ZetVak(p, o.t.bewerking, (r - 1) * kolommen + k, Patroon(r, k));
     Weergave& w = o.t.weergave;
@@ -188,9 +188,9 @@ bool ZelfdeVakken(const std::vector<TVak>& a, const std::vector<TVak>& b)
 
 bool OngedaanLeeg(const BordOpzet& o)
 {
-    for (const TOngedaanStap& s : o.t.bewerking.OngedaanStappen)
-        if (s.AantalWijzigingen != 0 || s.Soort != StapLeeg) return false;
-    return o.t.bewerking.OpnieuwStappen.empty() && o.scherm.Commando(Commando::OngedaanMaken) == false;
+    for (const TOngedaanStap& s : o.t.bewerking.geschiedenis.OngedaanStappen())
+        if (s.AantalWijzigingen != 0 || s.Soort != StapSoort::Leeg) return false;
+    return o.t.bewerking.geschiedenis.OpnieuwStappen().empty() && o.scherm.Commando(Commando::OngedaanMaken) == false;
 }
 
 TEST(InvoegenOntwerp, LijnenKomenEnGaanEnHetOntwerpWordtHerbouwd)

@@ -208,7 +208,7 @@ TEST_F(TipCommando, EenVeranderingHaaltDeTipWeg)
     TipClick(t);
     ASSERT_NE(t.weergave.TipOpBord.soort, LijnSoort::Geen);
     BordContext c = Context(t);
-    StartOngedaanStap(c, StapVakken);
+    StartOngedaanStap(c, StapSoort::Vakken);
     EXPECT_EQ(t.weergave.TipOpBord.soort, LijnSoort::Geen);
 }
 

@@ -163,8 +163,9 @@ struct BewerkOpzet : BordOpzetMet<BewerkNepScherm, BewerkStaat> {
         }
     }
 
-    const TOngedaanStap& Stap(int i = 0) const { return t.bewerking.OngedaanStappen[static_cast<std::size_t>(i)]; }
+    const TOngedaanStap& Stap(int i = 0) const { return t.bewerking.geschiedenis.OngedaanStappen()[static_cast<std::size_t>(i)]; }
     std::optional<bool> Ongedaan() const { return scherm.Commando(Commando::OngedaanMaken); }
+    std::optional<bool> Opnieuw() const { return scherm.Commando(Commando::Opnieuw); }
 };
 
 }  // namespace tr::test

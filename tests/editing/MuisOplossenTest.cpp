@@ -114,7 +114,7 @@ TEST(MuisOplossen, ShiftMetEenAndereKleurMarkeertAlleenGewijzigd)
     o.Klik(1, 4, MuisKnop::Rechts, true);  // the dot is not the anchor's colour
     EXPECT_EQ(o.Beeld(), "A....");
     EXPECT_EQ(o.Stap().Entry(1).Nummer, 1);  // no new step
-    EXPECT_EQ(o.Stap(1).Soort, StapLeeg);
+    EXPECT_EQ(o.Stap(1).Soort, StapSoort::Leeg);
     EXPECT_EQ(o.t.puzzel.Gewijzigd, Bewaarstaat::Veranderd);
     // Nor does a drag from such a press paint, or add to the older step.
     o.Neer(1, 4, MuisKnop::Rechts, true);

@@ -62,7 +62,7 @@ TEST(Ongedaan, VinkenSlepenIsEenStap)
     o.Op();
     const Puzzel& p = o.t.puzzel;
     for (int n = 1; n <= 4; ++n) EXPECT_TRUE(p.GetalVak(n).Gevinkt) << n;
-    EXPECT_EQ(o.Stap().Soort, StapVinkjes);
+    EXPECT_EQ(o.Stap().Soort, StapSoort::Vinkjes);
     EXPECT_EQ(o.Stap().AantalWijzigingen, 3);
     o.OngedaanMaken();
     EXPECT_TRUE(p.GetalVak(1).Gevinkt);
@@ -87,7 +87,7 @@ TEST(Ongedaan, GeleegdeGeschiedenisMaaktNietsOngedaanEnHoudtDeWijzigstaat)
     o.Klik(3, 3);
     WisOngedaan(o.c);
     EXPECT_EQ(o.Ongedaan(), false);
-    EXPECT_EQ(o.scherm.opnieuw, false);
+    EXPECT_EQ(o.Opnieuw(), false);
     o.OngedaanMaken();
     EXPECT_EQ(o.Beeld(), "..../..../..A./....");
 }
@@ -98,11 +98,11 @@ TEST(Ongedaan, WijzigingenBuitenEenGebaarWordenNietVastgelegd)
     o.Maak(Modus::Oplossen, 4, 2);
     o.Klik(1, 1);
     o.OngedaanMaken();
-    ASSERT_EQ(o.t.bewerking.OngedaanPositie, 0);
+    ASSERT_EQ(o.t.bewerking.geschiedenis.OngedaanPositie(), 0);
     ZetVak(o.t.puzzel, o.t.bewerking, o.Vak(2, 4), VakInhoud::B);  // painted, not recorded
     EXPECT_EQ(o.Beeld(), "..../...B");
-    for (const TOngedaanStap& s : o.t.bewerking.OngedaanStappen) {
-        EXPECT_EQ(s.Soort, StapLeeg);
+    for (const TOngedaanStap& s : o.t.bewerking.geschiedenis.OngedaanStappen()) {
+        EXPECT_EQ(s.Soort, StapSoort::Leeg);
         EXPECT_EQ(s.AantalWijzigingen, 0);
     }
     // After a mode switch, too.
@@ -124,7 +124,7 @@ TEST(Ongedaan, EenVolleStapLegtNietsMeerVastMaarHetSlepenKleurtDoor)
     o.Naar(2, 5);  // beyond the limit, still painted: (1, 3), (2, 4) and (2, 5) on the way there
     o.Op();
     EXPECT_EQ(o.Stap().AantalWijzigingen, MaxWijzigingen);
-    EXPECT_EQ(o.Stap().Soort, StapVakken);
+    EXPECT_EQ(o.Stap().Soort, StapSoort::Vakken);
     EXPECT_EQ(o.Stap(1).AantalWijzigingen, ouder.AantalWijzigingen);
     EXPECT_EQ(o.Stap(1).Entry(1).Nummer, ouder.Entry(1).Nummer);
     EXPECT_EQ(o.Beeld().substr(0, 21), "AAA......./...AA.....");
@@ -139,7 +139,7 @@ TEST(Ongedaan, OngedaanMakenVanEenLegeStapLaatHemVallen)
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 1);
     o.Klik(1, 1);
-    StartOngedaanStap(o.c, StapVakken);  // a gesture that recorded nothing
+    StartOngedaanStap(o.c, StapSoort::Vakken);  // a gesture that recorded nothing
     o.OngedaanMaken();
     EXPECT_EQ(o.Beeld(), "A..");
     EXPECT_EQ(o.Ongedaan(), true);
@@ -158,13 +158,13 @@ TEST(Opnieuw, OpnieuwVoertOngedaneGebarenOpVolgordeWeerUit)
     o.OngedaanMaken();
     o.OngedaanMaken();
     EXPECT_EQ(o.Beeld(), "A..../.....");
-    EXPECT_EQ(o.scherm.opnieuw, true);
+    EXPECT_EQ(o.Opnieuw(), true);
     o.OpnieuwMaken();
     EXPECT_EQ(o.Beeld(), "A..../AAA..");
     EXPECT_EQ(o.Ongedaan(), true);
     o.OpnieuwMaken();
     EXPECT_EQ(o.Beeld(), na);
-    EXPECT_EQ(o.scherm.opnieuw, false);
+    EXPECT_EQ(o.Opnieuw(), false);
     o.OpnieuwMaken();  // nothing left to redo
     EXPECT_EQ(o.Beeld(), na);
     // A redone gesture can be undone again.
@@ -203,9 +203,9 @@ TEST(Opnieuw, GewistDoorEenNieuwGebaarEenModuswisselOfEenOplosrun)
         o.Maak(Modus::Oplossen, 3, 3);
         o.Klik(1, 1);
         o.OngedaanMaken();
-        ASSERT_EQ(o.scherm.opnieuw, true);
+        ASSERT_EQ(o.Opnieuw(), true);
         g.doe(o);
-        EXPECT_EQ(o.scherm.opnieuw, false) << g.naam;
+        EXPECT_EQ(o.Opnieuw(), false) << g.naam;
         o.OpnieuwMaken();
         EXPECT_EQ(o.t.puzzel.Vak(1).Kleur, VakInhoud::Wit) << g.naam;
     }

@@ -79,7 +79,6 @@ public:
     int zoomNiveau = -1;
     int voorbeeldGesloten = 0, voorbeeldVernieuwd = 0, voorbeeldGetoondKeer = 0;
     std::optional<bool> oplossingKnop;
-    std::optional<bool> opnieuw;
     struct Popup {
         PopupTeksten teksten;
         int x, y;
@@ -182,7 +181,6 @@ public:
         voorbeeldGetoond = false;
     }
     void ZetOplossingKnop(bool ingedrukt) override { oplossingKnop = ingedrukt; }
-    void ZetOpnieuw(bool aan) override { opnieuw = aan; }
     PopupKeuze OpenPopup(const PopupTeksten& t, int x, int y) override
     {
         popups.push_back({t, x, y});
