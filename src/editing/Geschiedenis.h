@@ -92,9 +92,9 @@ public:
     // records on after them.
     void Verkort(int aantal);
 
-    // Take back: reverts the newest step on the puzzle and drops it; what it
-    // held can then be brought back. False for an empty step, which is
-    // dropped all the same.
+    // Take back: reverts the newest step on the puzzle and drops it; the
+    // gesture can then be brought back. False when the step is of no
+    // gesture (Soort Leeg), which is dropped all the same.
     bool HerstelOngedaanStap(Puzzel& p);
     // Bring back: applies the last step taken back again and makes it the
     // newest; a change that follows joins it. False when there is none.
