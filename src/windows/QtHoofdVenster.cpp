@@ -41,6 +41,7 @@
 #include "board/Tekenen.h"
 #include "commands/BestandCommandos.h"
 #include "commands/CommandoTabel.h"
+#include "commands/CommandoUitvoering.h"
 #include "commands/Help.h"
 #include "commands/Invoegen.h"
 #include "commands/OplosCommando.h"
@@ -574,8 +575,7 @@ bool THoofdForm::PasCommandoTekstToe(int id, const QString& tekst)
 
 void THoofdForm::Opdracht(Commando c)
 {
-    const CommandoRegel& r = CommandoRegelVan(c);
-    if (r.uitvoeren) VoerUit(t_, [&] { r.uitvoeren(t_); });
+    if (auto* uitvoeren = UitvoeringVan(c).uitvoeren) VoerUit(t_, [&] { uitvoeren(t_); });
 }
 
 // ---- client area ----
