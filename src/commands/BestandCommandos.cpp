@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "commands/BestandMappen.h"
 #include "commands/ModusWissel.h"
 #include "commands/Opslaan.h"
 #include "commands/PuzzelLezen.h"
@@ -122,26 +122,6 @@ OpslaanKeuze VraagOpslaan(Toepassing& t)
     }
 }
 
-std::string StartMap(std::initializer_list<const std::string*> mappen)
-{
-    std::error_code ec;
-    for (const std::string* m : mappen)
-        if (!m->empty() && std::filesystem::is_directory(*m, ec)) return *m;
-    const char* thuis = std::getenv("HOME");
-    return thuis ? thuis : "";
-}
-
-void OnthoudMap(Toepassing& t, const std::string& pad)
-{
-    const PadDelen delen = SplitsPad(pad);
-    t.puzzel.BestandPad = delen.map;
-    t.instellingen.RecentPath = delen.map;
-    std::string ext = delen.extensie;
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (ext == ".TRFE") t.instellingen.RecentEmpty = delen.map;
-    else t.instellingen.RecentModified = delen.map;
-}
-
 void OpenenClick(Toepassing& t)
 {
     if (!MagDoorgaan(t)) return;
@@ -220,6 +200,22 @@ void SluitenClick(Toepassing& t)
     if (!MagDoorgaan(t)) return;
     ZetModus(t, ModusVerzoek::Sluiten);
     SluitVoorbeeldVenster(t);
+}
+
+void RecentBestandClick(Toepassing& t, int n)
+{
+    if (n < 1 || n > AantalRecent || t.bewerking.SolverBezig) return;
+    const std::string pad = RecentPad(t, n);
+    if (pad.empty()) return;
+    if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop) return;
+    std::error_code fout;
+    if (std::filesystem::is_regular_file(pad, fout)) {
+        // A file whose choice of puzzle was cancelled was not opened: it stays where it is.
+        if (OpenPuzzelBestand(t, pad) != OpenUitkomst::Afgezien && n > 1) BijwerkenRecent(t, pad, RecentToevoegen);
+    } else {
+        Bericht(t, BerichtRecentWeg);
+        BijwerkenRecent(t, pad, RecentVerwijderen);
+    }
 }
 
 }  // namespace tr

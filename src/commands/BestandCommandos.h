@@ -1,7 +1,6 @@
 #pragma once
 // The file commands of the Bestand menu.
 
-#include <initializer_list>
 #include <cstdint>
 #include <string>
 
@@ -23,14 +22,6 @@ OpslaanKeuze VraagOpslaan(Toepassing& t);
 // Something the reader can be given: a path that exists and is no folder.
 // Where it fails, the commands say so with message 904.
 bool BestandBestaat(const std::string& pad);
-
-// The folder a file dialog starts in: the first of `mappen` that is set and
-// exists, else the home folder.
-std::string StartMap(std::initializer_list<const std::string*> mappen);
-
-// After a file was opened: its folder becomes BestandPad and RecentPath, and
-// RecentEmpty or RecentModified by its extension.
-void OnthoudMap(Toepassing& t, const std::string& pad);
 
 // What became of opening a file.
 enum class OpenUitkomst : std::uint8_t {
@@ -74,5 +65,9 @@ ExportNaam ExportNaamVan(const std::string& pad, PuzzelVorm gekozen);
 
 // Sluiten: closes the puzzle, leaving the window without one.
 void SluitenClick(Toepassing& t);
+
+// Opens entry n (1..9) of the recent files; an entry whose file is gone
+// leaves the list.
+void RecentBestandClick(Toepassing& t, int n);
 
 }  // namespace tr

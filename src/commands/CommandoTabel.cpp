@@ -1,49 +1,9 @@
 #include "commands/CommandoTabel.h"
 
-#include "board/Indeling.h"
 #include "board/Modus.h"
-#include "commands/Aanpassen.h"
-#include "commands/BeeldOpties.h"
-#include "commands/BestandCommandos.h"
-#include "commands/Eigenschappen.h"
-#include "commands/Help.h"
-#include "commands/OplosCommando.h"
-#include "commands/Opslaan.h"
-#include "commands/VanAfbeelding.h"
-#include "commands/VoorbeeldCommandos.h"
-#include "commands/Willekeurig.h"
-#include "editing/Ongedaan.h"
-#include "state/Toepassing.h"
 
 namespace tr {
 namespace {
-
-// The commands whose routine takes less than the whole application, or asks the window.
-namespace uit {
-
-void OngedaanMaken(Toepassing& t)
-{
-    BordContext c = Context(t);
-    OngedaanMakenClick(c);
-}
-
-void Opnieuw(Toepassing& t)
-{
-    BordContext c = Context(t);
-    OpnieuwClick(c);
-}
-
-// Printing is for a board with cells: designing and solving.
-void Afdrukken(Toepassing& t)
-{
-    if (ToontVakken(t.weergave.Modus)) t.scherm.Afdrukken();
-}
-
-void Afsluiten(Toepassing& t) { t.scherm.Afsluiten(); }
-void ZoomIn(Toepassing& t) { ZoomInClick(t.puzzel, t.weergave, t.scherm); }
-void ZoomUit(Toepassing& t) { ZoomUitClick(t.puzzel, t.weergave, t.scherm); }
-
-}  // namespace uit
 
 using enum Commando;
 
@@ -51,44 +11,43 @@ using enum Commando;
 constexpr CommandoRegel kTabel[] = {
     {.commando = Invoeren, .naam = "Invoeren", .tekst = 1002, .hint = 1200, .menu = MenuPlek::Nieuw,
      .toetsen = {Ctrl('N')}, .knopNaam = "InvoerenToolButton", .knopPlek = 1, .icoon = "invoeren",
-     .standen = "--++++", .uitvoeren = InvoerenClick},
+     .standen = "--++++"},
     {.commando = Ontwerpen, .naam = "Ontwerpen", .tekst = 1003, .hint = 1201, .menu = MenuPlek::Nieuw,
      .toetsen = {Ctrl('D')}, .knopNaam = "OntwerpenToolButton", .knopPlek = 2, .icoon = "ontwerpen",
-     .standen = "+++--+", .uitvoeren = OntwerpenClick},
+     .standen = "+++--+"},
     {.commando = VanAfbeelding, .naam = "VanAfbeelding", .tekst = 1030, .hint = 1230, .menu = MenuPlek::Nieuw,
-     .icoon = "vanafbeelding", .standen = "+++--+", .uitvoeren = VanAfbeeldingClick},
+     .icoon = "vanafbeelding", .standen = "+++--+"},
     {.commando = Willekeurig, .naam = "Willekeurig", .tekst = 1031, .hint = 1231, .menu = MenuPlek::Nieuw,
-     .icoon = "willekeurig", .standen = "+++--+", .uitvoeren = WillekeurigClick},
+     .icoon = "willekeurig", .standen = "+++--+"},
     {.commando = Openen, .naam = "Openen", .tekst = 1004, .hint = 1202, .menu = MenuPlek::Bestand,
-     .toetsen = {Ctrl('O')}, .knopNaam = "OpenenToolButton", .knopPlek = 3, .icoon = "openen",
-     .uitvoeren = OpenenClick},
+     .toetsen = {Ctrl('O')}, .knopNaam = "OpenenToolButton", .knopPlek = 3, .icoon = "openen"},
     {.commando = Opslaan, .naam = "Opslaan", .tekst = 1005, .hint = 1203, .menu = MenuPlek::Bestand,
      .toetsen = {Ctrl('S')}, .knopNaam = "OpslaanToolButton", .knopPlek = 4, .icoon = "opslaan",
-     .standen = "++-+++", .uitvoeren = OpslaanClick},
+     .standen = "++-+++"},
     {.commando = Opslaanals, .naam = "Opslaanals", .tekst = 1006, .menu = MenuPlek::Bestand, .icoon = "opslaanals",
-     .standen = "++-+++", .uitvoeren = OpslaanAlsClick},
+     .standen = "++-+++"},
     {.commando = Voorbeeldopslaan, .naam = "Voorbeeldopslaan", .tekst = 1007, .menu = MenuPlek::Bestand,
-     .icoon = "voorbeeldopslaan", .standen = "-----+", .uitvoeren = VoorbeeldOpslaanClick},
+     .icoon = "voorbeeldopslaan", .standen = "-----+"},
     // Only a puzzle with its clues checked has something to export.
     {.commando = Exporteren, .naam = "Exporteren", .tekst = 1011, .hint = 1240, .menu = MenuPlek::Bestand,
-     .icoon = "exporteren", .standen = "-----+", .uitvoeren = ExporterenClick},
+     .icoon = "exporteren", .standen = "-----+"},
     {.commando = Sluiten, .naam = "Sluiten", .tekst = 1008, .menu = MenuPlek::Bestand, .toetsen = {Ctrl('W')},
-     .icoon = "sluiten", .standen = "++-+++", .uitvoeren = SluitenClick},
+     .icoon = "sluiten", .standen = "++-+++"},
     {.commando = Afdrukken, .naam = "Afdrukken", .tekst = 1009, .hint = 1204, .menu = MenuPlek::Bestand,
      .scheidingVoor = true, .toetsen = {Ctrl('P')}, .knopNaam = "AfdrukkenToolButton", .knopPlek = 5,
-     .icoon = "afdrukken", .standen = "---+++", .uitvoeren = uit::Afdrukken},
+     .icoon = "afdrukken", .standen = "---+++"},
     {.commando = Afsluiten, .naam = "Afsluiten", .tekst = 1010, .menu = MenuPlek::Bestand,
-     .scheidingVoor = true, .icoon = "afsluiten", .uitvoeren = uit::Afsluiten},
+     .scheidingVoor = true, .icoon = "afsluiten"},
     {.commando = OngedaanMaken, .naam = "OngedaanMaken", .tekst = 1022, .hint = 1206,
      .menu = MenuPlek::Bewerken, .toetsen = {Ctrl('Z')}, .knopNaam = "OngedaanMakenToolButton", .knopPlek = 6,
-     .icoon = "ongedaanmaken", .standen = "------", .uitvoeren = uit::OngedaanMaken},
+     .icoon = "ongedaanmaken", .standen = "------"},
     {.commando = Opnieuw, .naam = "Opnieuw", .tekst = 1025, .hint = 1207, .menu = MenuPlek::Bewerken,
      .toetsen = {Ctrl('Y'), CtrlShift('Z')}, .knopNaam = "OpnieuwToolButton", .knopPlek = 7, .icoon = "opnieuw",
-     .standen = "------", .uitvoeren = uit::Opnieuw},
+     .standen = "------"},
     {.commando = GegevensAanpassen, .naam = "GegevensAanpassen", .tekst = 1023, .menu = MenuPlek::Bewerken,
-     .icoon = "gegevensaanpassen", .standen = "++---+", .uitvoeren = GegevensAanpassenClick},
+     .icoon = "gegevensaanpassen", .standen = "++---+"},
     {.commando = OntwerpAanpassen, .naam = "OntwerpAanpassen", .tekst = 1024, .menu = MenuPlek::Bewerken,
-     .icoon = "ontwerpaanpassen", .standen = "---++V", .uitvoeren = OntwerpAanpassenClick},
+     .icoon = "ontwerpaanpassen", .standen = "---++V"},
     // Ctrl+Shift with the key that types "+" (what the menu shows); Ctrl++
     // where "+" needs no Shift, and for the keypad's "+" (Qt tries a keypad
     // key again without its keypad flag); Ctrl+= for the key that carries
@@ -97,43 +56,39 @@ constexpr CommandoRegel kTabel[] = {
     // key reads both as Ctrl+Shift+= and as Ctrl++, so Ctrl+Shift+= is not
     // among them.
     {.commando = ZoomIn, .naam = "ZoomIn", .tekst = 1042, .menu = MenuPlek::Beeld,
-     .toetsen = {CtrlShift('+'), Ctrl('+'), Ctrl('=')}, .icoon = "zoomin", .standen = "-+-+++", .uitvoeren = uit::ZoomIn},
+     .toetsen = {CtrlShift('+'), Ctrl('+'), Ctrl('=')}, .icoon = "zoomin", .standen = "-+-+++"},
     // Ctrl+- serves the keypad's "-" as well.
     {.commando = ZoomUit, .naam = "ZoomUit", .tekst = 1043, .menu = MenuPlek::Beeld, .toetsen = {Ctrl('-')},
-     .icoon = "zoomuit", .standen = "-+-+++", .uitvoeren = uit::ZoomUit},
+     .icoon = "zoomuit", .standen = "-+-+++"},
     // The solution's state on reading a puzzle is the file reader's.
     {.commando = ToonOplossing, .naam = "ToonOplossing", .tekst = 1044, .hint = 1211, .menu = MenuPlek::Beeld,
-     .knopNaam = "ToonOplossingToolButton", .knopPlek = 10, .icoon = "toonoplossing", .standen = "----- ",
-     .uitvoeren = ToonOplossingClick},
+     .knopNaam = "ToonOplossingToolButton", .knopPlek = 10, .icoon = "toonoplossing", .standen = "----- "},
     {.commando = ToonHuidig, .naam = "ToonHuidig", .tekst = 1045, .menu = MenuPlek::Beeld, .icoon = "toonhuidig",
-     .standen = "---+++", .uitvoeren = ToonHuidigClick},
+     .standen = "---+++"},
     // The options: on or off in every mode, kept in the settings.
     {.commando = VasteGetallen, .naam = "VasteGetallen", .tekst = 1072, .hint = 1242, .menu = MenuPlek::Beeld,
-     .scheidingVoor = true, .icoon = "vastegetallen", .aanUit = true, .uitvoeren = VasteGetallenClick},
+     .scheidingVoor = true, .icoon = "vastegetallen", .aanUit = true},
     {.commando = FoutenOpBord, .naam = "FoutenOpBord", .tekst = 1073, .hint = 1243, .menu = MenuPlek::Beeld,
-     .icoon = "foutenopbord", .aanUit = true, .uitvoeren = FoutenOpBordClick},
+     .icoon = "foutenopbord", .aanUit = true},
     {.commando = AutoAfvinken, .naam = "AutoAfvinken", .tekst = 1074, .hint = 1244, .menu = MenuPlek::Beeld,
-     .icoon = "autoafvinken", .aanUit = true, .uitvoeren = AutoAfvinkenClick},
+     .icoon = "autoafvinken", .aanUit = true},
     // Not a menu item: the box sits on the tool bar between two separators
     // and runs its own routine with the size chosen.
     {.commando = VakGrootteComboBox, .naam = "VakGrootteComboBox", .hint = 1205, .knopPlek = 8,
      .standen = "++-+++"},
     {.commando = TegelraadselHelp, .naam = "TegelraadselHelp", .tekst = 1062, .hint = 1210, .menu = MenuPlek::Help,
-     .toetsen = {Los(FunctieToets(1))}, .knopNaam = "HelpToolButton", .knopPlek = 9, .icoon = "help",
-     .uitvoeren = TegelraadselHelpClick},
+     .toetsen = {Los(FunctieToets(1))}, .knopNaam = "HelpToolButton", .knopPlek = 9, .icoon = "help"},
     {.commando = ZoekFouten, .naam = "ZoekFouten", .tekst = 1065, .menu = MenuPlek::Help, .icoon = "zoekfouten",
-     .standen = "----- ", .uitvoeren = ZoekFoutenClick},
+     .standen = "----- "},
     {.commando = OplossenZonder, .naam = "OplossenZonder", .tekst = 1066, .hint = 1212, .menu = MenuPlek::Help,
      .toetsen = {Los(FunctieToets(9))}, .knopNaam = "OplossenToolButton", .knopPlek = 11, .icoon = "oplossen",
-     .standen = "---+++", .uitvoeren = OplossenZonderClick},
+     .standen = "---+++"},
     {.commando = VolledigOplossen, .naam = "VolledigOplossen", .tekst = 1070, .menu = MenuPlek::Help,
-     .toetsen = {Ctrl(FunctieToets(9))}, .icoon = "volledigoplossen", .standen = "-----+",
-     .uitvoeren = VolledigOplossenClick},
-    // A second press fills in what the hint shows.
+     .toetsen = {Ctrl(FunctieToets(9))}, .icoon = "volledigoplossen", .standen = "-----+"},
     {.commando = Tip, .naam = "Tip", .tekst = 1071, .hint = 1241, .menu = MenuPlek::Help, .toetsen = {Ctrl('H')},
-     .knopNaam = "TipToolButton", .knopPlek = 12, .icoon = "tip", .standen = "-----+", .uitvoeren = TipClick},
+     .knopNaam = "TipToolButton", .knopPlek = 12, .icoon = "tip", .standen = "-----+"},
     {.commando = Info, .naam = "Info", .tekst = 1067, .hint = 1213, .menu = MenuPlek::Help, .toetsen = {Ctrl('I')},
-     .knopNaam = "InfoToolButton", .knopPlek = 13, .icoon = "info", .uitvoeren = InfoClick},
+     .knopNaam = "InfoToolButton", .knopPlek = 13, .icoon = "info"},
 };
 
 consteval bool EenRegelPerCommando()

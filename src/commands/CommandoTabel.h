@@ -1,8 +1,10 @@
 #pragma once
 // The commands of the menus and tool bars as one table: for each command its
 // states per mode request, its texts, its place in the menus and on the tool
-// bar, its shortcut keys and what it runs. The window builds its menus, tool
-// buttons and shortcuts from this table and runs every command through it.
+// bar and its shortcut keys. The window builds its menus, tool buttons and
+// shortcuts from this table; the mode switch sets the states from it. What
+// each command runs is apart, in CommandoUitvoering, which needs every
+// command's routine.
 
 #include <array>
 #include <cstddef>
@@ -13,7 +15,6 @@
 
 namespace tr {
 
-struct Toepassing;
 struct Weergave;
 
 enum class MenuPlek { Geen, Nieuw, Bestand, Bewerken, Beeld, Help };
@@ -63,7 +64,6 @@ struct CommandoRegel {
     const char* icoon = nullptr;          // its picture in the program's set
     bool aanUit = false;                  // an option: the menu item shows whether it is on
     CommandoStanden standen{};
-    void (*uitvoeren)(Toepassing&) = nullptr;  // null: the control runs its own routine
 };
 
 // Every command, one row each, in the order of Commando. Menu items come in

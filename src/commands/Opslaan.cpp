@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "commands/BestandCommandos.h"
+#include "commands/BestandMappen.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/PuzzelMaken.h"
 #include "commands/Recent.h"

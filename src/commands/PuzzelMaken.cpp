@@ -5,13 +5,13 @@
 #include <string>
 
 #include "board/Indeling.h"
-#include "commands/Opslaan.h"
 #include "files/PuzzelBestand.h"
 #include "files/TijdelijkBestand.h"
 #include "model/Getallen.h"
 #include "model/Ontwerp.h"
 #include "model/Palet.h"
 #include "state/Toepassing.h"
+#include "text/Berichten.h"
 
 namespace tr {
 namespace {

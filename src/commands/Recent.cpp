@@ -1,8 +1,5 @@
 #include "commands/Recent.h"
 
-#include <filesystem>
-
-#include "commands/BestandCommandos.h"
 #include "files/PuzzelBestand.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
@@ -94,22 +91,6 @@ void BewaarRecent(const Toepassing& t, Instellingenopslag& opslag)
     // a stale entry would come back as a second copy at the next start.
     for (; i <= AantalRecent; ++i)
         if (opslag.Bestaat("mru", std::to_string(i))) opslag.Verwijder("mru", std::to_string(i));
-}
-
-void RecentBestandClick(Toepassing& t, int n)
-{
-    if (n < 1 || n > AantalRecent || t.bewerking.SolverBezig) return;
-    const std::string pad = RecentPad(t, n);
-    if (pad.empty()) return;
-    if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop) return;
-    std::error_code fout;
-    if (std::filesystem::is_regular_file(pad, fout)) {
-        // A file whose choice of puzzle was cancelled was not opened: it stays where it is.
-        if (OpenPuzzelBestand(t, pad) != OpenUitkomst::Afgezien && n > 1) BijwerkenRecent(t, pad, RecentToevoegen);
-    } else {
-        Bericht(t, BerichtRecentWeg);
-        BijwerkenRecent(t, pad, RecentVerwijderen);
-    }
 }
 
 }  // namespace tr

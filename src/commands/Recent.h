@@ -22,9 +22,6 @@ void BijwerkenRecent(Toepassing& t, const std::string& pad, int hoe);
 // Writes the list back, packed from "1", and deletes stale values after it.
 void BewaarRecent(const Toepassing& t, Instellingenopslag& opslag);
 
-// Opens entry n (1..9) of the list.
-void RecentBestandClick(Toepassing& t, int n);
-
 // Full path of entry n; empty for a free entry.
 std::string RecentPad(const Toepassing& t, int n);
 

@@ -1,6 +1,7 @@
 #include "commands/VanAfbeelding.h"
 
 #include "commands/BestandCommandos.h"
+#include "commands/BestandMappen.h"
 #include "commands/ModusWissel.h"
 #include "files/AfbeeldingLezen.h"
 #include "files/PuzzelBestand.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "commands/BestandCommandos.h"
+#include "commands/BestandMappen.h"
 #include "commands/OplosCommando.h"
 #include "commands/Oplossen.h"
 #include "commands/PuzzelLezen.h"

@@ -6,12 +6,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,11 +16,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,6 +35,7 @@
 #include "board/Tekenen.h"
 #include "commands/BestandCommandos.h"
 #include "commands/CommandoTabel.h"
+#include "commands/CommandoUitvoering.h"
 #include "commands/Help.h"
 #include "commands/Invoegen.h"
 #include "commands/OplosCommando.h"
@@ -51,6 +46,7 @@
 #include "board/Afdruk.h"
 #include "board/QtAfdruk.h"
 #include "board/Voorbeeld.h"
+#include "windows/QtHelpPlaats.h"
 #include "windows/QtHelpVenster.h"
 #include "windows/QtVoorbeeldVenster.h"
 #include "commands/Opstarten.h"
@@ -62,7 +58,9 @@
 #include "model/Palet.h"
 #include "state/Instellingenopslag.h"
 #include "text/Taal.h"
+#include "windows/QtAfdrukDialoog.h"
 #include "windows/QtBerichtVenster.h"
+#include "windows/QtBestandKeuze.h"
 #include "windows/QtBordVlak.h"
 #include "windows/QtIconen.h"
 #include "windows/QtKolomRijVenster.h"
@@ -113,23 +111,6 @@ constexpr int VakGrootteBreedte = 40;
 
 // A colour swatch of the tool bar.
 QIcon Staal(int afbeelding) { return QIcon(KleurStaal(afbeelding)); }
-
-QString Filter(const std::string& naam, const std::string& masker)
-{
-    QString m = QString::fromStdString(masker);
-    m.replace(';', ' ');
-    m = m.simplified();
-    return QString::fromStdString(naam) + " (" + m + ")";
-}
-
-// The dialog's file types in order, and the default extension of each.
-std::vector<std::pair<QString, QString>> Filters(const BestandDialoog& d)
-{
-    std::vector<std::pair<QString, QString>> filters{{Filter(d.typeNaam, d.masker), QString::fromStdString(d.extensie)}};
-    for (const BestandType& b : d.meerTypen)
-        filters.emplace_back(Filter(b.naam, b.masker), QString::fromStdString(b.extensie));
-    return filters;
-}
 
 // The local file of a drag, if it carries one: the first.
 std::optional<QString> GesleeptBestand(const QMimeData* data)
@@ -574,8 +555,7 @@ bool THoofdForm::PasCommandoTekstToe(int id, const QString& tekst)
 
 void THoofdForm::Opdracht(Commando c)
 {
-    const CommandoRegel& r = CommandoRegelVan(c);
-    if (r.uitvoeren) VoerUit(t_, [&] { r.uitvoeren(t_); });
+    if (auto* uitvoeren = UitvoeringVan(c).uitvoeren) VoerUit(t_, [&] { uitvoeren(t_); });
 }
 
 // ---- client area ----
@@ -777,38 +757,7 @@ std::optional<GekozenBestand> THoofdForm::VraagBestandOpslaanType(const BestandD
 
 std::optional<GekozenBestand> THoofdForm::VraagBestand(const BestandDialoog& d, bool openen)
 {
-    const auto filters = Filters(d);
-    QStringList namen;
-    for (const auto& f : filters) namen << f.first;
-    QFileDialog dlg(this, QString::fromStdString(d.titel), QString::fromStdString(d.startMap), namen.join(";;"));
-    dlg.setAcceptMode(openen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    if (openen) {
-        dlg.setObjectName("FileOpenDialog");
-        // Any name is taken, so that the program checks it and reports a
-        // missing file itself (message 904, then the dialog again). The
-        // desktop's own dialogs would refuse it with a box of their own.
-        dlg.setFileMode(QFileDialog::AnyFile);
-        dlg.setOption(QFileDialog::DontUseNativeDialog);
-    } else {
-        dlg.setObjectName("FileSaveDialog");
-    }
-    if (!d.extensie.empty()) dlg.setDefaultSuffix(QString::fromStdString(d.extensie));
-    // A name typed without an extension gets that of the type chosen.
-    if (!openen && filters.size() > 1)
-        connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, &filters](const QString& filter) {
-            for (const auto& [naam, extensie] : filters)
-                if (naam == filter) dlg.setDefaultSuffix(extensie);
-        });
-    if (!d.bestandsNaam.empty()) dlg.selectFile(QString::fromStdString(d.bestandsNaam));
-    // The file dialogs have no topic of their own: F1 there asks for the
-    // help of the window they belong to, as F1 on the main window does.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dlg);
-    connect(f1, &QShortcut::activated, this, [this] { ToonHelp(HelpContext(t_.weergave.Modus)); });
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    GekozenBestand keuze{dlg.selectedFiles().first().toStdString(), 0};
-    for (std::size_t i = 0; i < filters.size(); ++i)
-        if (filters[i].first == dlg.selectedNameFilter()) keuze.type = i;
-    return keuze;
+    return KiesBestand(this, d, openen, [this] { ToonHelp(HelpContext(t_.weergave.Modus)); });
 }
 
 std::optional<std::size_t> THoofdForm::KiesLid(const LedenVraag& v)
@@ -878,18 +827,8 @@ void THoofdForm::Afdrukken()
 {
     QPrinter printer(QPrinter::HighResolution);
     ZetAfdrukRichting(printer, t_.puzzel);
-    QPrintDialog dialoog(&printer, this);
-    dialoog.setObjectName("PrintDialog");
-    // Qt's print dialog has no Help of its own: a Help button beside Ok and
-    // Cancel, and F1, show the page on printing while the dialog stays open.
-    if (auto* knoppen = dialoog.findChild<QDialogButtonBox*>()) {
-        QPushButton* help = knoppen->addButton(QDialogButtonBox::Help);
-        help->setObjectName("PrintHelpButton");
-        connect(knoppen, &QDialogButtonBox::helpRequested, this, [this] { ToonHelp(HelpAfdrukken); });
-    }
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialoog);
-    connect(f1, &QShortcut::activated, this, [this] { ToonHelp(HelpAfdrukken); });
-    if (dialoog.exec() != QDialog::Accepted) return;
+    // Its help is the page on printing.
+    if (!VraagAfdruk(printer, this, [this] { ToonHelp(HelpAfdrukken); })) return;
     const std::string titel = t_.puzzel.BestandNaam + t_.puzzel.BestandExtensie;
     if (!DrukAf(printer, t_.puzzel, t_.weergave, titel)) Bericht(t_, BerichtNietAfgedrukt, titel);
 }
@@ -908,36 +847,8 @@ void THoofdForm::ToonHelp(int context, int terugval)
             pagina = HelpPagina(t_, terugval);
     });
     if (pagina.empty()) return;
-    PlaatsHelpVenster();
     const QString map = QFileInfo(QString::fromStdString(pagina)).absolutePath();
-    helpVenster_->Toon(QString::fromStdString(pagina), map + "/index.html");
-}
-
-void THoofdForm::PlaatsHelpVenster()
-{
-    // A modal dialog blocks every window but its own: help asked for from a
-    // dialog belongs to that dialog while it is open, so that it can be read,
-    // scrolled and followed, and comes back to the main window when the
-    // dialog closes (a dialog made for one use would take it along).
-    QWidget* eigenaar = QApplication::activeModalWidget();
-    if (!eigenaar) eigenaar = this;
-    if (!helpVenster_) {
-        helpVenster_ = new THelpForm(eigenaar);
-    } else if (helpVenster_->parentWidget() != eigenaar) {
-        const QRect plek = helpVenster_->geometry();
-        helpVenster_->setParent(eigenaar, Qt::Window);
-        helpVenster_->setGeometry(plek);
-    }
-    if (auto* dialoog = qobject_cast<QDialog*>(eigenaar)) {
-        connect(dialoog, &QDialog::finished, helpVenster_, [this] {
-            if (!helpVenster_ || helpVenster_->parentWidget() == this) return;
-            const bool zichtbaar = helpVenster_->isVisible();
-            const QRect plek = helpVenster_->geometry();
-            helpVenster_->setParent(this, Qt::Window);
-            helpVenster_->setGeometry(plek);
-            if (zichtbaar) helpVenster_->show();
-        }, Qt::SingleShotConnection);
-    }
+    PlaatsHelpVenster(helpVenster_, this).Toon(QString::fromStdString(pagina), map + "/index.html");
 }
 
 DialoogUitkomst THoofdForm::ToonEigenschappen(const EigenschappenVraag& vraag, const std::function<DialoogUitkomst(const EigenschappenVelden&)>& ok,

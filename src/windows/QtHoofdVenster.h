@@ -123,7 +123,6 @@ private:
     // Shows the help topic `context`, or `terugval` when the help has no
     // page of its own for it.
     void ToonHelp(int context, int terugval);
-    void PlaatsHelpVenster();
 
     // Mouse and keys on the board area, passed on to the editing rules.
     // One event of the board through the command boundary; an item chosen

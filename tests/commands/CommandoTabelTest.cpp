@@ -9,6 +9,7 @@
 
 #include "board/BordOpzet.h"
 #include "commands/CommandoTabel.h"
+#include "commands/CommandoUitvoering.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"
 
@@ -37,7 +38,7 @@ TEST(CommandoTabel, TekstenBestaanEnElkMenuitemVoertIetsUit)
         // A menu item has a caption and a routine; a tool button has a hint.
         if (r.menu != MenuPlek::Geen) {
             EXPECT_NE(r.tekst, 0);
-            EXPECT_NE(r.uitvoeren, nullptr);
+            EXPECT_NE(UitvoeringVan(r.commando).uitvoeren, nullptr);
         }
         if (r.knopPlek > 0) {
             EXPECT_NE(r.hint, 0);
@@ -70,12 +71,12 @@ TEST(CommandoTabel, AfdrukkenVraagtAlleenOmDeDialoogAlsVakkenZichtbaarZijn)
     for (const auto& [modus, keer] : gevallen) {
         BordOpzet o;
         o.t.weergave.Modus = modus;
-        CommandoRegelVan(Commando::Afdrukken).uitvoeren(o.t);
+        UitvoeringVan(Commando::Afdrukken).uitvoeren(o.t);
         EXPECT_EQ(o.scherm.afgedrukt, keer) << static_cast<int>(modus);
         EXPECT_EQ(o.scherm.afgesloten, 0);
     }
     BordOpzet o;
-    CommandoRegelVan(Commando::Afsluiten).uitvoeren(o.t);
+    UitvoeringVan(Commando::Afsluiten).uitvoeren(o.t);
     EXPECT_EQ(o.scherm.afgesloten, 1);
     EXPECT_EQ(o.scherm.afgedrukt, 0);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "state/Instellingenopslag.h"
+#include "commands/BestandCommandos.h"
 #include "commands/Opstarten.h"
 #include "commands/Recent.h"
 #include "state/Toepassing.h"

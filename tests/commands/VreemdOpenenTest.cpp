@@ -11,6 +11,7 @@
 
 #include "commands/BestandCommandos.h"
 #include "commands/CommandoTabel.h"
+#include "commands/CommandoUitvoering.h"
 #include "commands/ModusWissel.h"
 #include "commands/Opslaan.h"
 #include "commands/Opstarten.h"
@@ -227,7 +228,7 @@ TEST_F(VreemdOpenenTest, ExporterenAlleenBijOplossen)
 {
     const CommandoRegel& r = CommandoRegelVan(Commando::Exporteren);
     EXPECT_EQ(r.menu, MenuPlek::Bestand);
-    EXPECT_EQ(r.uitvoeren, &ExporterenClick);
+    EXPECT_EQ(UitvoeringVan(Commando::Exporteren).uitvoeren, &ExporterenClick);
     struct Geval {
         ModusVerzoek verzoek;
         bool aan;
