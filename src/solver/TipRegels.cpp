@@ -1,7 +1,8 @@
-// The hint. Exact line logic says which cells a line decides at all; each
-// simple reason is then worked out on its own, from the clues and the cells
-// on the board only, and reports just the cells its own rule decides, so the
-// sentence shown is the whole argument for them.
+// The hint from the lines. Exact line logic says which cells a line decides
+// at all; each simple reason is then worked out on its own, from the clues and
+// the cells on the board only, and reports just the cells its own rule
+// decides, so the sentence shown is the whole argument for them. The best
+// line over the board is the hint; without one, cells are tried out.
 #include "solver/Tip.h"
 
 #include <algorithm>
