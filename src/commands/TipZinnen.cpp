@@ -3,6 +3,9 @@
 // their place from the top or the left.
 #include "commands/TipZinnen.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "model/Palet.h"
 
 namespace tr {
