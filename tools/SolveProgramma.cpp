@@ -20,6 +20,7 @@
 #include "files/PuzzelBestand.h"
 #include "commands/OplosCommando.h"
 #include "commands/Oplossen.h"
+#include "commands/TipZinnen.h"
 #include "model/Palet.h"
 #include "model/Opgelost.h"
 #include "solver/Tip.h"

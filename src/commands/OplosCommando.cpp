@@ -9,6 +9,7 @@
 #include "commands/Opslaan.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/PuzzelMaken.h"
+#include "commands/TipZinnen.h"
 #include "editing/Ongedaan.h"
 #include "files/PuzzelBestand.h"
 #include "files/TijdelijkBestand.h"

@@ -4,17 +4,15 @@
 // reason that decides them and the numbers that reason needs; or, when no
 // single line decides anything, one cell that trying it out decides, with
 // the chain of lines that leads from it to a line without a placement.
-// Trying out is bounded by a count of work and can be stopped.
+// Trying out is bounded by a count of work and can be stopped. The hint
+// carries its reason and numbers; its sentences are made by the commands.
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "model/Puzzel.h"
 #include "solver/Volledig.h"
-#include "text/Teksten.h"
 
 namespace tr {
 
@@ -109,12 +107,6 @@ struct TipOpties {
     std::function<bool(std::uint64_t werk)> stoppen;
 };
 
-// The list positions of the puzzle's colours A, B and C (-1: not known), by
-// which the sentences name them.
-struct TipKleuren {
-    std::array<int, 3> positie{-1, -1, -1};
-};
-
 // The board is row-major: VolOnbeslist unknown, 0 a dot (known empty), 1..3 a
 // colour. The solution, when given, is row-major 0..3; a board with cells that
 // disagree with it is never reasoned from. Throws std::invalid_argument when
@@ -137,13 +129,5 @@ std::vector<TipVak> RegelVakken(TipReden reden, const VolLijnGetallen& getallen,
 // picture (empty when it has none).
 std::vector<std::uint8_t> TipBord(const Puzzel& p);
 std::vector<std::uint8_t> TipOplossing(const Puzzel& p);
-TipKleuren TipKleurenVan(const Puzzel& p);
-
-// The line's name, 1-based: "Row 7", "Column 3" (klein: "row 7").
-std::string TipLijnNaam(const Teksten& teksten, LijnSoort soort, int lijn, bool klein = false);
-// The hint in one or two sentences. Colours go by their names when kleuren
-// knows them, else by their letters; lines by their place from the top or
-// from the left.
-std::string TipUitleg(const Teksten& teksten, const Tip& tip, const TipKleuren& kleuren = {});
 
 }  // namespace tr

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/TipZinnen.h"
 #include "files/PuzzelBestand.h"
 #include "solver/Tip.h"
 #include "solver/VolLijn.h"
