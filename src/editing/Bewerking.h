@@ -22,19 +22,6 @@ enum : std::uint8_t { OudGevinkt = 33, OudNietGevinkt = 35 };
 // SleepSoort: what the current gesture does.
 enum : std::uint8_t { SleepVinken = 1, SleepSelecteren = 2, SleepOntvinken = 3, SleepVakken = 4 };
 
-// What an event changed that the screen does not show yet. The rules only
-// mark it; the boundary every event passes (commands/Veilig.h) paints it
-// once, so that a move that changes several things paints once.
-struct Vernieuwen {
-    bool bord = false;
-    // Without `bord`: only these parts of the board (board pixels) changed.
-    std::vector<DoekVlak> vlakken;
-    // The preview follows: 0 no, 1 when it shows the current board, 2 when
-    // it shows the current board or the errors.
-    std::uint8_t voorbeeld = 0;
-};
-inline constexpr std::uint8_t VoorbeeldAlleenHuidig = 1, VoorbeeldHuidigOfFouten = 2;
-
 // The item chosen from the clue popup menu. The window runs it as a command
 // of its own once the event that opened the menu is over.
 enum class PopupKeuze : std::uint8_t { Geen, Invoegen, Verwijderen };
@@ -101,7 +88,6 @@ struct Bewerking {
     // Undone gestures, the last undone at the back.
     std::vector<TOpnieuwStap> OpnieuwStappen;
 
-    Vernieuwen vernieuwen;
     PopupKeuze popupKeuze = PopupKeuze::Geen;
 };
 

@@ -1,0 +1,32 @@
+#include "board/Vernieuwen.h"
+
+#include <utility>
+
+#include "board/BordScherm.h"
+#include "board/Tekenen.h"
+#include "board/Weergave.h"
+
+namespace tr {
+
+void MarkeerBord(Weergave& w)
+{
+    w.vernieuwen.bord = true;
+    w.vernieuwen.vlakken.clear();
+}
+
+void MarkeerVlak(Weergave& w, const DoekVlak& v)
+{
+    if (!w.vernieuwen.bord) w.vernieuwen.vlakken.push_back(v);
+}
+
+Vernieuwen TekenGemarkeerdBord(const Puzzel& p, Weergave& w, BordScherm& s)
+{
+    Vernieuwen v = std::exchange(w.vernieuwen, {});
+    if (v.bord)
+        TekenBord(p, w, s);
+    else if (!v.vlakken.empty())
+        s.HertekenVlakken(p, w, v.vlakken);
+    return v;
+}
+
+}  // namespace tr
