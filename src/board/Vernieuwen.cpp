@@ -19,6 +19,13 @@ void MarkeerVlak(Weergave& w, const DoekVlak& v)
     if (!w.vernieuwen.bord) w.vernieuwen.vlakken.push_back(v);
 }
 
+void TekenBordNu(const Puzzel& p, Weergave& w, BordScherm& s)
+{
+    w.vernieuwen.bord = false;
+    w.vernieuwen.vlakken.clear();
+    TekenBord(p, w, s);
+}
+
 Vernieuwen TekenGemarkeerdBord(const Puzzel& p, Weergave& w, BordScherm& s)
 {
     Vernieuwen v = std::exchange(w.vernieuwen, {});

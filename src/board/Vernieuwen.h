@@ -30,6 +30,10 @@ void MarkeerBord(Weergave& w);
 // Only this part of it, unless the whole board is marked already.
 void MarkeerVlak(Weergave& w, const DoekVlak& v);
 
+// A full repaint now, in the middle of an event: what was marked for the
+// board goes with it (the preview's mark stays for the end of the event).
+void TekenBordNu(const Puzzel& p, Weergave& w, BordScherm& s);
+
 // Paints the board as marked, once, and takes the marks: what they asked of
 // the preview is the caller's to follow.
 Vernieuwen TekenGemarkeerdBord(const Puzzel& p, Weergave& w, BordScherm& s);
