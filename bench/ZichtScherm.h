@@ -18,7 +18,6 @@ public:
     QtZicht zicht;
     int links = 0, boven = 0;
     void NieuwBord(int b, int h) override { zicht.NieuwBord(b, h); }
-    Doek& BordDoek() override { return zicht.LosDoek(); }
     void PlaatsBord(int l, int b) override { links = l, boven = b; }
     void HertekenBord(const Puzzel&, const Weergave&) override { zicht.Verouderd(); }
     void HertekenVlakken(const Puzzel&, const Weergave&, const std::vector<DoekVlak>& delen) override

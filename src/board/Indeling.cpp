@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "board/Geometrie.h"
-#include "board/Tekenen.h"
+#include "board/Vernieuwen.h"
 #include "board/Weergave.h"
 #include "model/Puzzel.h"
 
@@ -241,7 +241,7 @@ void Scrollen(const Puzzel& p, Weergave& w, BordScherm& s, bool verticaal, int p
     const StrookVerschuiving voor = VasteStroken(p, w);
     Schuif(w, s, verticaal, positie);
     const StrookVerschuiving na = VasteStroken(p, w);
-    if (na.x != voor.x || na.y != voor.y) TekenBord(p, w, s);
+    if (na.x != voor.x || na.y != voor.y) MarkeerBord(w);
 }
 
 void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau)
@@ -256,7 +256,7 @@ void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau)
     HorizontalScrollBarChange(w, s);
     VerticalScrollBarChange(w, s);
     // The full repaint, with the marks on the cells and the strips kept in view.
-    TekenBord(p, w, s);
+    MarkeerBord(w);
 }
 
 void ZoomInClick(Puzzel& p, Weergave& w, BordScherm& s)
@@ -289,7 +289,7 @@ void FormResize(Puzzel& p, Weergave& w, BordScherm& s)
     ZetSchuifbalken(w, s);
     HorizontalScrollBarChange(w, s);
     VerticalScrollBarChange(w, s);
-    if (modus != Modus::GeenPuzzel) TekenBord(p, w, s);
+    if (modus != Modus::GeenPuzzel) MarkeerBord(w);
 }
 
 void ControlBarResize(Weergave& w, BordScherm& s)

@@ -3,7 +3,9 @@
 // the board picture (from the grid geometry, board/Geometrie.h), where the
 // picture lies in the window and how the scroll bars move it. The main window
 // keeps weergave.ClientBreedte, ClientHoogte and StripHoogte up to date and
-// calls the handlers below; everything else is decided here.
+// calls the handlers below; everything else is decided here. A handler that
+// changes the picture marks it (weergave.vernieuwen, board/Vernieuwen.h):
+// the end of the event paints it.
 //
 // The stored positions (TVak/TGetalVak Links and Boven) and the margins are
 // 16-bit unsigned values.
@@ -60,14 +62,14 @@ void VerticalScrollBarChange(Weergave& w, BordScherm& s);
 StrookVerschuiving VasteStroken(const Puzzel& p, const Weergave& w);
 
 // A scroll bar moved by the user to `positie`: as the scroll handler, and
-// a repaint when the clue strips kept in view move with it.
+// the board marked for a repaint when the clue strips kept in view move with it.
 void Scrollen(const Puzzel& p, Weergave& w, BordScherm& s, bool verticaal, int positie);
 
 // Whether the mode shows clue strips, and whether it shows cells.
 bool ToontGetallen(Modus modus);
 bool ToontVakken(Modus modus);
 
-// Full re-layout and repaint at the given zoom level.
+// Full re-layout at the given zoom level; the whole board marked for a repaint.
 void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau);
 
 // Menu items Zoom in / Zoom uit: one level up or down, within 0..9.
@@ -79,7 +81,7 @@ void VakGrootteComboBoxChange(Puzzel& p, Weergave& w, BordScherm& s, int index);
 
 // The main window was resized (ClientBreedte/ClientHoogte already updated):
 // best fit if it differs from the current level, re-centre, scroll bars,
-// repaint. Making the tool bar strip as wide as the window is the window's.
+// the board marked for a repaint. Making the tool bar strip as wide as the window is the window's.
 void FormResize(Puzzel& p, Weergave& w, BordScherm& s);
 
 // The tool bar strip changed height (StripHoogte already updated).

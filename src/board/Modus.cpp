@@ -15,26 +15,26 @@ using enum ModusStap;
 constexpr VerzoekRegel kVerzoeken[] = {
     // 1: a new puzzle to type the clues of
     {.modus = Modus::Invoeren, .puzzelBalk = 483, .voorbeeldWeg = true, .geenBestand = true, .ongewijzigd = true,
-     .stappen = {VerseIndeling, WisVakken, WisGetalVakken, MaakGetalVakken, GetalPosities, TekenGetallen}},
+     .stappen = {VerseIndeling, WisVakken, WisGetalVakken, MaakGetalVakken, GetalPosities}},
     // 2: back to entering the clues
     {.modus = Modus::Invoeren, .puzzelBalk = 483, .voorbeeldWeg = true,
-     .stappen = {VerseIndeling, GetalPosities, TekenGetallen}},
+     .stappen = {VerseIndeling, GetalPosities}},
     // 3: closing
     {.modus = Modus::GeenPuzzel, .geenPuzzel = true, .geenBestand = true, .ongewijzigd = true, .huidigVakWeg = true,
      .stappen = {GeenBord, WisVakken, WisGetalVakken, WisVoorbeeld, PuzzelGrootte, Schuifbalken}},
     // 4: a new design
     {.modus = Modus::Ontwerpen, .eenGetalPerLijn = true, .puzzelBalk = 483, .kleurRechts = PaletWit,
      .voorbeeldWeg = true, .geenBestand = true, .ongewijzigd = true, .huidigVakWeg = true,
-     .stappen = {VerseIndeling, WisVakken, MaakVakken, VakPosities, TekenVakken, WisGetalVakken, MaakGetalVakken,
-                 GetalPosities, NummerGetalVakken, TekenGetallen}},
+     .stappen = {VerseIndeling, WisVakken, MaakVakken, VakPosities, WisGetalVakken, MaakGetalVakken,
+                 GetalPosities, NummerGetalVakken}},
     // 5: back to designing
     {.modus = Modus::Ontwerpen, .puzzelBalk = 483, .kleurRechts = PaletWit, .voorbeeldWeg = true, .huidigVakWeg = true,
-     .stappen = {StippenWeg, VerseIndeling, VakPosities, TekenVakken, WisGetalVakken, MaakGetalVakken,
-                 NummerGetalVakken, GetalPosities, TekenGetallen}},
+     .stappen = {StippenWeg, VerseIndeling, VakPosities, WisGetalVakken, MaakGetalVakken,
+                 NummerGetalVakken, GetalPosities}},
     // 6: solving the puzzle just read
     {.modus = Modus::Oplossen, .puzzelBalk = 570, .kleurRechts = PaletStip, .stipKnop = true, .kleurKnoppen = true,
      .ongewijzigd = true, .huidigVakWeg = true,
-     .stappen = {VerseIndeling, VakPosities, TekenVakken, GetalPosities, TekenGetallen}},
+     .stappen = {VerseIndeling, VakPosities, GetalPosities}},
     // 7: start-up
     {.modus = Modus::GeenPuzzel, .geenPuzzel = true, .voorbeeldLatenStaan = true, .geenBestand = true,
      .ongewijzigd = true, .huidigVakWeg = true,

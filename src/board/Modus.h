@@ -28,7 +28,8 @@ enum class ModusVerzoek : std::uint8_t {
     Start = 7,              // start-up: as closing, but the preview is left alone
 };
 
-// The rebuilding, layout and painting steps of a request, in the order taken.
+// The rebuilding and layout steps of a request, in the order taken. The
+// switch then marks the whole board for the repaint at the end of the event.
 enum class ModusStap : std::uint8_t {
     Einde,
     VerseIndeling,      // best-fit zoom level, board size, margins, scroll bars from the top-left
@@ -44,8 +45,6 @@ enum class ModusStap : std::uint8_t {
     GetalPosities,
     PuzzelGrootte,
     Schuifbalken,
-    TekenVakken,
-    TekenGetallen,      // the clue boxes, then block lines and frame
 };
 
 // What one request sets, besides the command states. Unnamed fields of a

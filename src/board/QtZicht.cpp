@@ -24,12 +24,6 @@ void QtZicht::Vuil(const DoekVlak& deel)
     vuil_.push_back(deel);
 }
 
-Doek& QtZicht::LosDoek()
-{
-    verouderd_ = true;
-    return doek_;
-}
-
 const QImage& QtZicht::Bijwerken(const Puzzel& p, const Weergave& w, const DoekVlak& zicht)
 {
     const DoekVlak deel = zicht.Binnen({0, 0, breedte_, hoogte_});

@@ -26,10 +26,6 @@ public:
     void Verouderd() { verouderd_ = true; }
     void Vuil(const DoekVlak& deel);
 
-    // The canvas for painting that does not go through Bijwerken: what it
-    // draws is not kept, the next showing paints everything afresh.
-    Doek& LosDoek();
-
     // Brings the part `zicht` (board pixels, clipped to the board) up to
     // date and returns it: the picture holds it at its top-left corner.
     const QImage& Bijwerken(const Puzzel& p, const Weergave& w, const DoekVlak& zicht);

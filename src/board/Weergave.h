@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BordScherm.h"
+#include "board/Vernieuwen.h"
 #include "model/Puzzel.h"
 #include "board/CommandoScherm.h"
 
@@ -124,6 +125,9 @@ struct Weergave {
     tr::DialoogSoort DialoogSoort = tr::DialoogSoort::Geen;
 
     BeeldOpties Opties;
+
+    // What changed that the screen does not show yet.
+    Vernieuwen vernieuwen;
 };
 
 }  // namespace tr

@@ -1,6 +1,7 @@
 #include "commands/ModusWissel.h"
 
 #include "board/Indeling.h"
+#include "board/Vernieuwen.h"
 #include "editing/Ongedaan.h"
 #include "model/Palet.h"
 #include "commands/CommandoTabel.h"
@@ -98,12 +99,6 @@ void Stap(Toepassing& t, ModusStap stap)
     case ModusStap::GetalPosities: BerekenGetalPosities(p, w); break;
     case ModusStap::PuzzelGrootte: BerekenPuzzelGrootte(p, w, s); break;
     case ModusStap::Schuifbalken: ZetSchuifbalken(w, s); break;
-    case ModusStap::TekenVakken: TekenVakken(s.BordDoek(), p, w); break;
-    case ModusStap::TekenGetallen:
-        TekenGetallen(s.BordDoek(), p, w);
-        TekenBlokLijnen(s.BordDoek(), p, w);
-        TekenRand(s.BordDoek(), w);
-        break;
     }
 }
 
@@ -190,7 +185,8 @@ void ZetModus(Toepassing& t, ModusVerzoek verzoek)
         if (stap == ModusStap::Einde) break;
         Stap(t, stap);
     }
-    t.scherm.Herteken();
+    // Also without a puzzle: the old board must go from the screen.
+    MarkeerBord(w);
 }
 
 }  // namespace tr

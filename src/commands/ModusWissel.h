@@ -1,7 +1,8 @@
 #pragma once
 // The mode switch: one request (a ModusVerzoek) sets the mode, the command
 // states, the titles and the colour tool bar, resets what belonged to the old
-// situation, rebuilds the lists, lays out and repaints. What each request
+// situation, rebuilds the lists, lays out and marks the board for the repaint
+// at the end of the event. What each request
 // does is the table in board/Modus.h; the command states it sets, the table
 // in commands/CommandoTabel.h.
 

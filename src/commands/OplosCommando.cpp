@@ -89,8 +89,10 @@ void ZetOpBord(Toepassing& t, const std::vector<std::uint8_t>& cellen)
         veranderd = true;
     }
     if (veranderd) p.Gewijzigd = Bewaarstaat::Veranderd;
-    TekenBord(t);
-    t.scherm.VernieuwVoorbeeld();
+    BordContext c = Context(t);
+    MarkeerBord(c);
+    MarkeerVoorbeeld(c);
+    TekenVeranderingen(c);
 }
 
 // A puzzle without a stored solution takes its one solution as its example,
@@ -251,8 +253,9 @@ void PasTipToe(Toepassing& t)
         if (k >= 1 && static_cast<std::size_t>(k) <= p.Vakken.size()) ZetVak(p, t.bewerking, k, inhoud);
     VinkKlareLijnenAf(ctx);
     p.Gewijzigd = Bewaarstaat::Veranderd;
-    TekenBord(t);
-    t.scherm.VernieuwVoorbeeld();
+    MarkeerBord(ctx);
+    MarkeerVoorbeeld(ctx);
+    TekenVeranderingen(ctx);
     MeldAlsOpgelost(ctx);
 }
 

@@ -36,8 +36,15 @@ SolverBezig::~SolverBezig()
     t_.bewerking.SolverBezig = bezig_;
 }
 
+void SchermWaarnemer::Teken()
+{
+    BordContext c = Context(t_);
+    TekenVeranderingen(c);
+}
+
 void SchermWaarnemer::Melding(BerichtSoort soort, const std::string& t1, const std::string& t2, const std::string& t3)
 {
+    Teken();  // the message opens over the board as it now stands
     Bericht(t_, soort, t1, t2, t3);
 }
 
@@ -50,11 +57,17 @@ void SchermWaarnemer::SluitVoortgang() { t_.scherm.SluitBericht(); }
 
 void SchermWaarnemer::BordVeranderd()
 {
-    TekenBord(t_);
-    t_.scherm.VernieuwVoorbeeld();
+    BordContext c = Context(t_);
+    MarkeerBord(c);
+    MarkeerVoorbeeld(c);
 }
 
-void SchermWaarnemer::Gebeurtenissen() { t_.scherm.VerwerkGebeurtenissen(); }
+void SchermWaarnemer::Gebeurtenissen()
+{
+    // The solver's pause is where the user sees it progress.
+    Teken();
+    t_.scherm.VerwerkGebeurtenissen();
+}
 
 bool SchermWaarnemer::Stoppen() { return t_.puzzel.Afbreken; }
 
@@ -77,7 +90,10 @@ OplosUitkomst PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
     t.puzzel.Afbreken = false;
     SchermWaarnemer waarnemer(t);
     Oplosser oplosser(t.puzzel, t.teksten, waarnemer, opties);
-    return oplosser.PuzzelOplossen();
+    const OplosUitkomst uitkomst = oplosser.PuzzelOplossen();
+    // The board as the run left it, before anything the caller shows over it.
+    waarnemer.Teken();
+    return uitkomst;
 }
 
 }  // namespace tr

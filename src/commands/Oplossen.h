@@ -14,8 +14,9 @@ namespace tr {
 struct Toepassing;
 
 // Messages and the progress line through the message routine, the board
-// painted with the preview, events let through, and Afbreken (set by the
-// progress line's Annuleer and by Escape) asked for a stop.
+// and the preview marked when the solver changed them and painted when it
+// pauses (and before a message), events let through, and Afbreken (set by
+// the progress line's Annuleer and by Escape) asked for a stop.
 class SchermWaarnemer : public OplosWaarnemer {
 public:
     explicit SchermWaarnemer(Toepassing& t) : t_(t) {}
@@ -25,6 +26,8 @@ public:
     void BordVeranderd() override;
     void Gebeurtenissen() override;
     bool Stoppen() override;
+    // Paints what is marked: the board and the preview, each once.
+    void Teken();
 
 private:
     Toepassing& t_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/Indeling.h"
+#include "board/Vernieuwen.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -21,10 +22,12 @@ void ToonHersteld(Toepassing& t, Modus modusBijFout)
     if (w.Modus == Modus::GeenPuzzel) {
         BerekenPuzzelGrootte(t.puzzel, w, t.scherm);
         ZetSchuifbalken(w, t.scherm);
-        t.scherm.Herteken();
+        MarkeerBord(w);
     } else {
         ZoomNaar(t.puzzel, w, t.scherm, w.ZoomNiveau);
     }
+    BordContext c = Context(t);
+    TekenVeranderingen(c);
 }
 
 }  // namespace
@@ -40,7 +43,8 @@ bool VoerUit(Toepassing& t, const std::function<void()>& opdracht)
     std::string wat;
     try {
         opdracht();
-        // What the rules marked on the way, painted once.
+        // What the command marked on the way (the rules, the layout, the mode
+        // switch), painted once.
         BordContext c = Context(t);
         TekenVeranderingen(c);
         return true;
@@ -54,7 +58,7 @@ bool VoerUit(Toepassing& t, const std::function<void()>& opdracht)
     t.weergave = weergave;
     t.bewerking = bewerking;
     // The whole board is painted again below; nothing of the command stays.
-    t.bewerking.vernieuwen = {};
+    t.weergave.vernieuwen = {};
     t.bewerking.popupKeuze = PopupKeuze::Geen;
     try {
         ToonHersteld(t, modusBijFout);

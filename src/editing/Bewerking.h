@@ -14,19 +14,6 @@ namespace tr {
 // SleepSoort: what the current gesture does, set by the press that starts it.
 enum class Sleep : std::uint8_t { Geen = 0, Vinken = 1, Selecteren = 2, Ontvinken = 3, Vakken = 4 };
 
-// What an event changed that the screen does not show yet. The rules only
-// mark it; the boundary every event passes (commands/Veilig.h) paints it
-// once, so that a move that changes several things paints once.
-struct Vernieuwen {
-    bool bord = false;
-    // Without `bord`: only these parts of the board (board pixels) changed.
-    std::vector<DoekVlak> vlakken;
-    // The preview follows: 0 no, 1 when it shows the current board, 2 when
-    // it shows the current board or the errors.
-    std::uint8_t voorbeeld = 0;
-};
-inline constexpr std::uint8_t VoorbeeldAlleenHuidig = 1, VoorbeeldHuidigOfFouten = 2;
-
 // The item chosen from the clue popup menu. The window runs it as a command
 // of its own once the event that opened the menu is over.
 enum class PopupKeuze : std::uint8_t { Geen, Invoegen, Verwijderen };
@@ -60,7 +47,6 @@ struct Bewerking {
     // The undo history (OngedaanStappen, OngedaanPositie) and what can be redone.
     OngedaanGeschiedenis geschiedenis;
 
-    Vernieuwen vernieuwen;
     PopupKeuze popupKeuze = PopupKeuze::Geen;
 };
 

@@ -5,23 +5,16 @@
 
 #include "board/BordScherm.h"
 #include "board/Geometrie.h"
-#include "board/Tekenen.h"
+#include "board/Vernieuwen.h"
 #include "board/Weergave.h"
 
 namespace tr {
 
-void MarkeerBord(BordContext& c)
-{
-    c.bewerking.vernieuwen.bord = true;
-    c.bewerking.vernieuwen.vlakken.clear();
-}
+void MarkeerBord(BordContext& c) { MarkeerBord(c.weergave); }
 
 namespace {
 
-void Markeer(BordContext& c, const DoekVlak& v)
-{
-    if (!c.bewerking.vernieuwen.bord) c.bewerking.vernieuwen.vlakken.push_back(v);
-}
+void Markeer(BordContext& c, const DoekVlak& v) { MarkeerVlak(c.weergave, v); }
 
 }  // namespace
 
@@ -66,15 +59,15 @@ void MarkeerMuisKader(BordContext& c, int rij, int kolom)
 
 void MarkeerVoorbeeld(BordContext& c, bool alleenHuidig)
 {
-    std::uint8_t& v = c.bewerking.vernieuwen.voorbeeld;
+    std::uint8_t& v = c.weergave.vernieuwen.voorbeeld;
     v = std::max(v, alleenHuidig ? VoorbeeldAlleenHuidig : VoorbeeldHuidigOfFouten);
 }
 
 void TekenVeranderingen(BordContext& c)
 {
-    const Vernieuwen v = std::exchange(c.bewerking.vernieuwen, {});
-    if (v.bord) TekenBord(c.puzzel, c.weergave, c.bord);
-    else if (!v.vlakken.empty()) c.bord.HertekenVlakken(c.puzzel, c.weergave, v.vlakken);
+    const Vernieuwen v = TekenGemarkeerdBord(c.puzzel, c.weergave, c.bord);
+    // The one place that decides whether the preview follows the board: the
+    // errors view only when the change asked for it.
     const VoorbeeldStand toont = c.weergave.VoorbeeldWeergave;
     if ((v.voorbeeld >= VoorbeeldAlleenHuidig && toont == VoorbeeldStand::Huidig) ||
         (v.voorbeeld >= VoorbeeldHuidigOfFouten && toont == VoorbeeldStand::Fouten))

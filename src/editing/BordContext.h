@@ -54,7 +54,7 @@ struct BordContext {
 
 namespace tr {
 
-// The board picture needs a full repaint.
+// The board picture needs a full repaint (board/Vernieuwen.h).
 void MarkeerBord(BordContext& c);
 
 // Only these lines changed (their cells, clue boxes and hover frames): bands
@@ -71,8 +71,9 @@ void MarkeerMuisKader(BordContext& c, int rij, int kolom);
 // the errors; `alleenHuidig` limits that to the current board.
 void MarkeerVoorbeeld(BordContext& c, bool alleenHuidig = false);
 
-// Paints what was marked: the whole board, then the preview, each once.
-// Run at the end of every event, and before anything (a message, a menu)
+// Paints what was marked (by the rules, the layout, the mode switch or the
+// solver): the board, then the preview, each once. Run at the end of every
+// event, at the solver's pauses, and before anything (a message, a menu)
 // covers the board in the middle of one.
 void TekenVeranderingen(BordContext& c);
 

@@ -63,7 +63,7 @@ inline void BerichtBijwerken(Toepassing& t, BerichtSoort soort, const std::strin
 
 inline void ZetCommando(Toepassing& t, Commando c, bool aan) { ZetCommando(t.weergave, t.scherm, c, aan); }
 
-inline void TekenBord(Toepassing& t) { TekenBord(t.puzzel, t.weergave, t.scherm); }
+inline void TekenBord(Toepassing& t) { TekenBordNu(t.puzzel, t.weergave, t.scherm); }
 
 // What the editing rules work on, from the application.
 inline BordContext Context(Toepassing& t)

@@ -707,7 +707,10 @@ void THoofdForm::NieuwBord(int breedte, int hoogte)
     vlak_->update();
 }
 
-Doek& THoofdForm::BordDoek() { return zicht_->LosDoek(); }
+// The board area paints only at its paint event (HertekenBord and
+// HertekenVlakken mark what it shows), so nothing reaches the screen through
+// this canvas; it is the whole-board canvas of bordBeeld.
+Doek& THoofdForm::BordDoek() { return *heel_; }
 
 void THoofdForm::HertekenBord(const Puzzel&, const Weergave& w)
 {
@@ -789,10 +792,11 @@ void THoofdForm::ToonVoorbeeld() { voorbeeld_->Toon(); }
 
 void THoofdForm::SluitVoorbeeld() { voorbeeld_->close(); }
 
+// Whether the view shown follows the board is the core's to decide
+// (TekenVeranderingen); a hidden window has nothing to repaint.
 void THoofdForm::VernieuwVoorbeeld()
 {
-    const VoorbeeldStand v = t_.weergave.VoorbeeldWeergave;
-    if (voorbeeld_->isVisible() && (v == VoorbeeldStand::Fouten || v == VoorbeeldStand::Huidig)) voorbeeld_->update();
+    if (voorbeeld_->isVisible()) voorbeeld_->update();
 }
 
 void THoofdForm::ToonTip(const TipPaneel& paneel) { tipPaneel_->Toon(paneel); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/Indeling.h"
+#include "board/Vernieuwen.h"
 #include "board/Weergave.h"
 #include "model/Puzzel.h"
 #include "support/NepScherm.h"
@@ -76,7 +77,11 @@ struct BordOpzetMet {
     }
 
     // Lays the board out at a zoom level as the zoom command does, painting included.
-    void Indelen(int niveau) { ZoomNaar(t.puzzel, t.weergave, scherm, niveau); }
+    void Indelen(int niveau)
+    {
+        ZoomNaar(t.puzzel, t.weergave, scherm, niveau);
+        TekenGemarkeerdBord(t.puzzel, t.weergave, scherm);  // as the end of the event does
+    }
 
     static TGetalVak Getal(int waarde)
     {

@@ -246,6 +246,8 @@ TEST(Zoom, VergrotenNaHandmatigeZoomKiestBestePassing)
     o.t.weergave.ClientBreedte = 805;
     FormResize(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.scherm.nieuweBorden, borden + 1) << "same best fit: the picture is kept";
+    EXPECT_EQ(o.scherm.hertekend, hertekend) << "the layout only marks the board";
+    TekenGemarkeerdBord(o.t.puzzel, o.t.weergave, o.scherm);
     EXPECT_EQ(o.scherm.hertekend, hertekend + 1);
 }
 

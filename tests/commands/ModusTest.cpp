@@ -7,6 +7,7 @@
 #include "board/BeeldScherm.h"
 #include "board/BordOpzet.h"
 #include "commands/ModusWissel.h"
+#include "commands/Veilig.h"
 #include "state/Toepassing.h"
 
 namespace tr::test {
@@ -266,6 +267,9 @@ TEST(ZetModus, OntwerpHeeftGeenStippen)
     p.Vak(2, 3) = TVak{PaletStip, VakInhoud::Stip, 0, 0};
     p.Vak(4, 4) = TVak{15, VakInhoud::A, 0, 0};
     ZetModus(o.t, ModusVerzoek::OntwerpAanpassen);
+    EXPECT_EQ(o.scherm.hertekend, 0) << "the switch only marks the board";
+    BordContext c = Context(o.t);
+    TekenVeranderingen(c);  // as the end of the event does
     EXPECT_EQ(p.Vak(2, 3).PuzzelKleur, PaletWit);
     EXPECT_EQ(p.Vak(2, 3).Kleur, VakInhoud::Wit);
     EXPECT_EQ(p.Vak(4, 4).PuzzelKleur, 15) << "the picture itself stays";
@@ -297,7 +301,7 @@ TEST(ZetModusTekent, NieuwOntwerp)
     BordOpzetMet<BeeldScherm, Toepassing> b(900, 700, 0);
     b.t.puzzel.Kolommen = 7;
     b.t.puzzel.Rijen = 6;
-    ZetModus(b.t, ModusVerzoek::Ontwerpen);
+    ASSERT_TRUE(VoerUit(b.t, [&] { ZetModus(b.t, ModusVerzoek::Ontwerpen); }));
     const QImage& beeld = b.scherm.beeld.Beeld();
     ASSERT_EQ(beeld.width(), b.t.weergave.PuzzelBreedte);
     ASSERT_EQ(beeld.height(), b.t.weergave.PuzzelHoogte);

@@ -2,9 +2,13 @@
 // put back as it was and message 937 says what happened.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
+#include "board/Indeling.h"
+#include "commands/ModusWissel.h"
 #include "commands/OplosCommando.h"
+#include "commands/Oplossen.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/Veilig.h"
 #include "editing/Muis.h"
@@ -105,6 +109,105 @@ TEST(VoerUit, EenSleepPerVakTekentEenKeer)
     const TVak& laatste = t.puzzel.Vak(2, 4);
     gebeurtenis([&](BordContext& c) { MuisBeweeg(c, laatste.Links + 1, laatste.Boven + 1); });
     EXPECT_EQ(scherm.hertekend, bord);
+}
+
+// The layout and the mode switch only mark the board; the end of the command
+// paints it once, however many of them the command ran. The preview does
+// not follow: they change no cell.
+TEST(VoerUit, IndelingEnModusWisselTekenenEenKeerAanHetEinde)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(Toepassing&)> voor, opdracht;
+    } gevallen[] = {
+        {"zoom out", [](Toepassing&) {}, [](Toepassing& t) { ZoomUitClick(t.puzzel, t.weergave, t.scherm); }},
+        {"a smaller window", [](Toepassing&) {},
+         [](Toepassing& t) {
+             t.weergave.ClientBreedte = 300;
+             FormResize(t.puzzel, t.weergave, t.scherm);
+         }},
+        {"scrolled with the clue strips kept in view",
+         [](Toepassing& t) {
+             t.weergave.Opties.VasteGetallen = true;
+             t.weergave.ClientBreedte = 200;
+             t.weergave.ClientHoogte = 200;
+             FormResize(t.puzzel, t.weergave, t.scherm);
+         },
+         [](Toepassing& t) { Scrollen(t.puzzel, t.weergave, t.scherm, false, 40); }},
+        {"the mode switch", [](Toepassing&) {}, [](Toepassing& t) { ZetModus(t, ModusVerzoek::Oplossen); }},
+        {"the mode switch, a zoom and a resize", [](Toepassing&) {},
+         [](Toepassing& t) {
+             ZetModus(t, ModusVerzoek::Oplossen);
+             ZoomUitClick(t.puzzel, t.weergave, t.scherm);
+             FormResize(t.puzzel, t.weergave, t.scherm);
+         }},
+        {"closing", [](Toepassing&) {}, [](Toepassing& t) { ZetModus(t, ModusVerzoek::Sluiten); }},
+    };
+    for (const auto& g : gevallen) {
+        NepScherm scherm;
+        Toepassing t(scherm);
+        ASSERT_TRUE(VoerUit(t, [&] { ASSERT_EQ(LeesVis(t), Verloop::Gelukt); }));
+        t.weergave.VoorbeeldWeergave = VoorbeeldStand::Huidig;
+        ASSERT_TRUE(VoerUit(t, [&] { g.voor(t); }));
+        const int bord = scherm.hertekend, voorbeeld = scherm.voorbeeldVernieuwd;
+        int binnen = -1;
+        EXPECT_TRUE(VoerUit(t, [&] {
+            g.opdracht(t);
+            binnen = scherm.hertekend - bord;
+        }));
+        EXPECT_EQ(binnen, 0) << g.naam << ": the routine itself paints nothing";
+        EXPECT_EQ(scherm.hertekend - bord, 1) << g.naam;
+        EXPECT_EQ(scherm.voorbeeldVernieuwd, voorbeeld) << g.naam;
+    }
+}
+
+// Records the cells as they were each time the board was painted.
+class OpnameScherm : public NepScherm {
+public:
+    const Puzzel* puzzel = nullptr;
+    std::vector<VakInhoud> getoond;
+    void Herteken() override
+    {
+        NepScherm::Herteken();
+        getoond = Bord(*puzzel);
+    }
+};
+
+// The solver's changes are marked; each pause between lines shows them
+// before events run, and the end of the run shows the board it left. The
+// preview follows while it shows the current board or the errors.
+TEST(VoerUit, DeOplosserToontHetBordBijElkePauze)
+{
+    struct Geval {
+        VoorbeeldStand toont;
+        bool voorbeeldVolgt;
+    } gevallen[] = {{VoorbeeldStand::Dicht, false},
+                    {VoorbeeldStand::Fouten, true},
+                    {VoorbeeldStand::Huidig, true},
+                    {VoorbeeldStand::Oplossing, false}};
+    for (const auto& g : gevallen) {
+        OpnameScherm scherm;
+        Toepassing t(scherm);
+        scherm.puzzel = &t.puzzel;
+        ASSERT_TRUE(VoerUit(t, [&] { ASSERT_EQ(LeesVis(t), Verloop::Gelukt); }));
+        t.weergave.VoorbeeldWeergave = g.toont;
+        int pauzes = 0;
+        scherm.bijGebeurtenissen = [&] {
+            ++pauzes;
+            EXPECT_EQ(scherm.getoond, Bord(t.puzzel)) << "pause " << pauzes;
+        };
+        const int bord = scherm.hertekend, voorbeeld = scherm.voorbeeldVernieuwd;
+        OplosOpties opties;
+        opties.gebeurtenisIntervalMs = 0;  // a pause after every line
+        EXPECT_EQ(PuzzelOplossen(t, opties), OplosUitkomst::Opgelost);
+        EXPECT_GT(pauzes, 1);
+        EXPECT_EQ(scherm.getoond, Bord(t.puzzel)) << "the board as the run left it";
+        const int getekend = scherm.hertekend - bord;
+        EXPECT_GT(getekend, 1);
+        EXPECT_LE(getekend, pauzes + 1) << "at most once a pause, and once at the end";
+        EXPECT_EQ(scherm.voorbeeldVernieuwd - voorbeeld, g.voorbeeldVolgt ? getekend : 0)
+            << static_cast<int>(g.toont);
+    }
 }
 
 }  // namespace
