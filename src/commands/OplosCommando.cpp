@@ -83,9 +83,13 @@ void ZetOpBord(Toepassing& t, const std::vector<std::uint8_t>& cellen)
     Puzzel& p = t.puzzel;
     const std::vector<VakInhoud> codes = ModelKleuren(cellen, true);
     bool veranderd = false;
+    // Like the step-by-step solver's run, this records no undo step and adds
+    // nothing to the gesture before it: entries of cells in a step of ticks
+    // would be taken back as clue boxes.
     for (std::size_t i = 0; i < codes.size() && i < p.Vakken.size(); ++i) {
         if (cellen[i] == VolOnbeslist || p.Vakken[i].Kleur == codes[i]) continue;
-        ZetVak(p, t.bewerking, static_cast<int>(i) + 1, codes[i]);
+        p.Vakken[i].Kleur = codes[i];
+        p.Vakken[i].PuzzelKleur = KleurNaarPuzzelKleur(p, codes[i]);
         veranderd = true;
     }
     if (veranderd) p.Gewijzigd = Bewaarstaat::Veranderd;

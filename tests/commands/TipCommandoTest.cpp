@@ -140,6 +140,34 @@ TEST_F(TipCommando, DeLaatsteTipZonderVoorbeeldMeldtOpgelost)
     EXPECT_EQ(Laatste(), BerichtOpgelost);
 }
 
+// The full solver's cells are no part of the gesture before it: after a
+// tick gesture, Ctrl+F9 and then one undo take back the tick alone, and the
+// board stays as the full solver left it.
+TEST_F(TipCommando, VolledigOplossenSchrijftNietInDeVorigeStap)
+{
+    // Every box but the first is ticked already, so that a cell entry read
+    // as a box would untick one.
+    std::vector<bool> gevinkt;
+    for (TGetalVak& g : t.puzzel.GetalVakken) {
+        g.Gevinkt = g.Nummer != 1;
+        gevinkt.push_back(g.Gevinkt);
+    }
+    BordContext c = Context(t);
+    StartOngedaanStap(c, StapSoort::Vinkjes);
+    t.bewerking.geschiedenis.NoteerVinkje(1, false);
+    t.puzzel.GetalVak(1).Gevinkt = true;
+
+    VolledigOplossenClick(t);
+    const auto opgelost = Bord();
+    ASSERT_TRUE(AlleLijnenKlaar(t.puzzel));
+
+    OngedaanMakenClick(c);
+    std::vector<bool> na;
+    for (const TGetalVak& g : t.puzzel.GetalVakken) na.push_back(g.Gevinkt);
+    EXPECT_EQ(na, gevinkt);
+    EXPECT_EQ(Bord(), opgelost);
+}
+
 // Trying out on a large checkerboard: past a share of its limit it runs
 // under the hint's progress line, with events let through and the hint's
 // commands off; a stop from there (Annuleer, Escape) ends it with nothing on
