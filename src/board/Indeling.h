@@ -29,13 +29,13 @@ void ZetVakGrootte(Weergave& w, BordScherm& s, int niveau);
 // picture of that size.
 void BerekenPuzzelGrootte(const Puzzel& p, Weergave& w, BordScherm& s);
 
-// Links and Boven of every cell.
-void BerekenVakPosities(Puzzel& p, const Weergave& w);
+// Links and Boven of every cell (Weergave::VakPlekken).
+void BerekenVakPosities(const Puzzel& p, Weergave& w);
 
-// Links and Boven of every clue box, in the layout of the list in place
+// Links and Boven of every clue box (Weergave::GetalPlekken), in the layout of the list in place
 // (puzzel.GetallenCompact). Nothing outside Invoeren, Ontwerpen, Oplossen and OntwerpTest, where no
 // clues are shown.
-void BerekenGetalPosities(Puzzel& p, const Weergave& w);
+void BerekenGetalPosities(const Puzzel& p, Weergave& w);
 
 // LinksMarge and BovenMarge: the board centred when it fits, else 5.
 void BerekenMarges(Weergave& w);

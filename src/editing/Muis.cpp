@@ -457,7 +457,7 @@ void MeldAlsOpgelost(BordContext& c)
 void OpenGetalPopup(BordContext& c, LijnSoort soort, bool meer, int nummer)
 {
     TekenVeranderingen(c);  // the menu opens over the board as it now stands
-    const Punt plek = PopupPlek(c.puzzel, c.weergave, nummer);
+    const Punt plek = PopupPlek(c.weergave, nummer);
     const PopupKeuze keuze = c.scherm.OpenPopup(ZetPopupTeksten(c.teksten, soort, meer), plek.x, plek.y);
     if (keuze != PopupKeuze::Geen) c.bewerking.popupKeuze = keuze;
 }
@@ -480,9 +480,9 @@ void OpenInvoerPopup(BordContext& c, int nummer)
     w.RijVak = 0;
 }
 
-Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer)
+Punt PopupPlek(const Weergave& w, int nummer)
 {
-    const TGetalVak& g = p.GetalVak(nummer);
+    const Plek g = w.GetalPlekken.at(LijstPlaats(nummer));
     const int S = w.VakGrootte;
     Punt punt{g.Links + S + w.LinksMarge, g.Boven + S + w.BovenMarge + w.StripHoogte};
     if (w.Horizontaal.zichtbaar) punt.x -= w.Horizontaal.positie;

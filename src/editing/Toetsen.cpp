@@ -234,7 +234,7 @@ void ToonCursor(BordContext& c)
     const int vak = (w.CursorRij - 1) * p.Kolommen + w.CursorKolom;
     if (w.CursorRij < 1 || w.CursorKolom < 1 || w.CursorKolom > p.Kolommen || vak > static_cast<int>(p.AantalVakken()))
         return;
-    const TVak& v = p.Vak(vak);
+    const Plek v = w.VakPlek(vak);
     ToonPlek(c, v.Links, v.Boven);
 }
 
@@ -242,7 +242,7 @@ void ToonHuidigVak(BordContext& c)
 {
     const int h = c.weergave.HuidigVak;
     if (h < 1 || static_cast<std::size_t>(h) > c.puzzel.AantalGetalVakken()) return;
-    const TGetalVak& g = c.puzzel.GetalVak(h);
+    const Plek g = c.weergave.GetalPlek(h);
     ToonPlek(c, g.Links, g.Boven);
 }
 

@@ -52,8 +52,6 @@ enum class Verloop : std::uint8_t { Gestopt = 2, Gelukt = 7 };
 struct TVak {
     std::uint8_t PuzzelKleur = PaletWit;
     VakInhoud Kleur = VakInhoud::Wit;
-    std::uint16_t Boven = 0;
-    std::uint16_t Links = 0;
 };
 
 struct TVoorbeeldVak {
@@ -66,8 +64,6 @@ struct TGetalVak {
     std::string Tekst;
     std::uint8_t PuzzelKleur = PaletZwart;
     VakInhoud Kleur = VakInhoud::Geen;
-    std::uint16_t Boven = 0;
-    std::uint16_t Links = 0;
     std::uint8_t EerstePositie = 1;
     std::uint8_t LaatstePositie = 255;
     bool Gevinkt = false;

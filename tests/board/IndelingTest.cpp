@@ -3,6 +3,7 @@
 
 #include "BordOpzet.h"
 #include "board/Indeling.h"
+#include "support/Plekken.h"
 
 namespace tr::test {
 namespace {
@@ -54,13 +55,13 @@ TEST(Posities, VakkenEnBordgrootte)
     EXPECT_EQ(o.scherm.bordBreedte, 248);
     EXPECT_EQ(o.scherm.bordHoogte, 206);
     auto& p = o.t.puzzel;
-    EXPECT_EQ(p.Vak(1, 1).Links, 44);
-    EXPECT_EQ(p.Vak(1, 1).Boven, 64);
-    EXPECT_EQ(p.Vak(1, 5).Links, 124);
-    EXPECT_EQ(p.Vak(1, 6).Links, 146);  // 2-pixel gap after the fifth column
-    EXPECT_EQ(p.Vak(6, 1).Boven, 166);  // and after the fifth row
-    EXPECT_EQ(p.Vak(7, 10).Links, 226);  // ends at 246, a 2-pixel gap before 248
-    EXPECT_EQ(p.Vak(7, 10).Boven, 186);
+    EXPECT_EQ(VakPlek(p, w, 1, 1).Links, 44);
+    EXPECT_EQ(VakPlek(p, w, 1, 1).Boven, 64);
+    EXPECT_EQ(VakPlek(p, w, 1, 5).Links, 124);
+    EXPECT_EQ(VakPlek(p, w, 1, 6).Links, 146);  // 2-pixel gap after the fifth column
+    EXPECT_EQ(VakPlek(p, w, 6, 1).Boven, 166);  // and after the fifth row
+    EXPECT_EQ(VakPlek(p, w, 7, 10).Links, 226);  // ends at 246, a 2-pixel gap before 248
+    EXPECT_EQ(VakPlek(p, w, 7, 10).Boven, 186);
 }
 
 // Every clue box lies on its line's band of cells, in either layout.
@@ -77,17 +78,17 @@ TEST(Posities, GetallenOpDeBandVanHunLijn)
         for (int r = 1; r <= p.Rijen; ++r) {
             const int n = compact ? p.RijInfo[static_cast<std::size_t>(r)].Aantal : p.MaxRij;
             const int y = (p.MaxKolom + r - 1) * S + ((r - 1) / 5) * 2 + 4;  // the row's cells
-            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(p.GetalVakken[i].Boven, y) << static_cast<int>(modus) << " rij " << r;
+            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(o.t.weergave.GetalPlekken[i].Boven, y) << static_cast<int>(modus) << " rij " << r;
             if (n > 0) {
-                EXPECT_EQ(p.GetalVakken[i - 1].Links, (p.MaxRij - 1) * S + 2) << "against the grid";
+                EXPECT_EQ(o.t.weergave.GetalPlekken[i - 1].Links, (p.MaxRij - 1) * S + 2) << "against the grid";
             }
         }
         for (int c = 1; c <= p.Kolommen; ++c) {
             const int n = compact ? p.KolomInfo[static_cast<std::size_t>(c)].Aantal : p.MaxKolom;
             const int x = (p.MaxRij + c - 1) * S + ((c - 1) / 5) * 2 + 4;
-            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(p.GetalVakken[i].Links, x) << static_cast<int>(modus) << " kolom " << c;
+            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(o.t.weergave.GetalPlekken[i].Links, x) << static_cast<int>(modus) << " kolom " << c;
             if (n > 0) {
-                EXPECT_EQ(p.GetalVakken[i - 1].Boven, (p.MaxKolom - 1) * S + 2);
+                EXPECT_EQ(o.t.weergave.GetalPlekken[i - 1].Boven, (p.MaxKolom - 1) * S + 2);
             }
         }
         EXPECT_EQ(i, p.GetalVakken.size());
@@ -115,10 +116,10 @@ TEST(Posities, SlotOfCompact)
         o.t.weergave.Modus = g.modus;
         if (g.modus != Modus::Invoeren) MaakVakken(o.t.puzzel);
         o.Indelen(5);
-        for (std::size_t j = 0; j < g.links.size(); ++j) EXPECT_EQ(o.t.puzzel.GetalVakken[j].Links, g.links[j]) << static_cast<int>(g.modus);
+        for (std::size_t j = 0; j < g.links.size(); ++j) EXPECT_EQ(o.t.weergave.GetalPlekken[j].Links, g.links[j]) << static_cast<int>(g.modus);
         const std::size_t eersteKolom = g.lijstCompact ? 2 + 4 + 1 + 1 + 1 : 5 * 4;
         const std::size_t laatsteVanKolom1 = eersteKolom + (g.lijstCompact ? 0 : 2);
-        EXPECT_EQ(o.t.puzzel.GetalVakken[laatsteVanKolom1].Boven, g.kolomBoven) << static_cast<int>(g.modus);
+        EXPECT_EQ(o.t.weergave.GetalPlekken[laatsteVanKolom1].Boven, g.kolomBoven) << static_cast<int>(g.modus);
     }
 }
 
@@ -241,7 +242,7 @@ TEST(Zoom, VergrotenNaHandmatigeZoomKiestBestePassing)
     EXPECT_EQ(o.t.weergave.ZoomNiveau, 9);
     EXPECT_EQ(o.scherm.zoomNiveau, 9);
     EXPECT_EQ(o.scherm.nieuweBorden, borden + 1);
-    EXPECT_EQ(o.t.puzzel.Vak(1, 2).Links, (1 + 1) * 28 + 4) << "positions follow the new level";
+    EXPECT_EQ(VakPlek(o.t.puzzel, o.t.weergave, 1, 2).Links, (1 + 1) * 28 + 4) << "positions follow the new level";
     const int hertekend = o.scherm.hertekend;
     o.t.weergave.ClientBreedte = 805;
     FormResize(o.t.puzzel, o.t.weergave, o.scherm);

@@ -263,8 +263,8 @@ TEST(ZetModus, OntwerpHeeftGeenStippen)
     BordOpzet o;
     BereidVoor(o, 5);
     auto& p = o.t.puzzel;
-    p.Vak(2, 3) = TVak{PaletStip, VakInhoud::Stip, 0, 0};
-    p.Vak(4, 4) = TVak{15, VakInhoud::A, 0, 0};
+    p.Vak(2, 3) = TVak{PaletStip, VakInhoud::Stip};
+    p.Vak(4, 4) = TVak{15, VakInhoud::A};
     ZetModus(o.t, ModusVerzoek::OntwerpAanpassen);
     EXPECT_EQ(p.Vak(2, 3).PuzzelKleur, PaletWit);
     EXPECT_EQ(p.Vak(2, 3).Kleur, VakInhoud::Wit);
@@ -272,7 +272,7 @@ TEST(ZetModus, OntwerpHeeftGeenStippen)
     ASSERT_EQ(p.GetalVakken.size(), 8u + 10u) << "one numbered box per line";
     EXPECT_EQ(p.GetalVakken[7].Tekst, "8");
     EXPECT_EQ(p.GetalVakken[8].Tekst, "1");
-    EXPECT_EQ(p.Vak(1, 1).Links, (1 + 0) * o.t.weergave.VakGrootte + 4) << "positions laid out";
+    EXPECT_EQ(o.t.weergave.VakPlek(1).Links, (1 + 0) * o.t.weergave.VakGrootte + 4) << "positions laid out";
     EXPECT_GT(o.scherm.doek.rechthoeken, 0);
     EXPECT_EQ(o.scherm.hertekend, 1);
 }
@@ -301,7 +301,7 @@ TEST(ZetModusTekent, NieuwOntwerp)
     const QImage& beeld = b.scherm.beeld.Beeld();
     ASSERT_EQ(beeld.width(), b.t.weergave.PuzzelBreedte);
     ASSERT_EQ(beeld.height(), b.t.weergave.PuzzelHoogte);
-    const TVak& v = b.t.puzzel.Vak(6, 7);
+    const Plek v = b.t.weergave.VakPlek((6 - 1) * b.t.puzzel.Kolommen + 7);
     auto px = [&](int x, int y) { return beeld.pixel(x, y) & 0xFFFFFFu; };
     const int S = b.t.weergave.VakGrootte;
     EXPECT_EQ(px(v.Links, v.Boven + S / 2), 0x000000u) << "black outline";

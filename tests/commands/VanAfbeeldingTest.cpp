@@ -82,7 +82,7 @@ TEST_F(VanAfbeeldingTest, DeAfbeeldingWordtEenNieuwGewijzigdOntwerp)
         EXPECT_EQ(p.Vakken[k].Kleur, codes[k]) << k;
         EXPECT_EQ(p.Vakken[k].PuzzelKleur, KleurNaarPuzzelKleur(p, codes[k])) << k;
     }
-    EXPECT_GT(p.Vakken[5].Links, p.Vakken[4].Links) << "the cells keep their places on the board";
+    EXPECT_GT(t.weergave.VakPlek(6).Links, t.weergave.VakPlek(5).Links) << "the cells keep their places on the board";
     EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd);
     EXPECT_EQ(p.BestandNaam, "huis");
     EXPECT_EQ(s.vensterTitel, "Tegelraadsel - huis");

@@ -67,7 +67,7 @@ TEST(MuisInvoeren, RechtsDrukkenOpentHetMenuVanDeLijn)
         EXPECT_EQ(v.rijVak, g.rijVak);
         EXPECT_EQ(v.teksten.invoegen, g.invoegen);
         // The box's lower right corner as shown.
-        const TGetalVak& box = o.t.puzzel.GetalVak(o.t.weergave.HuidigVak);
+        const Plek box = o.t.weergave.GetalPlek(o.t.weergave.HuidigVak);
         EXPECT_EQ(v.x, box.Links + o.t.weergave.VakGrootte + o.t.weergave.LinksMarge);
         EXPECT_EQ(v.y, box.Boven + o.t.weergave.VakGrootte + o.t.weergave.BovenMarge);
         EXPECT_EQ(o.t.weergave.KolomVak, 0);

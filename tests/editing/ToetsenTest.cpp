@@ -181,7 +181,7 @@ TEST(ToonHuidigVak, SchuiftDeSleufVanDeCursorInBeeld)
     const Weergave& w = o.t.weergave;
     ASSERT_TRUE(w.Horizontaal.zichtbaar && w.Verticaal.zichtbaar);
     auto inBeeld = [&](int nummer) {
-        const TGetalVak& g = o.t.puzzel.GetalVak(nummer);
+        const Plek g = w.GetalPlek(nummer);
         const int x = w.BordLinks + g.Links, y = w.BordBoven + g.Boven - w.StripHoogte;
         return x >= 0 && x + w.VakGrootte <= w.ClientBreedte - SchuifbalkDikte && y >= 0 &&
                y + w.VakGrootte <= w.ClientHoogte - SchuifbalkDikte - w.StripHoogte;
