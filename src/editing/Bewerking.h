@@ -70,6 +70,10 @@ struct TOpnieuwStap {
 struct Bewerking {
     bool LinksIngedrukt = false;
     bool RechtsIngedrukt = false;
+    // The palette index each mouse button paints with (a puzzle colour,
+    // white or a dot), as the colour bar shows it.
+    std::uint8_t KleurLinks = PaletZwart;
+    std::uint8_t KleurRechts = PaletStip;
     std::uint8_t SleepSoort = 0;
     int StartVak = 0;
     int LaatsteVak = 0;

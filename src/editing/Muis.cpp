@@ -21,9 +21,9 @@ namespace tr {
 namespace {
 
 // The contents a button paints with; VakInhoud{} when its colour is none of this puzzle's.
-VakInhoud KleurVanKnop(const Puzzel& p, MuisKnop knop)
+VakInhoud KleurVanKnop(const Puzzel& p, const Bewerking& b, MuisKnop knop)
 {
-    return PuzzelKleurNaarKleur(p, knop == MuisKnop::Links ? p.KleurLinks : p.KleurRechts);
+    return PuzzelKleurNaarKleur(p, knop == MuisKnop::Links ? b.KleurLinks : b.KleurRechts);
 }
 
 void ZetIngedrukt(Bewerking& b, MuisKnop knop, bool aan)
@@ -109,7 +109,7 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
         w.OntwerpVerschillen.clear();
         MarkeerBord(c);
     }
-    const VakInhoud d = KleurVanKnop(p, knop);
+    const VakInhoud d = KleurVanKnop(p, b, knop);
     if (d < VakInhoud::A || d > VakInhoud::Wit) return;
     ZetIngedrukt(b, knop, true);
     p.Gewijzigd = Bewaarstaat::Veranderd;
@@ -151,8 +151,8 @@ void DrukOpGetalInvoeren(BordContext& c, MuisKnop knop, int nummer)
     if (knop == MuisKnop::Links) {
         TGetalVak& g = p.GetalVak(nummer);
         if (!g.Tekst.empty()) {
-            g.Kleur = PuzzelKleurNaarKleur(p, p.KleurLinks);
-            g.PuzzelKleur = p.KleurLinks;
+            g.Kleur = PuzzelKleurNaarKleur(p, c.bewerking.KleurLinks);
+            g.PuzzelKleur = c.bewerking.KleurLinks;
         }
         w.SelectieSoort = nummer > RS ? LijnSoort::Kolommen : LijnSoort::Rijen;
         c.scherm.FocusNaarVenster();
@@ -364,7 +364,7 @@ void SleepNaarVak(BordContext& c, int vak)
     Bewerking& b = c.bewerking;
     if (!b.LinksIngedrukt && !b.RechtsIngedrukt) return;
     if (!GeldigVak(p, vak) || b.SleepSoort != SleepVakken || vak == b.LaatsteVak) return;
-    const VakInhoud d = KleurVanKnop(p, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
+    const VakInhoud d = KleurVanKnop(p, b, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
     if (w.Modus == Modus::Ontwerpen && b.GebaarStap) {
         // Free-hand: every cell entered is an entry, also a repeated one.
         // A quick move skips cells between two pointer events, so the

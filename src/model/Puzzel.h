@@ -132,8 +132,6 @@ struct Puzzel {
     bool KleurBInGebruik = false;
     bool KleurCInGebruik = false;
     std::uint8_t AantalKleuren = 0;
-    std::uint8_t KleurLinks = PaletZwart;
-    std::uint8_t KleurRechts = PaletStip;
 
     // Lists
     std::vector<TVak> Vakken;

@@ -496,7 +496,7 @@ std::span<const std::pair<Knop, KleurKnop>> THoofdForm::KleurKnoppen()
 
 void THoofdForm::KiesKleurKnop(KleurKnop kleur, bool rechts)
 {
-    VoerUit(t_, [&] { KiesKleur(t_.puzzel, *this, kleur, rechts); });
+    VoerUit(t_, [&] { KiesKleur(t_.puzzel, t_.bewerking, *this, kleur, rechts); });
 }
 
 void THoofdForm::VertaalQt()

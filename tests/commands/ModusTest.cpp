@@ -138,8 +138,8 @@ TEST(ZetModus, OverigeInstellingen)
     for (const auto& g : gevallen) {
         BordOpzet o;
         BereidVoor(o, g.verzoek, true);
-        o.t.puzzel.KleurLinks = 15;
-        o.t.puzzel.KleurRechts = 36;
+        o.t.bewerking.KleurLinks = 15;
+        o.t.bewerking.KleurRechts = 36;
         o.t.puzzel.KleurAInGebruik = true;
         o.t.puzzel.KleurB = 2;
         o.t.puzzel.KleurBInGebruik = true;
@@ -155,8 +155,8 @@ TEST(ZetModus, OverigeInstellingen)
         if (g.balk) {
             EXPECT_EQ(o.scherm.puzzelBalkBreedte, g.balkBreedte) << g.verzoek;
         }
-        EXPECT_EQ(p.KleurLinks, g.kleurLinks) << g.verzoek;
-        EXPECT_EQ(p.KleurRechts, g.kleurRechts) << g.verzoek;
+        EXPECT_EQ(o.t.bewerking.KleurLinks, g.kleurLinks) << g.verzoek;
+        EXPECT_EQ(o.t.bewerking.KleurRechts, g.kleurRechts) << g.verzoek;
         EXPECT_EQ(o.scherm.Afbeelding(Knop::KleurLinks), g.linksAfbeelding) << g.verzoek;
         EXPECT_EQ(o.scherm.Afbeelding(Knop::KleurRechts), g.rechtsAfbeelding) << g.verzoek;
         EXPECT_EQ(o.scherm.Zichtbaar(Knop::KleurRechtsTekst), g.rechtsZichtbaar) << g.verzoek;

@@ -78,8 +78,8 @@ struct BewerkOpzet : BordOpzetMet<BewerkNepScherm, BewerkStaat> {
         p.KleurA = PaletZwart;
         p.KleurB = PaletGeel;
         p.KleurAInGebruik = p.KleurBInGebruik = true;
-        p.KleurLinks = p.KleurA;
-        p.KleurRechts = PaletStip;
+        t.bewerking.KleurLinks = p.KleurA;
+        t.bewerking.KleurRechts = PaletStip;
     }
 
     Rooster R() const { return Rooster::Van(t.puzzel, t.weergave.VakGrootte); }

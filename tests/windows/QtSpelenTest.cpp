@@ -110,11 +110,11 @@ TEST_F(Spelen, LettertoetsenKiezenDeKleurVanDeLinkerknop)
     Open("tulp.trfe");
     vlak()->setFocus();
     QTest::keyClick(vlak(), Qt::Key_B);
-    EXPECT_EQ(t().puzzel.KleurLinks, t().puzzel.KleurB);
+    EXPECT_EQ(t().bewerking.KleurLinks, t().puzzel.KleurB);
     Klik(Qt::LeftButton, Vak(1, 1));
     EXPECT_EQ(Kleur(1, 1), VakInhoud::B);
     QTest::keyClick(vlak(), Qt::Key_A);
-    EXPECT_EQ(t().puzzel.KleurLinks, t().puzzel.KleurA);
+    EXPECT_EQ(t().bewerking.KleurLinks, t().puzzel.KleurA);
 }
 
 TEST_F(Spelen, GetallenAfvinkenDoorKlikkenEnSlepen)
