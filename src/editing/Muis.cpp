@@ -445,13 +445,13 @@ void MeldAlsOpgelost(BordContext& c)
     Puzzel& p = c.puzzel;
     // The stored picture first: it stays the answer for a board that matches it.
     if (p.VoorbeeldAanwezig && PuzzelOpgelost(p)) {
-        Bericht(c.teksten, c.berichten, p.Afbreken, BerichtOpgelost);
+        Bericht(c.teksten, c.berichten, c.afbreken, BerichtOpgelost);
         return;
     }
     // Every line showing its numbers is a solution, stored or not; one that
     // differs from the stored picture is another solution of the same clues.
     if (AlleLijnenKlaar(p))
-        Bericht(c.teksten, c.berichten, p.Afbreken, p.VoorbeeldAanwezig ? BerichtOpgelostAnders : BerichtOpgelost);
+        Bericht(c.teksten, c.berichten, c.afbreken, p.VoorbeeldAanwezig ? BerichtOpgelostAnders : BerichtOpgelost);
 }
 
 void OpenGetalPopup(BordContext& c, LijnSoort soort, bool meer, int nummer)

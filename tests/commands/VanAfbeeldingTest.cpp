@@ -164,7 +164,7 @@ TEST_F(VanAfbeeldingTest, EenGrootPlaatjeToontVoortgangDieKanAnnuleren)
     const std::string groot = Schrijf("groot.png", "groot-bytes");
 
     // Cancelled at the first chance: nothing changes.
-    s.bijGebeurtenissen = [&] { BerichtBeantwoord(t.teksten, t.puzzel.Afbreken, Antwoord::Annuleer); };
+    s.bijGebeurtenissen = [&] { BerichtBeantwoord(t.teksten, t.Afbreken, Antwoord::Annuleer); };
     s.openen.push_back(groot);
     VanAfbeeldingClick(t);
     ASSERT_EQ(s.berichten.size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(VanAfbeeldingTest, EenGrootPlaatjeToontVoortgangDieKanAnnuleren)
     EXPECT_EQ(s.berichtGesloten, 1);
     EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_TRUE(t.puzzel.Vakken.empty());
-    EXPECT_FALSE(t.puzzel.Afbreken) << "the next long task starts afresh";
+    EXPECT_FALSE(t.Afbreken) << "the next long task starts afresh";
 
     // Left to run: it counts up and the design is made.
     s.bijGebeurtenissen = nullptr;

@@ -50,10 +50,11 @@ struct BewerkStaat {
     Weergave weergave;
     Bewerking bewerking;
     Teksten teksten;
+    bool Afbreken = false;
 };
 
 struct BewerkOpzet : BordOpzetMet<BewerkNepScherm, BewerkStaat> {
-    BordContext c{t.puzzel, t.weergave, t.bewerking, t.teksten, scherm, scherm, scherm, scherm};
+    BordContext c{t.puzzel, t.weergave, t.bewerking, t.teksten, scherm, scherm, scherm, scherm, t.Afbreken};
 
     BewerkOpzet() { scherm.weergave = &t.weergave; }
 

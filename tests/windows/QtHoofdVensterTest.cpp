@@ -273,7 +273,7 @@ TEST_F(Venster, EscapeOveralVraagtOmTeStoppen)
     auto v = Open();
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(v->bordVlak(), &los);
-    EXPECT_TRUE(v->toepassing().puzzel.Afbreken);
+    EXPECT_TRUE(v->toepassing().Afbreken);
 }
 
 TEST_F(Venster, SluitenBewaartRecenteBestandenEnMappen)
