@@ -45,10 +45,6 @@ enum class Bewaarstaat : std::uint8_t { Ongewijzigd = 1, Veranderd = 2 };
 // BestandSoort: the kind of the current file.
 enum class BestandSoort : std::uint8_t { Geen = 1, Leeg = 2, Bezig = 3 };  // none, .trfe, .trfm
 
-// Results of the routines that prepare or carry out a command; a failure has
-// been shown to the user where it was found, and the caller only stops.
-enum class Verloop : std::uint8_t { Gestopt = 2, Gelukt = 7 };
-
 struct TVak {
     std::uint8_t PuzzelKleur = PaletWit;
     VakInhoud Kleur = VakInhoud::Wit;
