@@ -5,8 +5,8 @@
 // keeps weergave.ClientBreedte, ClientHoogte and StripHoogte up to date and
 // calls the handlers below; everything else is decided here.
 //
-// The stored positions (TVak/TGetalVak Links and Boven) and the margins are
-// 16-bit unsigned values.
+// The stored positions (Plek Links and Boven, kept in the display state) and
+// the margins are 16-bit unsigned values.
 
 #include "board/Geometrie.h"
 #include "board/Weergave.h"
@@ -32,9 +32,9 @@ void BerekenPuzzelGrootte(const Puzzel& p, Weergave& w, BordScherm& s);
 // Links and Boven of every cell (Weergave::VakPlekken).
 void BerekenVakPosities(const Puzzel& p, Weergave& w);
 
-// Links and Boven of every clue box (Weergave::GetalPlekken), in the layout of the list in place
-// (puzzel.GetallenCompact). Nothing outside Invoeren, Ontwerpen, Oplossen and OntwerpTest, where no
-// clues are shown.
+// Links and Boven of every clue box (Weergave::GetalPlekken), in the layout of
+// the list in place (puzzel.GetallenCompact). Nothing outside Invoeren,
+// Ontwerpen, Oplossen and OntwerpTest, where no clues are shown.
 void BerekenGetalPosities(const Puzzel& p, Weergave& w);
 
 // LinksMarge and BovenMarge: the board centred when it fits, else 5.

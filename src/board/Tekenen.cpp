@@ -105,9 +105,9 @@ void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetLetter(w.LetterGrootte, Zwart);
     const DoekVlak z = d.Zichtbaar();
     for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
-        const TGetalVak& g = p.GetalVakken[i];
         const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
         if (!GetalInZicht(z, plek.Links, plek.Boven, S)) continue;
+        const TGetalVak& g = p.GetalVakken[i];
         const int n = g.Nummer;
         const bool licht = n == huidig || (rij != 0 && rij <= n && n < rij + MR) ||
                            (kolom != 0 && kolom <= n && n < kolom + MK);
@@ -144,9 +144,9 @@ void GetallenOntwerpen(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetLetter(w.LetterGrootte, Zwart);
     const DoekVlak z = d.Zichtbaar();
     for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
-        const TGetalVak& g = p.GetalVakken[i];
         const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
         if (!GetalInZicht(z, plek.Links, plek.Boven, S)) continue;
+        const TGetalVak& g = p.GetalVakken[i];
         // In design mode a box's number is its line's number, so the
         // selection of lines compares directly with it.
         const bool licht = selectie && begin <= g.Nummer && g.Nummer <= einde;
@@ -180,13 +180,13 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w, StrookVerschu
 
     const DoekVlak z = d.Zichtbaar();
     for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
-        const TGetalVak& g = p.GetalVakken[i];
         const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
-        const Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
         // A row's boxes lie left of the grid, a column's above it.
         const bool rij = plek.Links < strookRechts;
         const int links = plek.Links + (rij ? v.x : 0), boven = plek.Boven + (rij ? 0 : v.y);
         if (!GetalInZicht(z, links, boven, S)) continue;
+        const TGetalVak& g = p.GetalVakken[i];
+        const Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
         d.ZetKwast(achter, KwastStijl::Vol);
         d.ZetPen(achter, 1);
         Vierkant(d, links, boven, S);

@@ -95,6 +95,41 @@ TEST(Posities, GetallenOpDeBandVanHunLijn)
     }
 }
 
+// The places the layout keeps in the display state are the grid's own: at
+// every zoom level the hit tests find each cell and clue box at its place,
+// and a zoom changes the places without touching the puzzle's lists.
+TEST(Posities, ElkNiveauGeeftDePlekkenVanHetRooster)
+{
+    for (Modus modus : {Modus::Oplossen, Modus::Ontwerpen, Modus::Invoeren}) {
+        BordOpzet o;
+        o.Maak(modus, 12, 11, {1, 3, 2, 1, 1, 2, 3, 1, 2, 1, 1}, {2, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 2});
+        o.Indelen(0);
+        const Puzzel& p = o.t.puzzel;
+        const Weergave& w = o.t.weergave;
+        const std::size_t vakken = p.Vakken.size(), getallen = p.GetalVakken.size();
+        for (int niveau = AantalZoomNiveaus - 1; niveau >= 0; --niveau) {
+            ZoomNaar(o.t.puzzel, o.t.weergave, o.scherm, niveau);
+            const Rooster r = Rooster::Van(p, w.VakGrootte);
+            const int S = r.S;
+            ASSERT_EQ(p.Vakken.size(), vakken);
+            ASSERT_EQ(p.GetalVakken.size(), getallen);
+            ASSERT_EQ(w.VakPlekken.size(), vakken) << static_cast<int>(modus);
+            ASSERT_EQ(w.GetalPlekken.size(), getallen) << static_cast<int>(modus);
+            for (int k = 1; k <= static_cast<int>(vakken); ++k) {
+                const Plek v = w.VakPlek(k);
+                EXPECT_EQ(r.VakOnder(v.Links + 1, v.Boven + 1), k) << niveau << " vak " << k;
+                EXPECT_EQ(r.VakOnder(v.Links + S - 1, v.Boven + S - 1), k) << niveau << " vak " << k;
+            }
+            const bool slots = modus != Modus::Oplossen;
+            for (int n = 1; n <= static_cast<int>(getallen); ++n) {
+                const Plek g = w.GetalPlek(n);
+                EXPECT_EQ(GetalVakOnder(r, p, slots, g.Links + 1, g.Boven + 1), n) << niveau << " getal " << n;
+                EXPECT_EQ(GetalVakOnder(r, p, slots, g.Links + S - 1, g.Boven + S - 1), n) << niveau << " getal " << n;
+            }
+        }
+    }
+}
+
 // Row 1 has 2 numbers and MR = 4; column 1 has 1 number and MK = 3.
 TEST(Posities, SlotOfCompact)
 {
