@@ -100,27 +100,29 @@ TEST(Posities, GetallenOpDeBandVanHunLijn)
 // and a zoom changes the places without touching the puzzle's lists.
 TEST(Posities, ElkNiveauGeeftDePlekkenVanHetRooster)
 {
-    for (Modus modus : {Modus::Oplossen, Modus::Ontwerpen, Modus::Invoeren}) {
+    // The compact list (solving) and the slot layout, on a board whose
+    // lines pass a block line both ways.
+    for (const auto& [modus, slots] : {std::pair{Modus::Oplossen, false}, std::pair{Modus::Ontwerpen, true},
+                                      std::pair{Modus::Invoeren, true}}) {
         BordOpzet o;
-        o.Maak(modus, 12, 11, {1, 3, 2, 1, 1, 2, 3, 1, 2, 1, 1}, {2, 1, 1, 2, 1, 1, 1, 2, 2, 1, 1, 2});
-        o.Indelen(0);
+        o.Maak(modus, 7, 13, {2, 1, 3, 1, 1, 2, 1, 1, 3, 1, 2, 1, 1}, {1, 2, 1, 3, 1, 2, 2});
         const Puzzel& p = o.t.puzzel;
         const Weergave& w = o.t.weergave;
+        o.Indelen(0);
         const std::size_t vakken = p.Vakken.size(), getallen = p.GetalVakken.size();
         for (int niveau = AantalZoomNiveaus - 1; niveau >= 0; --niveau) {
             ZoomNaar(o.t.puzzel, o.t.weergave, o.scherm, niveau);
-            const Rooster r = Rooster::Van(p, w.VakGrootte);
-            const int S = r.S;
             ASSERT_EQ(p.Vakken.size(), vakken);
             ASSERT_EQ(p.GetalVakken.size(), getallen);
             ASSERT_EQ(w.VakPlekken.size(), vakken) << static_cast<int>(modus);
             ASSERT_EQ(w.GetalPlekken.size(), getallen) << static_cast<int>(modus);
+            const Rooster r = Rooster::Van(p, w.VakGrootte);
+            const int S = r.S;
             for (int k = 1; k <= static_cast<int>(vakken); ++k) {
                 const Plek v = w.VakPlek(k);
                 EXPECT_EQ(r.VakOnder(v.Links + 1, v.Boven + 1), k) << niveau << " vak " << k;
                 EXPECT_EQ(r.VakOnder(v.Links + S - 1, v.Boven + S - 1), k) << niveau << " vak " << k;
             }
-            const bool slots = modus != Modus::Oplossen;
             for (int n = 1; n <= static_cast<int>(getallen); ++n) {
                 const Plek g = w.GetalPlek(n);
                 EXPECT_EQ(GetalVakOnder(r, p, slots, g.Links + 1, g.Boven + 1), n) << niveau << " getal " << n;
