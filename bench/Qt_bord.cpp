@@ -157,9 +157,9 @@ int main(int argc, char** argv)
     // Scrolled so that the clue strips take as much of the view as on the 10 x 10 board.
     const Weergave& kw = klein.t.weergave;
     const Weergave& gw = groot.t.weergave;
-    const int rx = klein.t.puzzel.Vak(1, 1).Links, ry = klein.t.puzzel.Vak(1, 1).Boven;
-    ScrolNaar(groot.t, groot.scherm, groot.t.puzzel.Vak(1, 1).Links - rx - kw.LinksMarge + gw.LinksMarge,
-              groot.t.puzzel.Vak(1, 1).Boven - ry - kw.BovenMarge + gw.BovenMarge);
+    const int rx = kw.VakPlek(1).Links, ry = kw.VakPlek(1).Boven;
+    ScrolNaar(groot.t, groot.scherm, gw.VakPlek(1).Links - rx - kw.LinksMarge + gw.LinksMarge,
+              gw.VakPlek(1).Boven - ry - kw.BovenMarge + gw.BovenMarge);
     const double hoek = groot.Meet("clues and cells");
     ScrolNaarMidden(groot.t, groot.scherm);
     const double vakken = groot.Meet("cells only");

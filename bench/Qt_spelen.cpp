@@ -97,23 +97,23 @@ Uitslag Speel(const char* bestand, int breedte, int hoogte)
     const DoekVlak zicht = scherm.Zicht(t.weergave);
     std::vector<int> rijen, kolommen;
     for (int r = 1; r <= t.puzzel.Rijen; ++r) {
-        const TVak& v = t.puzzel.Vak(r, 1);
+        const Plek v = t.weergave.VakPlek((r - 1) * t.puzzel.Kolommen + 1);
         if (v.Boven >= zicht.y1 && v.Boven + S <= zicht.y2 && rijen.size() < 10) rijen.push_back(r);
     }
     for (int k = 1; k <= t.puzzel.Kolommen; ++k) {
-        const TVak& v = t.puzzel.Vak(1, k);
+        const Plek v = t.weergave.VakPlek(k);
         if (v.Links >= zicht.x1 && v.Links + S <= zicht.x2) kolommen.push_back(k);
     }
     std::vector<double> beweging;
     BordContext c = Context(t);
     const int n = static_cast<int>(kolommen.size());
     for (int rij : rijen) {
-        const TVak& start = t.puzzel.Vak(rij, kolommen.front());
+        const Plek start = t.weergave.VakPlek((rij - 1) * t.puzzel.Kolommen + kolommen.front());
         VoerUit(t, [&] { MuisNeer(c, MuisKnop::Links, false, start.Links + h, start.Boven + h); });
         scherm.Toon(t.puzzel, t.weergave);
         for (int stap = 0; stap < 2 * (n - 1); ++stap) {
             const int i = stap < n - 1 ? stap + 1 : n - 2 - (stap - (n - 1));
-            const TVak& v = t.puzzel.Vak(rij, kolommen[static_cast<std::size_t>(i)]);
+            const Plek v = t.weergave.VakPlek((rij - 1) * t.puzzel.Kolommen + kolommen[static_cast<std::size_t>(i)]);
             const auto begin = Klok::now();
             VoerUit(t, [&] { MuisBeweeg(c, v.Links + h, v.Boven + h); });
             scherm.Toon(t.puzzel, t.weergave);

@@ -76,7 +76,7 @@ void PasOpPagina(AfdrukIndeling& a, const Weergave& w, const std::string& titel,
 
 }  // namespace
 
-AfdrukIndeling KiesAfdrukBord(Puzzel& p, Weergave& w, const AfdrukPagina& pagina, const std::string& titel,
+AfdrukIndeling KiesAfdrukBord(const Puzzel& p, Weergave& w, const AfdrukPagina& pagina, const std::string& titel,
                               const TekstMeter& meet)
 {
     AfdrukIndeling a = BerekenAfdruk(p, w.VakGrootte, pagina);
@@ -128,17 +128,19 @@ void TekenAfdruk(AfdrukDoek& d, const Puzzel& p, const Weergave& w, const Afdruk
 
     // Cells.
     const int h = S / 2;
-    for (const TVak& v : p.Vakken) {
+    for (std::size_t i = 0; i < p.Vakken.size(); ++i) {
+        const TVak& v = p.Vakken[i];
+        const Plek plek = w.VakPlek(static_cast<int>(i + 1));
         const bool leeg = v.PuzzelKleur == PaletWit || v.PuzzelKleur == PaletStip;
         const Rgb kleur = PuzzelKleurRGB(v.PuzzelKleur);
         d.ZetPen(leeg ? Zwart : kleur, k);
         d.ZetKwast(leeg ? Wit : kleur, KwastStijl::Vol);
-        const int x = L + k * v.Links, y = T + k * v.Boven;
+        const int x = L + k * plek.Links, y = T + k * plek.Boven;
         d.Rechthoek(x, y, x + k * S - 1, y + k * S - 1);
         if (v.PuzzelKleur == PaletStip) {
             d.ZetKwast(Zwart, KwastStijl::Vol);
-            d.Rechthoek(L + k * (v.Links + h - 1), T + k * (v.Boven + h - 1), L + k * (v.Links + h + 1),
-                        T + k * (v.Boven + h + 1) - 1);
+            d.Rechthoek(L + k * (plek.Links + h - 1), T + k * (plek.Boven + h - 1), L + k * (plek.Links + h + 1),
+                        T + k * (plek.Boven + h + 1) - 1);
         }
     }
 
@@ -146,8 +148,10 @@ void TekenAfdruk(AfdrukDoek& d, const Puzzel& p, const Weergave& w, const Afdruk
     const int getalLetter = AfdrukGetalLetter(w, k);
     d.ZetPen(Zwart, k);
     d.ZetKwast(Wit, KwastStijl::Leeg);
-    for (const TGetalVak& g : p.GetalVakken) {
-        const int x = L + k * g.Links, y = T + k * g.Boven;
+    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
+        const TGetalVak& g = p.GetalVakken[i];
+        const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
+        const int x = L + k * plek.Links, y = T + k * plek.Boven;
         if (!g.Tekst.empty()) {
             d.ZetLetterPixels(getalLetter, PuzzelKleurRGB(g.PuzzelKleur));
             const auto [tb, th] = d.TekstMaat(g.Tekst);

@@ -57,18 +57,18 @@ int AfdrukTitelLetter(const std::string& titel, const Weergave& w, int k, int br
 
 // Paints the page: the title, the cells, the clue numbers (no box outlines;
 // a tick as a line), the blue block lines and the blue frame, from the cell
-// and box positions of `p` laid out at w's cell size. The board starts one
+// and box positions laid out in `w` at its cell size. The board starts one
 // and a half title lines below the top margin, and half the frame's pen
 // inside the margins, so that the frame stays within them.
 void TekenAfdruk(AfdrukDoek& d, const Puzzel& p, const Weergave& w, const AfdrukIndeling& a, const std::string& titel);
 
-// Prepares copies of the puzzle and display state to print from: as shown,
+// Prepares a copy of the display state to print from: as shown,
 // or, when the board does not fit the page at the cell size shown, laid out
 // again at the smallest cell size; when even that does not fit, k is 1 and
 // verkleining shrinks the page's board to fit. Returns the indeling to use.
 // `meet` measures `titel` on the printer: the whole board, title and frame
 // included, must stay within the margins.
-AfdrukIndeling KiesAfdrukBord(Puzzel& p, Weergave& w, const AfdrukPagina& pagina, const std::string& titel = {},
+AfdrukIndeling KiesAfdrukBord(const Puzzel& p, Weergave& w, const AfdrukPagina& pagina, const std::string& titel = {},
                               const TekstMeter& meet = {});
 
 }  // namespace tr

@@ -110,30 +110,29 @@ void BerekenPuzzelGrootte(const Puzzel& p, Weergave& w, BordScherm& s)
     s.NieuwBord(w.PuzzelBreedte, w.PuzzelHoogte);
 }
 
-void BerekenVakPosities(Puzzel& p, const Weergave& w)
+void BerekenVakPosities(const Puzzel& p, Weergave& w)
 {
     const int C = p.Kolommen;
     if (C == 0) return;
     const Rooster r = Rooster::Van(p, w.VakGrootte);
     const std::size_t n = p.Vakken.size();
+    auto& plekken = w.VakPlekken;
+    plekken.resize(n);
     std::size_t k = 0;
     for (int rij = 1; k < n; ++rij) {
         const u16 boven = U16(r.RijY(rij));
-        for (int kolom = 1; kolom <= C && k < n; ++kolom, ++k) {
-            TVak& v = p.Vakken[k];
-            v.Links = U16(r.KolomX(kolom));
-            v.Boven = boven;
-        }
+        for (int kolom = 1; kolom <= C && k < n; ++kolom, ++k) plekken[k] = {.Boven = boven, .Links = U16(r.KolomX(kolom))};
     }
 }
 
-void BerekenGetalPosities(Puzzel& p, const Weergave& w)
+void BerekenGetalPosities(const Puzzel& p, Weergave& w)
 {
     if (!ToontGetallen(w.Modus)) return;
     const bool compact = p.GetallenCompact;
     const Rooster r = Rooster::Van(p, w.VakGrootte);
-    auto& lijst = p.GetalVakken;
-    const std::size_t n = lijst.size();
+    auto& lijst = w.GetalPlekken;
+    const std::size_t n = p.GetalVakken.size();
+    lijst.resize(n);
     std::size_t i = 0;
     // In the compact layout a line's numbers fill the last positions of its strip.
     auto aantal = [&](const auto& info, int lijn, int plaatsen) {

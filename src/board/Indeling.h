@@ -7,8 +7,8 @@
 // changes the picture marks it (weergave.vernieuwen, board/Vernieuwen.h):
 // the end of the event paints it.
 //
-// The stored positions (TVak/TGetalVak Links and Boven) and the margins are
-// 16-bit unsigned values.
+// The stored positions (Plek Links and Boven, kept in the display state) and
+// the margins are 16-bit unsigned values.
 
 #include "board/Geometrie.h"
 #include "board/Weergave.h"
@@ -31,13 +31,13 @@ void ZetVakGrootte(Weergave& w, BordScherm& s, int niveau);
 // picture of that size.
 void BerekenPuzzelGrootte(const Puzzel& p, Weergave& w, BordScherm& s);
 
-// Links and Boven of every cell.
-void BerekenVakPosities(Puzzel& p, const Weergave& w);
+// Links and Boven of every cell (Weergave::VakPlekken).
+void BerekenVakPosities(const Puzzel& p, Weergave& w);
 
-// Links and Boven of every clue box, in the layout of the list in place
-// (puzzel.GetallenCompact). Nothing outside Invoeren, Ontwerpen, Oplossen and OntwerpTest, where no
-// clues are shown.
-void BerekenGetalPosities(Puzzel& p, const Weergave& w);
+// Links and Boven of every clue box (Weergave::GetalPlekken), in the layout of
+// the list in place (puzzel.GetallenCompact). Nothing outside Invoeren,
+// Ontwerpen, Oplossen and OntwerpTest, where no clues are shown.
+void BerekenGetalPosities(const Puzzel& p, Weergave& w);
 
 // LinksMarge and BovenMarge: the board centred when it fits, else 5.
 void BerekenMarges(Weergave& w);

@@ -115,10 +115,9 @@ void TekenPagina(QPainter& schilder, QPrinter& printer, const Puzzel& p, const W
 void TekenPagina(QPainter& schilder, const AfdrukPagina& maten, const Puzzel& p, const Weergave& w,
                  const std::string& titel)
 {
-    // Work on copies: a board too large for the page is laid out anew.
-    Puzzel afdruk = p;
+    // Work on a copy: a board too large for the page is laid out anew.
     Weergave weergave = w;
-    const AfdrukIndeling a = KiesAfdrukBord(afdruk, weergave, maten, titel, AfdrukMeter(schilder.device()));
+    const AfdrukIndeling a = KiesAfdrukBord(p, weergave, maten, titel, AfdrukMeter(schilder.device()));
 
     schilder.save();
     if (a.verkleining < 1.0) {
@@ -127,7 +126,7 @@ void TekenPagina(QPainter& schilder, const AfdrukPagina& maten, const Puzzel& p,
         schilder.translate(-a.L, -a.boven);
     }
     SchilderDoek doek(schilder);
-    TekenAfdruk(doek, afdruk, weergave, a, titel);
+    TekenAfdruk(doek, p, weergave, a, titel);
     schilder.restore();
 }
 

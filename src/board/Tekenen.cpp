@@ -59,21 +59,21 @@ std::pair<int, int> LijnenIn(int van, int tot, int n, int s, F begin)
 // so the rows and columns in view follow from its edges; cells placed otherwise
 // (in the middle of a re-layout) are each tested.
 template <typename F>
-void VakkenInZicht(const Doek& d, const Puzzel& p, int S, F f)
+void VakkenInZicht(const Doek& d, const Puzzel& p, const Weergave& w, F f)
 {
     const DoekVlak z = d.Zichtbaar();
     const std::size_t n = p.Vakken.size();
     if (n == 0 || z.Leeg()) return;
-    const int C = p.Kolommen, R = p.Rijen;
+    const int C = p.Kolommen, R = p.Rijen, S = w.VakGrootte;
     const Rooster r = Rooster::Van(p, S);
-    const TVak& a = p.Vakken.front();
-    const TVak& b = p.Vakken.back();
+    const Plek a = w.VakPlek(1);
+    const Plek b = w.VakPlek(static_cast<int>(n));
     const bool rooster = C > 0 && R > 0 && n == static_cast<std::size_t>(C) * static_cast<std::size_t>(R) &&
                          a.Links == r.KolomX(1) && a.Boven == r.RijY(1) && b.Links == r.KolomX(C) &&
                          b.Boven == r.RijY(R);
     if (!rooster) {
         for (std::size_t k = 1; k <= n; ++k) {
-            const TVak& v = p.Vakken[k - 1];
+            const Plek v = w.VakPlek(static_cast<int>(k));
             if (z.Raakt(v.Links, v.Boven, v.Links + S, v.Boven + S)) f(static_cast<int>(k));
         }
         return;
@@ -94,7 +94,7 @@ void Getal(Doek& d, int links, int boven, const std::string& tekst, int s, int h
     d.Tekst(links + (s - w) / 2, boven + (s - h) / 2 - hoger, tekst);
 }
 
-void Getal(Doek& d, const TGetalVak& g, int s, int hoger) { Getal(d, g.Links, g.Boven, g.Tekst, s, hoger); }
+void Getal(Doek& d, Plek plek, const TGetalVak& g, int s, int hoger) { Getal(d, plek.Links, plek.Boven, g.Tekst, s, hoger); }
 
 void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
 {
@@ -104,8 +104,10 @@ void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetKwast(Wit, KwastStijl::Vol);
     d.ZetLetter(w.LetterGrootte, Zwart);
     const DoekVlak z = d.Zichtbaar();
-    for (const TGetalVak& g : p.GetalVakken) {
-        if (!GetalInZicht(z, g.Links, g.Boven, S)) continue;
+    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
+        const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
+        if (!GetalInZicht(z, plek.Links, plek.Boven, S)) continue;
+        const TGetalVak& g = p.GetalVakken[i];
         const int n = g.Nummer;
         const bool licht = n == huidig || (rij != 0 && rij <= n && n < rij + MR) ||
                            (kolom != 0 && kolom <= n && n < kolom + MK);
@@ -113,13 +115,13 @@ void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
         if (licht) {
             d.ZetKwast(geel ? Kastanje : Geel, KwastStijl::Vol);
             d.ZetPen(Geel, 1);
-            Vierkant(d, g.Links, g.Boven, S);
+            Vierkant(d, plek.Links, plek.Boven, S);
             d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
-            Getal(d, g, S, 1);
+            Getal(d, plek, g, S, 1);
             if (geel) {
                 // The maroon box would hide the highlight: outline it in yellow.
                 d.ZetKwast(Kastanje, KwastStijl::Leeg);
-                Vierkant(d, g.Links, g.Boven, S);
+                Vierkant(d, plek.Links, plek.Boven, S);
             }
             d.ZetPen(Wit, 1);
             d.ZetKwast(Wit, KwastStijl::Vol);
@@ -127,9 +129,9 @@ void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
             const Rgb achter = geel ? Kastanje : Wit;
             d.ZetKwast(achter, KwastStijl::Vol);
             d.ZetPen(achter, 1);
-            Vierkant(d, g.Links, g.Boven, S);
+            Vierkant(d, plek.Links, plek.Boven, S);
             d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
-            Getal(d, g, S, 1);
+            Getal(d, plek, g, S, 1);
         }
     }
 }
@@ -141,8 +143,10 @@ void GetallenOntwerpen(Doek& d, const Puzzel& p, const Weergave& w)
     const int begin = w.SelectieBegin, einde = w.SelectieEinde;
     d.ZetLetter(w.LetterGrootte, Zwart);
     const DoekVlak z = d.Zichtbaar();
-    for (const TGetalVak& g : p.GetalVakken) {
-        if (!GetalInZicht(z, g.Links, g.Boven, S)) continue;
+    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
+        const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
+        if (!GetalInZicht(z, plek.Links, plek.Boven, S)) continue;
+        const TGetalVak& g = p.GetalVakken[i];
         // In design mode a box's number is its line's number, so the
         // selection of lines compares directly with it.
         const bool licht = selectie && begin <= g.Nummer && g.Nummer <= einde;
@@ -150,8 +154,8 @@ void GetallenOntwerpen(Doek& d, const Puzzel& p, const Weergave& w)
         d.ZetPen(achter, 1);
         d.ZetKwast(achter, KwastStijl::Vol);
         d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
-        Vierkant(d, g.Links, g.Boven, S);
-        Getal(d, g, S, 1);
+        Vierkant(d, plek.Links, plek.Boven, S);
+        Getal(d, plek, g, S, 1);
     }
     d.ZetPen(Wit, 1);
     d.ZetKwast(Wit, KwastStijl::Vol);
@@ -175,12 +179,14 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w, StrookVerschu
     d.Rechthoek(2 + v.x, r.RoosterY(), strookRechts + v.x, r.RijY(R) + S + 2);
 
     const DoekVlak z = d.Zichtbaar();
-    for (const TGetalVak& g : p.GetalVakken) {
-        const Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
+    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
+        const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
         // A row's boxes lie left of the grid, a column's above it.
-        const bool rij = g.Links < strookRechts;
-        const int links = g.Links + (rij ? v.x : 0), boven = g.Boven + (rij ? 0 : v.y);
+        const bool rij = plek.Links < strookRechts;
+        const int links = plek.Links + (rij ? v.x : 0), boven = plek.Boven + (rij ? 0 : v.y);
         if (!GetalInZicht(z, links, boven, S)) continue;
+        const TGetalVak& g = p.GetalVakken[i];
+        const Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
         d.ZetKwast(achter, KwastStijl::Vol);
         d.ZetPen(achter, 1);
         Vierkant(d, links, boven, S);
@@ -197,7 +203,7 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w, StrookVerschu
     const int penBreedte = !p.GetalVakken.empty() && p.GetalVakken.back().Gevinkt ? 2 : 1;
     const std::size_t aantalVakken = p.Vakken.size();
     if (w.MuisKolom > 0 && w.MuisKolom <= C && static_cast<std::size_t>(w.MuisKolom) <= aantalVakken) {
-        const int x = p.Vakken[static_cast<std::size_t>(w.MuisKolom - 1)].Links;
+        const int x = w.VakPlek(w.MuisKolom).Links;
         d.ZetPen(Rood, penBreedte);
         d.ZetKwast(Rood, KwastStijl::Leeg);
         d.Rechthoek(x, 2 + v.y, x + S, strookOnder + v.y);
@@ -205,7 +211,7 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w, StrookVerschu
     if (w.MuisRij > 0 && w.MuisRij <= R) {
         const std::size_t eerste = static_cast<std::size_t>(w.MuisRij - 1) * static_cast<std::size_t>(C);
         if (eerste < aantalVakken) {
-            const int y = p.Vakken[eerste].Boven;
+            const int y = w.VakPlek(static_cast<int>(eerste) + 1).Boven;
             d.ZetPen(Rood, penBreedte);
             d.ZetKwast(Rood, KwastStijl::Leeg);
             d.Rechthoek(2 + v.x, y, strookRechts + v.x, y + S);
@@ -249,25 +255,28 @@ void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w)
             van = w.SelectieBegin - R - 1;
             tot = w.SelectieEinde - R - 1;
         }
-        VakkenInZicht(d, p, S, [&](int k) {
+        VakkenInZicht(d, p, w, [&](int k) {
             const TVak& v = p.Vakken[static_cast<std::size_t>(k - 1)];
+            const Plek plek = w.VakPlek(k);
             ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit);
-            Vierkant(d, v.Links, v.Boven, S);
+            Vierkant(d, plek.Links, plek.Boven, S);
             const int lijn = w.SelectieSoort == LijnSoort::Rijen ? (k - 1) / C : (k - 1) % C;
             if (van <= lijn && lijn <= tot) {
                 d.ZetKwast(ContrastKleur(v.PuzzelKleur), KwastStijl::Kruis);
-                Vierkant(d, v.Links, v.Boven, S);
+                Vierkant(d, plek.Links, plek.Boven, S);
             }
         });
         return;
     }
 
     const int h = S / 2;
-    VakkenInZicht(d, p, S, [&](int k) {
+    VakkenInZicht(d, p, w, [&](int k) {
         const TVak& v = p.Vakken[static_cast<std::size_t>(k - 1)];
+        const Plek plek = w.VakPlek(k);
         ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit || v.PuzzelKleur == PaletStip);
-        Vierkant(d, v.Links, v.Boven, S);
-        if (v.PuzzelKleur == PaletStip) d.Rechthoek(v.Links + h - 1, v.Boven + h - 1, v.Links + h + 1, v.Boven + h + 1);
+        Vierkant(d, plek.Links, plek.Boven, S);
+        if (v.PuzzelKleur == PaletStip)
+            d.Rechthoek(plek.Links + h - 1, plek.Boven + h - 1, plek.Links + h + 1, plek.Boven + h + 1);
     });
 }
 
@@ -328,7 +337,7 @@ void TekenVerschillen(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetKwast(Rood, KwastStijl::Leeg);
     for (const int k : w.OntwerpVerschillen) {
         if (k < 1 || static_cast<std::size_t>(k) > p.Vakken.size()) continue;
-        const TVak& v = p.Vak(k);
+        const Plek v = w.VakPlek(k);
         d.Rechthoek(v.Links + 2, v.Boven + 2, v.Links + S - 1, v.Boven + S - 1);
     }
     d.ZetKwast(Wit, KwastStijl::Vol);
@@ -345,15 +354,15 @@ void TekenTip(Doek& d, const Puzzel& p, const Weergave& w)
     const int eerste = rij ? (tip.lijn - 1) * C + 1 : tip.lijn;
     const int laatste = rij ? tip.lijn * C : (R - 1) * C + tip.lijn;
     if (static_cast<std::size_t>(laatste) > p.Vakken.size()) return;
-    const TVak& a = p.Vak(eerste);
-    const TVak& z = p.Vak(laatste);
+    const Plek a = w.VakPlek(eerste);
+    const Plek z = w.VakPlek(laatste);
     d.ZetKwast(Oranje, KwastStijl::Leeg);
     d.ZetPen(Oranje, 3);
     d.Rechthoek(a.Links - 1, a.Boven - 1, z.Links + S + 2, z.Boven + S + 2);
     const int rand = std::max(2, S / 6);
     for (const auto& [k, inhoud] : tip.vakken) {
         if (k < 1 || static_cast<std::size_t>(k) > p.Vakken.size()) continue;
-        const TVak& v = p.Vak(k);
+        const Plek v = w.VakPlek(k);
         if (inhoud == VakInhoud::Stip) {
             const int m = std::max(2, S / 4);
             d.ZetPen(Oranje, 1);
@@ -377,7 +386,7 @@ void TekenCursor(Doek& d, const Puzzel& p, const Weergave& w)
     const std::size_t k = static_cast<std::size_t>(w.CursorRij - 1) * static_cast<std::size_t>(p.Kolommen) +
                           static_cast<std::size_t>(w.CursorKolom);
     if (k > p.Vakken.size()) return;
-    const TVak& v = p.Vak(static_cast<int>(k));
+    const Plek v = w.VakPlek(static_cast<int>(k));
     const int S = w.VakGrootte;
     // Black, yellow, black: one of them stands out on any cell colour.
     d.ZetKwast(Wit, KwastStijl::Leeg);
@@ -394,12 +403,12 @@ void TekenFouten(Doek& d, const Puzzel& p, const Weergave& w)
 {
     if (!w.FoutenGemarkeerd || !ToontVakken(w.Modus)) return;
     const int S = w.VakGrootte;
-    VakkenInZicht(d, p, S, [&](int i) {
+    VakkenInZicht(d, p, w, [&](int i) {
         const auto k = static_cast<std::size_t>(i);
         if (!VakFout(p, k)) return;
-        const TVak& v = p.Vakken[k - 1];
+        const Plek v = w.VakPlek(i);
         // Red on red would not show: a red cell gets a black cross.
-        d.ZetPen(PuzzelKleurRGB(v.PuzzelKleur) == Rood ? Zwart : Rood, 2);
+        d.ZetPen(PuzzelKleurRGB(p.Vakken[k - 1].PuzzelKleur) == Rood ? Zwart : Rood, 2);
         d.Lijn(v.Links + 2, v.Boven + 2, v.Links + S - 2, v.Boven + S - 2);
         d.Lijn(v.Links + S - 2, v.Boven + 2, v.Links + 2, v.Boven + S - 2);
     });

@@ -67,6 +67,20 @@ struct BeeldOpties {
     bool AutoAfvinken = false;   // a line whose cells match its numbers gets them ticked
 };
 
+// Where a cell or clue box lies on the board picture: its top-left pixel.
+struct Plek {
+    std::uint16_t Boven = 0;
+    std::uint16_t Links = 0;
+};
+
+// Place k (from 1) of a table of places; one not laid out lies at the
+// picture's corner, as a cell or box does before its first layout.
+inline Plek PlekIn(const std::vector<Plek>& plekken, int k)
+{
+    const std::size_t i = LijstPlaats(k);
+    return i < plekken.size() ? plekken[i] : Plek{};
+}
+
 struct Weergave {
     tr::Modus Modus = tr::Modus::GeenPuzzel;
     // Every command starts enabled, as the window's controls do; the mode
@@ -81,6 +95,15 @@ struct Weergave {
     std::uint16_t BovenMarge = 5;
     std::uint16_t PuzzelBreedte = 0;
     std::uint16_t PuzzelHoogte = 0;
+    // Where the cells and the clue boxes lie, in the order of the puzzle's
+    // lists, at this layout's cell size: laid out from the grid geometry
+    // (board/Geometrie.h) by BerekenVakPosities and BerekenGetalPosities, so
+    // that a zoom changes the display and never the puzzle.
+    std::vector<Plek> VakPlekken;
+    std::vector<Plek> GetalPlekken;
+    // Cell k and clue box n, numbered from 1 as the puzzle's lists are.
+    Plek VakPlek(int k) const { return PlekIn(VakPlekken, k); }
+    Plek GetalPlek(int nummer) const { return PlekIn(GetalPlekken, nummer); }
 
     // Window metrics, kept up to date by the main window.
     int ClientBreedte = 800;

@@ -199,7 +199,7 @@ void GegevensAanpassenClick(Toepassing& t)
     s.FocusNaarVenster();
     ZetModus(t, ModusVerzoek::GegevensAanpassen);
     w.SelectieSoort = LijnSoort::Rijen;
-    p.KleurLinks = p.KleurA;
+    t.bewerking.KleurLinks = p.KleurA;
     s.ZetKnopAfbeelding(Knop::KleurLinks, AfbeeldingVanKleur(p.KleurA));
     for (Knop k : {Knop::KleurRechtsTekst, Knop::KleurRechts, Knop::Stip, Knop::Wit}) s.ZetKnopZichtbaar(k, false);
 }

@@ -242,7 +242,7 @@ void InvoerenClick(Toepassing& t)
     for (Knop k : {Knop::Stip, Knop::Wit, Knop::KleurRechts, Knop::KleurRechtsTekst}) s.ZetKnopZichtbaar(k, false);
     for (Knop k : {Knop::KleurA, Knop::KleurB, Knop::KleurC}) s.ZetKnopZichtbaar(k, true);
     s.ZetKnopAfbeelding(Knop::KleurA, AfbeeldingVanKleur(p.KleurA));
-    p.KleurLinks = p.KleurA;
+    t.bewerking.KleurLinks = p.KleurA;
     s.ZetKnopAfbeelding(Knop::KleurLinks, AfbeeldingVanKleur(p.KleurA));
 
     // The colours close up: a clue puzzle has no C without a B.

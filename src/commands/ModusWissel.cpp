@@ -52,13 +52,14 @@ void ZetKleurBalk(Toepassing& t, const VerzoekRegel& r)
     else
         s.ZetPuzzelBalk(true, r.puzzelBalk);
     if (r.kleurKnoppen) ToonPuzzelKleuren(p, s);
+    Bewerking& b = t.bewerking;
     if (r.geenPuzzel) {
-        p.KleurLinks = p.KleurA;
-        p.KleurRechts = PaletStip;
+        b.KleurLinks = p.KleurA;
+        b.KleurRechts = PaletStip;
     } else if (r.kleurRechts != 0) {
-        p.KleurLinks = p.KleurA;
+        b.KleurLinks = p.KleurA;
         s.ZetKnopAfbeelding(Knop::KleurLinks, AfbeeldingVanKleur(p.KleurA));
-        p.KleurRechts = r.kleurRechts;
+        b.KleurRechts = r.kleurRechts;
         s.ZetKnopAfbeelding(Knop::KleurRechts, r.kleurRechts == PaletStip ? AfbeeldingStip : AfbeeldingWit);
         s.ZetKnopZichtbaar(Knop::KleurRechtsTekst, true);
         s.ZetKnopZichtbaar(Knop::KleurRechts, true);

@@ -53,7 +53,7 @@ VolResultaat LosVolledigInVenster(Toepassing& t, std::chrono::milliseconds limie
         return geen;
     }
     SolverBezig bezig(t);
-    t.puzzel.Afbreken = false;
+    t.Afbreken = false;
     SchermWaarnemer waarnemer(t);
     waarnemer.Melding(BerichtVolledigBezig, {}, {}, {});
     const auto begin = std::chrono::steady_clock::now();
@@ -227,7 +227,7 @@ Tip ZoekTipInVenster(Toepassing& t, const VolPuzzel& vp, const std::vector<std::
         if (werk < TipVoortgangVanaf) return false;
         if (!bezig) {
             bezig.emplace(t);
-            t.puzzel.Afbreken = false;
+            t.Afbreken = false;
             waarnemer.Melding(BerichtTipBezig, {}, {}, {});
         }
         // Events and the progress line a few times a second, not at every question.

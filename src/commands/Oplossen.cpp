@@ -69,7 +69,7 @@ void SchermWaarnemer::Gebeurtenissen()
     t_.scherm.VerwerkGebeurtenissen();
 }
 
-bool SchermWaarnemer::Stoppen() { return t_.puzzel.Afbreken; }
+bool SchermWaarnemer::Stoppen() { return t_.Afbreken; }
 
 Verloop ControleerOplosbaar(Toepassing& t)
 {
@@ -87,7 +87,7 @@ OplosUitkomst PuzzelOplossen(Toepassing& t, const OplosOpties& opties)
     if (ControleerOplosbaar(t) != Verloop::Gelukt) return OplosUitkomst::Geweigerd;
     SolverBezig bezig(t);
     // A cancel asked before this run (or left from the last) does not stop it.
-    t.puzzel.Afbreken = false;
+    t.Afbreken = false;
     SchermWaarnemer waarnemer(t);
     Oplosser oplosser(t.puzzel, t.teksten, waarnemer, opties);
     const OplosUitkomst uitkomst = oplosser.PuzzelOplossen();

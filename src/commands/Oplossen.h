@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "commands/Verloop.h"
 #include "board/CommandoScherm.h"
 #include "solver/OplosWaarnemer.h"
 #include "solver/Oplosser.h"

@@ -96,7 +96,7 @@ void EscapeLosgelaten(Toepassing& t)
 {
     t.weergave.KolomVak = 0;
     t.weergave.RijVak = 0;
-    t.puzzel.Afbreken = true;
+    t.Afbreken = true;
 }
 
 bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)

@@ -10,11 +10,9 @@ namespace tr {
 Verloop PuzzelGeweigerd(Toepassing& t, BerichtSoort fout, const std::string& bestand, const std::string& reden)
 {
     // Nothing of the old puzzle or of the refused file stays behind: the
-    // model is a fresh one, but for where the files are and the mouse colours.
+    // model is a fresh one, but for where the files are.
     Puzzel schoon;
     schoon.BestandPad = t.puzzel.BestandPad;
-    schoon.KleurLinks = t.puzzel.KleurLinks;
-    schoon.KleurRechts = t.puzzel.KleurRechts;
     t.puzzel = std::move(schoon);
     SluitVoorbeeldVenster(t);
     ZetModus(t, ModusVerzoek::Sluiten);
@@ -26,7 +24,7 @@ Verloop LeesPuzzelTekst(Toepassing& t, std::string_view inhoud, const std::strin
 {
     // Read into a copy, so that a file that fails half way leaves no half
     // puzzle behind; the copy keeps what the reader does not set (the
-    // current file, the mouse colours, the design's memory).
+    // current file, the design's memory).
     Puzzel gelezen = t.puzzel;
     if (const int fout = LeesPuzzelInhoud(gelezen, inhoud)) return PuzzelGeweigerd(t, static_cast<BerichtSoort>(fout));
     return NeemPuzzel(t, std::move(gelezen), pad, nullptr);

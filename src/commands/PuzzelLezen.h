@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/Verloop.h"
 #include "model/Puzzel.h"
 #include "text/Berichten.h"
 

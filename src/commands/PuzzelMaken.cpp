@@ -79,7 +79,7 @@ Verloop GetallenUitOntwerp(Toepassing& t)
     if (a.geenKleur) Bericht(t, BerichtGeenKleur);
     if (a.overloopLijn > 0)
         Bericht(t, BerichtOntwerpTeVeelGetallen, std::to_string(static_cast<int>(a.overloopSoort)), std::to_string(a.overloopLijn));
-    if (a.uitkomst == Verloop::Gelukt) return Verloop::Gelukt;
+    if (a.uitkomst == AfleidingUitkomst::Gelukt) return Verloop::Gelukt;
     // The design keeps its one box per line, its colours and its codes.
     t.puzzel = ontwerp;
     TekenBord(t);

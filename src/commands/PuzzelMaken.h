@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/Verloop.h"
 #include "model/Puzzel.h"
 
 namespace tr {

@@ -50,15 +50,15 @@ void VanAfbeeldingClick(Toepassing& t)
         gemaakt = BeeldNaarOntwerp(l.beeld, {MaxLijnen, MaxLijnen, 0});
     } else {
         // A large picture takes a while: the progress line, with its cancel.
-        t.puzzel.Afbreken = false;
+        t.Afbreken = false;
         Bericht(t, BerichtAfbeeldingVoortgang);
         gemaakt = BeeldNaarOntwerp(l.beeld, {MaxLijnen, MaxLijnen, 0}, [&](int procent) {
             BerichtBijwerken(t, BerichtAfbeeldingVoortgang, std::to_string(procent));
             t.scherm.VerwerkGebeurtenissen();
-            return !t.puzzel.Afbreken;
+            return !t.Afbreken;
         });
         t.scherm.SluitBericht();
-        t.puzzel.Afbreken = false;
+        t.Afbreken = false;
     }
     if (!gemaakt) return;
     Puzzel& ontwerp = *gemaakt;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/Verloop.h"
 #include "files/VreemdePuzzel.h"
 
 namespace tr {

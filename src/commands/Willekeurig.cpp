@@ -46,7 +46,7 @@ WillekeurigVraag MaakVraag(Toepassing& t, const WillekeurigKeuze& keuze)
 std::optional<Generatie> MaakMetVoortgang(Toepassing& t, const GeneratorOpties& basis)
 {
     SolverBezig bezig(t);
-    t.puzzel.Afbreken = false;
+    t.Afbreken = false;
     Bericht(t, BerichtWillekeurigBezig);
     auto volgende = std::chrono::steady_clock::now();
     int procent = 0;
@@ -60,12 +60,12 @@ std::optional<Generatie> MaakMetVoortgang(Toepassing& t, const GeneratorOpties& 
             BerichtBijwerken(t, BerichtWillekeurigBezig, std::to_string(procent));
             t.scherm.VerwerkGebeurtenissen();
         }
-        return t.puzzel.Afbreken;
+        return t.Afbreken;
     };
     Generatie g = Genereer(o);
     t.scherm.SluitBericht();
-    const bool gestopt = t.puzzel.Afbreken || g.uitkomst == GeneratorUitkomst::Gestopt;
-    t.puzzel.Afbreken = false;
+    const bool gestopt = t.Afbreken || g.uitkomst == GeneratorUitkomst::Gestopt;
+    t.Afbreken = false;
     if (gestopt) return std::nullopt;
     return g;
 }

@@ -21,6 +21,10 @@ enum class PopupKeuze : std::uint8_t { Geen, Invoegen, Verwijderen };
 struct Bewerking {
     bool LinksIngedrukt = false;
     bool RechtsIngedrukt = false;
+    // The palette index each mouse button paints with (a puzzle colour,
+    // white or a dot), as the colour bar shows it.
+    std::uint8_t KleurLinks = PaletZwart;
+    std::uint8_t KleurRechts = PaletStip;
     Sleep SleepSoort = Sleep::Geen;
     int StartVak = 0;
     int LaatsteVak = 0;

@@ -48,6 +48,7 @@ struct BordContext {
     CommandoScherm& commandos;
     BerichtScherm& berichten;
     BewerkScherm& scherm;
+    bool& afbreken;  // the application's cancel request, which a message's Annuleer sets
 };
 
 }  // namespace tr

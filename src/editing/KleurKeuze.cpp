@@ -1,12 +1,13 @@
 #include "editing/KleurKeuze.h"
 
 #include "board/CommandoScherm.h"
+#include "editing/Bewerking.h"
 #include "model/Palet.h"
 #include "model/Puzzel.h"
 
 namespace tr {
 
-void KiesKleur(Puzzel& p, CommandoScherm& s, KleurKnop knop, bool rechts)
+void KiesKleur(const Puzzel& p, Bewerking& b, CommandoScherm& s, KleurKnop knop, bool rechts)
 {
     std::uint8_t kleur = PaletWit;
     int afbeelding = AfbeeldingWit;
@@ -18,7 +19,7 @@ void KiesKleur(Puzzel& p, CommandoScherm& s, KleurKnop knop, bool rechts)
     case KleurKnop::Wit: break;
     }
     if (knop == KleurKnop::A || knop == KleurKnop::B || knop == KleurKnop::C) afbeelding = AfbeeldingVanKleur(kleur);
-    (rechts ? p.KleurRechts : p.KleurLinks) = kleur;
+    (rechts ? b.KleurRechts : b.KleurLinks) = kleur;
     s.ZetKnopAfbeelding(rechts ? Knop::KleurRechts : Knop::KleurLinks, afbeelding);
 }
 

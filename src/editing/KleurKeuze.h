@@ -7,11 +7,12 @@
 namespace tr {
 
 struct Puzzel;
+struct Bewerking;
 class CommandoScherm;
 
 enum class KleurKnop { A, B, C, Stip, Wit };
 
-void KiesKleur(Puzzel& p, CommandoScherm& s, KleurKnop knop, bool rechts);
+void KiesKleur(const Puzzel& p, Bewerking& b, CommandoScherm& s, KleurKnop knop, bool rechts);
 
 // Colour B or C is part of the puzzle (the letter keys pick only those).
 bool KleurAanwezig(const Puzzel& p, KleurKnop knop);

@@ -21,9 +21,9 @@ namespace tr {
 namespace {
 
 // The contents a button paints with; VakInhoud{} when its colour is none of this puzzle's.
-VakInhoud KleurVanKnop(const Puzzel& p, MuisKnop knop)
+VakInhoud KleurVanKnop(const Puzzel& p, const Bewerking& b, MuisKnop knop)
 {
-    return PuzzelKleurNaarKleur(p, knop == MuisKnop::Links ? p.KleurLinks : p.KleurRechts);
+    return PuzzelKleurNaarKleur(p, knop == MuisKnop::Links ? b.KleurLinks : b.KleurRechts);
 }
 
 void ZetIngedrukt(Bewerking& b, MuisKnop knop, bool aan)
@@ -106,7 +106,7 @@ void DrukOpVak(BordContext& c, MuisKnop knop, bool shift, int vak)
         w.OntwerpVerschillen.clear();
         MarkeerBord(c);
     }
-    const VakInhoud d = KleurVanKnop(p, knop);
+    const VakInhoud d = KleurVanKnop(p, b, knop);
     if (d < VakInhoud::A || d > VakInhoud::Wit) return;
     ZetIngedrukt(b, knop, true);
     p.Gewijzigd = Bewaarstaat::Veranderd;
@@ -148,8 +148,8 @@ void DrukOpGetalInvoeren(BordContext& c, MuisKnop knop, int nummer)
     if (knop == MuisKnop::Links) {
         TGetalVak& g = p.GetalVak(nummer);
         if (!g.Tekst.empty()) {
-            g.Kleur = PuzzelKleurNaarKleur(p, p.KleurLinks);
-            g.PuzzelKleur = p.KleurLinks;
+            g.Kleur = PuzzelKleurNaarKleur(p, c.bewerking.KleurLinks);
+            g.PuzzelKleur = c.bewerking.KleurLinks;
         }
         w.SelectieSoort = nummer > RS ? LijnSoort::Kolommen : LijnSoort::Rijen;
         c.scherm.FocusNaarVenster();
@@ -358,7 +358,7 @@ void SleepNaarVak(BordContext& c, int vak)
     Bewerking& b = c.bewerking;
     if (!b.LinksIngedrukt && !b.RechtsIngedrukt) return;
     if (!GeldigVak(p, vak) || b.SleepSoort != Sleep::Vakken || vak == b.LaatsteVak) return;
-    const VakInhoud d = KleurVanKnop(p, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
+    const VakInhoud d = KleurVanKnop(p, b, b.LinksIngedrukt ? MuisKnop::Links : MuisKnop::Rechts);
     if (w.Modus == Modus::Ontwerpen && b.GebaarStap) {
         // Free-hand: every cell entered is an entry, also a repeated one.
         // A quick move skips cells between two pointer events, so the
@@ -439,19 +439,19 @@ void MeldAlsOpgelost(BordContext& c)
     Puzzel& p = c.puzzel;
     // The stored picture first: it stays the answer for a board that matches it.
     if (p.VoorbeeldAanwezig && PuzzelOpgelost(p)) {
-        Bericht(c.teksten, c.berichten, p.Afbreken, BerichtOpgelost);
+        Bericht(c.teksten, c.berichten, c.afbreken, BerichtOpgelost);
         return;
     }
     // Every line showing its numbers is a solution, stored or not; one that
     // differs from the stored picture is another solution of the same clues.
     if (AlleLijnenKlaar(p))
-        Bericht(c.teksten, c.berichten, p.Afbreken, p.VoorbeeldAanwezig ? BerichtOpgelostAnders : BerichtOpgelost);
+        Bericht(c.teksten, c.berichten, c.afbreken, p.VoorbeeldAanwezig ? BerichtOpgelostAnders : BerichtOpgelost);
 }
 
 void OpenGetalPopup(BordContext& c, LijnSoort soort, bool meer, int nummer)
 {
     TekenVeranderingen(c);  // the menu opens over the board as it now stands
-    const Punt plek = PopupPlek(c.puzzel, c.weergave, nummer);
+    const Punt plek = PopupPlek(c.weergave, nummer);
     const PopupKeuze keuze = c.scherm.OpenPopup(ZetPopupTeksten(c.teksten, soort, meer), plek.x, plek.y);
     if (keuze != PopupKeuze::Geen) c.bewerking.popupKeuze = keuze;
 }
@@ -474,9 +474,9 @@ void OpenInvoerPopup(BordContext& c, int nummer)
     w.RijVak = 0;
 }
 
-Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer)
+Punt PopupPlek(const Weergave& w, int nummer)
 {
-    const TGetalVak& g = p.GetalVak(nummer);
+    const Plek g = w.GetalPlekken.at(LijstPlaats(nummer));
     const int S = w.VakGrootte;
     Punt punt{g.Links + S + w.LinksMarge, g.Boven + S + w.BovenMarge + w.StripHoogte};
     if (w.Horizontaal.zichtbaar) punt.x -= w.Horizontaal.positie;

@@ -50,7 +50,7 @@ struct Punt {
     int x = 0;
     int y = 0;
 };
-Punt PopupPlek(const Puzzel& p, const Weergave& w, int nummer);
+Punt PopupPlek(const Weergave& w, int nummer);
 
 // The popup texts for columns (soort 1) or rows (2), one line or several.
 PopupTeksten ZetPopupTeksten(const Teksten& t, LijnSoort soort, bool meer);

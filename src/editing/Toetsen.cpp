@@ -22,7 +22,7 @@ bool KiesLetterKleur(BordContext& c, int toets)
 {
     if (toets < 'A' || toets > 'C') return false;
     const KleurKnop knop = toets == 'A' ? KleurKnop::A : toets == 'B' ? KleurKnop::B : KleurKnop::C;
-    if (KleurAanwezig(c.puzzel, knop)) KiesKleur(c.puzzel, c.commandos, knop, false);
+    if (KleurAanwezig(c.puzzel, knop)) KiesKleur(c.puzzel, c.bewerking, c.commandos, knop, false);
     return true;
 }
 
@@ -68,8 +68,8 @@ void ToetsInvoeren(BordContext& c, int toets)
             if (g->Tekst.size() < 2) g->Tekst += static_cast<char>(toets);
         } else if (toets != '0') {  // a number never starts with 0
             g->Tekst = std::string(1, static_cast<char>(toets));
-            g->Kleur = PuzzelKleurNaarKleur(p, p.KleurLinks);
-            g->PuzzelKleur = p.KleurLinks;
+            g->Kleur = PuzzelKleurNaarKleur(p, b.KleurLinks);
+            g->PuzzelKleur = b.KleurLinks;
             b.CijferGetypt = true;
             p.Gewijzigd = Bewaarstaat::Veranderd;
         }
@@ -115,9 +115,9 @@ void ToetsTekenen(BordContext& c, int toets, bool alt)
     const bool ontwerpen = w.Modus == Modus::Ontwerpen;
     if (KiesLetterKleur(c, toets)) return;
     if (toets == 'W' && !alt) {
-        KiesKleur(c.puzzel, c.commandos, KleurKnop::Wit, false);
+        KiesKleur(c.puzzel, c.bewerking, c.commandos, KleurKnop::Wit, false);
     } else if (toets == 'X' && !ontwerpen) {
-        KiesKleur(c.puzzel, c.commandos, KleurKnop::Stip, false);
+        KiesKleur(c.puzzel, c.bewerking, c.commandos, KleurKnop::Stip, false);
     } else if (toets == ToetsEscape && ontwerpen && w.HuidigVak != 0) {
         w.HuidigVak = 0;
         MarkeerBord(c);
@@ -234,7 +234,7 @@ void ToonCursor(BordContext& c)
     const int vak = (w.CursorRij - 1) * p.Kolommen + w.CursorKolom;
     if (w.CursorRij < 1 || w.CursorKolom < 1 || w.CursorKolom > p.Kolommen || vak > static_cast<int>(p.AantalVakken()))
         return;
-    const TVak& v = p.Vak(vak);
+    const Plek v = w.VakPlek(vak);
     ToonPlek(c, v.Links, v.Boven);
 }
 
@@ -242,7 +242,7 @@ void ToonHuidigVak(BordContext& c)
 {
     const int h = c.weergave.HuidigVak;
     if (h < 1 || static_cast<std::size_t>(h) > c.puzzel.AantalGetalVakken()) return;
-    const TGetalVak& g = c.puzzel.GetalVak(h);
+    const Plek g = c.weergave.GetalPlek(h);
     ToonPlek(c, g.Links, g.Boven);
 }
 

@@ -399,8 +399,6 @@ std::optional<Puzzel> BeeldNaarOntwerp(const Beeld& b, const OntwerpMaat& maat, 
         if (er) keuze.push_back(PuzzelKleurRGB(kleuren[i]));
     }
     p.AantalKleuren = static_cast<std::uint8_t>(kleuren.size());
-    p.KleurLinks = p.KleurA;
-    p.KleurRechts = PaletWit;
 
     MaakVakken(p);
     for (std::size_t k = 0; k < p.Vakken.size(); ++k) {

@@ -68,7 +68,7 @@ Afleiding GetallenUitVakken(Puzzel& p)
     }
     if (!gebruikt[Nummer(VakInhoud::A)] && !gebruikt[Nummer(VakInhoud::B)] && !gebruikt[Nummer(VakInhoud::C)]) {
         a.geenKleur = true;
-        a.uitkomst = Verloop::Gestopt;
+        a.uitkomst = AfleidingUitkomst::Gestopt;
         return a;
     }
 
@@ -77,7 +77,7 @@ Afleiding GetallenUitVakken(Puzzel& p)
         tel(p.KolomInfo[static_cast<std::size_t>(c)], n, p.MaxKolom, c, LijnSoort::Kolommen);
     }
     if (a.overloopLijn > 0) {
-        a.uitkomst = Verloop::Gestopt;
+        a.uitkomst = AfleidingUitkomst::Gestopt;
         return a;
     }
 

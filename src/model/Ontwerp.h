@@ -7,8 +7,11 @@
 
 namespace tr {
 
+// Whether a picture became clue numbers.
+enum class AfleidingUitkomst : std::uint8_t { Gestopt = 2, Gelukt = 7 };
+
 struct Afleiding {
-    Verloop uitkomst = Verloop::Gelukt;  // Gestopt when the picture cannot become a puzzle
+    AfleidingUitkomst uitkomst = AfleidingUitkomst::Gelukt;  // Gestopt when the picture cannot become a puzzle
     bool geenKleur = false;  // no coloured cell at all
     int overloopLijn = 0;    // > 0: the last line (in scan order) that raised the maximum above 20
     LijnSoort overloopSoort = LijnSoort::Geen;

@@ -45,15 +45,9 @@ enum class Bewaarstaat : std::uint8_t { Ongewijzigd = 1, Veranderd = 2 };
 // BestandSoort: the kind of the current file.
 enum class BestandSoort : std::uint8_t { Geen = 1, Leeg = 2, Bezig = 3 };  // none, .trfe, .trfm
 
-// Results of the routines that prepare or carry out a command; a failure has
-// been shown to the user where it was found, and the caller only stops.
-enum class Verloop : std::uint8_t { Gestopt = 2, Gelukt = 7 };
-
 struct TVak {
     std::uint8_t PuzzelKleur = PaletWit;
     VakInhoud Kleur = VakInhoud::Wit;
-    std::uint16_t Boven = 0;
-    std::uint16_t Links = 0;
 };
 
 struct TVoorbeeldVak {
@@ -66,8 +60,6 @@ struct TGetalVak {
     std::string Tekst;
     std::uint8_t PuzzelKleur = PaletZwart;
     VakInhoud Kleur = VakInhoud::Geen;
-    std::uint16_t Boven = 0;
-    std::uint16_t Links = 0;
     std::uint8_t EerstePositie = 1;
     std::uint8_t LaatstePositie = 255;
     bool Gevinkt = false;
@@ -136,8 +128,6 @@ struct Puzzel {
     bool KleurBInGebruik = false;
     bool KleurCInGebruik = false;
     std::uint8_t AantalKleuren = 0;
-    std::uint8_t KleurLinks = PaletZwart;
-    std::uint8_t KleurRechts = PaletStip;
 
     // Lists
     std::vector<TVak> Vakken;
@@ -172,7 +162,6 @@ struct Puzzel {
     std::uint8_t LaatsteKolom = 0;
     std::uint8_t LaatsteRij = 0;
     bool Bijsnijden = false;
-    bool Afbreken = false;
 
     std::size_t AantalVakken() const { return Vakken.size(); }
     std::size_t AantalVoorbeeldVakken() const { return Voorbeeld.size(); }

@@ -32,7 +32,7 @@ Analyse Oplosser::AnalyseerRK(int richting, int lijn, int volgorde)
         WisReeksen();
         if (Aantal == 0) {
             res = Analyse::GeenGetallen;
-        } else if (SplitsLijn(richting, lijn) == Verloop::Gestopt) {
+        } else if (SplitsLijn(richting, lijn) == SplitsUitkomst::Gestopt) {
             res = Analyse::Tegenspraak;
         } else {
             geheugen = Geheugen(richting, lijn);

@@ -469,8 +469,6 @@ Puzzel PuzzelVanGeneratie(const Generatie& g)
         *inGebruik[i] = i < g.kleuren;
     }
     p.AantalKleuren = static_cast<std::uint8_t>(g.kleuren);
-    p.KleurLinks = p.KleurA;
-    p.KleurRechts = PaletWit;
     MaakVakken(p);
     const std::vector<VakInhoud> codes = ModelKleuren(g.cellen);
     for (std::size_t k = 0; k < p.Vakken.size() && k < codes.size(); ++k) {

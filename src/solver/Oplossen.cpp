@@ -127,7 +127,7 @@ struct OplosRun {
         o.LaadLijn(richting, e, VolgordeVooruit);
         o.WisReeksen();
         o.WisDelen();
-        if (o.SplitsLijn(richting, e) == Verloop::Gestopt) {
+        if (o.SplitsLijn(richting, e) == SplitsUitkomst::Gestopt) {
             // The tables cannot hold this line (message shown): stop.
             doorgaan = false;
         } else if (o.ControleerPosities(richting, e) == PositieUitkomst::Tegenspraak) {

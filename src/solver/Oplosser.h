@@ -91,6 +91,8 @@ enum class PositieUitkomst : std::uint8_t { Tegenspraak = 2, Gelijk = 6, Verande
 enum class StapUitkomst : std::uint8_t { Tegenspraak = 1, Niets = 2, Veranderd = 5 };
 // Result of a solving run.
 enum class OplosUitkomst : std::uint8_t { Geweigerd = 2, NietOpgelost = 4, Opgelost = 9 };
+// Whether a line's runs and parts fitted the work tables.
+enum class SplitsUitkomst : std::uint8_t { Gestopt = 2, Gelukt = 7 };
 
 
 struct TLijnVak {
@@ -217,7 +219,7 @@ public:
     void SchrijfLijn(int richting, int lijn, int volgorde);
     void WisReeksen();
     void WisDelen();
-    Verloop SplitsLijn(int richting, int lijn);  // Gelukt, or Gestopt when the tables cannot hold the line
+    SplitsUitkomst SplitsLijn(int richting, int lijn);  // Gelukt, or Gestopt when the tables cannot hold the line
     bool VrijVoor(int pos, int k) const;
     bool VrijNa(int pos, int k) const;
 

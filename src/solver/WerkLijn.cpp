@@ -241,7 +241,7 @@ void Oplosser::WisDelen()
     gebruikteDelen = 0;
 }
 
-Verloop Oplosser::SplitsLijn(int richting, int lijn)
+SplitsUitkomst Oplosser::SplitsLijn(int richting, int lijn)
 {
     // One pass over the cells, a run at a time; every cell but a dot gets its
     // part. The tables take what fits, the rest is only counted.
@@ -305,9 +305,9 @@ Verloop Oplosser::SplitsLijn(int richting, int lijn)
     // contradiction rather than work on part of it.
     if (runs > MaxReeksen || delen > MaxDelen) {
         Melding(BerichtTeVeelRuns, LijnNaam(richting, lijn));
-        return Verloop::Gestopt;
+        return SplitsUitkomst::Gestopt;
     }
-    return Verloop::Gelukt;
+    return SplitsUitkomst::Gelukt;
 }
 
 bool Oplosser::VrijVoor(int pos, int k) const

@@ -32,6 +32,10 @@ struct Toepassing {
     Teksten teksten;
     Instellingen instellingen;
     DialoogWaarden dialoog;
+    // A request to stop the long task that runs (a solve, a search, a
+    // picture read): set by Escape and by a progress line's Annuleer, and
+    // cleared by each such task as it starts.
+    bool Afbreken = false;
     Scherm& scherm;
     // The XML parser the foreign puzzle files need (files/QtXml), handed in
     // by the window; null: XML puzzles are refused with their message.
@@ -46,13 +50,13 @@ struct Toepassing {
 inline Antwoord Bericht(Toepassing& t, BerichtSoort soort, const std::string& t1 = {}, const std::string& t2 = {},
                    const std::string& t3 = {})
 {
-    return Bericht(t.teksten, t.scherm, t.puzzel.Afbreken, soort, t1, t2, t3);
+    return Bericht(t.teksten, t.scherm, t.Afbreken, soort, t1, t2, t3);
 }
 
 inline Antwoord BerichtMetTitel(Toepassing& t, int titel, BerichtSoort soort, const std::string& t1 = {},
                            const std::string& t2 = {}, const std::string& t3 = {})
 {
-    return BerichtMetTitel(t.teksten, t.scherm, t.puzzel.Afbreken, titel, soort, t1, t2, t3);
+    return BerichtMetTitel(t.teksten, t.scherm, t.Afbreken, titel, soort, t1, t2, t3);
 }
 
 inline void BerichtBijwerken(Toepassing& t, BerichtSoort soort, const std::string& t1 = {}, const std::string& t2 = {},
@@ -68,7 +72,7 @@ inline void TekenBord(Toepassing& t) { TekenBordNu(t.puzzel, t.weergave, t.scher
 // What the editing rules work on, from the application.
 inline BordContext Context(Toepassing& t)
 {
-    return {t.puzzel, t.weergave, t.bewerking, t.teksten, t.scherm, t.scherm, t.scherm, t.scherm};
+    return {t.puzzel, t.weergave, t.bewerking, t.teksten, t.scherm, t.scherm, t.scherm, t.scherm, t.Afbreken};
 }
 
 }  // namespace tr

@@ -138,7 +138,7 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     MaakWerkbalken();
 
     bericht_ = std::make_unique<TBerichtForm>(t_.teksten, this);
-    bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_.teksten, t_.puzzel.Afbreken, Antwoord::Annuleer); };
+    bericht_->bijAnnuleren = [this] { BerichtBeantwoord(t_.teksten, t_.Afbreken, Antwoord::Annuleer); };
     bericht_->bijHelp = [this](int context) { ToonHelp(context); };
     voorbeeld_ = new TVoorbeeldForm(t_, this);
     voorbeeld_->bijSluiten = [this] { VoerUit(t_, [&] { VoorbeeldGesloten(t_); }); };
@@ -477,7 +477,7 @@ std::span<const std::pair<Knop, KleurKnop>> THoofdForm::KleurKnoppen()
 
 void THoofdForm::KiesKleurKnop(KleurKnop kleur, bool rechts)
 {
-    VoerUit(t_, [&] { KiesKleur(t_.puzzel, *this, kleur, rechts); });
+    VoerUit(t_, [&] { KiesKleur(t_.puzzel, t_.bewerking, *this, kleur, rechts); });
 }
 
 void THoofdForm::VertaalQt()

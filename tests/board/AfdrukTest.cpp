@@ -62,7 +62,7 @@ TEST(Afdruk, EenTeGrootBordWordtKleinerAfgedrukt)
     a = KiesAfdrukBord(p, w, {100, 100, 2000, 3000});
     EXPECT_EQ(a.k, 1);
     EXPECT_EQ(a.verkleining, 1.0);
-    EXPECT_EQ(p.Vak(1).Links, 20 * VakGroottes[0] + 4) << "positions at the new cell size";
+    EXPECT_EQ(w.VakPlek(1).Links, 20 * VakGroottes[0] + 4) << "positions at the new cell size";
 }
 
 TEST(Afdruk, EenPaginaInEenPdf)

@@ -3,6 +3,7 @@
 
 #include "BordOpzet.h"
 #include "board/Indeling.h"
+#include "support/Plekken.h"
 
 namespace tr::test {
 namespace {
@@ -54,13 +55,13 @@ TEST(Posities, VakkenEnBordgrootte)
     EXPECT_EQ(o.scherm.bordBreedte, 248);
     EXPECT_EQ(o.scherm.bordHoogte, 206);
     auto& p = o.t.puzzel;
-    EXPECT_EQ(p.Vak(1, 1).Links, 44);
-    EXPECT_EQ(p.Vak(1, 1).Boven, 64);
-    EXPECT_EQ(p.Vak(1, 5).Links, 124);
-    EXPECT_EQ(p.Vak(1, 6).Links, 146);  // 2-pixel gap after the fifth column
-    EXPECT_EQ(p.Vak(6, 1).Boven, 166);  // and after the fifth row
-    EXPECT_EQ(p.Vak(7, 10).Links, 226);  // ends at 246, a 2-pixel gap before 248
-    EXPECT_EQ(p.Vak(7, 10).Boven, 186);
+    EXPECT_EQ(VakPlek(p, w, 1, 1).Links, 44);
+    EXPECT_EQ(VakPlek(p, w, 1, 1).Boven, 64);
+    EXPECT_EQ(VakPlek(p, w, 1, 5).Links, 124);
+    EXPECT_EQ(VakPlek(p, w, 1, 6).Links, 146);  // 2-pixel gap after the fifth column
+    EXPECT_EQ(VakPlek(p, w, 6, 1).Boven, 166);  // and after the fifth row
+    EXPECT_EQ(VakPlek(p, w, 7, 10).Links, 226);  // ends at 246, a 2-pixel gap before 248
+    EXPECT_EQ(VakPlek(p, w, 7, 10).Boven, 186);
 }
 
 // Every clue box lies on its line's band of cells, in either layout.
@@ -77,20 +78,57 @@ TEST(Posities, GetallenOpDeBandVanHunLijn)
         for (int r = 1; r <= p.Rijen; ++r) {
             const int n = compact ? p.RijInfo[static_cast<std::size_t>(r)].Aantal : p.MaxRij;
             const int y = (p.MaxKolom + r - 1) * S + ((r - 1) / 5) * 2 + 4;  // the row's cells
-            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(p.GetalVakken[i].Boven, y) << static_cast<int>(modus) << " rij " << r;
+            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(o.t.weergave.GetalPlekken[i].Boven, y) << static_cast<int>(modus) << " rij " << r;
             if (n > 0) {
-                EXPECT_EQ(p.GetalVakken[i - 1].Links, (p.MaxRij - 1) * S + 2) << "against the grid";
+                EXPECT_EQ(o.t.weergave.GetalPlekken[i - 1].Links, (p.MaxRij - 1) * S + 2) << "against the grid";
             }
         }
         for (int c = 1; c <= p.Kolommen; ++c) {
             const int n = compact ? p.KolomInfo[static_cast<std::size_t>(c)].Aantal : p.MaxKolom;
             const int x = (p.MaxRij + c - 1) * S + ((c - 1) / 5) * 2 + 4;
-            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(p.GetalVakken[i].Links, x) << static_cast<int>(modus) << " kolom " << c;
+            for (int j = 0; j < n; ++j, ++i) EXPECT_EQ(o.t.weergave.GetalPlekken[i].Links, x) << static_cast<int>(modus) << " kolom " << c;
             if (n > 0) {
-                EXPECT_EQ(p.GetalVakken[i - 1].Boven, (p.MaxKolom - 1) * S + 2);
+                EXPECT_EQ(o.t.weergave.GetalPlekken[i - 1].Boven, (p.MaxKolom - 1) * S + 2);
             }
         }
         EXPECT_EQ(i, p.GetalVakken.size());
+    }
+}
+
+// The places the layout keeps in the display state are the grid's own: at
+// every zoom level the hit tests find each cell and clue box at its place,
+// and a zoom changes the places without touching the puzzle's lists.
+TEST(Posities, ElkNiveauGeeftDePlekkenVanHetRooster)
+{
+    // The compact list (solving) and the slot layout, on a board whose
+    // lines pass a block line both ways.
+    for (const auto& [modus, slots] : {std::pair{Modus::Oplossen, false}, std::pair{Modus::Ontwerpen, true},
+                                      std::pair{Modus::Invoeren, true}}) {
+        BordOpzet o;
+        o.Maak(modus, 7, 13, {2, 1, 3, 1, 1, 2, 1, 1, 3, 1, 2, 1, 1}, {1, 2, 1, 3, 1, 2, 2});
+        const Puzzel& p = o.t.puzzel;
+        const Weergave& w = o.t.weergave;
+        o.Indelen(0);
+        const std::size_t vakken = p.Vakken.size(), getallen = p.GetalVakken.size();
+        for (int niveau = AantalZoomNiveaus - 1; niveau >= 0; --niveau) {
+            ZoomNaar(o.t.puzzel, o.t.weergave, o.scherm, niveau);
+            ASSERT_EQ(p.Vakken.size(), vakken);
+            ASSERT_EQ(p.GetalVakken.size(), getallen);
+            ASSERT_EQ(w.VakPlekken.size(), vakken) << static_cast<int>(modus);
+            ASSERT_EQ(w.GetalPlekken.size(), getallen) << static_cast<int>(modus);
+            const Rooster r = Rooster::Van(p, w.VakGrootte);
+            const int S = r.S;
+            for (int k = 1; k <= static_cast<int>(vakken); ++k) {
+                const Plek v = w.VakPlek(k);
+                EXPECT_EQ(r.VakOnder(v.Links + 1, v.Boven + 1), k) << niveau << " vak " << k;
+                EXPECT_EQ(r.VakOnder(v.Links + S - 1, v.Boven + S - 1), k) << niveau << " vak " << k;
+            }
+            for (int n = 1; n <= static_cast<int>(getallen); ++n) {
+                const Plek g = w.GetalPlek(n);
+                EXPECT_EQ(GetalVakOnder(r, p, slots, g.Links + 1, g.Boven + 1), n) << niveau << " getal " << n;
+                EXPECT_EQ(GetalVakOnder(r, p, slots, g.Links + S - 1, g.Boven + S - 1), n) << niveau << " getal " << n;
+            }
+        }
     }
 }
 
@@ -115,10 +153,10 @@ TEST(Posities, SlotOfCompact)
         o.t.weergave.Modus = g.modus;
         if (g.modus != Modus::Invoeren) MaakVakken(o.t.puzzel);
         o.Indelen(5);
-        for (std::size_t j = 0; j < g.links.size(); ++j) EXPECT_EQ(o.t.puzzel.GetalVakken[j].Links, g.links[j]) << static_cast<int>(g.modus);
+        for (std::size_t j = 0; j < g.links.size(); ++j) EXPECT_EQ(o.t.weergave.GetalPlekken[j].Links, g.links[j]) << static_cast<int>(g.modus);
         const std::size_t eersteKolom = g.lijstCompact ? 2 + 4 + 1 + 1 + 1 : 5 * 4;
         const std::size_t laatsteVanKolom1 = eersteKolom + (g.lijstCompact ? 0 : 2);
-        EXPECT_EQ(o.t.puzzel.GetalVakken[laatsteVanKolom1].Boven, g.kolomBoven) << static_cast<int>(g.modus);
+        EXPECT_EQ(o.t.weergave.GetalPlekken[laatsteVanKolom1].Boven, g.kolomBoven) << static_cast<int>(g.modus);
     }
 }
 
@@ -241,7 +279,7 @@ TEST(Zoom, VergrotenNaHandmatigeZoomKiestBestePassing)
     EXPECT_EQ(o.t.weergave.ZoomNiveau, 9);
     EXPECT_EQ(o.scherm.zoomNiveau, 9);
     EXPECT_EQ(o.scherm.nieuweBorden, borden + 1);
-    EXPECT_EQ(o.t.puzzel.Vak(1, 2).Links, (1 + 1) * 28 + 4) << "positions follow the new level";
+    EXPECT_EQ(VakPlek(o.t.puzzel, o.t.weergave, 1, 2).Links, (1 + 1) * 28 + 4) << "positions follow the new level";
     const int hertekend = o.scherm.hertekend;
     o.t.weergave.ClientBreedte = 805;
     FormResize(o.t.puzzel, o.t.weergave, o.scherm);

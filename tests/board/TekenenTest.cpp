@@ -7,6 +7,7 @@
 #include "BordOpzet.h"
 #include "board/QtDoek.h"
 #include "board/Tekenen.h"
+#include "support/Plekken.h"
 
 namespace tr::test {
 namespace {
@@ -237,18 +238,18 @@ TEST(Tekenen, StipEnKleur)
 {
     Bord b;
     b.Maak(Modus::Oplossen, 5, 5, 1, 1);
-    b.t.puzzel.Vak(2, 3) = TVak{PaletStip, VakInhoud::Stip, 0, 0};
-    b.t.puzzel.Vak(1, 1) = TVak{12, VakInhoud::A, 0, 0};  // green
+    b.t.puzzel.Vak(2, 3) = TVak{PaletStip, VakInhoud::Stip};
+    b.t.puzzel.Vak(1, 1) = TVak{12, VakInhoud::A};  // green
     b.Indelen(5);
     const int S = b.S(), h = S / 2;
-    const TVak& stip = b.t.puzzel.Vak(2, 3);
+    const Plek stip = VakPlek(b.t.puzzel, b.t.weergave, 2, 3);
     const int x = stip.Links, y = stip.Boven;
     for (int dy = 0; dy < 2; ++dy)
         for (int dx = 0; dx < 2; ++dx) EXPECT_EQ(b.Px(x + h - 1 + dx, y + h - 1 + dy), Zwart);
     EXPECT_EQ(b.Tel(x + 1, y + 1, x + S - 1, y + S - 1, Zwart), 4) << "only the 2 x 2 dot inside";
     EXPECT_EQ(b.Px(x, y + 5), Zwart);
     EXPECT_EQ(b.Px(x + S - 1, y + 5), Zwart);
-    const TVak& groen = b.t.puzzel.Vak(1, 1);
+    const Plek groen = VakPlek(b.t.puzzel, b.t.weergave, 1, 1);
     EXPECT_EQ(b.Tel(groen.Links, groen.Boven, groen.Links + S, groen.Boven + S, Groen), S * S);
 }
 
@@ -259,7 +260,7 @@ TEST(Tekenen, AfgevinktGetal)
     TGetalVak& g = b.t.puzzel.GetalVakken[2];
     g.Gevinkt = true;
     b.Indelen(5);
-    const int S = b.S(), L = g.Links, B = g.Boven;
+    const int S = b.S(), L = b.t.weergave.GetalPlek(3).Links, B = b.t.weergave.GetalPlek(3).Boven;
     // From (L + 2, B + S - 2) towards (L + S - 2, B + 2), 2 pixels wide.
     for (int i = 0; i < S - 4; ++i) EXPECT_EQ(b.Px(L + 2 + i, B + S - 2 - i), Zwart) << i;
     EXPECT_EQ(b.Px(L + 2 + 1, B + S - 2 - 2), Zwart) << "second pixel of the width";
@@ -267,7 +268,7 @@ TEST(Tekenen, AfgevinktGetal)
     EXPECT_EQ(b.Px(L + 3, B + 3), Wit);
     EXPECT_EQ(b.Px(L + S - 3, B + S - 3), Wit);
     // The unticked box next to it has no stroke at that place.
-    const TGetalVak& ander = b.t.puzzel.GetalVakken[1];
+    const Plek ander = b.t.weergave.GetalPlek(2);
     EXPECT_EQ(b.Px(ander.Links + 3, ander.Boven + S - 3), Wit);
 }
 
@@ -296,7 +297,7 @@ TEST(Tekenen, GeelGetalOpKastanje)
             b.t.weergave.SelectieEinde = vak.Nummer;
         }
         b.Indelen(9);
-        const int S = b.S(), L = vak.Links, B = vak.Boven;
+        const int S = b.S(), L = b.t.weergave.GetalPlek(2).Links, B = b.t.weergave.GetalPlek(2).Boven;
         EXPECT_EQ(b.Px(L, B + S / 2), g.rand) << static_cast<int>(g.modus) << g.licht;
         EXPECT_EQ(b.Px(L + 1, B + 1), g.binnen) << static_cast<int>(g.modus) << g.licht;
         EXPECT_GT(b.Tel(L + 1, B + 1, L + S - 1, B + S - 1, Geel), 5) << "the yellow number shows";
@@ -345,7 +346,7 @@ TEST(Tekenen, StrokenWordenGewist)
     b.Indelen(9);
     const int S = b.S();
     auto& p = b.t.puzzel;
-    const int eersteL = p.GetalVakken[0].Links, eersteB = p.GetalVakken[0].Boven;
+    const int eersteL = b.t.weergave.GetalPlek(1).Links, eersteB = b.t.weergave.GetalPlek(1).Boven;
     ASSERT_EQ(eersteL, 2);
     ASSERT_GT(b.Tel(eersteL, eersteB, eersteL + S, eersteB + S, Zwart), 0);
     // Row 1 loses a number: the first position must come out blank.
@@ -353,7 +354,7 @@ TEST(Tekenen, StrokenWordenGewist)
     p.RijInfo[1].Aantal = 2;
     BerekenGetalPosities(b.t.puzzel, b.t.weergave);
     TekenBord(b.t.puzzel, b.t.weergave, b.scherm);
-    EXPECT_EQ(p.GetalVakken[0].Links, 2 + S);
+    EXPECT_EQ(b.t.weergave.GetalPlek(1).Links, 2 + S);
     EXPECT_EQ(b.Tel(eersteL, eersteB, eersteL + S, eersteB + S, Wit), S * S);
 }
 
@@ -384,7 +385,7 @@ TEST(Tekenen, GetalGecentreerdOokAlsHetTeBreedIs)
         BordOpzetMet<MeetScherm> o;
         o.Maak(modus, 3, 3, 1, 1);
         o.Indelen(0);
-        const auto& lijst = o.t.puzzel.GetalVakken;
+        const auto& lijst = o.t.weergave.GetalPlekken;
         ASSERT_EQ(o.scherm.meet.plekken.size(), lijst.size());
         for (std::size_t i = 0; i < lijst.size(); ++i) {
             EXPECT_EQ(o.scherm.meet.plekken[i].first, lijst[i].Links - 4) << static_cast<int>(modus);
@@ -400,7 +401,7 @@ TEST(Tekenen, MuisKaderRondStrook)
     b.t.weergave.MuisKolom = 3;
     b.t.weergave.MuisRij = 9;  // a row left over from a larger board: no frame, no crash
     b.Indelen(5);
-    const int x = b.t.puzzel.Vak(1, 3).Links, S = b.S();
+    const int x = VakPlek(b.t.puzzel, b.t.weergave, 1, 3).Links, S = b.S();
     EXPECT_EQ(b.Px(x, 10), Rood);
     EXPECT_EQ(b.Px(x + S - 1, 10), Rood);
     EXPECT_EQ(b.Px(x + S / 2, 2), Rood);
@@ -414,7 +415,7 @@ TEST(Tekenen, OntwerpSelectie)
         Bord b;
         b.Maak(Modus::Ontwerpen, 6, 8, 1, 1);
         NummerGetalVakken(b.t.puzzel);
-        b.t.puzzel.Vak(4, 2) = TVak{15, VakInhoud::A, 0, 0};  // maroon, contrast white
+        b.t.puzzel.Vak(4, 2) = TVak{15, VakInhoud::A};  // maroon, contrast white
         auto& w = b.t.weergave;
         w.HuidigVak = 1;
         w.SelectieSoort = soort;
@@ -423,7 +424,7 @@ TEST(Tekenen, OntwerpSelectie)
         b.Indelen(5);
         const int S = b.S();
         auto arcering = [&](int rij, int kolom, Rgb kleur) {
-            const TVak& v = b.t.puzzel.Vak(rij, kolom);
+            const Plek v = VakPlek(b.t.puzzel, b.t.weergave, rij, kolom);
             return b.Tel(v.Links + 1, v.Boven + 1, v.Links + S - 1, v.Boven + S - 1, kleur);
         };
         auto gekozen = [&](int rij, int kolom) { return soort == LijnSoort::Rijen ? (rij >= 3 && rij <= 5) : (kolom >= 2 && kolom <= 3); };
@@ -437,7 +438,8 @@ TEST(Tekenen, OntwerpSelectie)
         // Boxes of the selected lines are yellow.
         for (const TGetalVak& g : b.t.puzzel.GetalVakken) {
             const bool geel = g.Nummer >= w.SelectieBegin && g.Nummer <= w.SelectieEinde;
-            EXPECT_EQ(b.Px(g.Links + 1, g.Boven + 1), geel ? Geel : Wit) << static_cast<int>(soort) << " box " << g.Nummer;
+            const Plek plek = w.GetalPlek(static_cast<int>(&g - b.t.puzzel.GetalVakken.data()) + 1);
+            EXPECT_EQ(b.Px(plek.Links + 1, plek.Boven + 1), geel ? Geel : Wit) << static_cast<int>(soort) << " box " << g.Nummer;
         }
     }
 }

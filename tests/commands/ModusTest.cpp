@@ -139,8 +139,8 @@ TEST(ZetModus, OverigeInstellingen)
     for (const auto& g : gevallen) {
         BordOpzet o;
         BereidVoor(o, g.verzoek, true);
-        o.t.puzzel.KleurLinks = 15;
-        o.t.puzzel.KleurRechts = 36;
+        o.t.bewerking.KleurLinks = 15;
+        o.t.bewerking.KleurRechts = 36;
         o.t.puzzel.KleurAInGebruik = true;
         o.t.puzzel.KleurB = 2;
         o.t.puzzel.KleurBInGebruik = true;
@@ -156,8 +156,8 @@ TEST(ZetModus, OverigeInstellingen)
         if (g.balk) {
             EXPECT_EQ(o.scherm.puzzelBalkBreedte, g.balkBreedte) << g.verzoek;
         }
-        EXPECT_EQ(p.KleurLinks, g.kleurLinks) << g.verzoek;
-        EXPECT_EQ(p.KleurRechts, g.kleurRechts) << g.verzoek;
+        EXPECT_EQ(o.t.bewerking.KleurLinks, g.kleurLinks) << g.verzoek;
+        EXPECT_EQ(o.t.bewerking.KleurRechts, g.kleurRechts) << g.verzoek;
         EXPECT_EQ(o.scherm.Afbeelding(Knop::KleurLinks), g.linksAfbeelding) << g.verzoek;
         EXPECT_EQ(o.scherm.Afbeelding(Knop::KleurRechts), g.rechtsAfbeelding) << g.verzoek;
         EXPECT_EQ(o.scherm.Zichtbaar(Knop::KleurRechtsTekst), g.rechtsZichtbaar) << g.verzoek;
@@ -264,8 +264,8 @@ TEST(ZetModus, OntwerpHeeftGeenStippen)
     BordOpzet o;
     BereidVoor(o, 5);
     auto& p = o.t.puzzel;
-    p.Vak(2, 3) = TVak{PaletStip, VakInhoud::Stip, 0, 0};
-    p.Vak(4, 4) = TVak{15, VakInhoud::A, 0, 0};
+    p.Vak(2, 3) = TVak{PaletStip, VakInhoud::Stip};
+    p.Vak(4, 4) = TVak{15, VakInhoud::A};
     ZetModus(o.t, ModusVerzoek::OntwerpAanpassen);
     EXPECT_EQ(o.scherm.hertekend, 0) << "the switch only marks the board";
     BordContext c = Context(o.t);
@@ -276,7 +276,7 @@ TEST(ZetModus, OntwerpHeeftGeenStippen)
     ASSERT_EQ(p.GetalVakken.size(), 8u + 10u) << "one numbered box per line";
     EXPECT_EQ(p.GetalVakken[7].Tekst, "8");
     EXPECT_EQ(p.GetalVakken[8].Tekst, "1");
-    EXPECT_EQ(p.Vak(1, 1).Links, (1 + 0) * o.t.weergave.VakGrootte + 4) << "positions laid out";
+    EXPECT_EQ(o.t.weergave.VakPlek(1).Links, (1 + 0) * o.t.weergave.VakGrootte + 4) << "positions laid out";
     EXPECT_GT(o.scherm.doek.rechthoeken, 0);
     EXPECT_EQ(o.scherm.hertekend, 1);
 }
@@ -305,7 +305,7 @@ TEST(ZetModusTekent, NieuwOntwerp)
     const QImage& beeld = b.scherm.beeld.Beeld();
     ASSERT_EQ(beeld.width(), b.t.weergave.PuzzelBreedte);
     ASSERT_EQ(beeld.height(), b.t.weergave.PuzzelHoogte);
-    const TVak& v = b.t.puzzel.Vak(6, 7);
+    const Plek v = b.t.weergave.VakPlek((6 - 1) * b.t.puzzel.Kolommen + 7);
     auto px = [&](int x, int y) { return beeld.pixel(x, y) & 0xFFFFFFu; };
     const int S = b.t.weergave.VakGrootte;
     EXPECT_EQ(px(v.Links, v.Boven + S / 2), 0x000000u) << "black outline";

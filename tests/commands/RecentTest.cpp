@@ -224,7 +224,7 @@ TEST_F(StartTest, EscapeVraagtOmTeStoppenEnWistDeOplichtendeLijnen)
     t.weergave.RijVak = 4;
     t.weergave.KolomVak = 9;
     EscapeLosgelaten(t);
-    EXPECT_TRUE(t.puzzel.Afbreken);
+    EXPECT_TRUE(t.Afbreken);
     EXPECT_EQ(t.weergave.RijVak, 0);
     EXPECT_EQ(t.weergave.KolomVak, 0);
 }

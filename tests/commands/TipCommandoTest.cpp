@@ -189,7 +189,7 @@ TEST(TipProberen, VoortgangsregelStoptEnGrensWordtGezegd)
         std::optional<bool> tipAan;
         s.bijGebeurtenissen = [&] {
             tipAan = s.Commando(Commando::Tip);
-            if (stoppen) t.puzzel.Afbreken = true;
+            if (stoppen) t.Afbreken = true;
         };
         TipClick(t);
         ASSERT_FALSE(s.berichten.empty()) << stoppen;

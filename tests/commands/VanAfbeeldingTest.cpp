@@ -82,7 +82,7 @@ TEST_F(VanAfbeeldingTest, DeAfbeeldingWordtEenNieuwGewijzigdOntwerp)
         EXPECT_EQ(p.Vakken[k].Kleur, codes[k]) << k;
         EXPECT_EQ(p.Vakken[k].PuzzelKleur, KleurNaarPuzzelKleur(p, codes[k])) << k;
     }
-    EXPECT_GT(p.Vakken[5].Links, p.Vakken[4].Links) << "the cells keep their places on the board";
+    EXPECT_GT(t.weergave.VakPlek(6).Links, t.weergave.VakPlek(5).Links) << "the cells keep their places on the board";
     EXPECT_EQ(p.Gewijzigd, Bewaarstaat::Veranderd);
     EXPECT_EQ(p.BestandNaam, "huis");
     EXPECT_EQ(s.vensterTitel, "Tegelraadsel - huis");
@@ -164,7 +164,7 @@ TEST_F(VanAfbeeldingTest, EenGrootPlaatjeToontVoortgangDieKanAnnuleren)
     const std::string groot = Schrijf("groot.png", "groot-bytes");
 
     // Cancelled at the first chance: nothing changes.
-    s.bijGebeurtenissen = [&] { BerichtBeantwoord(t.teksten, t.puzzel.Afbreken, Antwoord::Annuleer); };
+    s.bijGebeurtenissen = [&] { BerichtBeantwoord(t.teksten, t.Afbreken, Antwoord::Annuleer); };
     s.openen.push_back(groot);
     VanAfbeeldingClick(t);
     ASSERT_EQ(s.berichten.size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(VanAfbeeldingTest, EenGrootPlaatjeToontVoortgangDieKanAnnuleren)
     EXPECT_EQ(s.berichtGesloten, 1);
     EXPECT_EQ(t.weergave.Modus, Modus::GeenPuzzel);
     EXPECT_TRUE(t.puzzel.Vakken.empty());
-    EXPECT_FALSE(t.puzzel.Afbreken) << "the next long task starts afresh";
+    EXPECT_FALSE(t.Afbreken) << "the next long task starts afresh";
 
     // Left to run: it counts up and the design is made.
     s.bijGebeurtenissen = nullptr;

@@ -94,11 +94,11 @@ TEST(VoerUit, EenSleepPerVakTekentEenKeer)
             regel(c);
         }));
     };
-    const TVak& start = t.puzzel.Vak(2, 1);
+    const Plek start = t.weergave.VakPlek(t.puzzel.Kolommen + 1);
     gebeurtenis([&](BordContext& c) { MuisNeer(c, MuisKnop::Links, false, start.Links + h, start.Boven + h); });
     for (int kolom = 2; kolom <= 4; ++kolom) {
         const int bord = scherm.hertekend, voorbeeld = scherm.voorbeeldVernieuwd;
-        const TVak& v = t.puzzel.Vak(2, kolom);
+        const Plek v = t.weergave.VakPlek(t.puzzel.Kolommen + kolom);
         gebeurtenis([&](BordContext& c) { MuisBeweeg(c, v.Links + h, v.Boven + h); });
         EXPECT_EQ(t.puzzel.Vak(2, kolom).Kleur, VakInhoud::A) << kolom;
         EXPECT_EQ(scherm.hertekend, bord + 1) << kolom;
@@ -106,7 +106,7 @@ TEST(VoerUit, EenSleepPerVakTekentEenKeer)
     }
     // A move inside the last cell changes nothing and paints nothing.
     const int bord = scherm.hertekend;
-    const TVak& laatste = t.puzzel.Vak(2, 4);
+    const Plek laatste = t.weergave.VakPlek(t.puzzel.Kolommen + 4);
     gebeurtenis([&](BordContext& c) { MuisBeweeg(c, laatste.Links + 1, laatste.Boven + 1); });
     EXPECT_EQ(scherm.hertekend, bord);
 }

@@ -124,7 +124,7 @@ TEST_F(WillekeurigTest, StoppenTijdensHetMakenLaatDePuzzelStaan)
     int gebeurtenissen = 0;
     s.bijGebeurtenissen = [&] {
         ++gebeurtenissen;
-        t.puzzel.Afbreken = true;
+        t.Afbreken = true;
     };
     // Large and hard enough to ask for events before it is done.
     s.willekeurig.push_back(Keuze(60, 60, 3, 4, "7"));
@@ -133,7 +133,7 @@ TEST_F(WillekeurigTest, StoppenTijdensHetMakenLaatDePuzzelStaan)
     EXPECT_GT(gebeurtenissen, 0);
     EXPECT_EQ(t.puzzel.BestandNaam, "huis");
     EXPECT_EQ(t.puzzel.Gewijzigd, Bewaarstaat::Ongewijzigd);
-    EXPECT_FALSE(t.puzzel.Afbreken);
+    EXPECT_FALSE(t.Afbreken);
     EXPECT_FALSE(t.bewerking.SolverBezig);
     EXPECT_EQ(t.weergave.CommandoAan, aan);
     EXPECT_EQ(Aantal(s, BerichtWillekeurigBezig), 1);

@@ -50,10 +50,11 @@ struct BewerkStaat {
     Weergave weergave;
     Bewerking bewerking;
     Teksten teksten;
+    bool Afbreken = false;
 };
 
 struct BewerkOpzet : BordOpzetMet<BewerkNepScherm, BewerkStaat> {
-    BordContext c{t.puzzel, t.weergave, t.bewerking, t.teksten, scherm, scherm, scherm, scherm};
+    BordContext c{t.puzzel, t.weergave, t.bewerking, t.teksten, scherm, scherm, scherm, scherm, t.Afbreken};
 
     BewerkOpzet() { scherm.weergave = &t.weergave; }
 
@@ -78,8 +79,8 @@ struct BewerkOpzet : BordOpzetMet<BewerkNepScherm, BewerkStaat> {
         p.KleurA = PaletZwart;
         p.KleurB = PaletGeel;
         p.KleurAInGebruik = p.KleurBInGebruik = true;
-        p.KleurLinks = p.KleurA;
-        p.KleurRechts = PaletStip;
+        t.bewerking.KleurLinks = p.KleurA;
+        t.bewerking.KleurRechts = PaletStip;
     }
 
     Rooster R() const { return Rooster::Van(t.puzzel, t.weergave.VakGrootte); }

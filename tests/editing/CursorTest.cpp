@@ -180,7 +180,7 @@ TEST(CelCursor, HetBordSchuiftMetDeCursorMee)
     const Weergave& w = o.t.weergave;
     ASSERT_TRUE(w.Horizontaal.zichtbaar && w.Verticaal.zichtbaar);
     auto inBeeld = [&] {
-        const TVak& v = o.t.puzzel.Vak(o.Vak(w.CursorRij, w.CursorKolom));
+        const Plek v = w.VakPlek(o.Vak(w.CursorRij, w.CursorKolom));
         const int x = w.BordLinks + v.Links, y = w.BordBoven + v.Boven - w.StripHoogte;
         return x >= 0 && x + w.VakGrootte <= w.ClientBreedte - SchuifbalkDikte && y >= 0 &&
                y + w.VakGrootte <= w.ClientHoogte - SchuifbalkDikte - w.StripHoogte;
@@ -235,7 +235,7 @@ TEST(SchuifTijdensSlepen, SchuiftEnTekentTotDeRandVanHetBeeld)
         int geverfd = 0;
         for (int k = 1; k <= 40; ++k)
             if (o.t.puzzel.Vak(o.Vak(2, k)).Kleur == VakInhoud::A) geverfd = k;
-        const int links = w.BordLinks + o.t.puzzel.Vak(o.Vak(2, geverfd)).Links;
+        const int links = w.BordLinks + w.VakPlek(o.Vak(2, geverfd)).Links;
         EXPECT_LT(links, viewRechts) << "no cell painted out of sight, tick " << tik;
         EXPECT_GE(links + 2 * S, viewRechts) << "the run follows the edge, tick " << tik;
         EXPECT_GE(geverfd, laatste);

@@ -24,11 +24,11 @@ TEST(KleurKeuze, ElkeKnopZetZijnKleurOpEenMuisknop)
         for (bool rechts : {false, true}) {
             BewerkOpzet o;
             o.Maak(Modus::Oplossen, 3, 3);
-            Puzzel& p = o.t.puzzel;
-            p.KleurLinks = p.KleurRechts = PaletWit;
-            KiesKleur(p, o.scherm, g.knop, rechts);
-            EXPECT_EQ(rechts ? p.KleurRechts : p.KleurLinks, g.kleur);
-            EXPECT_EQ(rechts ? p.KleurLinks : p.KleurRechts, PaletWit);  // the other button keeps its colour
+            Bewerking& b = o.t.bewerking;
+            b.KleurLinks = b.KleurRechts = PaletWit;
+            KiesKleur(o.t.puzzel, b, o.scherm, g.knop, rechts);
+            EXPECT_EQ(rechts ? b.KleurRechts : b.KleurLinks, g.kleur);
+            EXPECT_EQ(rechts ? b.KleurLinks : b.KleurRechts, PaletWit);  // the other button keeps its colour
             EXPECT_EQ(o.scherm.Afbeelding(rechts ? Knop::KleurRechts : Knop::KleurLinks), g.afbeelding);
             EXPECT_EQ(o.scherm.Afbeelding(rechts ? Knop::KleurLinks : Knop::KleurRechts), std::nullopt);
         }
@@ -39,7 +39,7 @@ TEST(KleurKeuze, DeRechterknopKleurtDanMetDieKleur)
 {
     BewerkOpzet o;
     o.Maak(Modus::Oplossen, 3, 1);
-    KiesKleur(o.t.puzzel, o.scherm, KleurKnop::B, true);
+    KiesKleur(o.t.puzzel, o.t.bewerking, o.scherm, KleurKnop::B, true);
     o.Klik(1, 2, MuisKnop::Rechts);
     EXPECT_EQ(o.Beeld(), ".B.");
 }
@@ -50,8 +50,8 @@ TEST(KleurKeuze, EenGewijzigdeKleurToontZijnNieuweStaal)
     o.Maak(Modus::Ontwerpen, 3, 1);
     const std::uint8_t nieuw = *PositieNaarPuzzelKleur(5);
     o.t.puzzel.KleurB = nieuw;
-    KiesKleur(o.t.puzzel, o.scherm, KleurKnop::B, false);
-    EXPECT_EQ(o.t.puzzel.KleurLinks, nieuw);
+    KiesKleur(o.t.puzzel, o.t.bewerking, o.scherm, KleurKnop::B, false);
+    EXPECT_EQ(o.t.bewerking.KleurLinks, nieuw);
     EXPECT_EQ(o.scherm.Afbeelding(Knop::KleurLinks), AfbeeldingVanKleur(nieuw));
 }
 

@@ -19,7 +19,7 @@ TEST(MuisInvoeren, LinksDrukkenZetDeCursorEnKleurtHetGetal)
     BewerkOpzet o;
     o.Maak(Modus::Invoeren, 4, 3, 2, 2);  // row slots 1..6, column slots 7..14
     Puzzel& p = o.t.puzzel;
-    p.KleurLinks = PaletGeel;
+    o.t.bewerking.KleurLinks = PaletGeel;
     o.t.bewerking.CijferGetypt = true;
     DrukOp(o, o.KolomGetal(2, 1));
     o.Op();
@@ -67,7 +67,7 @@ TEST(MuisInvoeren, RechtsDrukkenOpentHetMenuVanDeLijn)
         EXPECT_EQ(v.rijVak, g.rijVak);
         EXPECT_EQ(v.teksten.invoegen, g.invoegen);
         // The box's lower right corner as shown.
-        const TGetalVak& box = o.t.puzzel.GetalVak(o.t.weergave.HuidigVak);
+        const Plek box = o.t.weergave.GetalPlek(o.t.weergave.HuidigVak);
         EXPECT_EQ(v.x, box.Links + o.t.weergave.VakGrootte + o.t.weergave.LinksMarge);
         EXPECT_EQ(v.y, box.Boven + o.t.weergave.VakGrootte + o.t.weergave.BovenMarge);
         EXPECT_EQ(o.t.weergave.KolomVak, 0);
@@ -84,7 +84,7 @@ TEST(MuisOntwerpen, UitDeVrijeHandSlepenKleurtElkBetredenVak)
     EXPECT_EQ(o.Beeld(), "A..../.A.../..A..");
     EXPECT_EQ(o.Stap().AantalWijzigingen, 4);
     EXPECT_EQ(o.t.weergave.HuidigVak, 0);
-    KiesKleur(o.t.puzzel, o.scherm, KleurKnop::Wit, false);
+    KiesKleur(o.t.puzzel, o.t.bewerking, o.scherm, KleurKnop::Wit, false);
     o.Sleep({{2, 2}, {2, 1}, {1, 1}});
     EXPECT_EQ(o.Beeld(), "...../...../..A..");
 }

@@ -282,7 +282,7 @@ TEST(MuisOplossen, TerwijlDeOplosserLooptLatenMuisEnToetsenHetBordMetRust)
     o.Sleep({{3, 1}, {3, 4}});
     o.Toets('B', false);
     for (const TVak& v : o.t.puzzel.Vakken) EXPECT_EQ(v.Kleur, VakInhoud::Wit);
-    EXPECT_EQ(o.t.puzzel.KleurLinks, o.t.puzzel.KleurA);
+    EXPECT_EQ(o.t.bewerking.KleurLinks, o.t.puzzel.KleurA);
 
     o.t.bewerking.SolverBezig = false;
     o.Klik(2, 2);

@@ -64,11 +64,11 @@ TEST(ToetsenInvoeren, EenGetalTypen)
 TEST(ToetsenInvoeren, EenGetalKrijgtDeLinkerkleurBijZijnEersteCijfer)
 {
     Invoer o;
-    o.t.puzzel.KleurLinks = PaletGeel;
+    o.t.bewerking.KleurLinks = PaletGeel;
     o.Typ({'5', ToetsDelete});
-    o.t.puzzel.KleurLinks = PaletZwart;
+    o.t.bewerking.KleurLinks = PaletZwart;
     o.Typ({'7'});
-    o.t.puzzel.KleurLinks = PaletGeel;
+    o.t.bewerking.KleurLinks = PaletGeel;
     o.Typ({'1'});  // a second digit keeps the colour
     EXPECT_EQ(o.Slot().Tekst, "71");
     EXPECT_EQ(o.Slot().PuzzelKleur, PaletZwart);
@@ -147,7 +147,7 @@ TEST(ToetsenTekenen, LettertoetsenKiezenDeLinkerkleur)
         o.Maak(Modus::Oplossen, 3, 3);
         o.t.weergave.Modus = g.modus;
         o.Toets(g.toets, g.alt);
-        EXPECT_EQ(o.t.puzzel.KleurLinks, g.kleur) << "mode " << static_cast<int>(g.modus) << " key " << char(g.toets) << " alt " << g.alt;
+        EXPECT_EQ(o.t.bewerking.KleurLinks, g.kleur) << "mode " << static_cast<int>(g.modus) << " key " << char(g.toets) << " alt " << g.alt;
     }
 }
 
@@ -157,7 +157,7 @@ TEST(ToetsenTekenen, OntwerptoetsenZonderKleurBEnMetEenSelectie)
     o.Maak(Modus::Ontwerpen, 4, 4);
     o.t.puzzel.KleurB = PaletGeen;
     o.Toets('B', false);
-    EXPECT_EQ(o.t.puzzel.KleurLinks, PaletZwart);
+    EXPECT_EQ(o.t.bewerking.KleurLinks, PaletZwart);
     // Select rows 2 to 3 by a drag over their headers, then the menu key, then Esc.
     o.Druk(MuisKnop::Links, false, o.RijGetal(2, 1).first, o.RijGetal(2, 1).second);
     o.Beweeg(o.RijGetal(3, 1).first, o.RijGetal(3, 1).second);
@@ -181,7 +181,7 @@ TEST(ToonHuidigVak, SchuiftDeSleufVanDeCursorInBeeld)
     const Weergave& w = o.t.weergave;
     ASSERT_TRUE(w.Horizontaal.zichtbaar && w.Verticaal.zichtbaar);
     auto inBeeld = [&](int nummer) {
-        const TGetalVak& g = o.t.puzzel.GetalVak(nummer);
+        const Plek g = w.GetalPlek(nummer);
         const int x = w.BordLinks + g.Links, y = w.BordBoven + g.Boven - w.StripHoogte;
         return x >= 0 && x + w.VakGrootte <= w.ClientBreedte - SchuifbalkDikte && y >= 0 &&
                y + w.VakGrootte <= w.ClientHoogte - SchuifbalkDikte - w.StripHoogte;

@@ -73,7 +73,7 @@ TEST(Vernieuwen, DeOpgelostMeldingOpentOverHetEindbord)
     o.ZetBeeld("AA.");
     BerichtNaTekenenScherm scherm;
     scherm.weergave = &o.t.weergave;
-    BordContext c{o.t.puzzel, o.t.weergave, o.t.bewerking, o.t.teksten, scherm, scherm, scherm, scherm};
+    BordContext c{o.t.puzzel, o.t.weergave, o.t.bewerking, o.t.teksten, scherm, scherm, scherm, scherm, o.t.Afbreken};
     // The second cell has the button's colour already: the release whitens
     // it, which solves the puzzle.
     MuisNeer(c, MuisKnop::Links, false, o.X(2), o.Y(1));

@@ -147,7 +147,7 @@ TEST_F(BestandTest, GoedBestandWordtHetHuidigeBestand)
     EXPECT_EQ(scherm.Zichtbaar(Knop::Wit), true);
     EXPECT_EQ(scherm.Afbeelding(Knop::KleurA), 9);
     EXPECT_EQ(scherm.Afbeelding(Knop::KleurLinks), 9);
-    EXPECT_EQ(p.KleurLinks, PaletZwart);
+    EXPECT_EQ(t.bewerking.KleurLinks, PaletZwart);
 }
 
 TEST_F(BestandTest, CrLfEnLfGevenHetzelfde)

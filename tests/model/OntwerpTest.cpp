@@ -63,7 +63,7 @@ TEST(Ontwerp, RunsVanEenRij)
         SCOPED_TRACE(g.rij);
         Puzzel p = Ontwerp({g.rij});
         const Afleiding a = GetallenUitVakken(p);
-        ASSERT_EQ(a.uitkomst, Verloop::Gelukt);
+        ASSERT_EQ(a.uitkomst, AfleidingUitkomst::Gelukt);
         EXPECT_EQ(Getallen(p, LijnSoort::Rijen, 1), g.getallen);
     }
 }
@@ -71,7 +71,7 @@ TEST(Ontwerp, RunsVanEenRij)
 TEST(Ontwerp, KolommenEnMaximaVanEenKleinPlaatje)
 {
     Puzzel p = Ontwerp({"A.A", "A.B", ".AB"});
-    ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
+    ASSERT_EQ(GetallenUitVakken(p).uitkomst, AfleidingUitkomst::Gelukt);
     EXPECT_EQ(p.MaxRij, 2);
     EXPECT_EQ(p.MaxKolom, 2);
     EXPECT_EQ(Getallen(p, LijnSoort::Kolommen, 1), "2A");
@@ -93,28 +93,28 @@ TEST(Ontwerp, GeweigerdePlaatjes)
 {
     Puzzel leeg = Ontwerp({"...", "..."});
     const Afleiding a = GetallenUitVakken(leeg);
-    EXPECT_EQ(a.uitkomst, Verloop::Gestopt);
+    EXPECT_EQ(a.uitkomst, AfleidingUitkomst::Gestopt);
     EXPECT_TRUE(a.geenKleur);
 
     std::string afwisselend;
     for (int i = 0; i < 21; ++i) afwisselend += i % 2 ? 'B' : 'A';
     Puzzel rij = Ontwerp({std::string(21, '.'), afwisselend});
     const Afleiding r = GetallenUitVakken(rij);
-    EXPECT_EQ(r.uitkomst, Verloop::Gestopt);
+    EXPECT_EQ(r.uitkomst, AfleidingUitkomst::Gestopt);
     EXPECT_FALSE(r.geenKleur);
     EXPECT_EQ(r.overloopLijn, 2);
     EXPECT_EQ(r.overloopSoort, LijnSoort::Rijen);
 
     // 20 runs is still allowed.
     Puzzel twintig = Ontwerp({afwisselend.substr(0, 20)});
-    EXPECT_EQ(GetallenUitVakken(twintig).uitkomst, Verloop::Gelukt);
+    EXPECT_EQ(GetallenUitVakken(twintig).uitkomst, AfleidingUitkomst::Gelukt);
 
     // A column of 21 runs, found after the rows.
     std::vector<std::string> kolom;
     for (char t : afwisselend) kolom.push_back(std::string(1, t) + ".");
     Puzzel k = Ontwerp(kolom);
     const Afleiding ka = GetallenUitVakken(k);
-    EXPECT_EQ(ka.uitkomst, Verloop::Gestopt);
+    EXPECT_EQ(ka.uitkomst, AfleidingUitkomst::Gestopt);
     EXPECT_EQ(ka.overloopLijn, 1);
     EXPECT_EQ(ka.overloopSoort, LijnSoort::Kolommen);
 }
@@ -136,7 +136,7 @@ TEST(Ontwerp, GebruikteKleurenWordenVanafAHernummerd)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.rij);
         Puzzel p = Ontwerp({g.rij});
-        ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
+        ASSERT_EQ(GetallenUitVakken(p).uitkomst, AfleidingUitkomst::Gelukt);
         EXPECT_EQ(Getallen(p, LijnSoort::Rijen, 1), g.getallen);
         EXPECT_EQ(p.KleurA, g.a);
         EXPECT_EQ(p.KleurB, g.b);
@@ -151,7 +151,7 @@ TEST(Ontwerp, GebruikteKleurenWordenVanafAHernummerd)
 TEST(Ontwerp, LegeRandenWordenGevondenEnAfgesneden)
 {
     Puzzel p = Ontwerp({"....", ".A..", ".AB.", "...."});
-    ASSERT_EQ(GetallenUitVakken(p).uitkomst, Verloop::Gelukt);
+    ASSERT_EQ(GetallenUitVakken(p).uitkomst, AfleidingUitkomst::Gelukt);
     MaakVoorbeeld(p);
     for (std::size_t i = 0; i < p.Vakken.size(); ++i) {
         p.Voorbeeld[i].Kleur = p.Vakken[i].Kleur;
@@ -179,7 +179,7 @@ TEST(Ontwerp, LegeRandenWordenGevondenEnAfgesneden)
     EXPECT_EQ(p.Vakken.size(), 16u);
 
     Puzzel vol = Ontwerp({"A.", ".A"});
-    ASSERT_EQ(GetallenUitVakken(vol).uitkomst, Verloop::Gelukt);
+    ASSERT_EQ(GetallenUitVakken(vol).uitkomst, AfleidingUitkomst::Gelukt);
     EXPECT_FALSE(VindLegeRanden(vol));
 }
 

@@ -83,7 +83,7 @@ TEST(BeperkDelen, VroegerNietLaterLaterNietVroeger)
     Lijnanalyse l("WWXWWXWW", {{'A', 1}, {'A', 1}, {'A', 1}});
     l.op.WisReeksen();
     l.op.WisDelen();
-    ASSERT_EQ(l.op.SplitsLijn(RichtingRij, 1), Verloop::Gelukt);
+    ASSERT_EQ(l.op.SplitsLijn(RichtingRij, 1), SplitsUitkomst::Gelukt);
     ASSERT_EQ(l.op.AantalDelen, 3);
     for (int p = 1; p <= 3; ++p)
         for (int k = 1; k <= 3; ++k) l.op.Delen[p].Status[k] = GetalInDeel::K;

@@ -118,7 +118,7 @@ TEST(PuzzelOplossen, CommandosUitTijdensDeRun)
             EXPECT_TRUE(o.t.bewerking.SolverBezig);
             for (Commando c : uit) EXPECT_EQ(o.scherm.Commando(c), false);
             EXPECT_EQ(o.scherm.Commando(Commando::ZoomIn), true);
-            if (einde == Einde::Afgebroken) o.t.puzzel.Afbreken = true;
+            if (einde == Einde::Afgebroken) o.t.Afbreken = true;
             if (einde == Einde::Fout) throw std::runtime_error("stop");
         };
         if (einde == Einde::Fout) {
@@ -150,7 +150,7 @@ TEST(PuzzelOplossen, AfbrekenOpElkMoment)
         Omgeving o;
         MaakPuzzelUitPlaatje(o.t.puzzel, plaatje);
         o.scherm.bijGebeurtenissen = [&] {
-            if (o.scherm.gebeurtenissen == n) o.t.puzzel.Afbreken = true;
+            if (o.scherm.gebeurtenissen == n) o.t.Afbreken = true;
         };
         const OplosUitkomst r = PuzzelOplossen(o.t, ElkMoment());
         bool rijenKlaar = true;
@@ -427,7 +427,7 @@ TEST(PuzzelOplossen, WillekeurigeGetallenEnVakken)
             }
         int gebeurtenissen = 0;
         o.scherm.bijGebeurtenissen = [&] {
-            if (++gebeurtenissen > 100000) o.t.puzzel.Afbreken = true;
+            if (++gebeurtenissen > 100000) o.t.Afbreken = true;
         };
         OplosUitkomst res = OplosUitkomst::Geweigerd;
         ASSERT_NO_THROW(res = PuzzelOplossen(o.t, ElkMoment())) << i;

@@ -215,7 +215,7 @@ TEST(ProbeerAllePlaatsingen, AfbrekenLaatDeLijnOngemoeid)
         Omgeving o;
         MaakPuzzel(o.t.puzzel, {{{'A', 3}}}, std::vector<Getallen>(10));
         ZetBord(o.t.puzzel, {"WWWWAWWWWW"});
-        o.scherm.bijGebeurtenissen = [&] { o.t.puzzel.Afbreken = afbreken; };
+        o.scherm.bijGebeurtenissen = [&] { o.t.Afbreken = afbreken; };
         OplosOpties opties;
         opties.gebeurtenisIntervalMs = 0;
         Oplosser op = MaakOplosser(o, opties);

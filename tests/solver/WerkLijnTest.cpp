@@ -32,7 +32,7 @@ TEST(SplitsLijn, RunsEnDelen)
         op.LaadLijn(RichtingRij, 1, VolgordeVooruit);
         op.WisReeksen();
         op.WisDelen();
-        ASSERT_EQ(op.SplitsLijn(RichtingRij, 1), Verloop::Gelukt) << g.cellen;
+        ASSERT_EQ(op.SplitsLijn(RichtingRij, 1), SplitsUitkomst::Gelukt) << g.cellen;
         EXPECT_EQ(op.AantalReeksen, g.reeksen) << g.cellen;
         ASSERT_EQ(op.AantalDelen, static_cast<int>(g.delen.size())) << g.cellen;
         for (int d = 1; d <= op.AantalDelen; ++d) {
@@ -69,7 +69,7 @@ TEST(SplitsLijn, LangsteLijnPastInDeTabellen)
     op.LaadLijn(RichtingRij, 2, VolgordeVooruit);
     op.WisReeksen();
     op.WisDelen();
-    EXPECT_EQ(op.SplitsLijn(RichtingRij, 2), Verloop::Gelukt);
+    EXPECT_EQ(op.SplitsLijn(RichtingRij, 2), SplitsUitkomst::Gelukt);
     EXPECT_EQ(op.AantalReeksen, 80);
     EXPECT_EQ(op.AantalDelen, 40);
     EXPECT_EQ(op.Delen[40].Begin, 79);

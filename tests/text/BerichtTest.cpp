@@ -336,7 +336,7 @@ TEST(BerichtRoutine, AntwoordWordtEerstGewistEnDanBewaard)
         EXPECT_EQ(Bericht(app, BerichtEerstOpslaan), g.antwoord);
         EXPECT_EQ(scherm.tijdensTonen, std::vector<Antwoord>{Antwoord::Geen});
         EXPECT_EQ(app.teksten.BerichtAntwoord, g.antwoord);
-        EXPECT_EQ(app.puzzel.Afbreken, g.afbreken) << static_cast<int>(g.antwoord);
+        EXPECT_EQ(app.Afbreken, g.afbreken) << static_cast<int>(g.antwoord);
     }
 }
 
@@ -351,13 +351,13 @@ TEST(BerichtRoutine, NietModaalKeertMeteenTerug)
     EXPECT_FALSE(scherm.berichten[0].modaal);
     EXPECT_EQ(scherm.berichten[0].tekst, "[5009] 1");
     EXPECT_EQ(app.teksten.BerichtAntwoord, Antwoord::Geen);
-    EXPECT_FALSE(app.puzzel.Afbreken);
+    EXPECT_FALSE(app.Afbreken);
     EXPECT_EQ(scherm.antwoorden.size(), 1u);
 
     // Its Annuleer button answers later, through the window.
-    BerichtBeantwoord(app.teksten, app.puzzel.Afbreken, Antwoord::Annuleer);
+    BerichtBeantwoord(app.teksten, app.Afbreken, Antwoord::Annuleer);
     EXPECT_EQ(app.teksten.BerichtAntwoord, Antwoord::Annuleer);
-    EXPECT_TRUE(app.puzzel.Afbreken);
+    EXPECT_TRUE(app.Afbreken);
 }
 
 TEST(BerichtIndelingTest, KnoppensetsPlaatsenDeKnoppen)

@@ -20,6 +20,7 @@
 #include "support/QtGebruiker.h"
 #include "windows/QtBordVlak.h"
 #include "windows/QtHoofdVenster.h"
+#include "support/Plekken.h"
 
 namespace tr {
 namespace {
@@ -52,7 +53,7 @@ struct BeeldOpties : ::testing::Test {
     QPoint Plek(int x, int y) { return v->bordVlak()->BordPlek() + QPoint(x, y); }
     QPoint Vak(int rij, int kolom)
     {
-        const TVak& c = t().puzzel.Vak(rij, kolom);
+        const tr::Plek c = VakPlek(t().puzzel, t().weergave, rij, kolom);
         const int h = t().weergave.VakGrootte / 2;
         return Plek(c.Links + h, c.Boven + h);
     }
@@ -107,8 +108,8 @@ TEST_F(BeeldOpties, GetallenBlijvenInBeeldEnEenVastGetalVinktAf)
     }
     ASSERT_NE(rij, 0);
     ASSERT_NE(kolom, 0);
-    const TGetalVak rijGetal = p.GetalVakken.at(EersteBoxVanRij(p, rij, true));
-    const TGetalVak kolomGetal = p.GetalVakken.at(EersteBoxVanKolom(p, kolom, true));
+    const std::size_t rijBox = EersteBoxVanRij(p, rij, true), kolomBox = EersteBoxVanKolom(p, kolom, true);
+    const tr::Plek rijGetal = t().weergave.GetalPlekken.at(rijBox), kolomGetal = t().weergave.GetalPlekken.at(kolomBox);
     ASSERT_GT(dx, rijGetal.Links + S) << "the strip's place scrolled out of view";
     ASSERT_GT(dy, kolomGetal.Boven + S);
     // Each number shows at the view's edge as it showed in its place.
@@ -127,10 +128,10 @@ TEST_F(BeeldOpties, GetallenBlijvenInBeeldEnEenVastGetalVinktAf)
     ASSERT_NE(vakEronder, 0);
     const VakInhoud voor = t().puzzel.Vak(vakEronder).Kleur;
     Klik(Plek(x, y));
-    EXPECT_TRUE(t().puzzel.GetalVak(rijGetal.Nummer).Gevinkt);
+    EXPECT_TRUE(p.GetalVakken.at(rijBox).Gevinkt);
     EXPECT_EQ(t().puzzel.Vak(vakEronder).Kleur, voor);
     Klik(Plek(kolomGetal.Links + S / 2, kolomGetal.Boven + dy + S / 2));
-    EXPECT_TRUE(t().puzzel.GetalVak(kolomGetal.Nummer).Gevinkt);
+    EXPECT_TRUE(p.GetalVakken.at(kolomBox).Gevinkt);
 
     // Off again: the picture is the usual one, scrolled.
     Kies(kBeeldMenu, Commando::VasteGetallen);
@@ -151,7 +152,7 @@ TEST_F(BeeldOpties, ZoekFoutenKruistFouteVakkenAanTotDeVolgendeKlik)
     ASSERT_TRUE(t().weergave.Opties.FoutenOpBord);
     const auto vak = [&](int k) { return Vak((k - 1) / p.Kolommen + 1, (k - 1) % p.Kolommen + 1); };
     Klik(vak(wit[0]));
-    const TVak& fout = p.Vak(wit[0]);
+    const tr::Plek fout = t().weergave.VakPlek(wit[0]);
     const int m = t().weergave.VakGrootte / 2;
     const QRgb kleur = Pixel(fout.Links + m, fout.Boven + m);
     ASSERT_EQ(kleur, PuzzelKleurRGB(p.KleurA) & 0xFFFFFFu);

@@ -161,7 +161,7 @@ TEST_F(Venster, OpentEenPuzzelVanDeOpdrachtregelEnToontHem)
     // The board is shown: cell 1 is an outlined white square at its place.
     const QImage& beeld = v->bordBeeld();
     ASSERT_FALSE(beeld.isNull());
-    const TVak& vak = t.puzzel.Vak(1);
+    const Plek vak = t.weergave.VakPlek(1);
     EXPECT_EQ(beeld.pixelColor(vak.Links, vak.Boven), QColor(Qt::black));
     EXPECT_EQ(beeld.pixelColor(vak.Links + 3, vak.Boven + 3), QColor(Qt::white));
     EXPECT_EQ(v->vakGrootteBox()->currentIndex(), t.weergave.ZoomNiveau);
@@ -240,7 +240,7 @@ TEST_F(Venster, OpslaanOverEenBestandDatIntussenVeranderdeVraagtEerst)
     OpenOpdrachtregel(v->toepassing(), pad.toStdString());
     QApplication::processEvents();
     ASSERT_EQ(v->toepassing().puzzel.BestandExtensie, ".trfm");
-    const TVak& c = v->toepassing().puzzel.Vak(1, 1);
+    const Plek c = v->toepassing().weergave.VakPlek(1);
     const int h = v->toepassing().weergave.VakGrootte / 2;
     QTest::mouseClick(v->bordVlak(), Qt::RightButton, {}, v->bordVlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h));
     ASSERT_EQ(v->toepassing().puzzel.Gewijzigd, Bewaarstaat::Veranderd);
@@ -273,7 +273,7 @@ TEST_F(Venster, EscapeOveralVraagtOmTeStoppen)
     auto v = Open();
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(v->bordVlak(), &los);
-    EXPECT_TRUE(v->toepassing().puzzel.Afbreken);
+    EXPECT_TRUE(v->toepassing().Afbreken);
 }
 
 TEST_F(Venster, SluitenBewaartRecenteBestandenEnMappen)

@@ -51,7 +51,7 @@ struct Invoegen : ::testing::Test {
     // The centre of clue box `nummer` in the board area's coordinates.
     QPoint Getal(int nummer)
     {
-        const TGetalVak& g = p().GetalVak(nummer);
+        const Plek g = t().weergave.GetalPlek(nummer);
         const int h = t().weergave.VakGrootte / 2;
         return vlak()->BordPlek() + QPoint(g.Links + h, g.Boven + h);
     }
@@ -175,7 +175,7 @@ TEST_F(Invoegen, RechtsKlikkenOpDeRijstrookBijHetInvoerenVanGetallen)
     EXPECT_EQ(gezien.items, (std::vector<std::string>{t().teksten.Geef(1505), t().teksten.Geef(1507)}));
     EXPECT_EQ(gezien.aan, (std::vector<bool>{true, true}));
     // Top to bottom from the lower right corner of the box.
-    const TGetalVak& g = p().GetalVak(4);
+    const Plek g = t().weergave.GetalPlek(4);
     const QPoint hoek = vlak()->mapToGlobal(vlak()->BordPlek() + QPoint(g.Links + t().weergave.VakGrootte,
                                                                         g.Boven + t().weergave.VakGrootte));
     EXPECT_EQ(gezien.plek, hoek);

@@ -37,6 +37,7 @@
 #include "windows/QtBordVlak.h"
 #include "windows/QtHoofdVenster.h"
 #include "windows/QtKolomRijVenster.h"
+#include "support/Plekken.h"
 
 namespace tr {
 namespace {
@@ -308,7 +309,7 @@ struct Maken : ::testing::Test {
     // The centre of cell (rij, kolom) in the board area.
     QPoint Vak(int rij, int kolom)
     {
-        const TVak& c = p().Vak(rij, kolom);
+        const Plek c = VakPlek(p(), t().weergave, rij, kolom);
         const int h = t().weergave.VakGrootte / 2;
         return vlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h);
     }

@@ -110,11 +110,11 @@ TEST_F(Spelen, LettertoetsenKiezenDeKleurVanDeLinkerknop)
     Open("tulp.trfe");
     vlak()->setFocus();
     QTest::keyClick(vlak(), Qt::Key_B);
-    EXPECT_EQ(t().puzzel.KleurLinks, t().puzzel.KleurB);
+    EXPECT_EQ(t().bewerking.KleurLinks, t().puzzel.KleurB);
     Klik(Qt::LeftButton, Vak(1, 1));
     EXPECT_EQ(Kleur(1, 1), VakInhoud::B);
     QTest::keyClick(vlak(), Qt::Key_A);
-    EXPECT_EQ(t().puzzel.KleurLinks, t().puzzel.KleurA);
+    EXPECT_EQ(t().bewerking.KleurLinks, t().puzzel.KleurA);
 }
 
 TEST_F(Spelen, GetallenAfvinkenDoorKlikkenEnSlepen)
@@ -122,7 +122,7 @@ TEST_F(Spelen, GetallenAfvinkenDoorKlikkenEnSlepen)
     Open("tulp.trfe");
     const auto& g = t().puzzel.GetalVakken;
     const int h = t().weergave.VakGrootte / 2;
-    auto box = [&](std::size_t i) { return v->bordVlak()->BordPlek() + QPoint(g[i].Links + h, g[i].Boven + h); };
+    auto box = [&](std::size_t i) { return v->bordVlak()->BordPlek() + QPoint(t().weergave.GetalPlekken[i].Links + h, t().weergave.GetalPlekken[i].Boven + h); };
     // The numbers of the first row with several stand side by side: drag over all of them.
     std::size_t eerste = 0;
     int n = 0;

@@ -20,6 +20,7 @@
 #include "support/QtGebruiker.h"
 #include "windows/QtBerichtVenster.h"
 #include "windows/QtTipPaneel.h"
+#include "support/Plekken.h"
 
 namespace tr {
 namespace {
@@ -43,8 +44,10 @@ struct TipVenster : SpelOpzet {
     {
         const auto& tip = t().weergave.TipOpBord;
         const bool rij = tip.soort == LijnSoort::Rijen;
-        const TVak& a = rij ? t().puzzel.Vak(tip.lijn, 1) : t().puzzel.Vak(1, tip.lijn);
-        const TVak& z = rij ? t().puzzel.Vak(tip.lijn, t().puzzel.Kolommen) : t().puzzel.Vak(t().puzzel.Rijen, tip.lijn);
+        const Puzzel& p = t().puzzel;
+        const Weergave& w = t().weergave;
+        const Plek a = rij ? VakPlek(p, w, tip.lijn, 1) : VakPlek(p, w, 1, tip.lijn);
+        const Plek z = rij ? VakPlek(p, w, tip.lijn, p.Kolommen) : VakPlek(p, w, p.Rijen, tip.lijn);
         const int s = t().weergave.VakGrootte;
         const QPoint plek = vlak()->BordPlek();
         return QRect(vlak()->mapToGlobal(plek + QPoint(a.Links - 1, a.Boven - 1)),

@@ -17,6 +17,7 @@
 #include "windows/QtHoofdVenster.h"
 #include "windows/QtVensterMaat.h"
 #include "SpelOpzet.h"
+#include "support/Plekken.h"
 
 namespace tr {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 struct Toetsenbord : SpelOpzet {
     void Toets(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(vlak(), k, m); }
     std::pair<int, int> Cursor() { return {t().weergave.CursorRij, t().weergave.CursorKolom}; }
-    const TVak& Cel(int rij, int kolom) { return t().puzzel.Vak(rij, kolom); }
+    Plek Cel(int rij, int kolom) { return VakPlek(t().puzzel, t().weergave, rij, kolom); }
     // A pixel where the cursor's frame has its yellow ring.
     QRgb Rand(int rij, int kolom) { return v->bordBeeld().pixel(Cel(rij, kolom).Links + 1, Cel(rij, kolom).Boven + 5) & 0xFFFFFFu; }
     // The board area's view: below the tool bar strip, beside the bars.

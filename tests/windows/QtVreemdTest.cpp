@@ -296,7 +296,7 @@ TEST_F(VreemdVenster, DeVraagBijSluitenSpreektVanWatErGebeurdeIs)
     for (const int tekst : {5621, 5020}) {
         SCOPED_TRACE(tekst);
         if (tekst == 5020) {
-            const TVak& c = t().puzzel.Vak(1, 1);
+            const Plek c = t().weergave.VakPlek(1);
             const int h = t().weergave.VakGrootte / 2;
             QTest::mouseClick(v->bordVlak(), Qt::LeftButton, {}, v->bordVlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h));
             QApplication::processEvents();

@@ -15,6 +15,7 @@
 #include "commands/Opstarten.h"
 #include "windows/QtBordVlak.h"
 #include "windows/QtHoofdVenster.h"
+#include "support/Plekken.h"
 
 namespace tr {
 
@@ -35,14 +36,14 @@ struct SpelOpzet : ::testing::Test {
     // The centre of cell (rij, kolom) in the board area's coordinates.
     QPoint Vak(int rij, int kolom)
     {
-        const TVak& c = t().puzzel.Vak(rij, kolom);
+        const Plek c = VakPlek(t().puzzel, t().weergave, rij, kolom);
         const int h = t().weergave.VakGrootte / 2;
         return v->bordVlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h);
     }
     VakInhoud Kleur(int rij, int kolom) { return t().puzzel.Vak(rij, kolom).Kleur; }
     QRgb Pixel(int rij, int kolom)
     {
-        const TVak& c = t().puzzel.Vak(rij, kolom);
+        const Plek c = VakPlek(t().puzzel, t().weergave, rij, kolom);
         const int h = t().weergave.VakGrootte / 2;
         return v->bordBeeld().pixel(c.Links + h, c.Boven + h) & 0xFFFFFFu;
     }
