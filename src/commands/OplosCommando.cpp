@@ -187,10 +187,10 @@ void TestOntwerp(Toepassing& t)
 
     bool opslaan = true;
     if (antwoord == Antwoord::Ja) {
-        p.Bijsnijden = false;
+        t.Bijsnijden = false;
         const auto randen = ZoekLegeRanden(t);
         if (randen == RandenKeuze::Gestopt) opslaan = false;
-        else if (randen == RandenKeuze::Weg) p.Bijsnijden = true;
+        else if (randen == RandenKeuze::Weg) t.Bijsnijden = true;
     } else if (antwoord == Antwoord::Nee) {
         opslaan = false;
     }

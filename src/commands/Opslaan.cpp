@@ -169,7 +169,7 @@ void SlaGetestOntwerpOp(Toepassing& t, bool vraagNaam)
     const auto pad = vraagNaam ? VraagLegeNaam(t, p.BestandNaam + p.BestandExtensie) : HuidigBestand(p);
     if (!pad) return;
     const Puzzel getest = p;
-    if (p.Bijsnijden) SnijRandenAf(p);
+    if (t.Bijsnijden) SnijRandenAf(p);
     p.VoorbeeldAanwezig = true;
     if (!SchrijfPuzzelBestand(t, *pad)) {
         t.puzzel = getest;

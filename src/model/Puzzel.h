@@ -161,7 +161,6 @@ struct Puzzel {
     std::uint8_t EersteRij = 0;
     std::uint8_t LaatsteKolom = 0;
     std::uint8_t LaatsteRij = 0;
-    bool Bijsnijden = false;
 
     std::size_t AantalVakken() const { return Vakken.size(); }
     std::size_t AantalVoorbeeldVakken() const { return Voorbeeld.size(); }

@@ -36,6 +36,9 @@ struct Toepassing {
     // picture read): set by Escape and by a progress line's Annuleer, and
     // cleared by each such task as it starts.
     bool Afbreken = false;
+    // The design test's answer to the question of empty border lines: they
+    // are cut off when the tested design is saved.
+    bool Bijsnijden = false;
     Scherm& scherm;
     // The XML parser the foreign puzzle files need (files/QtXml), handed in
     // by the window; null: XML puzzles are refused with their message.
