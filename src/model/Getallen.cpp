@@ -17,18 +17,12 @@ std::optional<int> GetalVanTekst(std::string_view tekst)
 std::vector<LijnGetal> ReeksenVan(std::span<const VakInhoud> cellen, std::vector<std::size_t>* begin)
 {
     std::vector<LijnGetal> reeksen;
-    for (std::size_t i = 0; i < cellen.size();) {
-        const VakInhoud kleur = cellen[i];
-        if (!Gekleurd(kleur)) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < cellen.size() && cellen[j] == kleur) ++j;
-        reeksen.push_back({kleur, static_cast<int>(j - i)});
-        if (begin) begin->push_back(i);
-        i = j;
-    }
+    VoorElkeReeks(
+        static_cast<int>(cellen.size()), [&](int i) { return Nummer(cellen[static_cast<std::size_t>(i)]); },
+        [&](int kleur, int start, int lengte) {
+            reeksen.push_back({VakInhoudVan(kleur), lengte});
+            if (begin) begin->push_back(static_cast<std::size_t>(start));
+        });
     return reeksen;
 }
 

@@ -24,6 +24,26 @@ struct LijnGetal {
     bool operator==(const LijnGetal&) const = default;
 };
 
+// Calls reeks(kleur, begin, lengte) for each run of a line, in order: its
+// cells 0 .. lengte - 1 read by cel(i) as colour numbers, 1 to 3 a colour
+// (A, B, C), anything else a gap; two colours side by side are two runs.
+// The one count of runs: every encoding of a line's cells reads through it.
+template <class CelVan, class Reeks>
+void VoorElkeReeks(int lengte, CelVan cel, Reeks reeks)
+{
+    for (int i = 0; i < lengte;) {
+        const int kleur = cel(i);
+        if (kleur < 1 || kleur > 3) {
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        while (j < lengte && cel(j) == kleur) ++j;
+        reeks(kleur, i, j - i);
+        i = j;
+    }
+}
+
 // The runs of a line of cells, in order: a dot and white are gaps, two colours
 // side by side are two runs. `begin`, when given, receives each run's first
 // cell (0-based).

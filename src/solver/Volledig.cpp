@@ -7,6 +7,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "model/Getallen.h"
 #include "solver/VolLijn.h"
 #include "solver/Volledig.h"
 
@@ -487,13 +488,9 @@ bool GeldigeGetallen(const VolPuzzel& p)
 VolLijnGetallen RunsVan(const std::uint8_t* cellen, int lengte, int stap)
 {
     VolLijnGetallen uit;
-    for (int i = 0; i < lengte;) {
-        const std::uint8_t c = cellen[static_cast<std::ptrdiff_t>(i) * stap];
-        int j = i;
-        while (j < lengte && cellen[static_cast<std::ptrdiff_t>(j) * stap] == c) ++j;
-        if (c != VolLeeg) uit.push_back({j - i, c});
-        i = j;
-    }
+    VoorElkeReeks(
+        lengte, [&](int i) { return int{cellen[static_cast<std::ptrdiff_t>(i) * stap]}; },
+        [&](int kleur, int, int n) { uit.push_back({n, kleur}); });
     return uit;
 }
 
