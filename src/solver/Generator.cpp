@@ -14,6 +14,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "model/Getallen.h"
 #include "model/Ontwerp.h"
 #include "model/Palet.h"
 
@@ -206,12 +207,9 @@ private:
         const int stap = rij ? 1 : B;
         const int eerste = rij ? v / B * B : v % B;
         int runs = 0;
-        std::uint8_t vorige = VolLeeg;
-        for (int i = 0; i < lengte; ++i) {
-            const std::uint8_t c = beeld[static_cast<std::size_t>(eerste + i * stap)];
-            if (c != VolLeeg && c != vorige) ++runs;
-            vorige = c;
-        }
+        VoorElkeReeks(
+            lengte, [&](int i) { return int{beeld[static_cast<std::size_t>(eerste + i * stap)]}; },
+            [&](int, int, int) { ++runs; });
         return runs;
     }
 
