@@ -7,7 +7,8 @@ namespace {
 
 using enum Commando;
 
-// States: requests 1, 2, 3 and 7, 4, 5, 6 (see CommandoStanden).
+// States: Invoeren, GegevensAanpassen, Sluiten and Start, Ontwerpen,
+// OntwerpAanpassen, Oplossen (see CommandoStanden).
 constexpr CommandoRegel kTabel[] = {
     {.commando = Invoeren, .naam = "Invoeren", .tekst = 1002, .hint = 1200, .menu = MenuPlek::Nieuw,
      .toetsen = {Ctrl('N')}, .knopNaam = "InvoerenToolButton", .knopPlek = 1, .icoon = "invoeren",

@@ -35,7 +35,8 @@ constexpr Sneltoets CtrlShift(int toets) { return {toets, true, true}; }
 constexpr Sneltoets Los(int toets) { return {toets, false, false}; }
 
 // What a command becomes under each mode request, in the order of the
-// requests 1, 2, 3 (also 7), 4, 5, 6: '+' enabled, '-' disabled, ' ' left as
+// requests Invoeren, GegevensAanpassen, Sluiten (also Start), Ontwerpen,
+// OntwerpAanpassen, Oplossen: '+' enabled, '-' disabled, ' ' left as
 // it is (the file reader decides), 'V' enabled only when the puzzle carries an
 // example picture. Written as a string of six such characters.
 struct CommandoStanden {

@@ -53,8 +53,9 @@ private:
 // the first line with more than 20 numbers. Gelukt or Gestopt.
 Verloop ControleerOplosbaar(Toepassing& t);
 
-// Solves the current puzzle from the board as it stands: 9 solved, 4 not
-// solved (also after a contradiction or a cancel), 2 refused before solving.
+// Solves the current puzzle from the board as it stands: Opgelost,
+// NietOpgelost (also after a contradiction or a cancel), or Geweigerd before
+// solving.
 // The commands that could change or replace the puzzle are off meanwhile.
 OplosUitkomst PuzzelOplossen(Toepassing& t, const OplosOpties& opties = {});
 

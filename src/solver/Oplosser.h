@@ -243,7 +243,7 @@ public:
     // contents changed, until none changes any more.
     StapUitkomst Lijnlogica();
 
-    // The driver: 9 solved, 4 not solved, 2 refused before solving.
+    // The driver: Opgelost, NietOpgelost, or Geweigerd before solving.
     OplosUitkomst PuzzelOplossen();
 
     // Recounts the colour counts of the board (after the board was changed
