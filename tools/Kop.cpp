@@ -19,11 +19,34 @@ std::optional<std::string> ArgumentLezer::Waarde()
     return argumenten_[volgende_++];
 }
 
-std::optional<Vraag> KopOptie(const std::string& argument)
+Ontleding LeesArgumenten(const std::vector<std::string>& argumenten, const OptieLezer& optie, const NaamLezer& naam)
 {
-    if (argument == "-h" || argument == "--help") return Vraag::Hulp;
-    if (argument == "--version") return Vraag::Versie;
+    ArgumentLezer lezer(argumenten);
+    while (!lezer.Klaar()) {
+        const std::string& a = lezer.Volgende();
+        if (a == "-h" || a == "--help") return {Vraag::Hulp, {}};
+        if (a == "--version") return {Vraag::Versie, {}};
+        const bool isOptie = a.size() > 1 && a[0] == '-';
+        if (const auto fout = isOptie ? optie(a, lezer) : naam(a)) return Verkeerd(*fout);
+    }
+    return {Vraag::Uitvoeren, {}};
+}
+
+std::optional<std::string> LeesUitvoer(ArgumentLezer& lezer, std::string& uit)
+{
+    const auto naam = lezer.Waarde();
+    if (!naam) return "-o needs a file name";
+    uit = *naam;
     return std::nullopt;
+}
+
+NaamLezer EenNaam(std::string& doel, std::string fout)
+{
+    return [&doel, fout = std::move(fout)](const std::string& naam) -> std::optional<std::string> {
+        if (!doel.empty()) return fout;
+        doel = naam;
+        return std::nullopt;
+    };
 }
 
 int Fout(const Kop& kop, const std::string& tekst)

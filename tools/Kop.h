@@ -4,6 +4,7 @@
 // command line. Each tool reads its arguments into a plain struct of options
 // first and runs from that struct only when nothing here has answered.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,11 +55,25 @@ private:
     std::size_t volgende_ = 0;
 };
 
-// -h, --help and --version, which every tool answers wherever they stand.
-std::optional<Vraag> KopOptie(const std::string& argument);
+// What a tool makes of one of its arguments: nothing when it is taken, else
+// what is wrong with it.
+using OptieLezer = std::function<std::optional<std::string>(const std::string& optie, ArgumentLezer& lezer)>;
+using NaamLezer = std::function<std::optional<std::string>(const std::string& naam)>;
 
-// An argument that looks like an option; "-" alone is a name.
-inline bool IsOptie(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+// Reads the arguments in turn until one answers or is wrong: -h, --help and
+// --version wherever they stand, each other option (an argument starting
+// with "-" but "-" alone) by `optie`, the names of files by `naam`.
+Ontleding LeesArgumenten(const std::vector<std::string>& argumenten, const OptieLezer& optie, const NaamLezer& naam);
+
+// What `optie` says of an option that is not the tool's.
+inline std::string OnbekendeOptie(const std::string& optie) { return "unknown option " + optie; }
+
+// The value of -o into `uit`; what is wrong when there is none.
+std::optional<std::string> LeesUitvoer(ArgumentLezer& lezer, std::string& uit);
+
+// A `naam` for a tool that takes one name into `doel`; a second is wrong,
+// as `fout` says.
+NaamLezer EenNaam(std::string& doel, std::string fout);
 
 // "NAME: tekst" on standard error; returns the failure status 2.
 int Fout(const Kop& kop, const std::string& tekst);

@@ -124,13 +124,17 @@ bool LeesGetal(const std::optional<std::string>& tekst, std::uint64_t min, std::
     return true;
 }
 
-// An option that takes a value: what is wrong with it, if anything.
-std::optional<std::string> LeesWaarde(const std::string& a, ArgumentLezer& lezer, MaakOpties& o)
+// One option of the tool, with its value if it takes one.
+std::optional<std::string> LeesOptie(const std::string& a, ArgumentLezer& lezer, MaakOpties& o)
 {
-    if (a == "-o") {
-        const auto naam = lezer.Waarde();
-        if (!naam) return "-o needs a file name";
-        o.uit = *naam;
+    if (a == "--trim") {
+        o.bijsnijden = true;
+    } else if (a == "--list") {
+        o.lijst = true;
+    } else if (a == "--force") {
+        o.forceer = true;
+    } else if (a == "-o") {
+        return LeesUitvoer(lezer, o.uit);
     } else if (a == "--size") {
         if (!LeesMaat(lezer.Waarde(), o.maat)) return "--size needs columns x rows, each 1 to 80, as in 40x30";
         o.maatGegeven = true;
@@ -150,7 +154,7 @@ std::optional<std::string> LeesWaarde(const std::string& a, ArgumentLezer& lezer
         if (n != "1" && n != "2" && n != "3") return "--colours needs 1, 2 or 3";
         o.maat.kleuren = n[0] - '0';
     } else {
-        return "unknown option " + a;
+        return OnbekendeOptie(a);
     }
     return std::nullopt;
 }
@@ -173,24 +177,11 @@ const Kop MaakKop{"tegelraadsel-make", Gebruik};
 
 Ontleding LeesMaakOpties(const std::vector<std::string>& argumenten, MaakOpties& o)
 {
-    ArgumentLezer lezer(argumenten);
-    while (!lezer.Klaar()) {
-        const std::string& a = lezer.Volgende();
-        if (const auto vraag = KopOptie(a)) return {*vraag, {}};
-        if (a == "--trim") {
-            o.bijsnijden = true;
-        } else if (a == "--list") {
-            o.lijst = true;
-        } else if (a == "--force") {
-            o.forceer = true;
-        } else if (IsOptie(a)) {
-            if (const auto fout = LeesWaarde(a, lezer, o)) return Verkeerd(*fout);
-        } else if (o.bron.empty()) {
-            o.bron = a;
-        } else {
-            return Verkeerd("only one SOURCE can be given");
-        }
-    }
+    const Ontleding r = LeesArgumenten(
+        argumenten, [&o](const std::string& a, ArgumentLezer& lezer) { return LeesOptie(a, lezer, o); },
+        EenNaam(o.bron, "only one SOURCE can be given"));
+    if (r.vraag != Vraag::Uitvoeren) return r;
+    // What goes together is judged once every argument is read.
     if (const auto fout = Tegenstrijdig(o)) return Verkeerd(*fout);
     return {o.bron.empty() && !o.willekeurig ? Vraag::Gebruik : Vraag::Uitvoeren, {}};
 }

@@ -1,5 +1,7 @@
 #include "PrintOpties.h"
 
+#include <optional>
+
 namespace tr {
 namespace {
 
@@ -27,30 +29,34 @@ constexpr const char* Gebruik =
     "opened, 2 a file could not be read (each one\n"
     "is named), the PDF could not be written, or the arguments are wrong.\n";
 
+// One option of the tool, with its value if it takes one.
+std::optional<std::string> LeesOptie(const std::string& a, ArgumentLezer& lezer, PrintOpties& o)
+{
+    if (a == "--solution") {
+        o.oplossing = true;
+    } else if (a == "--list") {
+        o.lijst = true;
+    } else if (a == "-o") {
+        return LeesUitvoer(lezer, o.uit);
+    } else {
+        return OnbekendeOptie(a);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const Kop PrintKop{"tegelraadsel-print", Gebruik};
 
 Ontleding LeesPrintOpties(const std::vector<std::string>& argumenten, PrintOpties& o)
 {
-    ArgumentLezer lezer(argumenten);
-    while (!lezer.Klaar()) {
-        const std::string& a = lezer.Volgende();
-        if (const auto vraag = KopOptie(a)) return {*vraag, {}};
-        if (a == "--solution") {
-            o.oplossing = true;
-        } else if (a == "--list") {
-            o.lijst = true;
-        } else if (a == "-o") {
-            const auto naam = lezer.Waarde();
-            if (!naam) return Verkeerd("-o needs a file name");
-            o.uit = *naam;
-        } else if (IsOptie(a)) {
-            return Verkeerd("unknown option " + a);
-        } else {
-            o.puzzels.push_back(a);
-        }
-    }
+    const Ontleding r = LeesArgumenten(
+        argumenten, [&o](const std::string& a, ArgumentLezer& lezer) { return LeesOptie(a, lezer, o); },
+        [&o](const std::string& naam) -> std::optional<std::string> {
+            o.puzzels.push_back(naam);
+            return std::nullopt;
+        });
+    if (r.vraag != Vraag::Uitvoeren) return r;
     return {o.puzzels.empty() ? Vraag::Gebruik : Vraag::Uitvoeren, {}};
 }
 

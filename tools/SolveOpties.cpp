@@ -73,40 +73,39 @@ bool LeesLimiet(const std::optional<std::string>& tekst, double& limiet)
     return einde != tekst->c_str() && *einde == '\0' && limiet >= 0 && limiet <= 1e6;
 }
 
+// One option of the tool, with its value if it takes one.
+std::optional<std::string> LeesOptie(const std::string& a, ArgumentLezer& lezer, SolveOpties& o)
+{
+    if (a == "-v") {
+        o.uitgebreid = true;
+    } else if (a == "--list") {
+        o.lijst = true;
+    } else if (a == "--strict") {
+        o.strikt = true;
+    } else if (a == "--hint") {
+        o.tip = true;
+    } else if (a == "--full") {
+        o.volledig = true;
+    } else if (a == "--limit") {
+        if (!LeesLimiet(lezer.Waarde(), o.limiet)) return "--limit needs a number of seconds";
+    } else if (a == "-o") {
+        return LeesUitvoer(lezer, o.uitvoer);
+    } else {
+        return OnbekendeOptie(a);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const Kop SolveKop{"tegelraadsel-solve", Gebruik, true};
 
 Ontleding LeesSolveOpties(const std::vector<std::string>& argumenten, SolveOpties& o)
 {
-    ArgumentLezer lezer(argumenten);
-    while (!lezer.Klaar()) {
-        const std::string& a = lezer.Volgende();
-        if (const auto vraag = KopOptie(a)) return {*vraag, {}};
-        if (a == "-v") {
-            o.uitgebreid = true;
-        } else if (a == "--list") {
-            o.lijst = true;
-        } else if (a == "--strict") {
-            o.strikt = true;
-        } else if (a == "--hint") {
-            o.tip = true;
-        } else if (a == "--full") {
-            o.volledig = true;
-        } else if (a == "--limit") {
-            if (!LeesLimiet(lezer.Waarde(), o.limiet)) return Verkeerd("--limit needs a number of seconds");
-        } else if (a == "-o") {
-            const auto naam = lezer.Waarde();
-            if (!naam) return Verkeerd("-o needs a file name");
-            o.uitvoer = *naam;
-        } else if (IsOptie(a)) {
-            return Verkeerd("unknown option " + a);
-        } else if (o.puzzel.empty()) {
-            o.puzzel = a;
-        } else {
-            return Verkeerd("only one puzzle file can be given");
-        }
-    }
+    const Ontleding r = LeesArgumenten(
+        argumenten, [&o](const std::string& a, ArgumentLezer& lezer) { return LeesOptie(a, lezer, o); },
+        EenNaam(o.puzzel, "only one puzzle file can be given"));
+    if (r.vraag != Vraag::Uitvoeren) return r;
     return {o.puzzel.empty() ? Vraag::Gebruik : Vraag::Uitvoeren, {}};
 }
 

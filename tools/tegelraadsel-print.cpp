@@ -77,7 +77,7 @@ void ZetBord(Puzzel& p, bool oplossing)
 }
 
 // --list: the puzzles of each file, one a line; nothing is printed.
-int ToonLeden(const std::vector<std::string>& puzzels, const Teksten& teksten)
+int ToonLedenVanAlle(const std::vector<std::string>& puzzels, const Teksten& teksten)
 {
     bool gelezen = true, alle = true;
     for (const std::string& pad : puzzels) {
@@ -89,7 +89,8 @@ int ToonLeden(const std::vector<std::string>& puzzels, const Teksten& teksten)
         if (leden) alle = DrukLeden(std::cout, pad, *leden, teksten) && alle;
         gelezen = gelezen && leden.has_value();
     }
-    return !gelezen || !UitvoerGeschreven(PrintKop) ? 2 : alle ? 0 : 1;
+    const bool geschreven = UitvoerGeschreven(PrintKop);
+    return !gelezen || !geschreven ? 2 : alle ? 0 : 1;
 }
 
 // The pages of one puzzle: the board blank, then with its solution when it
@@ -191,7 +192,7 @@ int DrukAf(PrintOpties o, int& argc, char** argv)
     // The reader's messages in English, from the language file beside this program.
     Teksten teksten;
     LaadTaal(teksten, 2, QCoreApplication::applicationDirPath().toStdString());
-    return o.lijst ? ToonLeden(o.puzzels, teksten) : MaakPdf(keuzes, o, teksten);
+    return o.lijst ? ToonLedenVanAlle(o.puzzels, teksten) : MaakPdf(keuzes, o, teksten);
 }
 
 }  // namespace
