@@ -146,7 +146,6 @@ std::optional<Oordeel> Test(const std::string& inhoud, const Teksten& teksten, c
     return o;
 }
 
-
 // The puzzle in the format `vorm`, titled `titel` where the format keeps one.
 std::string InVorm(const Puzzel& p, PuzzelVorm vorm, const std::string& titel)
 {
