@@ -4,11 +4,16 @@
 // at hand.
 
 #include <filesystem>
-#include <ostream>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Kop.h"
+#include "commands/Veilig.h"
+#include "commands/VreemdLezen.h"
 #include "files/VreemdePuzzel.h"
+#include "state/Toepassing.h"
 #include "text/Teksten.h"
 #ifdef TR_MET_XML
 #include "files/QtXml.h"
@@ -60,6 +65,17 @@ inline XmlOntleder XmlLezer()
 #else
     return nullptr;
 #endif
+}
+
+// --list of one file: its members, one a line; status 0 when every one can
+// be opened, 1 when one cannot, 2 when the file cannot be read or the list
+// not written.
+inline int LedenTonen(Toepassing& t, const Kop& kop, const std::string& pad)
+{
+    std::optional<std::vector<LidInfo>> leden;
+    if (!VoerUit(t, [&] { leden = LeesLeden(t, pad, XmlLezer()); }) || !leden) return 2;
+    const bool alle = DrukLeden(std::cout, pad, *leden, t.teksten);
+    return !UitvoerGeschreven(kop) ? 2 : alle ? 0 : 1;
 }
 
 }  // namespace tr

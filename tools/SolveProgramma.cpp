@@ -1,11 +1,8 @@
 #include "SolveProgramma.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <stdexcept>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -14,6 +11,7 @@
 #include "commands/PuzzelLezen.h"
 #include "commands/VreemdLezen.h"
 #include "PuzzelKeuze.h"
+#include "SolveOpties.h"
 #include "commands/Veilig.h"
 #include "files/Letters.h"
 #include "files/Opslag.h"
@@ -28,70 +26,10 @@
 #include "state/StilScherm.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"
-#include "Versie.h"
 
 namespace {
 
 using namespace tr;
-
-constexpr const char* Gebruik =
-    "Usage: tegelraadsel-solve [-o OUTPUT] [-v] [--strict] PUZZLE[#N]\n"
-    "       tegelraadsel-solve --full [--limit SECONDS] [-o OUTPUT] PUZZLE[#N]\n"
-    "       tegelraadsel-solve --hint PUZZLE[#N]\n"
-    "       tegelraadsel-solve --list PUZZLE\n"
-    "       tegelraadsel-solve --version\n"
-    "\n"
-    "Solves the puzzle file PUZZLE (.trfe or .trfm, .non or .nonpack, webpbn\n"
-    "XML; the format is told by the contents, then the extension; PUZZLE#N is\n"
-    "puzzle N, from 1, of a bundle or set) with the solver of the\n"
-    "Tegelraadsel program, starting from the board as the file holds it, and\n"
-    "prints the board: one line per row, one letter per cell (A, B, C a colour,\n"
-    "X a dot, W a cell still blank).\n"
-    "\n"
-    "Every message of the solver is printed to standard error, one line each,\n"
-    "in English (from tren_uk.dll beside this program).\n"
-    "\n"
-    "Options:\n"
-    "  -o OUTPUT  also save the result as a puzzle in progress (.trfm), as the\n"
-    "             program saves a puzzle being solved. An existing OUTPUT is\n"
-    "             replaced only once the new file is completely written; it\n"
-    "             keeps its permissions, and a symbolic link stays a link to\n"
-    "             the file that gets the result. A read-only file, a folder,\n"
-    "             a FIFO or a device is refused. With -o - the result file is\n"
-    "             written to standard output instead of the board.\n"
-    "  --list     print the puzzles PUZZLE holds, one a line: PUZZLE#N, the\n"
-    "             title, columns x rows and the number of colours; a puzzle that\n"
-    "             cannot be opened also says why. Exit status 0 every puzzle can\n"
-    "             be opened, 1 one or more cannot, 2 as below\n"
-    "  -v         also print the solver's progress line to standard error\n"
-    "  --strict   solve with the solver's steps alone, without its final phase\n"
-    "             of complete line logic, which otherwise decides every cell\n"
-    "             the lines decide together (for comparison)\n"
-    "  --full     solve completely from the clues alone, with the full solver\n"
-    "             (line logic, trying out cells, search): prints a solution, or\n"
-    "             the cells it was sure of when it stopped, and says on standard\n"
-    "             error whether the puzzle has exactly one solution, more than\n"
-    "             one (and in how many cells two of them differ) or none, and how\n"
-    "             hard it is (1 to 4). Exit status 0 exactly one solution, 1 none,\n"
-    "             more than one or stopped, 2 as below\n"
-    "  --hint     give one hint for the board as the file holds it: the line\n"
-    "             whose own logic decides cells not yet on the board, with the\n"
-    "             simplest reason (\"Row 7\"; then the cells it decides as\n"
-    "             ROW,COLUMN=LETTER, from 1, A..C a colour and . empty; then why).\n"
-    "             Exit status 0 a line decides cells (or nothing is left), 1 no\n"
-    "             single line does (the hint then names a cell that trying out\n"
-    "             decides, or says that search is needed), the board cannot be,\n"
-    "             or it has cells that differ from the solution the file\n"
-    "             carries; 2 as below\n"
-    "  --limit SECONDS  with --full, stop after this many seconds (default 60;\n"
-    "             0: no limit)\n"
-    "  -h, --help show this text\n"
-    "  --version  show the version and stop\n"
-    "\n"
-    "Exit status: 0 the puzzle is solved, 1 it is not solved (the solver got\n"
-    "stuck or found a contradiction), 2 the file could not be read, the puzzle\n"
-    "was refused, the board or OUTPUT could not be written (standard output\n"
-    "included, as on a full disk) or the arguments are wrong.\n";
 
 // The screen of a terminal: messages go to standard error, nothing is drawn.
 class TerminalScherm : public StilScherm {
@@ -136,17 +74,6 @@ std::string ProgrammaMap(const char* argv0)
     return pad.parent_path().string();
 }
 
-// Standard output is checked too: a board lost on a full disk is a failure.
-bool UitvoerGeschreven()
-{
-    errno = 0;
-    std::cout.flush();
-    if (std::cout) return true;
-    std::cerr << "tegelraadsel-solve: cannot write to standard output"
-              << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << "\n";
-    return false;
-}
-
 }  // namespace
 
 namespace tr {
@@ -168,17 +95,17 @@ bool SchrijfUitkomst(Toepassing& t, const std::string& uitvoer)
     const bool naarUitvoer = uitvoer == "-";
     if (!naarUitvoer) std::cout << bord;
     // The file is still saved when the board could not be shown.
-    bool geschreven = UitvoerGeschreven();
+    bool geschreven = UitvoerGeschreven(SolveKop);
 
     if (naarUitvoer) {
         t.puzzel.PuzzelLeeg = false;
         std::cout << SchrijfPuzzel(p);
-        geschreven = UitvoerGeschreven();
+        geschreven = UitvoerGeschreven(SolveKop);
     } else if (!uitvoer.empty()) {
         t.puzzel.PuzzelLeeg = false;
         const OpslagUitkomst u = SlaBestandOp(uitvoer, SchrijfPuzzel(p));
         if (!u.Gelukt()) {
-            std::cerr << "tegelraadsel-solve: cannot write " << uitvoer << ": " << OpslagReden(t.teksten, u) << "\n";
+            Fout(SolveKop, "cannot write " + uitvoer + ": " + OpslagReden(t.teksten, u));
             geschreven = false;
         }
     }
@@ -251,87 +178,13 @@ int TipGeven(Toepassing& t, const PuzzelKeuze& keuze)
         std::cout << vak(tip->vak, tip->waarde) << "\n";
     }
     std::cout << TipUitleg(t.teksten, *tip, TipKleurenVan(t.puzzel)) << "\n";
-    if (!UitvoerGeschreven()) return 2;
+    if (!UitvoerGeschreven(SolveKop)) return 2;
     return tip->soort == TipSoort::Lijn || tip->soort == TipSoort::Opgelost ? 0 : 1;
 }
 
-}  // namespace
-
-int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeurtenis)
+// The program's solver from the board as the file holds it.
+int Oplossen(Toepassing& t, const PuzzelKeuze& keuze, const SolveOpties& o)
 {
-    std::string uitvoer;
-    std::string puzzel;
-    bool uitgebreid = false;
-    bool strikt = false;
-    bool lijst = false;
-    bool volledig = false;
-    bool tip = false;
-    double limiet = 60;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "-h" || a == "--help") {
-            std::cout << Gebruik;
-            return UitvoerGeschreven() ? 0 : 2;
-        }
-        if (a == "--version") {
-            std::cout << "tegelraadsel-solve " << Versie << "\n";
-            return UitvoerGeschreven() ? 0 : 2;
-        }
-        if (a == "-v") {
-            uitgebreid = true;
-        } else if (a == "--list") {
-            lijst = true;
-        } else if (a == "--strict") {
-            strikt = true;
-        } else if (a == "--hint") {
-            tip = true;
-        } else if (a == "--full") {
-            volledig = true;
-        } else if (a == "--limit") {
-            char* einde = nullptr;
-            if (i + 1 < argc) limiet = std::strtod(argv[i + 1], &einde);
-            if (i + 1 >= argc || einde == argv[i + 1] || *einde != '\0' || !(limiet >= 0) || limiet > 1e6) {
-                std::cerr << "tegelraadsel-solve: --limit needs a number of seconds\n" << Gebruik;
-                return 2;
-            }
-            ++i;
-        } else if (a == "-o") {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                std::cerr << "tegelraadsel-solve: -o needs a file name\n" << Gebruik;
-                return 2;
-            }
-            uitvoer = argv[++i];
-        } else if (a.size() > 1 && a[0] == '-') {
-            std::cerr << "tegelraadsel-solve: unknown option " << a << "\n" << Gebruik;
-            return 2;
-        } else if (puzzel.empty()) {
-            puzzel = a;
-        } else {
-            std::cerr << "tegelraadsel-solve: only one puzzle file can be given\n" << Gebruik;
-            return 2;
-        }
-    }
-    if (puzzel.empty()) {
-        std::cerr << Gebruik;
-        return 2;
-    }
-
-    TerminalScherm scherm(uitgebreid, bijGebeurtenis);
-    Toepassing t(scherm);
-    if (!LaadTaal(t.teksten, 2, ProgrammaMap(argv[0])))
-        std::cerr << "tegelraadsel-solve: the English texts (tren_uk.dll) were not found; messages show their numbers\n";
-
-    const PuzzelKeuze keuze = SplitsKeuze(puzzel);
-    if (lijst) {
-        std::optional<std::vector<LidInfo>> leden;
-        if (!VoerUit(t, [&] { leden = LeesLeden(t, keuze.pad, XmlLezer()); }) || !leden) return 2;
-        const bool alle = DrukLeden(std::cout, keuze.pad, *leden, t.teksten);
-        return !UitvoerGeschreven() ? 2 : alle ? 0 : 1;
-    }
-
-    if (tip) return TipGeven(t, keuze);
-    if (volledig) return VolledigOplossen(t, keuze, uitvoer, limiet);
-
     // A fault inside the program is reported (message 937) like any other
     // failure, instead of ending the process.
     auto r = OplosUitkomst::Geweigerd;
@@ -340,14 +193,33 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
         OplosOpties opties;
         opties.tekenen = false;
         opties.gebeurtenisIntervalMs = 0;
-        opties.strict = strikt;
+        opties.strict = o.strikt;
         r = PuzzelOplossen(t, opties);
     });
     if (!zonderFout || r == OplosUitkomst::Geweigerd) return 2;
     Bericht(t, r == OplosUitkomst::Opgelost ? BerichtOpgelost : BerichtNietOpgelost);
 
-    if (!SchrijfUitkomst(t, uitvoer)) return 2;
+    if (!SchrijfUitkomst(t, o.uitvoer)) return 2;
     return r == OplosUitkomst::Opgelost ? 0 : 1;
+}
+
+}  // namespace
+
+int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeurtenis)
+{
+    SolveOpties opties;
+    if (const auto status = BeantwoordKop(SolveKop, LeesSolveOpties(Argumenten(argc, argv), opties))) return *status;
+
+    TerminalScherm scherm(opties.uitgebreid, bijGebeurtenis);
+    Toepassing t(scherm);
+    if (!LaadTaal(t.teksten, 2, ProgrammaMap(argv[0])))
+        Fout(SolveKop, "the English texts (tren_uk.dll) were not found; messages show their numbers");
+
+    const PuzzelKeuze keuze = SplitsKeuze(opties.puzzel);
+    if (opties.lijst) return LedenTonen(t, SolveKop, keuze.pad);
+    if (opties.tip) return TipGeven(t, keuze);
+    if (opties.volledig) return VolledigOplossen(t, keuze, opties.uitvoer, opties.limiet);
+    return Oplossen(t, keuze, opties);
 }
 
 }  // namespace tr

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "Versie.h"
 #include "board/QtAfdruk.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/VreemdLezen.h"
+#include "PrintOpties.h"
 #include "PuzzelKeuze.h"
 #include "files/Opslag.h"
 #include "model/Palet.h"
@@ -28,37 +28,7 @@ namespace {
 
 using namespace tr;
 
-constexpr const char* Gebruik =
-    "Usage: tegelraadsel-print [-o OUT.pdf] [--solution] PUZZLE[#N]...\n"
-    "       tegelraadsel-print --list PUZZLE...\n"
-    "\n"
-    "Prints each puzzle file (.trfe or .trfm, .non or .nonpack, webpbn XML;\n"
-    "PUZZLE#N is puzzle N, from 1, of a bundle or set) on its own page of one PDF file,\n"
-    "as the Tegelraadsel program prints it: the title, the clues and the board,\n"
-    "blank. OUT.pdf is tegelraadsel.pdf when -o is not given; it is replaced\n"
-    "only once the new file is complete, and never when it is one of the\n"
-    "puzzles.\n"
-    "\n"
-    "  -o OUT.pdf   the PDF file to write; -o - writes it to standard output\n"
-    "  --list       print the puzzles each file holds, one a line (PUZZLE#N,\n"
-    "               title, columns x rows, colours, and why for one that\n"
-    "               cannot be opened), and print nothing else\n"
-    "  --solution   after each puzzle a page with its solution filled in\n"
-    "               (for puzzles that carry one)\n"
-    "  -h, --help   show this text\n"
-    "  --version    show the program's version\n"
-    "\n"
-    "Exit status: 0 every puzzle printed, 1 with --list a puzzle cannot be\n"
-    "opened, 2 a file could not be read (each one\n"
-    "is named), the PDF could not be written, or the arguments are wrong.\n";
-
-constexpr const char* Naam = "tegelraadsel-print";
-
-int Fout(const std::string& tekst)
-{
-    std::cerr << Naam << ": " << tekst << "\n";
-    return 2;
-}
+int Fout(const std::string& tekst) { return tr::Fout(PrintKop, tekst); }
 
 // The first of the puzzles that is the output file itself, under any name
 // (a link, a hard link); empty when none is.
@@ -90,7 +60,7 @@ public:
             v.tekst && !v.tekst->empty() ? *v.tekst : "cannot be read (message " + std::to_string(v.soort) + ")";
         for (char& c : tekst)
             if (c == '\n' || c == '\r') c = ' ';
-        std::cerr << Naam << ": " << bestand << ": " << tekst << "\n";
+        std::cerr << PrintKop.naam << ": " << bestand << ": " << tekst << "\n";
         return Antwoord::Ok;
     }
 };
@@ -106,82 +76,66 @@ void ZetBord(Puzzel& p, bool oplossing)
     for (TGetalVak& g : p.GetalVakken) g.Gevinkt = false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// --list: the puzzles of each file, one a line; nothing is printed.
+int ToonLedenVanAlle(const std::vector<std::string>& puzzels, const Teksten& teksten)
 {
-    std::string uit = "tegelraadsel.pdf";
-    bool oplossing = false;
-    bool lijst = false;
-    std::vector<std::string> puzzels;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "-h" || a == "--help") {
-            std::cout << Gebruik << std::flush;
-            return std::cout ? 0 : 2;
-        }
-        if (a == "--version") {
-            std::cout << Naam << " " << Versie << "\n" << std::flush;
-            return std::cout ? 0 : 2;
-        }
-        if (a == "--solution") {
-            oplossing = true;
-        } else if (a == "--list") {
-            lijst = true;
-        } else if (a == "-o") {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                Fout("-o needs a file name");
-                std::cerr << Gebruik;
-                return 2;
-            }
-            uit = argv[++i];
-        } else if (a.size() > 1 && a[0] == '-') {
-            Fout("unknown option " + a);
-            std::cerr << Gebruik;
-            return 2;
+    bool gelezen = true, alle = true;
+    for (const std::string& pad : puzzels) {
+        FoutScherm scherm;
+        scherm.bestand = pad;
+        Toepassing t(scherm);
+        t.teksten = teksten;
+        const auto leden = LeesLeden(t, pad, XmlLezer());
+        if (leden) alle = DrukLeden(std::cout, pad, *leden, teksten) && alle;
+        gelezen = gelezen && leden.has_value();
+    }
+    const bool geschreven = UitvoerGeschreven(PrintKop);
+    return !gelezen || !geschreven ? 2 : alle ? 0 : 1;
+}
+
+// The pages of one puzzle: the board blank, then with its solution when it
+// is asked for and the puzzle carries one. False when the PDF printer
+// cannot be started.
+bool TekenPaginas(QPrinter& printer, QPainter& schilder, bool& begonnen, Toepassing& t, bool oplossing)
+{
+    Puzzel& p = t.puzzel;
+    const std::string titel = p.BestandNaam + p.BestandExtensie;
+    const bool metOplossing = oplossing && p.VoorbeeldAanwezig;
+    for (bool opgelost : {false, true}) {
+        if (opgelost && !metOplossing) break;
+        ZetBord(p, opgelost);
+        ZetAfdrukRichting(printer, p);
+        if (!begonnen) {
+            if (!schilder.begin(&printer)) return false;
+            begonnen = true;
         } else {
-            puzzels.push_back(a);
+            printer.newPage();
         }
+        TekenPagina(schilder, printer, p, t.weergave, titel);
     }
-    if (puzzels.empty()) {
-        std::cerr << Gebruik;
-        return 2;
-    }
-    std::vector<PuzzelKeuze> keuzes;
-    for (std::string& pad : puzzels) {
-        keuzes.push_back(SplitsKeuze(pad));
-        pad = keuzes.back().pad;
-    }
-    const bool naarUitvoer = uit == "-";
-    if (!naarUitvoer && !lijst) {
-        const std::string zelf = PuzzelAlsUitvoer(puzzels, uit);
-        if (!zelf.empty()) return Fout(uit + " is the puzzle " + zelf + " itself; it is not written over");
-    }
-    // No window is shown: without a display the offscreen platform serves.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    return true;
+}
 
-    // The reader's messages in English, from the language file beside this program.
-    Teksten teksten;
-    LaadTaal(teksten, 2, QCoreApplication::applicationDirPath().toStdString());
-
-    if (lijst) {
-        bool gelezen = true, alle = true;
-        for (const std::string& pad : puzzels) {
-            FoutScherm scherm;
-            scherm.bestand = pad;
-            Toepassing t(scherm);
-            t.teksten = teksten;
-            const auto leden = LeesLeden(t, pad, XmlLezer());
-            if (leden) alle = DrukLeden(std::cout, pad, *leden, teksten) && alle;
-            gelezen = gelezen && leden.has_value();
-        }
-        std::cout.flush();
-        return !gelezen || !std::cout ? 2 : alle ? 0 : 1;
+// The finished PDF from the scratch file to OUT.pdf or standard output.
+int SchrijfPdf(const QString& tijdelijk, const std::string& uit, const Teksten& teksten)
+{
+    QFile f(tijdelijk);
+    if (!f.open(QIODevice::ReadOnly)) return Fout("the PDF could not be made");
+    const QByteArray pdf = f.readAll();
+    const std::string_view inhoud(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    if (uit == "-") {
+        std::cout.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
+        if (!UitvoerGeschreven(PrintKop)) return Fout("cannot write the PDF to standard output");
+    } else {
+        const OpslagUitkomst u = SlaBestandOp(uit, inhoud);
+        if (!u.Gelukt()) return Fout("cannot write " + uit + ": " + OpslagReden(teksten, u));
     }
+    return 0;
+}
 
+// Every puzzle that can be read into one PDF; each one that cannot is named.
+int MaakPdf(const std::vector<PuzzelKeuze>& keuzes, const PrintOpties& o, const Teksten& teksten)
+{
     QTemporaryDir map;
     const QString tijdelijk = map.filePath("afdruk.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -208,36 +162,44 @@ int main(int argc, char** argv)
             alles = false;
             continue;
         }
-        Puzzel& p = t.puzzel;
-        const std::string titel = p.BestandNaam + p.BestandExtensie;
-        const bool metOplossing = oplossing && p.VoorbeeldAanwezig;
-        for (bool opgelost : {false, true}) {
-            if (opgelost && !metOplossing) break;
-            ZetBord(p, opgelost);
-            ZetAfdrukRichting(printer, p);
-            if (!begonnen) {
-                if (!schilder.begin(&printer)) return Fout("the PDF printer could not be started");
-                begonnen = true;
-            } else {
-                printer.newPage();
-            }
-            TekenPagina(schilder, printer, p, t.weergave, titel);
-        }
+        if (!TekenPaginas(printer, schilder, begonnen, t, o.oplossing))
+            return Fout("the PDF printer could not be started");
     }
     if (!begonnen) return Fout("no puzzle could be read; nothing was written");
     schilder.end();
-
-    QFile f(tijdelijk);
-    if (!f.open(QIODevice::ReadOnly)) return Fout("the PDF could not be made");
-    const QByteArray pdf = f.readAll();
-    const std::string_view inhoud(pdf.constData(), static_cast<std::size_t>(pdf.size()));
-    if (naarUitvoer) {
-        std::cout.write(inhoud.data(), static_cast<std::streamsize>(inhoud.size()));
-        std::cout.flush();
-        if (!std::cout) return Fout("cannot write the PDF to standard output");
-    } else {
-        const OpslagUitkomst u = SlaBestandOp(uit, inhoud);
-        if (!u.Gelukt()) return Fout("cannot write " + uit + ": " + OpslagReden(teksten, u));
-    }
+    if (const int status = SchrijfPdf(tijdelijk, o.uit, teksten)) return status;
     return alles ? 0 : 2;
+}
+
+// The puzzles as PUZZLE#N, never printed over one of themselves.
+int DrukAf(PrintOpties o, int& argc, char** argv)
+{
+    std::vector<PuzzelKeuze> keuzes;
+    for (std::string& pad : o.puzzels) {
+        keuzes.push_back(SplitsKeuze(pad));
+        pad = keuzes.back().pad;
+    }
+    if (o.uit != "-" && !o.lijst) {
+        const std::string zelf = PuzzelAlsUitvoer(o.puzzels, o.uit);
+        if (!zelf.empty()) return Fout(o.uit + " is the puzzle " + zelf + " itself; it is not written over");
+    }
+    // No window is shown: without a display the offscreen platform serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    // The reader's messages in English, from the language file beside this program.
+    Teksten teksten;
+    LaadTaal(teksten, 2, QCoreApplication::applicationDirPath().toStdString());
+    return o.lijst ? ToonLedenVanAlle(o.puzzels, teksten) : MaakPdf(keuzes, o, teksten);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    PrintOpties opties;
+    if (const auto status = BeantwoordKop(PrintKop, LeesPrintOpties(Argumenten(argc, argv), opties))) return *status;
+    return DrukAf(std::move(opties), argc, argv);
 }
