@@ -21,7 +21,8 @@ public:
                          const std::string& /*t3*/ = {})
     {
     }
-    // The open progress line gets new text (kinds 907, 910, 940).
+    // The open progress line gets new text (BerichtVoortgang, BerichtVoortgangLijn,
+    // BerichtVoortgangSlot).
     virtual void Voortgang(BerichtSoort /*soort*/, const std::string& /*t1*/, const std::string& /*t2*/ = {},
                            const std::string& /*t3*/ = {})
     {

@@ -326,15 +326,15 @@ private:
     int nD() const { return std::clamp(AantalDelen, 0, MaxDelen); }
     int nL() const { return std::clamp(Lengte, 0, MaxLijnVakken); }
 
-    // Analysis stages.
-    void Stap1Passend();
-    void Stap1(Analyse& res);
-    void Stap2(Analyse& res, bool reprise);
-    // Stages 3 to 5 answer whether they may have changed a range or status.
-    bool Stap3(Analyse& res);
-    bool Stap4(Analyse& res);
-    bool Stap5(Analyse& res);
-    void Resultaat(Analyse& res);
+    // The stages of an analysis, in the order AnalyseerRK runs them; 3 to 5
+    // answer whether they may have changed a range or status.
+    void Stap1Passend();                     // 1: the parts each number fits in, marked
+    void Stap1(Analyse& res);                // 1: which numbers can or must lie in which parts
+    void Stap2(Analyse& res, bool reprise);  // 2: runs that only one number can cover
+    bool Stap3(Analyse& res);                // 3: parts that a group of numbers must share, one each
+    bool Stap4(Analyse& res);                // 4: the first (last) number that holds a run ends (starts) near it
+    bool Stap5(Analyse& res);                // 5: no number across a crossing line full of its colour
+    void Resultaat(Analyse& res);            // the result: run flags, cell candidates, part summaries
     // A cell of the work line; outside the line a dot. Inline: the position
     // pushes call it for every cell they pass.
     VakInhoud Cel(int i) const { return i >= 1 && i <= Lengte ? Lijn[i].Kleur : VakInhoud::Stip; }
