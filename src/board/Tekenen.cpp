@@ -33,6 +33,18 @@ bool GetalInZicht(const DoekVlak& z, int links, int boven, int s)
     return z.Raakt(links - 2 * s, boven - s, links + 3 * s, boven + 2 * s);
 }
 
+// Calls f(box, its place) for every clue box that can show on the canvas,
+// in list order.
+template <typename F>
+void VoorGetallenInZicht(const Doek& d, const Puzzel& p, const Weergave& w, F f)
+{
+    const DoekVlak z = d.Zichtbaar();
+    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
+        const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
+        if (GetalInZicht(z, plek.Links, plek.Boven, w.VakGrootte)) f(p.GetalVakken[i], plek);
+    }
+}
+
 // Of the lines 1..n whose first pixel is `begin(i)` (rising) and which are s
 // pixels wide, the first and last that reach into [van, tot); first > last
 // when none does.
@@ -103,11 +115,7 @@ void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
     d.ZetPen(Wit, 1);
     d.ZetKwast(Wit, KwastStijl::Vol);
     d.ZetLetter(w.LetterGrootte, Zwart);
-    const DoekVlak z = d.Zichtbaar();
-    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
-        const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
-        if (!GetalInZicht(z, plek.Links, plek.Boven, S)) continue;
-        const TGetalVak& g = p.GetalVakken[i];
+    VoorGetallenInZicht(d, p, w, [&](const TGetalVak& g, const Plek& plek) {
         const int n = g.Nummer;
         const bool licht = n == huidig || (rij != 0 && rij <= n && n < rij + MR) ||
                            (kolom != 0 && kolom <= n && n < kolom + MK);
@@ -133,7 +141,7 @@ void GetallenInvoeren(Doek& d, const Puzzel& p, const Weergave& w)
             d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
             Getal(d, plek, g, S, 1);
         }
-    }
+    });
 }
 
 void GetallenOntwerpen(Doek& d, const Puzzel& p, const Weergave& w)
@@ -142,11 +150,7 @@ void GetallenOntwerpen(Doek& d, const Puzzel& p, const Weergave& w)
     const bool selectie = w.HuidigVak != 0;
     const int begin = w.SelectieBegin, einde = w.SelectieEinde;
     d.ZetLetter(w.LetterGrootte, Zwart);
-    const DoekVlak z = d.Zichtbaar();
-    for (std::size_t i = 0; i < p.GetalVakken.size(); ++i) {
-        const Plek plek = w.GetalPlek(static_cast<int>(i + 1));
-        if (!GetalInZicht(z, plek.Links, plek.Boven, S)) continue;
-        const TGetalVak& g = p.GetalVakken[i];
+    VoorGetallenInZicht(d, p, w, [&](const TGetalVak& g, const Plek& plek) {
         // In design mode a box's number is its line's number, so the
         // selection of lines compares directly with it.
         const bool licht = selectie && begin <= g.Nummer && g.Nummer <= einde;
@@ -156,7 +160,7 @@ void GetallenOntwerpen(Doek& d, const Puzzel& p, const Weergave& w)
         d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
         Vierkant(d, plek.Links, plek.Boven, S);
         Getal(d, plek, g, S, 1);
-    }
+    });
     d.ZetPen(Wit, 1);
     d.ZetKwast(Wit, KwastStijl::Vol);
 }
