@@ -41,14 +41,14 @@ bool Wissel(Toepassing& t, Commando c)
 void VasteGetallenClick(Toepassing& t)
 {
     Wissel(t, Commando::VasteGetallen);
-    TekenBord(t);
+    MarkeerBord(t);
 }
 
 void FoutenOpBordClick(Toepassing& t)
 {
     if (!Wissel(t, Commando::FoutenOpBord) && t.weergave.FoutenGemarkeerd) {
         t.weergave.FoutenGemarkeerd = false;
-        TekenBord(t);
+        MarkeerBord(t);
     }
 }
 

@@ -47,7 +47,7 @@ void SchuifGetallen(Toepassing& t, bool invoegen)
     const bool anders = invoegen ? SchuifGetallenIn(t.puzzel, soort, w.HuidigVak)
                                  : SchuifGetallenTerug(t.puzzel, soort, w.HuidigVak);
     if (anders) t.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
-    TekenBord(t);
+    MarkeerBord(t);
 }
 
 // Both popup commands: the numbers of clue entry move, or the design gains

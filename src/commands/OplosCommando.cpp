@@ -149,7 +149,7 @@ void TestOntwerp(Toepassing& t)
         Bericht(t, BerichtNietOpgeslagen, TijdelijkeMap(), OpslagReden(t.teksten, u));
         t.puzzel = ontwerp;
         t.weergave.Modus = Modus::Ontwerpen;
-        TekenBord(t);
+        MarkeerBord(t);
         return;
     }
     if (LeesPuzzel(t, test.Pad()) != Verloop::Gelukt) {
@@ -176,7 +176,7 @@ void TestOntwerp(Toepassing& t)
                 TerugNaarOntwerp(t, ontwerp);
                 if (meerdere) {
                     for (const int i : r.verschillen) t.weergave.OntwerpVerschillen.push_back(i + 1);
-                    TekenBord(t);
+                    MarkeerBord(t);
                 }
             } else {
                 t.weergave.Modus = Modus::Oplossen;  // solved by hand from where the solver stopped
@@ -274,7 +274,7 @@ void ToonTipOpBord(Toepassing& t, const Tip& tip, const std::string& uitleg)
         for (const TipVak& v : tip.vakken) markering.vakken.emplace_back(v.vak + 1, TipInhoud(v.waarde));
     else
         markering.vakken.emplace_back(tip.vak + 1, TipInhoud(tip.waarde));
-    TekenBord(t);
+    MarkeerBord(t);
     const Teksten& tk = t.teksten;
     t.scherm.ToonTip({tk.Geef(TekstTipTitel), uitleg, tk.Geef(TekstTipVraag), tk.Geef(TekstTipInvullen), tk.Geef(TekstTipSluiten)});
 }

@@ -81,7 +81,7 @@ void OpslaanAlsOplossen(Toepassing& t)
     p.BestandSoort = leeg ? BestandSoort::Leeg : BestandSoort::Bezig;
     p.Gewijzigd = Bewaarstaat::Ongewijzigd;
     ZetTitel(t.scherm, PuzzelTitel(t.teksten, p));
-    if (!leeg) TekenBord(t);
+    if (!leeg) MarkeerBord(t);
 }
 
 bool SchrijfInhoud(Toepassing& t, const std::string& pad, std::string_view inhoud)
@@ -128,7 +128,7 @@ void SlaInvoerOp(Toepassing& t, bool vraagNaam)
         LeesPuzzel(t, *pad);
     } else {
         t.puzzel = bewaard;
-        TekenBord(t);
+        MarkeerBord(t);
     }
     if (vraagNaam) t.scherm.FocusNaarVenster();
 }
@@ -152,7 +152,7 @@ void SlaOntwerpOp(Toepassing& t, bool vraagNaam)
     }
     if (!pad || !SchrijfPuzzelBestand(t, *pad)) {
         t.puzzel = ontwerp;
-        TekenBord(t);
+        MarkeerBord(t);
         return;
     }
     NeemBestand(t, *pad);

@@ -82,7 +82,7 @@ Verloop GetallenUitOntwerp(Toepassing& t)
     if (a.uitkomst == AfleidingUitkomst::Gelukt) return Verloop::Gelukt;
     // The design keeps its one box per line, its colours and its codes.
     t.puzzel = ontwerp;
-    TekenBord(t);
+    MarkeerBord(t);
     return Verloop::Gestopt;
 }
 

@@ -90,7 +90,7 @@ void VanAfbeeldingClick(Toepassing& t)
     ToonPuzzelKleuren(p, t.scherm);
     // Not saved anywhere yet: closing asks first.
     p.Gewijzigd = Bewaarstaat::Veranderd;
-    TekenBord(t);
+    MarkeerBord(t);
 }
 
 }  // namespace tr

@@ -52,7 +52,7 @@ void ZoekFoutenClick(Toepassing& t)
         // The marks go with the next change of the board (editing/Ongedaan).
         if (t.weergave.Opties.FoutenOpBord) {
             t.weergave.FoutenGemarkeerd = true;
-            TekenBord(t);
+            MarkeerBord(t);
         }
         return;
     }

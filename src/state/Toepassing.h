@@ -50,15 +50,31 @@ struct Toepassing {
 
 // The routines below as the commands call them, on the application's own state.
 
+// What the editing rules work on, from the application.
+inline BordContext Context(Toepassing& t)
+{
+    return {t.puzzel, t.weergave, t.bewerking, t.teksten, t.scherm, t.scherm, t.scherm, t.scherm, t.Afbreken};
+}
+
+// Paints what the event has marked so far: a message or dialog that opens
+// over the board shows it as it now stands.
+inline void TekenGemarkeerd(Toepassing& t)
+{
+    BordContext c = Context(t);
+    TekenVeranderingen(c);
+}
+
 inline Antwoord Bericht(Toepassing& t, BerichtSoort soort, const std::string& t1 = {}, const std::string& t2 = {},
                    const std::string& t3 = {})
 {
+    TekenGemarkeerd(t);
     return Bericht(t.teksten, t.scherm, t.Afbreken, soort, t1, t2, t3);
 }
 
 inline Antwoord BerichtMetTitel(Toepassing& t, int titel, BerichtSoort soort, const std::string& t1 = {},
                            const std::string& t2 = {}, const std::string& t3 = {})
 {
+    TekenGemarkeerd(t);
     return BerichtMetTitel(t.teksten, t.scherm, t.Afbreken, titel, soort, t1, t2, t3);
 }
 
@@ -70,12 +86,8 @@ inline void BerichtBijwerken(Toepassing& t, BerichtSoort soort, const std::strin
 
 inline void ZetCommando(Toepassing& t, Commando c, bool aan) { ZetCommando(t.weergave, t.scherm, c, aan); }
 
-inline void TekenBord(Toepassing& t) { TekenBordNu(t.puzzel, t.weergave, t.scherm); }
+// The whole board needs a repaint: the end of the event paints it.
+inline void MarkeerBord(Toepassing& t) { MarkeerBord(t.weergave); }
 
-// What the editing rules work on, from the application.
-inline BordContext Context(Toepassing& t)
-{
-    return {t.puzzel, t.weergave, t.bewerking, t.teksten, t.scherm, t.scherm, t.scherm, t.scherm, t.Afbreken};
-}
 
 }  // namespace tr

@@ -78,7 +78,7 @@ const Geval kGevallen[] = {
          b.Indelen(3);
          b.t.weergave.MuisRij = 4;
          b.t.weergave.MuisKolom = 7;
-         TekenBord(b.t);
+         TekenBord(b.t.puzzel, b.t.weergave, b.t.scherm);
      }},
     // A design under test shows the derived clues like a puzzle being solved.
     {"tulp-ontwerptest-6",

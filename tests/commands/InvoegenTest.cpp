@@ -8,6 +8,7 @@
 
 #include "board/BordOpzet.h"
 #include "commands/Invoegen.h"
+#include "commands/Veilig.h"
 #include "commands/ModusWissel.h"
 #include "editing/Ongedaan.h"
 #include "model/Lijnen.h"
@@ -114,7 +115,10 @@ TEST(InvoegenInvoer, GetallenSchuivenTussenLijnenVanDeStrookVanDeCursor)
             // The popup leaves its line highlighted while its command runs.
             (g.soort == LijnSoort::Rijen ? w.RijVak : w.KolomVak) = static_cast<std::uint16_t>(begin + (g.lijn - 1) * per + 1);
             const int getekend = o.scherm.hertekend;
-            if (s.invoegen) InvoegenClick(o.t); else VerwijderenClick(o.t);
+            // As the window runs it: the end of the command paints what it marked.
+            VoerUit(o.t, [&] {
+                if (s.invoegen) InvoegenClick(o.t); else VerwijderenClick(o.t);
+            });
             EXPECT_EQ(Strook(o.t.puzzel, g.soort), s.verwacht) << static_cast<int>(g.soort) << " " << g.lijn << " " << s.invoegen;
             EXPECT_EQ(w.RijVak + w.KolomVak, 0);
             EXPECT_GT(o.scherm.hertekend, getekend);
