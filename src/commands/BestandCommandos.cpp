@@ -98,6 +98,17 @@ void OnthoudGeopend(Toepassing& t, const std::string& pad)
     t.instellingen.RecentPath = SplitsPad(pad).map;
 }
 
+OpenUitkomst OpenEnOnthoud(Toepassing& t, const std::string& pad)
+{
+    const OpenUitkomst u = OpenPuzzelBestand(t, pad);
+    if (u != OpenUitkomst::Geopend) return u;
+    // The list keeps absolute paths, so they still work from another folder.
+    const std::string volledig = SplitsPad(pad).Volledig();
+    BijwerkenRecent(t, volledig, RecentToevoegen);
+    OnthoudGeopend(t, volledig);
+    return u;
+}
+
 bool BestandBestaat(const std::string& pad)
 {
     std::error_code ec;
@@ -145,11 +156,7 @@ void OpenenClick(Toepassing& t)
             Bericht(t, BerichtBestandOntbreekt, delen.naam + delen.extensie);
             continue;
         }
-        if (OpenPuzzelBestand(t, *keuze) != OpenUitkomst::Geopend) return;
-
-        const std::string pad = delen.Volledig();
-        BijwerkenRecent(t, pad, RecentToevoegen);
-        OnthoudGeopend(t, pad);
+        OpenEnOnthoud(t, *keuze);
         return;
     }
 }
@@ -158,10 +165,7 @@ void BestandLosgelaten(Toepassing& t, const std::string& pad)
 {
     // Opening is off while the solver runs; so is dropping.
     if (t.bewerking.SolverBezig || pad.empty() || !MagDoorgaan(t)) return;
-    if (OpenPuzzelBestand(t, pad) != OpenUitkomst::Geopend) return;
-    const std::string volledig = SplitsPad(pad).Volledig();
-    BijwerkenRecent(t, volledig, RecentToevoegen);
-    OnthoudGeopend(t, volledig);
+    OpenEnOnthoud(t, pad);
 }
 
 void ExporterenClick(Toepassing& t)

@@ -40,6 +40,10 @@ OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad);
 // ours; only RecentPath for another format, whose puzzle is saved as ours).
 void OnthoudGeopend(Toepassing& t, const std::string& pad);
 
+// Opens the file as OpenPuzzelBestand does; once it is open, its absolute
+// path goes to the top of the recent files and its folders are remembered.
+OpenUitkomst OpenEnOnthoud(Toepassing& t, const std::string& pad);
+
 // Openen: asks for a puzzle file and reads it; on success the file goes to
 // the top of the recent files and its folder becomes the folder to start in.
 void OpenenClick(Toepassing& t);

@@ -85,11 +85,7 @@ void OpenOpdrachtregel(Toepassing& t, const std::string& pad)
         Bericht(t, BerichtBestandOntbreekt, Toonbaar(pad));
         return;
     }
-    if (OpenPuzzelBestand(t, pad) != OpenUitkomst::Geopend) return;
-    // The list keeps absolute paths, so they still work from another folder.
-    const std::string volledig = SplitsPad(pad).Volledig();
-    BijwerkenRecent(t, volledig, RecentToevoegen);
-    OnthoudGeopend(t, volledig);
+    OpenEnOnthoud(t, pad);
 }
 
 void EscapeLosgelaten(Toepassing& t)

@@ -20,13 +20,6 @@ bool Blank(std::string_view s)
     return true;
 }
 
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 std::vector<std::string_view> Regels(std::string_view s)
 {
     std::vector<std::string_view> regels;

@@ -21,13 +21,6 @@ VreemdeFout Fout(VreemdCode code, std::string teken = {})
     return f;
 }
 
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 struct PbnKleur {
     std::string naam;
     std::string teken;

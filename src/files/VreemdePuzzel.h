@@ -99,6 +99,9 @@ std::vector<int> GebruikteKleuren(const VreemdePuzzel& v);
 // them or not (f00 is ff0000); nullopt for anything else.
 std::optional<Rgb> LeesRgb(std::string_view s);
 
+// The text without the white space at either end (the C locale's).
+std::string_view Trim(std::string_view s);
+
 // The colour a clue number without its own colour gets in both formats.
 inline constexpr Rgb StandaardKleur = 0x000000;
 
