@@ -6,7 +6,6 @@
 #include "model/Palet.h"
 #include "commands/Recent.h"
 #include "commands/Willekeurig.h"
-#include "files/PuzzelBestand.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"
