@@ -72,6 +72,14 @@ VoortgangReden RedenVanSysteem(const std::error_code& fout)
     return VoortgangReden::GeenMap;
 }
 
+// One step of a statement, with errno cleared first so that what it holds
+// afterwards comes from this step.
+int Stap(sqlite3_stmt* s)
+{
+    errno = 0;
+    return sqlite3_step(s);
+}
+
 // A prepared statement, finalized with its holder.
 class Opdracht {
 public:
@@ -164,14 +172,22 @@ void SqliteVoortgang::Sluit()
 VoortgangReden SqliteVoortgang::Mislukt(int code)
 {
     code_ = code;
+    // SQLite does not always keep the errno of a failed write (one cut short
+    // by the file size limit); the errno Stap cleared says it then.
+    const int systeem = errno;
     errno_ = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
+    if (errno_ == 0 && (code & 0xff) == SQLITE_IOERR) errno_ = systeem;
     return RedenVan(code, errno_);
 }
 
 VoortgangReden SqliteVoortgang::Uitvoeren(const char* sql)
 {
-    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    return code == SQLITE_OK ? VoortgangReden::Gelukt : Mislukt(code);
+    // Stepped here rather than by sqlite3_exec, so that the system's errno
+    // is read before the statement is finalized.
+    Opdracht o(db_, sql);
+    int code = o.code;
+    if (code == SQLITE_OK) code = Stap(*o);
+    return code == SQLITE_DONE || code == SQLITE_ROW ? VoortgangReden::Gelukt : Mislukt(code);
 }
 
 VoortgangReden SqliteVoortgang::Open(const std::string& pad)
@@ -240,7 +256,7 @@ VoortgangReden SqliteVoortgang::Controleer(bool& beschadigd)
     {
         Opdracht o(db_, "PRAGMA user_version");
         int code = o.code;
-        if (code == SQLITE_OK) code = sqlite3_step(*o);
+        if (code == SQLITE_OK) code = Stap(*o);
         if (code == SQLITE_ROW) versie = sqlite3_column_int(*o, 0);
         else {
             const VoortgangReden r = Mislukt(code);
@@ -252,7 +268,7 @@ VoortgangReden SqliteVoortgang::Controleer(bool& beschadigd)
     {
         Opdracht o(db_, "PRAGMA quick_check");
         int code = o.code;
-        if (code == SQLITE_OK) code = sqlite3_step(*o);
+        if (code == SQLITE_OK) code = Stap(*o);
         if (code == SQLITE_ROW) {
             const auto* tekst = sqlite3_column_text(*o, 0);
             beschadigd = tekst == nullptr || std::string(reinterpret_cast<const char*>(tekst)) != "ok";
@@ -267,7 +283,7 @@ VoortgangReden SqliteVoortgang::Controleer(bool& beschadigd)
         // WAL lets one instance read while the other writes.
         Opdracht o(db_, "PRAGMA journal_mode=WAL");
         int code = o.code;
-        if (code == SQLITE_OK) code = sqlite3_step(*o);
+        if (code == SQLITE_OK) code = Stap(*o);
         if (code != SQLITE_ROW) return Mislukt(code);
     }
     return Uitvoeren("PRAGMA synchronous=FULL");
@@ -282,7 +298,7 @@ VoortgangReden SqliteVoortgang::Migreer()
     {
         Opdracht o(db_, "PRAGMA user_version");
         int code = o.code;
-        if (code == SQLITE_OK) code = sqlite3_step(*o);
+        if (code == SQLITE_OK) code = Stap(*o);
         if (code != SQLITE_ROW) {
             r = Mislukt(code);
             Uitvoeren("ROLLBACK");
@@ -314,7 +330,7 @@ VoortgangReden SqliteVoortgang::Lees(const std::string& sleutel, std::optional<V
     Opdracht o(db_, (std::string("SELECT ") + Kolommen + " FROM voortgang WHERE sleutel = ?1").c_str());
     if (o.code != SQLITE_OK) return Mislukt(o.code);
     sqlite3_bind_text(*o, 1, sleutel.c_str(), static_cast<int>(sleutel.size()), SQLITE_TRANSIENT);
-    const int code = sqlite3_step(*o);
+    const int code = Stap(*o);
     if (code == SQLITE_ROW) {
         uit = StandVan(*o);
         return VoortgangReden::Gelukt;
@@ -329,7 +345,7 @@ VoortgangReden SqliteVoortgang::Lijst(std::vector<VoortgangStand>& uit)
     Opdracht o(db_, (std::string("SELECT ") + Kolommen + " FROM voortgang ORDER BY gewijzigd DESC, beurt DESC").c_str());
     if (o.code != SQLITE_OK) return Mislukt(o.code);
     int code;
-    while ((code = sqlite3_step(*o)) == SQLITE_ROW) uit.push_back(StandVan(*o));
+    while ((code = Stap(*o)) == SQLITE_ROW) uit.push_back(StandVan(*o));
     if (code == SQLITE_DONE) return VoortgangReden::Gelukt;
     uit.clear();
     return Mislukt(code);
@@ -366,10 +382,12 @@ VoortgangReden SqliteVoortgang::Schrijf(const VoortgangStand& st)
             else sqlite3_bind_null(*o, 8);
             sqlite3_bind_int(*o, 9, st.metHulp ? 1 : 0);
             sqlite3_bind_int64(*o, 10, st.gewijzigd);
-            code = sqlite3_step(*o);
+            code = Stap(*o);
         }
+        // Read the system's errno before the statement is finalized.
+        if (code != SQLITE_DONE) r = Mislukt(code);
     }
-    r = code == SQLITE_DONE ? Uitvoeren("COMMIT") : Mislukt(code);
+    if (code == SQLITE_DONE) r = Uitvoeren("COMMIT");
     if (r != VoortgangReden::Gelukt) {
         const int c = code_, e = errno_;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -19,7 +19,7 @@ public:
     {
         uit.reset();
         if (storing != VoortgangReden::Gelukt) return storing;
-        if (auto it = standen_.find(sleutel); it != standen_.end()) uit = it->second;
+        if (auto it = standen_.find(sleutel); it != standen_.end()) uit = it->second.first;
         return VoortgangReden::Gelukt;
     }
     VoortgangReden Schrijf(const VoortgangStand& stand) override

@@ -40,9 +40,8 @@ TEST(DagZaad, ZelfdeDagZelfdeZaadAndereDagAnder)
 {
     EXPECT_EQ(DagZaad(2027, 1, 4), DagZaad(2027, 1, 4));
     // A fixed value: every build and machine must give every player this seed.
-    const auto vast = DagZaad(2027, 1, 4);
-    ASSERT_TRUE(vast.has_value());
-    EXPECT_EQ(vast->zaad, DagZaad(2027, 1, 4)->zaad);
+    EXPECT_EQ(DagZaad(2027, 1, 4)->zaad, 949925213u);
+    EXPECT_EQ(DagZaad(2027, 1, 5)->zaad, 772412489u);
     std::set<std::uint64_t> zaden;
     int dagen = 0;
     for (int jaar : {2026, 2027})
