@@ -190,9 +190,10 @@ VoortgangReden SqliteVoortgang::Uitvoeren(const char* sql)
     return code == SQLITE_DONE || code == SQLITE_ROW ? VoortgangReden::Gelukt : Mislukt(code);
 }
 
-VoortgangReden SqliteVoortgang::Open(const std::string& pad)
+VoortgangReden SqliteVoortgang::Open(const std::string& pad, int wachtMs)
 {
     Sluit();
+    wachtMs_ = wachtMs;
     apart_.clear();
     code_ = errno_ = 0;
     if (pad.empty()) return VoortgangReden::GeenMap;
@@ -203,38 +204,41 @@ VoortgangReden SqliteVoortgang::Open(const std::string& pad)
         return RedenVanSysteem(fout);
     }
     bool beschadigd = false;
-    VoortgangReden r = OpenBestand(pad);
-    if (r == VoortgangReden::Gelukt) r = Controleer(beschadigd);
-    if (beschadigd) {
-        Sluit();
-        // Kept aside for the player or a rescue, never deleted; the journal
-        // goes with it, as it belongs to that file alone.
-        const std::string naam = ApartNaam(pad);
-        fs::rename(pad, naam, fout);
-        if (fout) {
-            errno_ = fout.value();
-            return VoortgangReden::Beschadigd;
-        }
-        for (const char* bij : {"-wal", "-shm"}) {
-            std::error_code f;
-            if (fs::exists(pad + bij, f)) fs::rename(pad + bij, naam + bij, f);
-        }
-        apart_ = naam;
-        r = OpenBestand(pad);
-        if (r == VoortgangReden::Gelukt) r = Controleer(beschadigd);
-        if (r == VoortgangReden::Gelukt && !beschadigd) r = Migreer();
-        if (r != VoortgangReden::Gelukt || beschadigd) {
-            Sluit();
-            return r == VoortgangReden::Gelukt ? VoortgangReden::Beschadigd : r;
-        }
+    VoortgangReden r = OpenBestand(pad, beschadigd);
+    if (!beschadigd) return r;
+    // Kept aside for the player or a rescue, never deleted; the journal goes
+    // with it, as it belongs to that file alone.
+    const std::string naam = ApartNaam(pad);
+    fs::rename(pad, naam, fout);
+    if (fout) {
+        errno_ = fout.value();
         return VoortgangReden::Beschadigd;
     }
-    if (r == VoortgangReden::Gelukt) r = Migreer();
+    for (const char* bij : {"-wal", "-shm"}) {
+        std::error_code f;
+        if (fs::exists(pad + bij, f)) fs::rename(pad + bij, naam + bij, f);
+    }
+    apart_ = naam;
+    r = OpenBestand(pad, beschadigd);
+    return r == VoortgangReden::Gelukt ? VoortgangReden::Beschadigd : r;
+}
+
+// Opens, checks and brings the schema up to date; closed again unless all
+// went well. `beschadigd` tells a file that is no sound database.
+VoortgangReden SqliteVoortgang::OpenBestand(const std::string& pad, bool& beschadigd)
+{
+    int versie = 0;
+    VoortgangReden r = Verbind(pad);
+    if (r == VoortgangReden::Gelukt) r = Controleer(beschadigd, versie);
+    if (beschadigd) r = VoortgangReden::Beschadigd;
+    // Only an old file takes the write lock here, so that an instance opens
+    // while another one writes.
+    if (r == VoortgangReden::Gelukt && versie < VoortgangSchemaVersie) r = Migreer();
     if (r != VoortgangReden::Gelukt) Sluit();
     return r;
 }
 
-VoortgangReden SqliteVoortgang::OpenBestand(const std::string& pad)
+VoortgangReden SqliteVoortgang::Verbind(const std::string& pad)
 {
     const int code = sqlite3_open_v2(pad.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
@@ -243,16 +247,16 @@ VoortgangReden SqliteVoortgang::OpenBestand(const std::string& pad)
         return r;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, VoortgangWachtMs);
+    sqlite3_busy_timeout(db_, wachtMs_);
     return VoortgangReden::Gelukt;
 }
 
 // Whether the file is a sound database of a version this program knows.
 // Sets `beschadigd` for a file that is not one (then returns Gelukt).
-VoortgangReden SqliteVoortgang::Controleer(bool& beschadigd)
+VoortgangReden SqliteVoortgang::Controleer(bool& beschadigd, int& versie)
 {
     beschadigd = false;
-    int versie = 0;
+    versie = 0;
     {
         Opdracht o(db_, "PRAGMA user_version");
         int code = o.code;

@@ -14,7 +14,7 @@ struct sqlite3;
 namespace tr {
 
 inline constexpr int VoortgangSchemaVersie = 1;
-// How long a call waits for another instance's lock before it says Bezet.
+// How long a call waits by default for another instance's lock before it says Bezet.
 inline constexpr int VoortgangWachtMs = 5000;
 
 // The store's file: `xdgData`/tegelraadsel/voortgang.sqlite when that is an
@@ -34,8 +34,9 @@ public:
     // Opens the database at `pad`, making its folder, and brings its schema
     // up to date. Gelukt leaves it open, and so does Beschadigd when the
     // damaged file was put aside (ApartGezet) and a new one begun; any other
-    // reason leaves it closed.
-    VoortgangReden Open(const std::string& pad);
+    // reason leaves it closed. `wachtMs`: how long each call waits for
+    // another instance's lock.
+    VoortgangReden Open(const std::string& pad, int wachtMs = VoortgangWachtMs);
     void Sluit();
     bool IsOpen() const { return db_ != nullptr; }
     // Where the last Open put a damaged file; empty when it did not.
@@ -49,8 +50,9 @@ public:
     VoortgangReden Lijst(std::vector<VoortgangStand>& uit) override;
 
 private:
-    VoortgangReden OpenBestand(const std::string& pad);
-    VoortgangReden Controleer(bool& beschadigd);
+    VoortgangReden OpenBestand(const std::string& pad, bool& beschadigd);
+    VoortgangReden Verbind(const std::string& pad);
+    VoortgangReden Controleer(bool& beschadigd, int& versie);
     VoortgangReden Migreer();
     VoortgangReden Uitvoeren(const char* sql);
     VoortgangReden Mislukt(int code);
@@ -59,6 +61,7 @@ private:
     std::string apart_;
     int code_ = 0;
     int errno_ = 0;
+    int wachtMs_ = VoortgangWachtMs;
 };
 
 }  // namespace tr

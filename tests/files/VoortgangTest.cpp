@@ -186,6 +186,30 @@ TEST_F(VoortgangTest, TweeVerbindingen)
     EXPECT_EQ(lijst.size(), 2u);
 }
 
+// Another instance in the middle of a write: this one still opens and reads,
+// and a write of its own that cannot wait long enough says Bezet.
+TEST_F(VoortgangTest, BezetDoorAnder)
+{
+    {
+        SqliteVoortgang o;
+        ASSERT_EQ(o.Open(pad), VoortgangReden::Gelukt);
+        ASSERT_EQ(o.Schrijf(Stand("k", 1)), VoortgangReden::Gelukt);
+    }
+    Ruw ander(pad);
+    ander.Doe("BEGIN IMMEDIATE");
+    ander.Doe("UPDATE voortgang SET seconden = 5");
+    SqliteVoortgang o;
+    ASSERT_EQ(o.Open(pad, 20), VoortgangReden::Gelukt);
+    std::optional<VoortgangStand> uit;
+    ASSERT_EQ(o.Lees("k", uit), VoortgangReden::Gelukt);
+    EXPECT_EQ(uit->seconden, 101);
+    EXPECT_EQ(o.Schrijf(Stand("k2", 2)), VoortgangReden::Bezet);
+    ander.Doe("COMMIT");
+    EXPECT_EQ(o.Schrijf(Stand("k2", 2)), VoortgangReden::Gelukt);
+    ASSERT_EQ(o.Lees("k", uit), VoortgangReden::Gelukt);
+    EXPECT_EQ(uit->seconden, 5);
+}
+
 // A folder that cannot be made or written: a reason, nothing open.
 TEST_F(VoortgangTest, MapNietTeMaken)
 {
