@@ -23,6 +23,23 @@ enum class VoortgangReden : std::uint8_t {
     Fout,        // any other failure of the database or the system
 };
 
+// The text (lang/*.txt) that tells the player a reason, with the store's file
+// or folder for %1; 0 for Gelukt.
+constexpr int VoortgangTekst(VoortgangReden r)
+{
+    switch (r) {
+    case VoortgangReden::Gelukt: return 0;
+    case VoortgangReden::GeenMap: return 5701;
+    case VoortgangReden::Vol: return 5702;
+    case VoortgangReden::Beschadigd: return 5703;
+    case VoortgangReden::Nieuwer: return 5704;
+    case VoortgangReden::Bezet: return 5705;
+    case VoortgangReden::Gesloten: return 5706;
+    case VoortgangReden::Fout: return 5707;
+    }
+    return 5707;
+}
+
 // One kept board.
 struct VoortgangStand {
     std::string sleutel;

@@ -16,10 +16,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "files/Hulp.h"
 #include "files/SqliteVoortgang.h"
 #include "state/GeheugenVoortgang.h"
+#include "text/Taal.h"
 
 namespace tr::test {
 namespace {
@@ -104,6 +106,27 @@ TEST(VoortgangPad, XdgAndersThuismap)
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(VoortgangPad(g.xdg, g.home), g.pad) << (g.xdg ? g.xdg : "null") << " " << (g.home ? g.home : "null");
+}
+
+// Every reason but Gelukt has a text of its own in both languages.
+TEST(VoortgangReden, TekstInBeideTalen)
+{
+    const VoortgangReden redenen[] = {VoortgangReden::GeenMap, VoortgangReden::Vol, VoortgangReden::Beschadigd,
+                                      VoortgangReden::Nieuwer, VoortgangReden::Bezet, VoortgangReden::Gesloten,
+                                      VoortgangReden::Fout};
+    EXPECT_EQ(VoortgangTekst(VoortgangReden::Gelukt), 0);
+    for (int taal : {1, 2}) {
+        Teksten t;
+        ASSERT_TRUE(LaadTaal(t, taal, TR_BIN_DIR));
+        std::set<std::string> gezien;
+        for (VoortgangReden r : redenen) {
+            const int id = VoortgangTekst(r);
+            EXPECT_GE(id, 5700);
+            EXPECT_LE(id, 5719);
+            EXPECT_FALSE(t.Geef(id).empty()) << taal << " " << id;
+            EXPECT_TRUE(gezien.insert(t.Geef(id)).second) << taal << " " << id;
+        }
+    }
 }
 
 // The same calls on the fake and on the database give the same answers.
