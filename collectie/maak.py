@@ -4,8 +4,8 @@
 Each picture is written as a puzzle with its example, then solved by the full
 solver (`tegelraadsel-solve --full`). Where the clues allow more than one
 solution, the picture is mended one cell at a time (a cell in which the
-solver's solution differs from the picture is turned over) until they allow
-only this one. The difficulty the solver gives is written to titels.tsv.
+solver's solution differs from the picture, or line logic leaves open, is
+filled beside a stroke) until they allow only this one. The difficulty the solver gives is written to titels.tsv.
 
     python3 collectie/maak.py build/bin/tegelraadsel-solve
 """
@@ -33,7 +33,6 @@ LIJST = [
     ('hart', 'Hart', 'Heart', [ROOD]),
     ('pijl', 'Pijl', 'Arrow', [ZWART]),
     ('beker', 'Beker', 'Mug', [BRUIN]),
-    ('sleutel', 'Sleutel', 'Key', [ZWART]),
     ('paraplu', 'Paraplu', 'Umbrella', [BLAUW]),
     ('kersen', 'Kersen', 'Cherries', [ROOD, GROEN]),
     ('appel', 'Appel', 'Apple', [ROOD, BRUIN, GROEN]),
@@ -53,7 +52,6 @@ LIJST = [
     ('kaars', 'Kaars', 'Candle', [ROOD, ORANJE, ZWART]),
     ('bel', 'Bel', 'Bell', [BRUIN]),
     ('vlinder', 'Vlinder', 'Butterfly', [BLAUW, ORANJE, ZWART]),
-    ('schaar', 'Schaar', 'Scissors', [ZWART]),
     ('fiets', 'Fiets', 'Bicycle', [ZWART]),
     ('vis', 'Vis', 'Fish', [BLAUW]),
     ('glas', 'Glas', 'Glass', [ZWART, ROOD]),
@@ -65,7 +63,6 @@ LIJST = [
     ('kerstboom', 'Kerstboom', 'Christmas tree', [GROEN, BRUIN, ROOD]),
     ('regenboog', 'Regenboog', 'Rainbow', [ROOD, ORANJE, BLAUW]),
     ('stad', 'Stad', 'City', [ZWART]),
-    ('klok', 'Klok', 'Clock', [ZWART]),
     ('yinyang', 'Yin en yang', 'Yin and yang', [ZWART]),
     ('spiraal', 'Spiraal', 'Spiral', [ZWART]),
     ('uil', 'Uil', 'Owl', [BRUIN, ZWART, ORANJE]),
@@ -73,7 +70,6 @@ LIJST = [
     ('zeilboot', 'Zeilboot', 'Sailing boat', [ROOD, BRUIN, BLAUW]),
     ('giraf', 'Giraf', 'Giraffe', [ORANJE, BRUIN]),
     ('raket', 'Raket', 'Rocket', [ROOD, BLAUW, ORANJE]),
-    ('molen', 'Molen', 'Windmill', [ZWART]),
     ('kasteel', 'Kasteel', 'Castle', [ZWART]),
     ('herfstblad', 'Herfstblad', 'Autumn leaf', [ORANJE, BRUIN]),
     ('pompoen', 'Pompoen', 'Pumpkin', [ORANJE, GROEN]),
@@ -82,14 +78,26 @@ LIJST = [
     ('trein', 'Trein', 'Train', [ZWART, ROOD, BLAUW]),
     ('tulpenveld', 'Tulpenveld', 'Tulip field', [ROOD, GROEN, BRUIN]),
     ('ster', 'Ster', 'Star', [ORANJE]),
-    ('zon', 'Zon', 'Sun', [ORANJE]),
     ('olifant', 'Olifant', 'Elephant', [ZWART]),
     ('schaakstuk', 'Schaakstuk', 'Chess piece', [ZWART]),
     ('vogelhuis', 'Vogelhuisje', 'Birdhouse', [ROOD, BRUIN, GROEN]),
     ('lantaarn', 'Lantaarnpaal', 'Street lamp', [ZWART]),
-    ('wolk', 'Onweer', 'Thunderstorm', [BLAUW, ZWART, ORANJE]),
     ('hartjes', 'Drie harten', 'Three hearts', [ROOD, ORANJE, BLAUW]),
-    ('ruitjes', 'Weefsel', 'Weave', [ROOD, BLAUW]),
+    ('ringen', 'Ringen', 'Rings', [BLAUW, ZWART, ROOD]),
+    ('trap', 'Trap', 'Staircase', [BRUIN]),
+    ('bliksem', 'Bliksem', 'Lightning', [ORANJE]),
+    ('tegelvloer', 'Tegelvloer', 'Tiled floor', [ZWART]),
+    ('ijsje', 'IJsje', 'Ice cream', [BRUIN, ROOD, ORANJE]),
+    ('ballon', 'Ballon', 'Balloon', [ROOD, ZWART]),
+    ('hamer', 'Hamer', 'Hammer', [ZWART, BRUIN]),
+    ('kikker', 'Kikker', 'Frog', [GROEN, ZWART]),
+    ('muis', 'Muis', 'Mouse', [ZWART]),
+    ('konijn', 'Konijn', 'Rabbit', [BRUIN]),
+    ('auto', 'Auto', 'Car', [BLAUW]),
+    ('stof', 'Gestreepte stof', 'Striped cloth', [BLAUW]),
+    ('slagregen', 'Slagregen', 'Driving rain', [BLAUW]),
+    ('schuinestrepen', 'Schuine strepen', 'Slanting stripes', [ZWART]),
+    ('roltrap', 'Roltrap', 'Escalator', [ZWART]),
 ]
 
 MAX_HERSTEL = 40
@@ -106,6 +114,15 @@ def los(oplosser, pad):
     return uniek, moeilijkheid, rijen, r.stderr.strip()
 
 
+def naast(rijen, y, x):
+    """The colours of the four cells beside one."""
+    uit = set()
+    for dy, dx in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+        if 0 <= y + dy < len(rijen) and 0 <= x + dx < len(rijen[0]) and rijen[y + dy][x + dx] != '.':
+            uit.add(rijen[y + dy][x + dx])
+    return uit
+
+
 def maak(oplosser, naam, plaatje, kleuren):
     """Writes the puzzle, mended until it has one solution; returns the difficulty or 0."""
     beeld = [list(r) for r in plaatje]
@@ -119,23 +136,28 @@ def maak(oplosser, naam, plaatje, kleuren):
         uniek, moeilijkheid, oplossing, melding = los(oplosser, pad)
         if uniek:
             if herstel:
-                print('  %s: %d cells turned' % (naam, herstel))
+                print('  %s: %d cells filled' % (naam, herstel))
             return moeilijkheid
-        verschil = [(y, x) for y, r in enumerate(oplossing) for x, c in enumerate(r) if c != rijen[y][x]]
-        if verschil:
-            y, x = verschil[len(verschil) // 2]
-            beeld[y][x] = oplossing[y][x]
-            continue
-        # The solution shown is the picture itself: turn over a cell that line logic leaves open.
-        rg, kg = voorbeelden.lijnen(rijen)
-        rooster = voorbeelden.los_op([voorbeelden.getallen(r) for r in rg], [voorbeelden.getallen(k) for k in kg], letters)
-        open_ = [(y, x) for y, r in enumerate(rooster) for x, v in enumerate(r) if len(v) > 1]
-        if not open_:
+        if 'more than one solution' not in melding:
             print('  %s: %s' % (naam, melding))
             return 0
-        y, x = open_[len(open_) // 2]
-        anders = sorted(rooster[y][x] - {beeld[y][x]})
-        beeld[y][x] = '.' if beeld[y][x] != '.' else anders[-1]
+        # Thickening a stroke rather than breaking it: a white cell of the
+        # picture is filled, with a colour beside it, where that tells the two
+        # solutions apart or line logic leaves it open.
+        verschil = [(y, x) for y, r in enumerate(oplossing) for x, c in enumerate(r) if c != rijen[y][x]]
+        keuzes = [(y, x, oplossing[y][x]) for y, x in verschil if rijen[y][x] == '.']
+        if not verschil:
+            rg, kg = voorbeelden.lijnen(rijen)
+            rooster = voorbeelden.los_op([voorbeelden.getallen(r) for r in rg],
+                                         [voorbeelden.getallen(k) for k in kg], letters)
+            keuzes = [(y, x, c) for y, x in ((y, x) for y in range(len(rijen)) for x in range(len(rijen[0])))
+                      if rijen[y][x] == '.' and len(rooster[y][x]) > 1
+                      for c in sorted(naast(rijen, y, x) & rooster[y][x])[:1]]
+        if not keuzes:
+            print('  %s: nothing left to mend' % naam)
+            return 0
+        y, x, c = keuzes[len(keuzes) // 2]
+        beeld[y][x] = c
     print('  %s: still more than one solution' % naam)
     return 0
 

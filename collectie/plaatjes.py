@@ -29,13 +29,6 @@ KLEIN = {
         '.......A',
         'AAAAAAA.',
     ],
-    'sleutel': [
-        '.AAA......',
-        'A...A.....',
-        'A...AAAAAA',
-        'A...A..A.A',
-        '.AAA...A..',
-    ],
     'paraplu': [
         '....AAA....',
         '..AAAAAAA..',
@@ -278,18 +271,6 @@ KLEIN = {
         '.AABACABAA.',
         '..AA.C.AA..',
     ],
-    'schaar': [
-        'AAA.....AAA',
-        'A.A.....A.A',
-        'AAA.....AAA',
-        '...A...A...',
-        '....A.A....',
-        '.....A.....',
-        '....A.A....',
-        '...A...A...',
-        '..A.....A..',
-        '.A.......A.',
-    ],
     'fiets': [
         '...........AA.',
         '..AAA.....A...',
@@ -372,6 +353,90 @@ KLEIN = {
         '..CCCCCCC..',
         '...CCCCC...',
     ],
+    'ijsje': [
+        '...BBB...',
+        '..BBBBB..',
+        '.BBBCBBB.',
+        '.BCBBBBB.',
+        '.BBBBBCB.',
+        '.AAAAAAA.',
+        '..AAAAA..',
+        '..AA.AA..',
+        '...AAA...',
+        '...AAA...',
+        '....A....',
+    ],
+    'ballon': [
+        '..AAAA..',
+        '.AAAAAA.',
+        'AA.AAAAA',
+        'A.AAAAAA',
+        'AAAAAAAA',
+        '.AAAAAA.',
+        '..AAAA..',
+        '...AA...',
+        '....B...',
+        '...B....',
+        '....B...',
+        '.....B..',
+    ],
+    'hamer': [
+        '.AAAAAAA..',
+        'AAAAAAAAA.',
+        'AAAAAAAA.A',
+        '....BB....',
+        '....BB....',
+        '....BB....',
+        '....BB....',
+        '....BB....',
+        '...BBBB...',
+        '...BBBB...',
+    ],
+    'kikker': [
+        '.AA....AA.',
+        'A.BA..A.BA',
+        'AAAAAAAAAA',
+        'A........A',
+        '.AAAAAAAA.',
+        '..AAAAAA..',
+        '.AAA..AAA.',
+        'AA.A..A.AA',
+    ],
+    'muis': [
+        '.AA.........',
+        'AAAA........',
+        'AA.AAAAA....',
+        '.AAAAAAAA...',
+        'AAAAAAAAAA..',
+        '.AAAAAAAAA..',
+        '...A...A.AA.',
+        '..........A.',
+        '.........A..',
+    ],
+    'konijn': [
+        '.A..A.....',
+        '.A..A.....',
+        '.AA.A.....',
+        '..AAA.....',
+        '.AAAAA....',
+        '.A.AAA....',
+        'AAAAAA....',
+        '..AAAAAAA.',
+        '.AAAAAAAAA',
+        '.AAAAAAAAA',
+        '..AAAAAAAA',
+        '.AA....AA.',
+    ],
+    'auto': [
+        '....AAAAA.....',
+        '...A..A..A....',
+        '..A...A...A...',
+        'AAAAAAAAAAAAAA',
+        'AAAAAAAAAAAAA.',
+        'AA.AAAAAAA.AAA',
+        '.A.A.....A.A..',
+        '..A.......A...',
+    ],
 }
 
 
@@ -429,9 +494,10 @@ def zonnebloem():
         d.schijf(12 + 7 * math.cos(h), 9 + 7 * math.sin(h), 2.6, 'A')
     d.schijf(12, 9, 5, 'B')
     d.rechthoek(11, 15, 13, 30, 'C')
-    for i in range(5):
-        d.lijn(13, 22 + i // 2, 13 + i + 2, 22 - i // 2, 'C')
-        d.lijn(11, 25 + i // 2, 11 - i - 2, 25 - i // 2, 'C')
+    d.rechthoek(13, 20, 18, 22, 'C')
+    d.rechthoek(15, 19, 17, 20, 'C')
+    d.rechthoek(6, 24, 11, 26, 'C')
+    d.rechthoek(7, 26, 9, 27, 'C')
     return d.rijen()
 
 
@@ -470,17 +536,6 @@ def skyline():
     return d.rijen()
 
 
-def klok():
-    d = Doek(35, 35)
-    d.ring(17, 17, 14.5, 16.5)
-    for u in range(12):
-        h = u * math.pi / 6
-        d.lijn(round(17 + 11 * math.cos(h)), round(17 + 11 * math.sin(h)),
-               round(17 + 13 * math.cos(h)), round(17 + 13 * math.sin(h)))
-    d.lijn(17, 17, 17, 6, dik=1)
-    d.lijn(17, 17, 25, 22, dik=0)
-    d.schijf(17, 17, 1.5)
-    return d.rijen()
 
 
 def yinyang():
@@ -597,22 +652,6 @@ def raket():
     return d.rijen()
 
 
-def molen():
-    d = Doek(30, 35)
-    for y in range(12, 34):
-        w = 3 + (y - 12) // 4
-        d.rechthoek(15 - w, y, 15 + w, y + 1)
-    d.rechthoek(13, 28, 17, 34, '.')
-    d.rechthoek(0, 34, 30, 35)
-    d.lijn(15, 12, 3, 0, dik=0)
-    d.lijn(15, 12, 27, 0, dik=0)
-    d.lijn(15, 12, 4, 23, dik=0)
-    d.lijn(15, 12, 26, 23, dik=0)
-    for i in range(3, 11):
-        for s, t in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
-            d.zet(15 + s * i + (0 if s < 0 else 0), 12 + t * i - t, 'A')
-    d.schijf(15, 12, 1.5)
-    return d.rijen()
 
 
 def kasteel():
@@ -705,7 +744,8 @@ def hond():
     for x0 in (6, 10, 18, 22):
         d.rechthoek(x0, 16, x0 + 2, 23)
         d.rechthoek(x0, 22, x0 + 3, 24)
-    d.lijn(6, 9, 1, 3)
+    d.rechthoek(3, 3, 5, 8)
+    d.rechthoek(3, 8, 6, 9)
     return d.rijen()
 
 
@@ -735,7 +775,7 @@ def tulpenveld():
         d.rechthoek(cx - 2, top, cx + 3, top + 4, 'A')
         d.zet(cx - 2, top - 1, 'A'), d.zet(cx, top - 1, 'A'), d.zet(cx + 2, top - 1, 'A')
         d.rechthoek(cx, top + 4, cx + 1, 26, 'B')
-        d.lijn(cx, top + 12, cx - 3, top + 9, 'B')
+        d.rechthoek(cx - 2, top + 10 + i % 3, cx, top + 11 + i % 3, 'B')
     d.rechthoek(0, 26, 45, 30, 'C')
     d.schijf(40, 2, 2.5, 'A')
     return d.rijen()
@@ -763,17 +803,6 @@ def ster():
     return d.rijen()
 
 
-def zon():
-    d = Doek(25, 25)
-    d.schijf(12, 12, 6)
-    for a in range(8):
-        h = a * math.pi / 4
-        d.lijn(round(12 + 8 * math.cos(h)), round(12 + 8 * math.sin(h)),
-               round(12 + 11 * math.cos(h)), round(12 + 11 * math.sin(h)))
-    d.zet(10, 10, '.'), d.zet(14, 10, '.')
-    for x in range(9, 16):
-        d.zet(x, 15, '.')
-    return d.rijen()
 
 
 def olifant():
@@ -816,7 +845,8 @@ def vogelhuis():
     d.rechthoek(11, 18, 13, 19, 'A')
     d.rechthoek(15, 19, 21, 20, 'A')
     d.rechthoek(11, 24, 13, 30, 'C')
-    d.lijn(13, 27, 17, 25, 'C')
+    d.rechthoek(13, 26, 18, 27, 'C')
+    d.rechthoek(16, 25, 17, 26, 'C')
     return d.rijen()
 
 
@@ -828,22 +858,11 @@ def lantaarn():
     d.rechthoek(3, 3, 12, 10)
     d.rechthoek(4, 4, 11, 9, '.')
     d.rechthoek(6, 5, 9, 8)
-    d.lijn(9, 18, 13, 15)
+    d.rechthoek(9, 15, 14, 16)
+    d.rechthoek(11, 16, 14, 19)
     return d.rijen()
 
 
-def wolk():
-    d = Doek(30, 22)
-    for cx, cy, r in ((8, 9, 4.5), (14, 6, 5.5), (21, 8, 4.8), (25, 11, 3.2), (5, 12, 3)):
-        d.schijf(cx, cy, r, 'A')
-    d.rechthoek(3, 10, 28, 15, 'A')
-    for x0 in (6, 12, 18, 24):
-        for i in range(5):
-            d.zet(x0 - i // 2, 16 + i + (x0 % 4) // 2 * 0, 'B')
-    d.lijn(15, 14, 12, 18, 'C')
-    d.lijn(12, 18, 16, 18, 'C')
-    d.lijn(16, 18, 13, 21, 'C')
-    return d.rijen()
 
 
 def hartjes():
@@ -855,15 +874,59 @@ def hartjes():
     return rijen
 
 
-def ruitjes():
-    # A woven pattern: lines of two colours crossing, where the logic has to look ahead.
-    d = Doek(20, 20)
-    for y in range(20):
-        for x in range(20):
-            if (x + y) % 5 == 0:
-                d.zet(x, y, 'A')
-            elif (x - y) % 5 == 0:
-                d.zet(x, y, 'B')
+
+
+def ringen():
+    d = Doek(40, 22)
+    for i, (cx, cy) in enumerate(((7, 7), (20, 7), (33, 7), (13, 14), (27, 14))):
+        d.ring(cx, cy, 4.6, 6.2, 'ABC'[i % 3])
+    return d.rijen()
+
+
+def trap():
+    d = Doek(25, 25)
+    x, y = 0, 0
+    while x < 25 and y < 25:
+        d.rechthoek(x, y, x + 3, y + 1)
+        x, y = x + 2, y + 1
+    return d.rijen()
+
+
+def bliksem():
+    d = Doek(20, 30)
+    d.lijn(14, 0, 6, 13, dik=1)
+    d.lijn(6, 13, 13, 13, dik=1)
+    d.lijn(13, 13, 4, 29, dik=1)
+    return d.rijen()
+
+
+def tegelvloer():
+    # Tiles of two by two in a chequer, one corner tile lifted: only that tile
+    # tells the two ways of laying them apart.
+    d = Doek(12, 12)
+    for y in range(12):
+        for x in range(12):
+            if (x // 2 + y // 2) % 2 == 0:
+                d.zet(x, y)
+    d.rechthoek(0, 0, 2, 2, '.')
+    return d.rijen()
+
+
+def strepen(breedte, periode, dik):
+    """Slanting stripes: `dik` filled cells in every `periode` along the diagonals."""
+    d = Doek(breedte, breedte)
+    for y in range(breedte):
+        for x in range(breedte):
+            if (x + y) % periode < dik:
+                d.zet(x, y)
+    return d.rijen()
+
+
+def roltrap():
+    d = Doek(25, 25)
+    for i in range(25):
+        d.rechthoek(i, i, i + 3, i + 1)
+    d.rechthoek(0, 22, 25, 25)
     return d.rijen()
 
 
@@ -872,7 +935,6 @@ GROOT = {
     'kerstboom': kerstboom,
     'regenboog': regenboog,
     'stad': skyline,
-    'klok': klok,
     'yinyang': yinyang,
     'spiraal': spiraal,
     'uil': uil,
@@ -880,7 +942,6 @@ GROOT = {
     'zeilboot': zeilboot,
     'giraf': giraf,
     'raket': raket,
-    'molen': molen,
     'kasteel': kasteel,
     'herfstblad': herfstblad,
     'pompoen': pompoen,
@@ -889,12 +950,17 @@ GROOT = {
     'trein': trein,
     'tulpenveld': tulpenveld,
     'ster': ster,
-    'zon': zon,
     'olifant': olifant,
     'schaakstuk': schaakstuk,
     'vogelhuis': vogelhuis,
     'lantaarn': lantaarn,
-    'wolk': wolk,
     'hartjes': hartjes,
-    'ruitjes': ruitjes,
+    'ringen': ringen,
+    'trap': trap,
+    'bliksem': bliksem,
+    'tegelvloer': tegelvloer,
+    'stof': lambda: strepen(20, 6, 4),
+    'slagregen': lambda: strepen(30, 8, 6),
+    'schuinestrepen': lambda: strepen(40, 5, 3),
+    'roltrap': roltrap,
 }

@@ -98,7 +98,7 @@ TEST(Collectie, HeeftWatZeBelooft)
     EXPECT_EQ(kleinste, 5);
     EXPECT_EQ(grootste, 50);
     EXPECT_GE(kleurig * 3, static_cast<int>(index.size()));
-    EXPECT_GE(niveaus.size(), 2u);
+    EXPECT_EQ(niveaus, (std::set<int>{1, 2, 3, 4}));
 
     // No puzzle in the folder that the index leaves out.
     for (const auto& e : fs::directory_iterator(Bron))
