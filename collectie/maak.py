@@ -22,9 +22,9 @@ sys.path.insert(0, HIER)
 import plaatjes  # noqa: E402
 
 # The writer and the palette of the bundled examples, so that both write the same format.
-_spec = importlib.util.spec_from_file_location('voorbeelden', os.path.join(HIER, '..', 'examples', 'maak.py'))
-voorbeelden = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(voorbeelden)
+_bron = importlib.util.spec_from_file_location('voorbeelden', os.path.join(HIER, '..', 'examples', 'maak.py'))
+voorbeelden = importlib.util.module_from_spec(_bron)
+_bron.loader.exec_module(voorbeelden)
 ZWART, ROOD, GROEN, BRUIN, BLAUW, ORANJE = (voorbeelden.ZWART, voorbeelden.ROOD, voorbeelden.GROEN,
                                             voorbeelden.BRUIN, voorbeelden.BLAUW, voorbeelden.ORANJE)
 
@@ -98,6 +98,11 @@ LIJST = [
     ('slagregen', 'Slagregen', 'Driving rain', [BLAUW]),
     ('schuinestrepen', 'Schuine strepen', 'Slanting stripes', [ZWART]),
     ('roltrap', 'Roltrap', 'Escalator', [ZWART]),
+    ('bakstenen', 'Bakstenen muur', 'Brick wall', [ROOD]),
+    ('parket', 'Parket', 'Parquet', [BRUIN]),
+    ('visgraat', 'Visgraat', 'Herringbone', [BRUIN]),
+    ('vlechtwerk', 'Vlechtwerk', 'Wickerwork', [BRUIN, ORANJE]),
+    ('dambord', 'Dambord', 'Draughtboard', [ZWART]),
 ]
 
 MAX_HERSTEL = 40

@@ -483,6 +483,14 @@ class Doek:
             for x in range(round(top_x - w), round(top_x + w) + 1):
                 self.zet(x, y, c)
 
+    def patroon(self, kleur_van):
+        """Every cell for which kleur_van(x, y) gives a colour gets it."""
+        for y in range(self.h):
+            for x in range(self.b):
+                c = kleur_van(x, y)
+                if c:
+                    self.zet(x, y, c)
+
     def rijen(self):
         return [''.join(r) for r in self.g]
 
@@ -900,25 +908,19 @@ def bliksem():
     return d.rijen()
 
 
-def tegelvloer():
-    # Tiles of two by two in a chequer, one corner tile lifted: only that tile
-    # tells the two ways of laying them apart.
-    d = Doek(12, 12)
-    for y in range(12):
-        for x in range(12):
-            if (x // 2 + y // 2) % 2 == 0:
-                d.zet(x, y)
-    d.rechthoek(0, 0, 2, 2, '.')
+def tegels(maat, x0, y0):
+    """Tiles of two by two in a chequer, the tile at (x0, y0) lifted: only that
+    tile tells the two ways of laying them apart."""
+    d = Doek(maat, maat)
+    d.patroon(lambda x, y: (x // 2 + y // 2) % 2 == 0 and 'A')
+    d.rechthoek(x0, y0, x0 + 2, y0 + 2, '.')
     return d.rijen()
 
 
 def strepen(breedte, periode, dik):
     """Slanting stripes: `dik` filled cells in every `periode` along the diagonals."""
     d = Doek(breedte, breedte)
-    for y in range(breedte):
-        for x in range(breedte):
-            if (x + y) % periode < dik:
-                d.zet(x, y)
+    d.patroon(lambda x, y: (x + y) % periode < dik and 'A')
     return d.rijen()
 
 
@@ -928,6 +930,41 @@ def roltrap():
         d.rechthoek(i, i, i + 3, i + 1)
     d.rechthoek(0, 22, 25, 25)
     return d.rijen()
+
+
+def bakstenen():
+    d = Doek(30, 20)
+    d.patroon(lambda x, y: y % 3 != 2 and (x + (y // 3 % 2) * 3) % 6 != 5 and 'A')
+    return d.rijen()
+
+
+def parket():
+    d = Doek(24, 24)
+
+    def plank(x, y):
+        liggend = (x // 4 + y // 4) % 2 == 0
+        return (y % 4 if liggend else x % 4) != 3 and 'A'
+    d.patroon(plank)
+    return d.rijen()
+
+
+def visgraat():
+    d = Doek(30, 30)
+    d.patroon(lambda x, y: (x + 2 * (y // 2)) % 8 < 3 and 'A')
+    return d.rijen()
+
+
+def vlechtwerk():
+    d = Doek(20, 20)
+
+    def draad(x, y):
+        if (x // 2) % 2 == 0 and y % 4 != 3:
+            return 'A'
+        return (y // 2) % 2 == 0 and x % 4 != 3 and 'B'
+    d.patroon(draad)
+    return d.rijen()
+
+
 
 
 GROOT = {
@@ -958,9 +995,14 @@ GROOT = {
     'ringen': ringen,
     'trap': trap,
     'bliksem': bliksem,
-    'tegelvloer': tegelvloer,
+    'tegelvloer': lambda: tegels(12, 0, 0),
     'stof': lambda: strepen(20, 6, 4),
     'slagregen': lambda: strepen(30, 8, 6),
     'schuinestrepen': lambda: strepen(40, 5, 3),
     'roltrap': roltrap,
+    'bakstenen': bakstenen,
+    'parket': parket,
+    'visgraat': visgraat,
+    'vlechtwerk': vlechtwerk,
+    'dambord': lambda: tegels(16, 6, 6),
 }
