@@ -85,7 +85,7 @@ set(nodig
   bin/tegelraadsel bin/tegelraadsel-solve bin/tegelraadsel-print bin/tegelraadsel-make
   share/tegelraadsel/trnl_nl.dll share/tegelraadsel/tren_uk.dll share/tegelraadsel/stijl.css
   share/tegelraadsel/tegelraadsel-help-nl/index.html share/tegelraadsel/tegelraadsel-help-en/41.html
-  share/tegelraadsel/examples/tulp.trfe
+  share/tegelraadsel/examples/tulp.trfe share/tegelraadsel/collectie/titels.tsv share/tegelraadsel/collectie/hart.trfe
   share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml share/mime/packages/tegelraadsel.xml
   share/icons/hicolor/scalable/apps/tegelraadsel.svg share/icons/hicolor/scalable/mimetypes/application-x-tegelraadsel.svg)
 set(programmas tegelraadsel tegelraadsel-solve tegelraadsel-print tegelraadsel-make)

@@ -30,4 +30,15 @@ std::vector<std::string> DataMappen(const std::string& programmaMap)
     return mappen;
 }
 
+std::string CollectieMap(const std::string& programmaMap)
+{
+    namespace fs = std::filesystem;
+    for (const std::string& map : DataMappen(programmaMap)) {
+        std::error_code ec;
+        const fs::path pad = fs::path(map) / "collectie";
+        if (fs::is_directory(pad, ec)) return pad.string();
+    }
+    return {};
+}
+
 }  // namespace tr

@@ -1,5 +1,6 @@
 #pragma once
-// Where the program finds its data: the language files and the help pages.
+// Where the program finds its data: the language files, the help pages and
+// the collection of puzzles.
 
 #include <string>
 #include <vector>
@@ -11,5 +12,9 @@ namespace tr {
 // the program (bin/../share/tegelraadsel), and the data folder of the
 // installation this program was built for. No folder appears twice.
 std::vector<std::string> DataMappen(const std::string& programmaMap);
+
+// The folder of the program's own collection of puzzles: the subfolder
+// "collectie" of the first data folder that has one; empty when none has.
+std::string CollectieMap(const std::string& programmaMap);
 
 }  // namespace tr

@@ -1,0 +1,1008 @@
+"""The pictures of the collection, drawn as rows of '.' (white) and 'A', 'B', 'C' (colours)."""
+
+import math
+
+# Small pictures, drawn cell by cell.
+KLEIN = {
+    'hart': [
+        '.AA.AA.',
+        'AAAAAAA',
+        'AAAAAAA',
+        '.AAAAA.',
+        '..AAA..',
+        '...A...',
+    ],
+    'pijl': [
+        '..A..',
+        '.AAA.',
+        'AAAAA',
+        '..A..',
+        '..A..',
+    ],
+    'beker': [
+        'AAAAA...',
+        'A...AAA.',
+        'A...A.A.',
+        'A...A.A.',
+        'A...AAA.',
+        'AAAAA...',
+        '.......A',
+        'AAAAAAA.',
+    ],
+    'paraplu': [
+        '....AAA....',
+        '..AAAAAAA..',
+        '.AAAAAAAAA.',
+        'AAAAAAAAAAA',
+        'A..A.A.A..A',
+        '.....A.....',
+        '.....A.....',
+        '.....A.....',
+        '...A.A.....',
+        '....A......',
+    ],
+    'kersen': [
+        '.......BB..',
+        '......BB...',
+        '.....B.B...',
+        '....B...B..',
+        '...B....B..',
+        '..B.....B..',
+        '.AAA...AAA.',
+        'AAAAA.AAAAA',
+        'AAAAA.AAAAA',
+        '.AAA...AAA.',
+    ],
+    'appel': [
+        '.....B.....',
+        '.....B.CC..',
+        '..AAABAAC..',
+        '.AAAAAAAAA.',
+        'AAAAAAAAAAA',
+        'AAAAAAAAAAA',
+        'AAAAAAAAAAA',
+        '.AAAAAAAAA.',
+        '.AAAAAAAAA.',
+        '..AAA.AAA..',
+    ],
+    'kat': [
+        'A...A.....',
+        'AA.AA.....',
+        'AAAAA.....',
+        'A.A.A.....',
+        'AAAAA....A',
+        '.AAA....A.',
+        '.AAAA...A.',
+        'AAAAAA..A.',
+        'AAAAAAAA..',
+        'AA.AA.A...',
+    ],
+    'eend': [
+        '...AAA......',
+        '..AA.A......',
+        'BBAAAA......',
+        '...AAA......',
+        '....A.......',
+        '...AAA....AA',
+        '..AAAAAAAAA.',
+        '..AAAAAAAAA.',
+        '...AAAAAAA..',
+        '.....B..B...',
+        '....BB.BB...',
+    ],
+    'slak': [
+        '............',
+        '...AAAAA....',
+        '..A.....A...',
+        '.A..AAA..A..',
+        '.A.A...A.A..',
+        '.A.A.A.A.A.B',
+        '.A..AA.A.A.B',
+        '..A...A..A.B',
+        '...AAAA.A.BB',
+        'BBBBBBBBBBBB',
+    ],
+    'sneeuwpop': [
+        '...AAAA...',
+        '...AAAA...',
+        '..AAAAAA..',
+        '...BBBB...',
+        '..BB.B.B..',
+        '..BBBBBB..',
+        '...BCBB...',
+        'A.BBBBBBB.',
+        '.ABBBCBBBA',
+        '.BBBBBBBB.',
+        'BBBBBBBBBB',
+        'BBBBBCBBBB',
+        'BBBBBBBBBB',
+        '.BBBBBBBB.',
+    ],
+    'maan': [
+        '...AAA....',
+        '..AA......',
+        '.AA.......',
+        'AAA.......',
+        'AAA.......',
+        'AAA......A',
+        'AAAA....AA',
+        '.AAAA..AA.',
+        '..AAAAAAA.',
+        '....AAA...',
+    ],
+    'kerk': [
+        '.....A.....',
+        '....AAA....',
+        '.....A.....',
+        '....AAA....',
+        '...AAAAA...',
+        '...A.A.A...',
+        '...AAAAA...',
+        '..AAAAAAA..',
+        '.AAAAAAAAA.',
+        'AAA.AAA.AAA',
+        'AAAAA.AAAAA',
+        'AAAA...AAAA',
+        'AAAA...AAAA',
+    ],
+    'anker': [
+        '....AAA....',
+        '....A.A....',
+        '....AAA....',
+        '.....A.....',
+        '..AAAAAAA..',
+        '.....A.....',
+        '.....A.....',
+        'A....A....A',
+        'AA...A...AA',
+        '.AA..A..AA.',
+        '..AAAAAAA..',
+        '....AAA....',
+    ],
+    'noot': [
+        '....AAAAAA',
+        '....AAAAAA',
+        '....A....A',
+        '....A....A',
+        '....A....A',
+        '....A....A',
+        '..AAA..AAA',
+        '.AAAA.AAAA',
+        '.AAAA.AAAA',
+        '..AA...AA.',
+    ],
+    'vraagteken': [
+        '..AAAA..',
+        '.AA..AA.',
+        '.AA..AA.',
+        '.....AA.',
+        '....AA..',
+        '...AA...',
+        '...AA...',
+        '........',
+        '...AA...',
+        '...AA...',
+    ],
+    'sneeuwvlok': [
+        '....A.A.A....',
+        '.....AAA.....',
+        '.A....A....A.',
+        'AA.A..A..A.AA',
+        '...AA.A.AA...',
+        '.....AAA.....',
+        'AAAAAA.AAAAAA',
+        '.....AAA.....',
+        '...AA.A.AA...',
+        'AA.A..A..A.AA',
+        '.A....A....A.',
+        '.....AAA.....',
+        '....A.A.A....',
+    ],
+    'paddenstoel': [
+        '....AAAAA....',
+        '..AAA.AAAAA..',
+        '.AA...AAA.AA.',
+        'AAAA.AAA...AA',
+        'AAAAAAAAA.AAA',
+        'A..AAAAAAAA.A',
+        '...BBBBBBB...',
+        '....BB.BB....',
+        '....BBBBB....',
+        '....BBBBB....',
+        '...BBBBBBB...',
+        'CCCCCCCCCCCCC',
+    ],
+    'tent': [
+        '......A......',
+        '.....AAA.....',
+        '....AAAAA....',
+        '....AA.AA....',
+        '...AA...AA...',
+        '..AAA.A.AAA..',
+        '..AA..A..AA..',
+        '.AA..AAA..AA.',
+        'AAA.AAAAA.AAA',
+        'BBBBBBBBBBBBB',
+    ],
+    'hoed': [
+        '...AAAAAA...',
+        '...AAAAAA...',
+        '...AAAAAA...',
+        '...AAAAAA...',
+        '...BBBBBB...',
+        '..AAAAAAAA..',
+        'AAAAAAAAAAAA',
+        '.AAAAAAAAAA.',
+    ],
+    'kaars': [
+        '....B....',
+        '...BCB...',
+        '...BCB...',
+        '....A....',
+        '...AAA...',
+        '...AAA...',
+        '...AAA...',
+        '...AAA...',
+        '...AAA...',
+        '..AAAAA..',
+        'AAAAAAAAA',
+        '.AAAAAAA.',
+    ],
+    'bel': [
+        '.....A.....',
+        '....AAA....',
+        '...AAAAA...',
+        '..AAA.AAA..',
+        '..AA.AAAA..',
+        '..AA.AAAA..',
+        '..AAAAAAA..',
+        '.AAAAAAAAA.',
+        'AAAAAAAAAAA',
+        '.....A.....',
+    ],
+    'vlinder': [
+        'AA.......AA',
+        'ABA..C..ABA',
+        'ABBA.C.ABBA',
+        'AABBACABBAA',
+        '.AAAACAAAA.',
+        '..AAACAAA..',
+        '.ABBACABBA.',
+        '.AABACABAA.',
+        '..AA.C.AA..',
+    ],
+    'fiets': [
+        '...........AA.',
+        '..AAA.....A...',
+        '....A.AAAAA...',
+        '.....AA..AA...',
+        '.AAAAA.A.A.AA.',
+        'A...A.A..AA..A',
+        'A..A.A.A.A.A.A',
+        'A...A....A...A',
+        '.AAA......AAA.',
+    ],
+    'vis': [
+        '.....AAA.......',
+        '....AAAAA....A.',
+        '..AAAAAAAAA.AA.',
+        '.AA.AAAAAAAAAA.',
+        'AAAAAAAAAAAAAA.',
+        '.AAAAAAAAAAAAA.',
+        '..AAAAAAAAA.AA.',
+        '....AAAAA....A.',
+        '.....AA........',
+    ],
+    'glas': [
+        'AAAAAAAAA',
+        'A.......A',
+        'ABBBBBBBA',
+        'ABBBBBBBA',
+        '.ABBBBBA.',
+        '..ABBBA..',
+        '...AAA...',
+        '....A....',
+        '....A....',
+        '..AAAAA..',
+    ],
+    'aardbei': [
+        '...B.B.B...',
+        '....BBB....',
+        '..AAABAAA..',
+        '.AAAAAAAAA.',
+        '.AA.AAA.AA.',
+        '.AAAAAAAAA.',
+        '..AAA.AAA..',
+        '..AAAAAAA..',
+        '...A.AAA...',
+        '....AAA....',
+        '.....A.....',
+    ],
+    'kroon': [
+        'A....A....A',
+        'AA..AAA..AA',
+        'AAA.AAA.AAA',
+        'AAAAAAAAAAA',
+        'AABAAAAABAA',
+        'AAAAAAAAAAA',
+        'AAAAAAAAAAA',
+    ],
+    'peer': [
+        '....B...',
+        '....B...',
+        '...AAA..',
+        '...AAA..',
+        '..AAAAA.',
+        '..AAAAA.',
+        '.AAAAAAA',
+        'AAAAAAAA',
+        'AAAAAAAA',
+        '.AAAAAA.',
+    ],
+    'bloempot': [
+        '.....A.....',
+        '...AAAAA...',
+        '..AA.B.AA..',
+        '...AAAAA...',
+        '.....B.....',
+        '..B..B..B..',
+        '...B.B.B...',
+        '....BBB....',
+        '.CCCCCCCCC.',
+        '..CCCCCCC..',
+        '..CCCCCCC..',
+        '...CCCCC...',
+    ],
+    'ijsje': [
+        '...BBB...',
+        '..BBBBB..',
+        '.BBBCBBB.',
+        '.BCBBBBB.',
+        '.BBBBBCB.',
+        '.AAAAAAA.',
+        '..AAAAA..',
+        '..AA.AA..',
+        '...AAA...',
+        '...AAA...',
+        '....A....',
+    ],
+    'ballon': [
+        '..AAAA..',
+        '.AAAAAA.',
+        'AA.AAAAA',
+        'A.AAAAAA',
+        'AAAAAAAA',
+        '.AAAAAA.',
+        '..AAAA..',
+        '...AA...',
+        '....B...',
+        '...B....',
+        '....B...',
+        '.....B..',
+    ],
+    'hamer': [
+        '.AAAAAAA..',
+        'AAAAAAAAA.',
+        'AAAAAAAA.A',
+        '....BB....',
+        '....BB....',
+        '....BB....',
+        '....BB....',
+        '....BB....',
+        '...BBBB...',
+        '...BBBB...',
+    ],
+    'kikker': [
+        '.AA....AA.',
+        'A.BA..A.BA',
+        'AAAAAAAAAA',
+        'A........A',
+        '.AAAAAAAA.',
+        '..AAAAAA..',
+        '.AAA..AAA.',
+        'AA.A..A.AA',
+    ],
+    'muis': [
+        '.AA.........',
+        'AAAA........',
+        'AA.AAAAA....',
+        '.AAAAAAAA...',
+        'AAAAAAAAAA..',
+        '.AAAAAAAAA..',
+        '...A...A.AA.',
+        '..........A.',
+        '.........A..',
+    ],
+    'konijn': [
+        '.A..A.....',
+        '.A..A.....',
+        '.AA.A.....',
+        '..AAA.....',
+        '.AAAAA....',
+        '.A.AAA....',
+        'AAAAAA....',
+        '..AAAAAAA.',
+        '.AAAAAAAAA',
+        '.AAAAAAAAA',
+        '..AAAAAAAA',
+        '.AA....AA.',
+    ],
+    'auto': [
+        '....AAAAA.....',
+        '...A..A..A....',
+        '..A...A...A...',
+        'AAAAAAAAAAAAAA',
+        'AAAAAAAAAAAAA.',
+        'AA.AAAAAAA.AAA',
+        '.A.A.....A.A..',
+        '..A.......A...',
+    ],
+}
+
+
+class Doek:
+    """A grid to draw shapes on; `rijen()` gives the picture."""
+
+    def __init__(self, breedte, hoogte):
+        self.b, self.h = breedte, hoogte
+        self.g = [['.'] * breedte for _ in range(hoogte)]
+
+    def zet(self, x, y, c='A'):
+        if 0 <= x < self.b and 0 <= y < self.h:
+            self.g[y][x] = c
+
+    def rechthoek(self, x0, y0, x1, y1, c='A'):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.zet(x, y, c)
+
+    def schijf(self, cx, cy, r, c='A'):
+        for y in range(self.h):
+            for x in range(self.b):
+                if math.hypot(x - cx, y - cy) <= r:
+                    self.zet(x, y, c)
+
+    def ring(self, cx, cy, r0, r1, c='A'):
+        for y in range(self.h):
+            for x in range(self.b):
+                if r0 <= math.hypot(x - cx, y - cy) <= r1:
+                    self.zet(x, y, c)
+
+    def lijn(self, x0, y0, x1, y1, c='A', dik=0):
+        n = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(n + 1):
+            x = round(x0 + (x1 - x0) * i / n)
+            y = round(y0 + (y1 - y0) * i / n)
+            for dx in range(-dik, dik + 1):
+                for dy in range(-dik, dik + 1):
+                    self.zet(x + dx, y + dy, c)
+
+    def driehoek(self, top_x, top_y, voet_y, helling, c='A'):
+        for y in range(top_y, voet_y):
+            w = (y - top_y) * helling
+            for x in range(round(top_x - w), round(top_x + w) + 1):
+                self.zet(x, y, c)
+
+    def patroon(self, kleur_van):
+        """Every cell for which kleur_van(x, y) gives a colour gets it."""
+        for y in range(self.h):
+            for x in range(self.b):
+                c = kleur_van(x, y)
+                if c:
+                    self.zet(x, y, c)
+
+    def rijen(self):
+        return [''.join(r) for r in self.g]
+
+
+def zonnebloem():
+    d = Doek(25, 30)
+    for a in range(12):
+        h = a * math.pi / 6
+        d.schijf(12 + 7 * math.cos(h), 9 + 7 * math.sin(h), 2.6, 'A')
+    d.schijf(12, 9, 5, 'B')
+    d.rechthoek(11, 15, 13, 30, 'C')
+    d.rechthoek(13, 20, 18, 22, 'C')
+    d.rechthoek(15, 19, 17, 20, 'C')
+    d.rechthoek(6, 24, 11, 26, 'C')
+    d.rechthoek(7, 26, 9, 27, 'C')
+    return d.rijen()
+
+
+def kerstboom():
+    d = Doek(25, 30)
+    d.driehoek(12, 2, 10, 0.9, 'A')
+    d.driehoek(12, 7, 17, 1.0, 'A')
+    d.driehoek(12, 13, 25, 1.0, 'A')
+    d.rechthoek(10, 25, 15, 30, 'B')
+    for x, y in ((12, 1), (11, 2), (13, 2), (12, 3), (9, 11), (15, 14), (7, 20), (17, 22), (12, 18), (4, 24), (20, 24)):
+        d.zet(x, y, 'C')
+    return d.rijen()
+
+
+def regenboog():
+    d = Doek(40, 22)
+    for r0, c in ((16, 'A'), (13, 'B'), (10, 'C')):
+        d.ring(20, 21, r0 - 3 + 0.5, r0 + 0.5, c)
+    d.schijf(6, 19, 3, 'C')
+    d.schijf(9, 18, 3.5, 'C')
+    d.schijf(33, 19, 3, 'C')
+    return d.rijen()
+
+
+def skyline():
+    d = Doek(50, 30)
+    torens = [(0, 4, 14), (4, 9, 20), (9, 12, 10), (12, 18, 24), (18, 21, 8), (21, 26, 27), (27, 31, 16),
+              (31, 38, 12), (38, 41, 22), (41, 46, 18), (46, 50, 11)]
+    for x0, x1, hoog in torens:
+        d.rechthoek(x0, 30 - hoog, x1, 30)
+        for y in range(30 - hoog + 2, 28, 3):
+            for x in range(x0 + 1, x1 - 1, 2):
+                d.zet(x, y, '.')
+    d.lijn(23, 0, 23, 2)
+    d.schijf(42, 4, 2.5)
+    return d.rijen()
+
+
+
+
+def yinyang():
+    d = Doek(31, 31)
+    c, r = 15, 14.6
+    for y in range(31):
+        for x in range(31):
+            a = math.hypot(x - c, y - c)
+            if a > r:
+                continue
+            boven = math.hypot(x - c, y - (c - r / 2)) <= r / 2
+            onder = math.hypot(x - c, y - (c + r / 2)) <= r / 2
+            zwart = (x >= c and not boven) or onder
+            if math.hypot(x - c, y - (c - r / 2)) <= 2.2:
+                zwart = True
+            if math.hypot(x - c, y - (c + r / 2)) <= 2.2:
+                zwart = False
+            if zwart or a > r - 1.2:
+                d.zet(x, y)
+    return d.rijen()
+
+
+def spiraal():
+    d = Doek(50, 50)
+    x0, y0, x1, y1 = 0, 0, 49, 49
+    stap = 0
+    while x0 <= x1 and y0 <= y1:
+        d.lijn(x0, y0, x1, y0)
+        d.lijn(x1, y0, x1, y1)
+        d.lijn(x1, y1, x0 + 2 if stap else x0, y1)
+        d.lijn(x0 + 2, y1, x0 + 2, y0 + 4)
+        x0, y0, x1, y1 = x0 + 2, y0 + 4, x1 - 4, y1 - 4
+        x0 += 2
+        stap += 1
+    return d.rijen()
+
+
+def uil():
+    d = Doek(20, 24)
+    d.schijf(9.5, 13, 8.5, 'A')
+    d.rechthoek(3, 2, 17, 8, 'A')
+    d.zet(2, 1), d.zet(3, 1), d.zet(16, 1), d.zet(17, 1), d.zet(2, 0), d.zet(17, 0)
+    d.ring(6, 7, 1.2, 3.1, 'B')
+    d.ring(13, 7, 1.2, 3.1, 'B')
+    d.schijf(6, 7, 0.5, 'A'), d.schijf(13, 7, 0.5, 'A')
+    d.driehoek(9.5, 9, 13, 0.5, 'C')
+    for y in (15, 18):
+        for x in range(5, 15, 3):
+            d.zet(x, y, 'B'), d.zet(x + 1, y + 1, 'B')
+    d.rechthoek(5, 22, 8, 24, 'C')
+    d.rechthoek(12, 22, 15, 24, 'C')
+    return d.rijen()
+
+
+def schildpad():
+    d = Doek(30, 20)
+    d.schijf(14, 11, 8, 'A')
+    d.rechthoek(0, 12, 30, 20, '.')
+    for x, y in ((10, 6), (18, 6), (14, 4), (8, 10), (20, 10), (14, 9)):
+        d.schijf(x, y, 1.5, 'B')
+    d.schijf(25, 9, 2.5, 'C')
+    d.zet(26, 8, '.')
+    d.rechthoek(7, 12, 10, 16, 'C')
+    d.rechthoek(18, 12, 21, 16, 'C')
+    d.lijn(5, 11, 2, 13, 'C')
+    d.rechthoek(5, 11, 24, 13, 'A')
+    return d.rijen()
+
+
+def zeilboot():
+    d = Doek(30, 30)
+    d.driehoek(15, 2, 20, 0.7, 'A')
+    d.rechthoek(14, 2, 16, 22, 'B')
+    for y in range(21, 25):
+        w = 14 - (y - 21)
+        d.rechthoek(15 - w, y, 15 + w, y + 1, 'B')
+    for y in range(26, 30, 2):
+        for x in range(30):
+            if (x + y) % 6 < 4:
+                d.zet(x, y, 'C')
+    d.schijf(4, 4, 3, 'A')
+    return d.rijen()
+
+
+def giraf():
+    d = Doek(26, 36)
+    d.rechthoek(4, 18, 20, 26, 'A')
+    d.rechthoek(15, 4, 19, 18, 'A')
+    d.rechthoek(15, 2, 24, 6, 'A')
+    d.zet(16, 0), d.zet(16, 1), d.zet(18, 0), d.zet(18, 1)
+    d.zet(21, 3, '.')
+    for x0 in (4, 7, 15, 18):
+        d.rechthoek(x0, 26, x0 + 2, 35, 'A')
+    d.rechthoek(0, 35, 26, 36, 'B')
+    d.lijn(4, 18, 1, 25)
+    for x, y in ((6, 20), (10, 22), (13, 19), (17, 23), (16, 9), (17, 14), (8, 24), (12, 25)):
+        d.schijf(x, y, 0.8, 'B')
+    return d.rijen()
+
+
+def raket():
+    d = Doek(20, 40)
+    d.driehoek(9.5, 0, 8, 0.6, 'A')
+    d.rechthoek(5, 8, 15, 30, 'B')
+    d.schijf(9.5, 13, 2.2, 'A')
+    d.schijf(9.5, 13, 1, '.')
+    for y in range(22, 32):
+        w = (y - 22) // 2
+        d.rechthoek(5 - w, y, 5, y + 1, 'A')
+        d.rechthoek(15, y, 15 + w, y + 1, 'A')
+    for y in range(30, 40):
+        w = max(0, 4 - (y - 30) // 2)
+        d.rechthoek(round(9.5 - w), y, round(9.5 + w), y + 1, 'C')
+    return d.rijen()
+
+
+
+
+def kasteel():
+    d = Doek(40, 30)
+    d.rechthoek(4, 12, 36, 30)
+    for x in range(4, 36, 4):
+        d.rechthoek(x, 10, x + 2, 12)
+    for x0 in (0, 30):
+        d.rechthoek(x0, 4, x0 + 10, 30)
+        for x in range(x0, x0 + 10, 3):
+            d.rechthoek(x, 2, x + 2, 4)
+        d.rechthoek(x0 + 4, 9, x0 + 6, 13, '.')
+    d.rechthoek(16, 20, 24, 30, '.')
+    d.schijf(19.5, 20, 4, '.')
+    d.rechthoek(19, 0, 20, 10)
+    d.rechthoek(20, 0, 25, 3)
+    d.rechthoek(13, 14, 15, 17, '.')
+    d.rechthoek(25, 14, 27, 17, '.')
+    return d.rijen()
+
+
+def herfstblad():
+    d = Doek(30, 30)
+    for y in range(30):
+        for x in range(30):
+            u, v = (x - 15) / 12, (y - 13) / 12
+            if u * u + v * v * 0.8 <= 1 - 0.35 * abs(math.sin(3 * math.atan2(v, u))):
+                d.zet(x, y, 'A')
+    d.lijn(15, 4, 15, 29, 'B')
+    for i in range(3):
+        d.lijn(15, 9 + 5 * i, 8 - i, 5 + 5 * i, 'B')
+        d.lijn(15, 9 + 5 * i, 22 + i, 5 + 5 * i, 'B')
+    return d.rijen()
+
+
+def pompoen():
+    d = Doek(28, 22)
+    for cx in (7, 12, 16, 21):
+        for y in range(22):
+            for x in range(28):
+                if ((x - cx) / 6.5) ** 2 + ((y - 13) / 8.5) ** 2 <= 1:
+                    d.zet(x, y, 'A')
+    d.rechthoek(13, 1, 16, 5, 'B')
+    d.lijn(16, 2, 20, 0, 'B')
+    d.driehoek(8, 8, 12, 0.8, '.')
+    d.driehoek(20, 8, 12, 0.8, '.')
+    for x in range(7, 22):
+        if x % 3:
+            d.zet(x, 16, '.')
+            d.zet(x, 17, '.')
+    return d.rijen()
+
+
+def doolhof():
+    # A maze of fixed walls, cut by a fixed walk so that it is the same every run.
+    n = 21
+    d = Doek(2 * n + 1, 2 * n + 1)
+    d.rechthoek(0, 0, 2 * n + 1, 2 * n + 1)
+    gezien = set()
+    toestand = 12345
+    stapel = [(0, 0)]
+    gezien.add((0, 0))
+    d.zet(1, 1, '.')
+    while stapel:
+        x, y = stapel[-1]
+        buren = [(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                 if 0 <= x + dx < n and 0 <= y + dy < n and (x + dx, y + dy) not in gezien]
+        if not buren:
+            stapel.pop()
+            continue
+        toestand = (toestand * 1103515245 + 12345) % 2 ** 31
+        nx, ny = buren[(toestand >> 16) % len(buren)]
+        d.zet(x + nx + 1, y + ny + 1, '.')
+        d.zet(2 * nx + 1, 2 * ny + 1, '.')
+        gezien.add((nx, ny))
+        stapel.append((nx, ny))
+    d.zet(0, 1, '.')
+    d.zet(2 * n, 2 * n - 1, '.')
+    return d.rijen()
+
+
+def hond():
+    d = Doek(30, 24)
+    d.rechthoek(6, 8, 24, 16)
+    d.rechthoek(20, 2, 28, 9)
+    d.rechthoek(18, 3, 21, 12)
+    d.rechthoek(27, 6, 30, 9)
+    d.zet(24, 4, '.')
+    d.lijn(19, 2, 17, 10, dik=0)
+    for x0 in (6, 10, 18, 22):
+        d.rechthoek(x0, 16, x0 + 2, 23)
+        d.rechthoek(x0, 22, x0 + 3, 24)
+    d.rechthoek(3, 3, 5, 8)
+    d.rechthoek(3, 8, 6, 9)
+    return d.rijen()
+
+
+def trein():
+    d = Doek(45, 20)
+    d.rechthoek(2, 6, 16, 15)
+    d.rechthoek(10, 1, 13, 6)
+    d.rechthoek(9, 0, 14, 1)
+    d.rechthoek(3, 3, 8, 6)
+    d.rechthoek(4, 7, 7, 10, '.')
+    for x0 in (18, 32):
+        d.rechthoek(x0, 6, x0 + 12, 15, 'B')
+        d.rechthoek(x0 + 2, 8, x0 + 5, 11, '.')
+        d.rechthoek(x0 + 7, 8, x0 + 10, 11, '.')
+    d.rechthoek(16, 12, 18, 13)
+    d.rechthoek(30, 12, 32, 13)
+    for cx in (5, 13, 21, 27, 35, 41):
+        d.schijf(cx, 16, 2.3, 'C')
+    d.rechthoek(0, 19, 45, 20)
+    return d.rijen()
+
+
+def tulpenveld():
+    d = Doek(45, 30)
+    for i, cx in enumerate(range(4, 45, 8)):
+        top = 6 + (i * 5) % 9
+        d.rechthoek(cx - 2, top, cx + 3, top + 4, 'A')
+        d.zet(cx - 2, top - 1, 'A'), d.zet(cx, top - 1, 'A'), d.zet(cx + 2, top - 1, 'A')
+        d.rechthoek(cx, top + 4, cx + 1, 26, 'B')
+        d.rechthoek(cx - 2, top + 10 + i % 3, cx, top + 11 + i % 3, 'B')
+    d.rechthoek(0, 26, 45, 30, 'C')
+    d.schijf(40, 2, 2.5, 'A')
+    return d.rijen()
+
+
+def ster():
+    d = Doek(21, 20)
+    punten = []
+    for i in range(10):
+        h = -math.pi / 2 + i * math.pi / 5
+        r = 10 if i % 2 == 0 else 4
+        punten.append((10 + r * math.cos(h), 10.5 + r * math.sin(h)))
+    for y in range(20):
+        for x in range(21):
+            binnen = False
+            j = len(punten) - 1
+            for i in range(len(punten)):
+                xi, yi = punten[i]
+                xj, yj = punten[j]
+                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                    binnen = not binnen
+                j = i
+            if binnen:
+                d.zet(x, y)
+    return d.rijen()
+
+
+
+
+def olifant():
+    d = Doek(40, 30)
+    for y in range(30):
+        for x in range(40):
+            if ((x - 17) / 13) ** 2 + ((y - 13) / 9) ** 2 <= 1:
+                d.zet(x, y)
+    d.schijf(30, 9, 6.5)
+    d.schijf(26, 10, 4.5, '.')
+    d.ring(26, 10, 3.5, 4.5)
+    d.rechthoek(34, 12, 37, 26)
+    d.rechthoek(36, 24, 39, 26)
+    d.zet(31, 6, '.')
+    for x0 in (6, 12, 20, 26):
+        d.rechthoek(x0, 19, x0 + 4, 29)
+    d.rechthoek(0, 29, 40, 30)
+    d.lijn(4, 11, 1, 17)
+    return d.rijen()
+
+
+def schaakstuk():
+    d = Doek(16, 24)
+    d.schijf(7.5, 3, 2.5)
+    d.rechthoek(5, 6, 11, 8)
+    for y in range(8, 18):
+        w = 2 + (y - 8) // 4
+        d.rechthoek(8 - w, y, 8 + w, y + 1)
+    d.rechthoek(3, 18, 13, 20)
+    d.rechthoek(1, 20, 15, 24)
+    d.rechthoek(3, 21, 13, 22, '.')
+    return d.rijen()
+
+
+def vogelhuis():
+    d = Doek(24, 30)
+    d.driehoek(11.5, 0, 9, 1.3, 'A')
+    d.rechthoek(4, 9, 20, 24, 'B')
+    d.schijf(11.5, 14, 2.5, '.')
+    d.rechthoek(11, 18, 13, 19, 'A')
+    d.rechthoek(15, 19, 21, 20, 'A')
+    d.rechthoek(11, 24, 13, 30, 'C')
+    d.rechthoek(13, 26, 18, 27, 'C')
+    d.rechthoek(16, 25, 17, 26, 'C')
+    return d.rijen()
+
+
+def lantaarn():
+    d = Doek(15, 40)
+    d.rechthoek(6, 10, 9, 38)
+    d.rechthoek(3, 38, 12, 40)
+    d.driehoek(7, 0, 3, 1.5)
+    d.rechthoek(3, 3, 12, 10)
+    d.rechthoek(4, 4, 11, 9, '.')
+    d.rechthoek(6, 5, 9, 8)
+    d.rechthoek(9, 15, 14, 16)
+    d.rechthoek(11, 16, 14, 19)
+    return d.rijen()
+
+
+
+
+def hartjes():
+    # Three hearts of three colours in a row, small and tight: colours keep them apart.
+    h = KLEIN['hart']
+    rijen = []
+    for r in h:
+        rijen.append(r + '.' + r.replace('A', 'B') + '.' + r.replace('A', 'C'))
+    return rijen
+
+
+
+
+def ringen():
+    d = Doek(40, 22)
+    for i, (cx, cy) in enumerate(((7, 7), (20, 7), (33, 7), (13, 14), (27, 14))):
+        d.ring(cx, cy, 4.6, 6.2, 'ABC'[i % 3])
+    return d.rijen()
+
+
+def trap():
+    d = Doek(25, 25)
+    x, y = 0, 0
+    while x < 25 and y < 25:
+        d.rechthoek(x, y, x + 3, y + 1)
+        x, y = x + 2, y + 1
+    return d.rijen()
+
+
+def bliksem():
+    d = Doek(20, 30)
+    d.lijn(14, 0, 6, 13, dik=1)
+    d.lijn(6, 13, 13, 13, dik=1)
+    d.lijn(13, 13, 4, 29, dik=1)
+    return d.rijen()
+
+
+def tegels(maat, x0, y0):
+    """Tiles of two by two in a chequer, the tile at (x0, y0) lifted: only that
+    tile tells the two ways of laying them apart."""
+    d = Doek(maat, maat)
+    d.patroon(lambda x, y: (x // 2 + y // 2) % 2 == 0 and 'A')
+    d.rechthoek(x0, y0, x0 + 2, y0 + 2, '.')
+    return d.rijen()
+
+
+def strepen(breedte, periode, dik):
+    """Slanting stripes: `dik` filled cells in every `periode` along the diagonals."""
+    d = Doek(breedte, breedte)
+    d.patroon(lambda x, y: (x + y) % periode < dik and 'A')
+    return d.rijen()
+
+
+def roltrap():
+    d = Doek(25, 25)
+    for i in range(25):
+        d.rechthoek(i, i, i + 3, i + 1)
+    d.rechthoek(0, 22, 25, 25)
+    return d.rijen()
+
+
+def bakstenen():
+    d = Doek(30, 20)
+    d.patroon(lambda x, y: y % 3 != 2 and (x + (y // 3 % 2) * 3) % 6 != 5 and 'A')
+    return d.rijen()
+
+
+def parket():
+    d = Doek(24, 24)
+
+    def plank(x, y):
+        liggend = (x // 4 + y // 4) % 2 == 0
+        return (y % 4 if liggend else x % 4) != 3 and 'A'
+    d.patroon(plank)
+    return d.rijen()
+
+
+def visgraat():
+    d = Doek(30, 30)
+    d.patroon(lambda x, y: (x + 2 * (y // 2)) % 8 < 3 and 'A')
+    return d.rijen()
+
+
+def vlechtwerk():
+    d = Doek(20, 20)
+
+    def draad(x, y):
+        if (x // 2) % 2 == 0 and y % 4 != 3:
+            return 'A'
+        return (y // 2) % 2 == 0 and x % 4 != 3 and 'B'
+    d.patroon(draad)
+    return d.rijen()
+
+
+
+
+GROOT = {
+    'zonnebloem': zonnebloem,
+    'kerstboom': kerstboom,
+    'regenboog': regenboog,
+    'stad': skyline,
+    'yinyang': yinyang,
+    'spiraal': spiraal,
+    'uil': uil,
+    'schildpad': schildpad,
+    'zeilboot': zeilboot,
+    'giraf': giraf,
+    'raket': raket,
+    'kasteel': kasteel,
+    'herfstblad': herfstblad,
+    'pompoen': pompoen,
+    'doolhof': doolhof,
+    'hond': hond,
+    'trein': trein,
+    'tulpenveld': tulpenveld,
+    'ster': ster,
+    'olifant': olifant,
+    'schaakstuk': schaakstuk,
+    'vogelhuis': vogelhuis,
+    'lantaarn': lantaarn,
+    'hartjes': hartjes,
+    'ringen': ringen,
+    'trap': trap,
+    'bliksem': bliksem,
+    'tegelvloer': lambda: tegels(12, 0, 0),
+    'stof': lambda: strepen(20, 6, 4),
+    'slagregen': lambda: strepen(30, 8, 6),
+    'schuinestrepen': lambda: strepen(40, 5, 3),
+    'roltrap': roltrap,
+    'bakstenen': bakstenen,
+    'parket': parket,
+    'visgraat': visgraat,
+    'vlechtwerk': vlechtwerk,
+    'dambord': lambda: tegels(16, 6, 6),
+}
