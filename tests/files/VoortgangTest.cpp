@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -251,6 +252,69 @@ TEST_F(VoortgangTest, MapAlleenLezen)
     SqliteVoortgang o;
     EXPECT_EQ(o.Open(pad), VoortgangReden::GeenMap);
     EXPECT_FALSE(o.IsOpen());
+}
+
+// A real file system of its own: a small tmpfs mounted for one test and
+// taken away after it. Mounting needs the right to (root, as CI runs); where
+// it is refused there is none, and the test skips.
+class EigenSchijf {
+public:
+    EigenSchijf(const fs::path& waar, unsigned long vlaggen, const char* opties) : waar_(waar)
+    {
+        fs::create_directories(waar_);
+        gelukt_ = mount("tmpfs", waar_.c_str(), "tmpfs", vlaggen, opties) == 0;
+    }
+    ~EigenSchijf()
+    {
+        if (gelukt_) umount2(waar_.c_str(), MNT_DETACH);
+    }
+    EigenSchijf(const EigenSchijf&) = delete;
+    EigenSchijf& operator=(const EigenSchijf&) = delete;
+    bool Gelukt() const { return gelukt_; }
+
+private:
+    fs::path waar_;
+    bool gelukt_ = false;
+};
+
+// On a read-only file system, where root cannot write either, no store can
+// be begun: one reason, and nothing open.
+TEST_F(VoortgangTest, AlleenLezenBestandssysteem)
+{
+    const EigenSchijf schijf(fs::path(pad).parent_path(), MS_RDONLY, "size=64k");
+    if (!schijf.Gelukt()) GTEST_SKIP() << "this process may not mount a file system";
+    SqliteVoortgang o;
+    EXPECT_EQ(o.Open(pad), VoortgangReden::GeenMap);
+    EXPECT_FALSE(o.IsOpen());
+}
+
+// A small file system that fills up: the write that does not fit fails with
+// Vol, and what was written before it is still there.
+TEST_F(VoortgangTest, KleineSchijfLooptVol)
+{
+    const EigenSchijf schijf(fs::path(pad).parent_path(), 0, "size=256k");
+    if (!schijf.Gelukt()) GTEST_SKIP() << "this process may not mount a file system";
+    SqliteVoortgang o;
+    ASSERT_EQ(o.Open(pad), VoortgangReden::Gelukt);
+    ASSERT_EQ(o.Schrijf(Stand("eerst", 0)), VoortgangReden::Gelukt);
+    VoortgangStand groot = Stand("", 1);
+    groot.vakken.assign(6400, 2);
+    VoortgangReden r = VoortgangReden::Gelukt;
+    int gelukt = 0;
+    for (int n = 0; n < 1000 && r == VoortgangReden::Gelukt; ++n) {
+        groot.sleutel = "groot" + std::to_string(n);
+        r = o.Schrijf(groot);
+        if (r == VoortgangReden::Gelukt) ++gelukt;
+    }
+    EXPECT_EQ(r, VoortgangReden::Vol);
+    EXPECT_GT(gelukt, 0);
+    std::optional<VoortgangStand> uit;
+    ASSERT_EQ(o.Lees("eerst", uit), VoortgangReden::Gelukt);
+    ASSERT_TRUE(uit.has_value());
+    EXPECT_EQ(*uit, Stand("eerst", 0));
+    std::vector<VoortgangStand> lijst;
+    ASSERT_EQ(o.Lijst(lijst), VoortgangReden::Gelukt);
+    EXPECT_EQ(static_cast<int>(lijst.size()), 1 + gelukt);
 }
 
 // A damaged file is renamed aside with its contents whole, and a new store begun.
