@@ -45,6 +45,27 @@ VoortgangStand Stand(const std::string& sleutel, int n)
     return s;
 }
 
+// A large board (80 x 80 cells), written until the disk is full.
+VoortgangStand GrootStand(int n)
+{
+    VoortgangStand s = Stand("groot" + std::to_string(n), 1);
+    s.vakken.assign(6400, 2);
+    return s;
+}
+
+// After a disk filled up: the first board written and every one that fitted
+// after it are there.
+void WatPasteIsEr(SqliteVoortgang& o, int gelukt)
+{
+    std::optional<VoortgangStand> uit;
+    ASSERT_EQ(o.Lees("eerst", uit), VoortgangReden::Gelukt);
+    ASSERT_TRUE(uit.has_value());
+    EXPECT_EQ(*uit, Stand("eerst", 0));
+    std::vector<VoortgangStand> lijst;
+    ASSERT_EQ(o.Lijst(lijst), VoortgangReden::Gelukt);
+    EXPECT_EQ(static_cast<int>(lijst.size()), 1 + gelukt);
+}
+
 // A raw connection beside the store, to set up and look at the file itself.
 struct Ruw {
     explicit Ruw(const std::string& pad) { EXPECT_EQ(sqlite3_open(pad.c_str(), &db), SQLITE_OK); }
@@ -297,24 +318,15 @@ TEST_F(VoortgangTest, KleineSchijfLooptVol)
     SqliteVoortgang o;
     ASSERT_EQ(o.Open(pad), VoortgangReden::Gelukt);
     ASSERT_EQ(o.Schrijf(Stand("eerst", 0)), VoortgangReden::Gelukt);
-    VoortgangStand groot = Stand("", 1);
-    groot.vakken.assign(6400, 2);
     VoortgangReden r = VoortgangReden::Gelukt;
     int gelukt = 0;
     for (int n = 0; n < 1000 && r == VoortgangReden::Gelukt; ++n) {
-        groot.sleutel = "groot" + std::to_string(n);
-        r = o.Schrijf(groot);
+        r = o.Schrijf(GrootStand(n));
         if (r == VoortgangReden::Gelukt) ++gelukt;
     }
     EXPECT_EQ(r, VoortgangReden::Vol);
     EXPECT_GT(gelukt, 0);
-    std::optional<VoortgangStand> uit;
-    ASSERT_EQ(o.Lees("eerst", uit), VoortgangReden::Gelukt);
-    ASSERT_TRUE(uit.has_value());
-    EXPECT_EQ(*uit, Stand("eerst", 0));
-    std::vector<VoortgangStand> lijst;
-    ASSERT_EQ(o.Lijst(lijst), VoortgangReden::Gelukt);
-    EXPECT_EQ(static_cast<int>(lijst.size()), 1 + gelukt);
+    WatPasteIsEr(o, gelukt);
 }
 
 // A damaged file is renamed aside with its contents whole, and a new store begun.
@@ -427,11 +439,8 @@ TEST_F(VoortgangTest, SchijfVol)
         if (o.Open(pad) != VoortgangReden::Gelukt) return 100;
         rlimit grens{256 * 1024, 256 * 1024};
         if (setrlimit(RLIMIT_FSIZE, &grens) != 0) return 101;
-        VoortgangStand groot = Stand("", 1);
-        groot.vakken.assign(6400, 2);
         for (int n = 0; n < 1000; ++n) {
-            groot.sleutel = "groot" + std::to_string(n);
-            const VoortgangReden r = o.Schrijf(groot);
+            const VoortgangReden r = o.Schrijf(GrootStand(n));
             if (r != VoortgangReden::Gelukt) return static_cast<int>(r);
             if (write(pijp[1], &n, sizeof n) != sizeof n) return 102;
         }
@@ -445,12 +454,7 @@ TEST_F(VoortgangTest, SchijfVol)
     EXPECT_GT(gelukt, 0);
     SqliteVoortgang o;
     ASSERT_EQ(o.Open(pad), VoortgangReden::Gelukt);
-    std::optional<VoortgangStand> uit;
-    ASSERT_EQ(o.Lees("eerst", uit), VoortgangReden::Gelukt);
-    EXPECT_EQ(*uit, Stand("eerst", 0));
-    std::vector<VoortgangStand> lijst;
-    ASSERT_EQ(o.Lijst(lijst), VoortgangReden::Gelukt);
-    EXPECT_EQ(static_cast<int>(lijst.size()), 1 + gelukt);
+    WatPasteIsEr(o, gelukt);
 }
 
 // A process killed in the middle of its writes: the store opens with the
