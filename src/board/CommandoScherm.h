@@ -14,6 +14,9 @@ enum class Commando {
     VanAfbeelding,  // a new design from an image file
     Willekeurig,    // a new puzzle made by the generator
     Openen,
+    Bibliotheek,         // the library of puzzles to play, with their progress
+    VolgendeOnopgelost,  // the next unsolved puzzle of the library's collection
+    Statistieken,        // what the player solved, and how fast
     Opslaan,
     Opslaanals,
     Voorbeeldopslaan,
@@ -23,6 +26,7 @@ enum class Commando {
     Afsluiten,
     OngedaanMaken,
     Opnieuw,
+    VanVoorAf,  // start the puzzle again: the board cleared as one undoable step
     GegevensAanpassen,
     OntwerpAanpassen,
     ZoomIn,
@@ -32,6 +36,9 @@ enum class Commando {
     VasteGetallen,  // options of the Beeld menu, each on or off
     FoutenOpBord,
     AutoAfvinken,
+    KlokTonen,        // the time spent on the puzzle, shown while playing
+    GroeiendeVakken,  // best fit may choose cells larger than the zoom list's, following the window
+    LijnControle,     // numbers of a line that can no longer match shown in red at once
     VakGrootteComboBox,
     TegelraadselHelp,
     ZoekFouten,

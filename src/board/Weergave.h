@@ -65,6 +65,9 @@ struct BeeldOpties {
     bool VasteGetallen = false;  // the clue strips stay in view when the board is scrolled
     bool FoutenOpBord = false;   // Zoek fouten also marks the wrong cells on the board
     bool AutoAfvinken = false;   // a line whose cells match its numbers gets them ticked
+    bool KlokTonen = false;        // the time spent on the puzzle is shown while playing
+    bool GroeiendeVakken = false;  // best fit may choose cells larger than the zoom list's
+    bool LijnControle = false;     // numbers of a line that can no longer match are shown in red
 };
 
 // Where a cell or clue box lies on the board picture: its top-left pixel.

@@ -18,6 +18,9 @@ constexpr Optie kOpties[] = {
     {Commando::VasteGetallen, "StickyClues", &BeeldOpties::VasteGetallen},
     {Commando::FoutenOpBord, "ErrorsOnBoard", &BeeldOpties::FoutenOpBord},
     {Commando::AutoAfvinken, "AutoTick", &BeeldOpties::AutoAfvinken},
+    {Commando::KlokTonen, "ShowTimer", &BeeldOpties::KlokTonen},
+    {Commando::GroeiendeVakken, "GrowingCells", &BeeldOpties::GroeiendeVakken},
+    {Commando::LijnControle, "LiveLineCheck", &BeeldOpties::LijnControle},
 };
 
 const Optie& OptieVan(Commando c)
@@ -55,6 +58,20 @@ void FoutenOpBordClick(Toepassing& t)
 // Takes effect at the end of the next gesture: turning it on changes no tick
 // by itself, so that nothing happens that one undo could not take back.
 void AutoAfvinkenClick(Toepassing& t) { Wissel(t, Commando::AutoAfvinken); }
+
+void KlokTonenClick(Toepassing& t) { Wissel(t, Commando::KlokTonen); }
+
+void GroeiendeVakkenClick(Toepassing& t)
+{
+    Wissel(t, Commando::GroeiendeVakken);
+    MarkeerBord(t);
+}
+
+void LijnControleClick(Toepassing& t)
+{
+    Wissel(t, Commando::LijnControle);
+    MarkeerBord(t);
+}
 
 void LeesBeeldOpties(Toepassing& t, Instellingenopslag& opslag)
 {

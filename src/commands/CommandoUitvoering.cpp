@@ -7,6 +7,7 @@
 #include "board/Modus.h"
 #include "commands/Aanpassen.h"
 #include "commands/BeeldOpties.h"
+#include "commands/Bibliotheek.h"
 #include "commands/BestandCommandos.h"
 #include "commands/Eigenschappen.h"
 #include "commands/Help.h"
@@ -14,6 +15,7 @@
 #include "commands/Opslaan.h"
 #include "commands/VanAfbeelding.h"
 #include "commands/VoorbeeldCommandos.h"
+#include "commands/Voortgang.h"
 #include "commands/Willekeurig.h"
 #include "editing/Ongedaan.h"
 #include "state/Toepassing.h"
@@ -56,6 +58,9 @@ constexpr CommandoUitvoering kUitvoeren[] = {
     {VanAfbeelding, VanAfbeeldingClick},
     {Willekeurig, WillekeurigClick},
     {Openen, OpenenClick},
+    {Bibliotheek, BibliotheekClick},
+    {VolgendeOnopgelost, VolgendeOnopgelostClick},
+    {Statistieken, StatistiekenClick},
     {Opslaan, OpslaanClick},
     {Opslaanals, OpslaanAlsClick},
     {Voorbeeldopslaan, VoorbeeldOpslaanClick},
@@ -65,6 +70,7 @@ constexpr CommandoUitvoering kUitvoeren[] = {
     {Afsluiten, uit::Afsluiten},
     {OngedaanMaken, uit::OngedaanMaken},
     {Opnieuw, uit::Opnieuw},
+    {VanVoorAf, VanVoorAfClick},
     {GegevensAanpassen, GegevensAanpassenClick},
     {OntwerpAanpassen, OntwerpAanpassenClick},
     {ZoomIn, uit::ZoomIn},
@@ -74,6 +80,9 @@ constexpr CommandoUitvoering kUitvoeren[] = {
     {VasteGetallen, VasteGetallenClick},
     {FoutenOpBord, FoutenOpBordClick},
     {AutoAfvinken, AutoAfvinkenClick},
+    {KlokTonen, KlokTonenClick},
+    {GroeiendeVakken, GroeiendeVakkenClick},
+    {LijnControle, LijnControleClick},
     {VakGrootteComboBox, nullptr},
     {TegelraadselHelp, TegelraadselHelpClick},
     {ZoekFouten, ZoekFoutenClick},

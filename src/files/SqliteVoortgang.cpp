@@ -401,4 +401,16 @@ VoortgangReden SqliteVoortgang::Schrijf(const VoortgangStand& st)
     return r;
 }
 
+// Not kept yet by this schema.
+VoortgangReden SqliteVoortgang::LeesMoeilijkheid(const std::string&, std::optional<int>& uit)
+{
+    uit.reset();
+    return db_ ? VoortgangReden::Gelukt : VoortgangReden::Gesloten;
+}
+
+VoortgangReden SqliteVoortgang::SchrijfMoeilijkheid(const std::string&, int)
+{
+    return db_ ? VoortgangReden::Gelukt : VoortgangReden::Gesloten;
+}
+
 }  // namespace tr

@@ -48,6 +48,8 @@ public:
     VoortgangReden Lees(const std::string& sleutel, std::optional<VoortgangStand>& uit) override;
     VoortgangReden Schrijf(const VoortgangStand& stand) override;
     VoortgangReden Lijst(std::vector<VoortgangStand>& uit) override;
+    VoortgangReden LeesMoeilijkheid(const std::string& sleutel, std::optional<int>& uit) override;
+    VoortgangReden SchrijfMoeilijkheid(const std::string& sleutel, int moeilijkheid) override;
 
 private:
     VoortgangReden OpenBestand(const std::string& pad, bool& beschadigd);

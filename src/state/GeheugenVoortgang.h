@@ -41,7 +41,22 @@ public:
         return VoortgangReden::Gelukt;
     }
 
+    VoortgangReden LeesMoeilijkheid(const std::string& sleutel, std::optional<int>& uit) override
+    {
+        uit.reset();
+        if (storing != VoortgangReden::Gelukt) return storing;
+        if (auto it = moeilijkheden_.find(sleutel); it != moeilijkheden_.end()) uit = it->second;
+        return VoortgangReden::Gelukt;
+    }
+    VoortgangReden SchrijfMoeilijkheid(const std::string& sleutel, int moeilijkheid) override
+    {
+        if (storing != VoortgangReden::Gelukt) return storing;
+        moeilijkheden_[sleutel] = moeilijkheid;
+        return VoortgangReden::Gelukt;
+    }
+
 private:
+    std::map<std::string, int> moeilijkheden_;
     // Each board with the number of the write that kept it.
     std::map<std::string, std::pair<VoortgangStand, int>> standen_;
 };

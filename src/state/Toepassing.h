@@ -22,6 +22,7 @@
 namespace tr {
 
 struct XmlLezing;  // files/VreemdePuzzel.h
+class VoortgangOpslag;  // state/VoortgangOpslag.h
 
 struct Toepassing {
     explicit Toepassing(Scherm& s) : scherm(s) {}
@@ -46,6 +47,9 @@ struct Toepassing {
     // The puzzle's file as it was when last read or written here
     // (files/BestandStempel), so that a save notices another writer.
     std::string stempelPad, stempel;
+    // Where the player's progress is kept (files/SqliteVoortgang in the
+    // program, GeheugenVoortgang in tests); null: it is not kept.
+    VoortgangOpslag* voortgang = nullptr;
 };
 
 // The routines below as the commands call them, on the application's own state.

@@ -52,6 +52,8 @@ struct VoortgangStand {
     std::optional<std::int64_t> besteTijd;  // seconds of the fastest solve, if any
     bool metHulp = false;               // the solver or a hint helped
     std::int64_t gewijzigd = 0;         // the caller's time of this write, seconds since 1970
+    std::string pad;                    // the file it was last opened from (for "recently played"); may be empty
+    std::string titel;                  // its title as last shown, for lists
     bool operator==(const VoortgangStand&) const = default;
 };
 
@@ -64,6 +66,10 @@ public:
     virtual VoortgangReden Schrijf(const VoortgangStand& stand) = 0;
     // Every kept board, the latest `gewijzigd` first (of equal ones, the last written).
     virtual VoortgangReden Lijst(std::vector<VoortgangStand>& uit) = 0;
+    // The difficulty (1-4; 0 not decided) the full solver once gave the
+    // puzzle under `sleutel`, kept so that it is computed only once.
+    virtual VoortgangReden LeesMoeilijkheid(const std::string& sleutel, std::optional<int>& uit) = 0;
+    virtual VoortgangReden SchrijfMoeilijkheid(const std::string& sleutel, int moeilijkheid) = 0;
 };
 
 }  // namespace tr
