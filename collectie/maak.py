@@ -122,6 +122,9 @@ LIJST = [
     ('vallendester', 'Vallende ster', 'Shooting star', [ORANJE, BLAUW]),
     ('potlood', 'Potlood', 'Pencil', [ORANJE, ROOD, ZWART]),
     ('flamingo', 'Flamingo', 'Flamingo', [ORANJE, ZWART, GROEN]),
+    ('tijger', 'Tijger', 'Tiger', [ORANJE, ZWART, GROEN]),
+    ('tuibrug', 'Tuibrug', 'Cable-stayed bridge', [ZWART, BLAUW, ROOD]),
+    ('hert', 'Hert', 'Deer', [BRUIN, ZWART, GROEN]),
 ]
 
 MAX_HERSTEL = 40

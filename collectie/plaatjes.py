@@ -1038,8 +1038,17 @@ def dinosaurus():
     return d.rijen()
 
 
+def gestreept(vorm, breed, c='C'):
+    """The shape drawn on vorm filled with slanting stripes of A and B, each
+    breed cells wide, standing on a line of ground in colour c."""
+    lijf = vorm.rijen()
+    d = Doek(vorm.b, vorm.h)
+    d.patroon(lambda x, y: lijf[y][x] == 'A' and ('A' if (x + y) % (2 * breed) < breed else 'B'))
+    d.rechthoek(0, vorm.h - 1, vorm.b, vorm.h, c)
+    return d.rijen()
+
+
 def zebra():
-    """Stripes of two colours slanting across the body, three cells each."""
     vorm = Doek(36, 26)
     vorm.patroon(lambda x, y: ((x - 15) / 11) ** 2 + ((y - 11) / 6) ** 2 <= 1 and 'A')
     for x0 in (6, 10, 19, 23):
@@ -1047,11 +1056,20 @@ def zebra():
     for i in range(7):
         vorm.rechthoek(24 + i, 8 - i, 28 + i, 9 - i)
     vorm.rechthoek(29, 1, 36, 5)
-    lijf = vorm.rijen()
-    d = Doek(36, 26)
-    d.patroon(lambda x, y: lijf[y][x] == 'A' and ('A' if (x + y) % 6 < 3 else 'B'))
-    d.rechthoek(0, 25, 36, 26, 'C')
-    return d.rijen()
+    return gestreept(vorm, 3)
+
+
+def tijger():
+    vorm = Doek(40, 24)
+    vorm.patroon(lambda x, y: ((x - 18) / 13) ** 2 + ((y - 12) / 6) ** 2 <= 1 and 'A')
+    vorm.schijf(33, 8, 5)
+    vorm.rechthoek(30, 2, 32, 4)
+    vorm.rechthoek(35, 2, 37, 4)
+    for x0 in (7, 12, 22, 27):
+        vorm.rechthoek(x0, 15, x0 + 3, 23)
+    for i in range(6):
+        vorm.rechthoek(1 + i, 4 + i, 3 + i, 5 + i)
+    return gestreept(vorm, 3)
 
 
 def regenbui():
@@ -1106,6 +1124,17 @@ def picknick():
     d.rechthoek(4, 6, 14, 11, 'B')
     d.schijf(24, 7, 3, 'C')
     d.rechthoek(23, 2, 25, 4, 'C')
+    return d.rijen()
+
+
+def tuibrug():
+    d = Doek(40, 26)
+    d.rechthoek(18, 0, 22, 26, 'A')
+    d.rechthoek(0, 18, 40, 20, 'B')
+    d.rechthoek(14, 0, 26, 2, 'A')
+    for i in range(16):
+        d.rechthoek(14 - i, 2 + i, 17 - i, 3 + i, 'C')
+        d.rechthoek(23 + i, 2 + i, 26 + i, 3 + i, 'C')
     return d.rijen()
 
 
@@ -1193,6 +1222,22 @@ def potlood():
     return d.rijen()
 
 
+def hert():
+    d = Doek(30, 34)
+    d.rechthoek(6, 18, 24, 25, 'A')
+    d.rechthoek(20, 10, 24, 19, 'A')
+    d.rechthoek(20, 9, 28, 13, 'A')
+    for x0 in (7, 11, 18, 22):
+        d.rechthoek(x0, 25, x0 + 2, 33, 'A')
+    for i in range(7):
+        d.rechthoek(20 - i, 8 - i, 22 - i, 9 - i, 'B')
+        d.rechthoek(24 + i // 2, 8 - i, 26 + i // 2, 9 - i, 'B')
+    d.rechthoek(15, 3, 17, 4, 'B')
+    d.rechthoek(28, 4, 30, 5, 'B')
+    d.rechthoek(0, 33, 30, 34, 'C')
+    return d.rijen()
+
+
 def flamingo():
     d = Doek(26, 34)
     d.schijf(9, 14, 5, 'A')
@@ -1265,4 +1310,7 @@ GROOT = {
     'vallendester': vallende_ster,
     'potlood': potlood,
     'flamingo': flamingo,
+    'tijger': tijger,
+    'tuibrug': tuibrug,
+    'hert': hert,
 }
