@@ -491,6 +491,26 @@ class Doek:
                 if c:
                     self.zet(x, y, c)
 
+    def band(self, x0, y0, n, dx, breed, c='A'):
+        """A slanting band n rows high, breed cells wide, moving dx cells a row."""
+        for i in range(n):
+            x = x0 + dx * i
+            self.rechthoek(x, y0 + i, x + breed, y0 + i + 1, c)
+
+    def ruiten(self, x0, y0, w, h, c='A'):
+        """Tiles of two by two in a chequer over w x h cells, the first one filled."""
+        self.patroon(lambda x, y: x0 <= x < x0 + w and y0 <= y < y0 + h and
+                     ((x - x0) // 2 + (y - y0) // 2) % 2 == 0 and c)
+
+    def ster(self, cx, cy, r, kern, c='A'):
+        """A five-pointed star, a point upwards, its middle a disc of radius kern."""
+        for y in range(self.h):
+            for x in range(self.b):
+                a = math.atan2(y - cy, x - cx)
+                punt = r * (0.5 + 0.5 * math.cos(5 * (a + math.pi / 2))) ** 1.5
+                if math.hypot(x - cx, y - cy) <= max(punt + kern, kern):
+                    self.zet(x, y, c)
+
     def rijen(self):
         return [''.join(r) for r in self.g]
 
@@ -912,7 +932,7 @@ def tegels(maat, x0, y0):
     """Tiles of two by two in a chequer, the tile at (x0, y0) lifted: only that
     tile tells the two ways of laying them apart."""
     d = Doek(maat, maat)
-    d.patroon(lambda x, y: (x // 2 + y // 2) % 2 == 0 and 'A')
+    d.ruiten(0, 0, maat, maat, 'A')
     d.rechthoek(x0, y0, x0 + 2, y0 + 2, '.')
     return d.rijen()
 
@@ -966,6 +986,272 @@ def vlechtwerk():
 
 
 
+# Pictures whose long slanting bands are pinned at one end: line logic
+# works along them a few cells a pass.
+
+def glijbaan():
+    d = Doek(30, 25)
+    d.rechthoek(2, 4, 4, 25, 'A')
+    d.rechthoek(7, 4, 9, 25, 'A')
+    for y in range(6, 25, 3):
+        d.rechthoek(4, y, 7, y + 1, 'A')
+    d.rechthoek(2, 3, 12, 5, 'B')
+    for i in range(19):
+        d.rechthoek(9 + i, 4 + i, 12 + i, 5 + i, 'B')
+    d.rechthoek(0, 24, 30, 25, 'C')
+    return d.rijen()
+
+
+def bouwkraan():
+    d = Doek(34, 30)
+    d.rechthoek(4, 4, 7, 30, 'A')
+    d.rechthoek(0, 2, 10, 5, 'A')
+    d.band(10, 3, 20, 1, 3, 'A')
+    d.rechthoek(29, 23, 31, 26, 'B')
+    d.rechthoek(0, 28, 12, 30, 'B')
+    return d.rijen()
+
+
+def telescoop():
+    d = Doek(30, 30)
+    d.rechthoek(0, 26, 30, 30, 'B')
+    d.band(10, 16, 10, -1, 2, 'B')
+    d.band(14, 16, 10, 1, 2, 'B')
+    d.rechthoek(8, 14, 18, 17, 'B')
+    for i in range(14):
+        d.rechthoek(14 + i, 14 - i, 17 + i, 15 - i, 'A')
+    return d.rijen()
+
+
+def dinosaurus():
+    d = Doek(40, 30)
+    d.patroon(lambda x, y: 14 <= y < 24 and ((x - 14) / 12) ** 2 + ((y - 22) / 8) ** 2 <= 1 and 'A')
+    for i in range(14):
+        d.rechthoek(18 + i, 16 - i, 21 + i, 17 - i, 'A')
+    d.rechthoek(30, 0, 38, 3, 'A')
+    d.zet(35, 1, '.')
+    for i in range(8):
+        d.rechthoek(2 + i, 16 + i // 2, 3 + i, 17 + i // 2, 'A')
+    for x0 in (6, 10, 18, 22):
+        d.rechthoek(x0, 22, x0 + 3, 29, 'A')
+    d.rechthoek(0, 29, 40, 30, 'B')
+    return d.rijen()
+
+
+def gestreept(vorm, breed, c='C'):
+    """The shape drawn on vorm filled with slanting stripes of A and B, each
+    breed cells wide, standing on a line of ground in colour c."""
+    lijf = vorm.rijen()
+    d = Doek(vorm.b, vorm.h)
+    d.patroon(lambda x, y: lijf[y][x] == 'A' and ('A' if (x + y) % (2 * breed) < breed else 'B'))
+    d.rechthoek(0, vorm.h - 1, vorm.b, vorm.h, c)
+    return d.rijen()
+
+
+def zebra():
+    vorm = Doek(36, 26)
+    vorm.patroon(lambda x, y: ((x - 15) / 11) ** 2 + ((y - 11) / 6) ** 2 <= 1 and 'A')
+    for x0 in (6, 10, 19, 23):
+        vorm.rechthoek(x0, 14, x0 + 3, 25)
+    for i in range(7):
+        vorm.rechthoek(24 + i, 8 - i, 28 + i, 9 - i)
+    vorm.rechthoek(29, 1, 36, 5)
+    return gestreept(vorm, 3)
+
+
+def tijger():
+    vorm = Doek(40, 24)
+    vorm.patroon(lambda x, y: ((x - 18) / 13) ** 2 + ((y - 12) / 6) ** 2 <= 1 and 'A')
+    vorm.schijf(33, 8, 5)
+    vorm.rechthoek(30, 2, 32, 4)
+    vorm.rechthoek(35, 2, 37, 4)
+    for x0 in (7, 12, 22, 27):
+        vorm.rechthoek(x0, 15, x0 + 3, 23)
+    for i in range(6):
+        vorm.rechthoek(1 + i, 4 + i, 3 + i, 5 + i)
+    return gestreept(vorm, 3)
+
+
+def regenbui():
+    d = Doek(30, 30)
+    d.patroon(lambda x, y: (x + y) % 6 < 4 and 'B')
+    d.patroon(lambda x, y: 8 <= y <= 16 and math.hypot(x - 15, y - 16) <= 8 and '.')
+    d.schijf(15, 16, 7, 'A')
+    d.rechthoek(0, 17, 30, 24, '.')
+    d.patroon(lambda x, y: 17 <= y < 24 and (x + y) % 6 < 4 and not 12 <= x <= 17 and 'B')
+    d.patroon(lambda x, y: y > 23 and 14 <= x <= 16 and '.')
+    d.rechthoek(15, 16, 16, 26, 'C')
+    d.rechthoek(13, 25, 16, 26, 'C')
+    return d.rijen()
+
+
+def huis_in_regen():
+    d = Doek(30, 30)
+    d.patroon(lambda x, y: (x + y) % 6 < 4 and 'B')
+    d.rechthoek(0, 22, 30, 30, '.')
+    d.rechthoek(0, 26, 30, 30, 'C')
+    d.rechthoek(6, 16, 16, 26, 'A')
+    d.driehoek(11, 10, 16, 1, 'A')
+    return d.rijen()
+
+
+def strandlaken():
+    d = Doek(30, 20)
+    d.patroon(lambda x, y: 2 <= y < 18 and ((x + y) % 6 < 4 and 'A' or (x + y) % 6 == 4 and 'B'))
+    return d.rijen()
+
+
+# Pictures that line logic and probing leave with two ways open somewhere
+# (a chequer and its shift, thin strokes two cells wide): the search decides.
+
+def schaakbord():
+    d = Doek(28, 28)
+    d.rechthoek(0, 22, 28, 24, 'B')
+    d.rechthoek(2, 24, 4, 28, 'B')
+    d.rechthoek(24, 24, 26, 28, 'B')
+    d.ruiten(6, 4, 16, 16, 'A')
+    d.rechthoek(16, 6, 18, 8, '.')
+    return d.rijen()
+
+
+def picknick():
+    d = Doek(32, 28)
+    d.ruiten(0, 12, 32, 16, 'A')
+    d.rechthoek(14, 18, 16, 20, '.')
+    d.ring(9, 4.5, 3.2, 4.4, 'B')
+    d.rechthoek(0, 5, 32, 12, '.')
+    d.rechthoek(3, 4, 15, 6, 'B')
+    d.rechthoek(4, 6, 14, 11, 'B')
+    d.schijf(24, 7, 3, 'C')
+    d.rechthoek(23, 2, 25, 4, 'C')
+    return d.rijen()
+
+
+def tuibrug():
+    d = Doek(40, 26)
+    d.rechthoek(18, 0, 22, 26, 'A')
+    d.rechthoek(0, 18, 40, 20, 'B')
+    d.rechthoek(14, 0, 26, 2, 'A')
+    for i in range(16):
+        d.rechthoek(14 - i, 2 + i, 17 - i, 3 + i, 'C')
+        d.rechthoek(23 + i, 2 + i, 26 + i, 3 + i, 'C')
+    return d.rijen()
+
+
+def vlieger():
+    d = Doek(30, 30)
+    for y in range(16):
+        w = 7 - abs(y - 6) * 7 / 9
+        for x in range(30):
+            if abs(x - 21) <= w - 0.3:
+                d.zet(x, y, 'A' if (x < 21) == (y < 6) else 'B')
+    for i in range(14):
+        d.rechthoek(19 - i, 15 + i, 21 - i, 16 + i, 'C')
+    return d.rijen()
+
+
+def bezem():
+    d = Doek(30, 30)
+    d.band(26, 2, 20, -1, 2, 'B')
+    for y in range(20, 30):
+        w = (y - 20) // 2 + 2
+        d.rechthoek(8 - w, y, 8 + w - (y - 20), y + 1, 'A')
+    return d.rijen()
+
+
+def toverstaf():
+    d = Doek(26, 26)
+    d.band(14, 10, 16, -1, 2, 'B')
+    d.ster(18, 7, 7, 2.5, 'A')
+    return d.rijen()
+
+
+def zwaard():
+    d = Doek(30, 30)
+    d.band(2, 2, 19, 1, 2, 'A')
+    for i in range(9):
+        d.rechthoek(24 - i, 14 + i, 26 - i, 15 + i, 'B')
+    d.band(21, 20, 6, 1, 2, 'C')
+    d.rechthoek(26, 25, 29, 28, 'B')
+    return d.rijen()
+
+
+def skipiste():
+    d = Doek(36, 30)
+    d.rechthoek(0, 0, 8, 8, 'A')
+    d.rechthoek(2, 4, 5, 8, '.')
+    d.band(8, 5, 24, 1, 3, 'B')
+    d.rechthoek(0, 28, 36, 30, 'B')
+    d.rechthoek(30, 20, 33, 28, 'C')
+    d.driehoek(31, 12, 20, 0.6, 'C')
+    return d.rijen()
+
+
+# Ones that need probing.
+
+def windmolen():
+    d = Doek(32, 34)
+    for y in range(14, 32):
+        w = 3 + (y - 14) * 4 / 18
+        d.rechthoek(round(16 - w), y, round(16 + w), y + 1, 'A')
+    d.rechthoek(14, 26, 18, 32, '.')
+    d.rechthoek(11, 11, 21, 15, 'B')
+    d.band(1, 0, 11, 1, 3, 'C')
+    d.band(28, 0, 11, -1, 3, 'C')
+    d.rechthoek(0, 32, 32, 34, 'B')
+    return d.rijen()
+
+
+def vallende_ster():
+    d = Doek(30, 30)
+    for i in range(22):
+        d.rechthoek(2 + i, 27 - i, 5 + i, 28 - i, 'B')
+    d.patroon(lambda x, y: math.hypot(x - 23, y - 7) <= max(
+        6 * (0.55 + 0.45 * math.cos(5 * (math.atan2(y - 7, x - 23) + math.pi / 2))), 2.6) and 'A')
+    return d.rijen()
+
+
+def potlood():
+    d = Doek(30, 30)
+    for i in range(22):
+        d.rechthoek(24 - i, 3 + i, 28 - i, 4 + i, 'A')
+    for i in range(3):
+        d.rechthoek(28 - i, 2 - i, 31 - i, 3 - i, 'B')
+    for i in range(4):
+        d.rechthoek(3 - i, 25 + i, 5 - i, 26 + i, 'C')
+    return d.rijen()
+
+
+def hert():
+    d = Doek(30, 34)
+    d.rechthoek(6, 18, 24, 25, 'A')
+    d.rechthoek(20, 10, 24, 19, 'A')
+    d.rechthoek(20, 9, 28, 13, 'A')
+    for x0 in (7, 11, 18, 22):
+        d.rechthoek(x0, 25, x0 + 2, 33, 'A')
+    for i in range(7):
+        d.rechthoek(20 - i, 8 - i, 22 - i, 9 - i, 'B')
+        d.rechthoek(24 + i // 2, 8 - i, 26 + i // 2, 9 - i, 'B')
+    d.rechthoek(15, 3, 17, 4, 'B')
+    d.rechthoek(28, 4, 30, 5, 'B')
+    d.rechthoek(0, 33, 30, 34, 'C')
+    return d.rijen()
+
+
+def flamingo():
+    d = Doek(26, 34)
+    d.schijf(9, 14, 5, 'A')
+    d.rechthoek(9, 9, 14, 15, 'A')
+    for i in range(8):
+        d.rechthoek(12 + i, 10 - i, 15 + i, 11 - i, 'A')
+    d.rechthoek(19, 0, 25, 3, 'A')
+    d.rechthoek(23, 3, 25, 5, 'B')
+    d.rechthoek(9, 19, 10, 33, 'B')
+    for i in range(6):
+        d.rechthoek(9 + i, 25 - i, 10 + i, 26 - i, 'B')
+    d.rechthoek(0, 33, 26, 34, 'C')
+    return d.rijen()
+
 
 GROOT = {
     'zonnebloem': zonnebloem,
@@ -1005,4 +1291,26 @@ GROOT = {
     'visgraat': visgraat,
     'vlechtwerk': vlechtwerk,
     'dambord': lambda: tegels(16, 6, 6),
+    'glijbaan': glijbaan,
+    'bouwkraan': bouwkraan,
+    'telescoop': telescoop,
+    'dinosaurus': dinosaurus,
+    'zebra': zebra,
+    'regenbui': regenbui,
+    'huisinderegen': huis_in_regen,
+    'strandlaken': strandlaken,
+    'schaakbord': schaakbord,
+    'picknick': picknick,
+    'vlieger': vlieger,
+    'bezem': bezem,
+    'toverstaf': toverstaf,
+    'zwaard': zwaard,
+    'skipiste': skipiste,
+    'windmolen': windmolen,
+    'vallendester': vallende_ster,
+    'potlood': potlood,
+    'flamingo': flamingo,
+    'tijger': tijger,
+    'tuibrug': tuibrug,
+    'hert': hert,
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -49,6 +50,9 @@ std::vector<Regel> LeesIndex(const fs::path& pad)
 
 const fs::path Bron = fs::path(TR_SOURCE_DIR) / "collectie";
 
+// The fewest puzzles the collection holds at each difficulty.
+constexpr int MinPerNiveau = 10;
+
 TEST(Collectie, ElkePuzzelIsUniekEnZoMoeilijkAlsGezegd)
 {
     const auto index = LeesIndex(Bron / "titels.tsv");
@@ -77,10 +81,10 @@ TEST(Collectie, ElkePuzzelIsUniekEnZoMoeilijkAlsGezegd)
 TEST(Collectie, HeeftWatZeBelooft)
 {
     const auto index = LeesIndex(Bron / "titels.tsv");
-    EXPECT_GE(index.size(), 50u);
+    EXPECT_GE(index.size(), 60u);
     std::set<std::string> namen, titels;
     int kleurig = 0, kleinste = 99, grootste = 0;
-    std::set<int> niveaus;
+    std::map<int, int> perNiveau;  // difficulty -> puzzles
     for (const Regel& r : index) {
         EXPECT_TRUE(namen.insert(r.bestand).second) << "twice: " << r.bestand;
         EXPECT_TRUE(titels.insert(r.nl).second) << "title twice: " << r.nl;
@@ -88,7 +92,7 @@ TEST(Collectie, HeeftWatZeBelooft)
         EXPECT_LE(std::max(r.kolommen, r.rijen), 50) << r.bestand;
         kleinste = std::min({kleinste, r.kolommen, r.rijen});
         grootste = std::max({grootste, r.kolommen, r.rijen});
-        niveaus.insert(r.moeilijkheid);
+        ++perNiveau[r.moeilijkheid];
         std::string inhoud;
         Puzzel p;
         if (LeesBestand((Bron / r.bestand).string(), inhoud).Gelukt() && LeesPuzzelInhoud(p, inhoud) == 0 &&
@@ -98,7 +102,9 @@ TEST(Collectie, HeeftWatZeBelooft)
     EXPECT_EQ(kleinste, 5);
     EXPECT_EQ(grootste, 50);
     EXPECT_GE(kleurig * 3, static_cast<int>(index.size()));
-    EXPECT_EQ(niveaus, (std::set<int>{1, 2, 3, 4}));
+    // Spread over the four difficulties, each with a fair share, and no other.
+    for (int niveau = 1; niveau <= 4; ++niveau) EXPECT_GE(perNiveau[niveau], MinPerNiveau) << "difficulty " << niveau;
+    EXPECT_EQ(perNiveau.size(), 4u);
 
     // No puzzle in the folder that the index leaves out.
     for (const auto& e : fs::directory_iterator(Bron))
