@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(255, 255, 255, 235));
+        p.fillRect(rect(), Qt::white);
         const Puzzel& pz = t_.puzzel;
         const int kolommen = pz.Kolommen, rijen = pz.Rijen;
         if (kolommen < 1 || rijen < 1 || pz.Vakken.size() != static_cast<std::size_t>(kolommen * rijen)) return;
@@ -104,7 +104,7 @@ void TSpeelKlok::ToonOpgelost()
     beeld_->setGeometry(0, t_.weergave.StripHoogte, vlak_->width(), std::max(0, vlak_->height() - t_.weergave.StripHoogte));
     beeld_->show();
     beeld_->raise();
-    beeldWeg_->start(OpgelostToonMs);
+    beeldWeg_->start(toonMs);
 }
 
 void TSpeelKlok::WerkBij()

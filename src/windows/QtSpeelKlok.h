@@ -33,6 +33,8 @@ public:
     QLabel* klok() const { return klok_; }
     QWidget* opgelostBeeld() const { return beeld_; }
     QTimer* schrijfTimer() const { return schrijf_; }
+    // How long the finished picture stays.
+    int toonMs = OpgelostToonMs;
 
 private:
     void ToonOpgelost();
