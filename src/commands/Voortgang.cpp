@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 #include "editing/Geschiedenis.h"
 #include "editing/Ongedaan.h"
@@ -166,7 +168,9 @@ void VolgPuzzel(Toepassing& t, const std::string& pad, const std::string& titel,
         return;
     }
     g.sleutel = sleutel;
-    g.pad = pad;
+    // Where it can be opened again: a file that exists (a generated puzzle has none).
+    std::error_code fout;
+    if (!pad.empty() && std::filesystem::is_regular_file(pad, fout)) g.pad = std::filesystem::absolute(pad, fout).string();
     g.titel = titel;
     const Bord bestand = BordVan(p);
     g.vakken = bestand.vakken;
@@ -249,6 +253,13 @@ void SchrijfVoortgang(Toepassing& t)
     VoortgangStaat& g = t.gevolgd;
     if (!Volgt(t) || !g.teSchrijven) return;
     const Puzzel& p = t.puzzel;
+    // A command stopped by a fault may have put another puzzle back: its
+    // board is not this key's.
+    if (PuzzelSleutel(p) != g.sleutel) {
+        g.sleutel.clear();
+        g.teSchrijven = false;
+        return;
+    }
     VoortgangStand s;
     s.sleutel = g.sleutel;
     s.kolommen = p.Kolommen;

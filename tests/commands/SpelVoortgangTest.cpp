@@ -4,7 +4,11 @@
 // the clocks are the test's.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "commands/BestandCommandos.h"
 #include "commands/PuzzelLezen.h"
@@ -14,6 +18,7 @@
 #include "files/Hulp.h"
 #include "files/PuzzelBestand.h"
 #include "files/PuzzelSleutel.h"
+#include "files/SqliteVoortgang.h"
 #include "model/Opgelost.h"
 #include "model/Palet.h"
 #include "state/GeheugenVoortgang.h"
@@ -325,6 +330,66 @@ TEST_F(SpelVoortgang, EenGemaaktePuzzelVindtZijnBordTerug)
     NeemPuzzel(t, gelezen, (map / "random-42.trfe").string(), &naam);
     EXPECT_EQ(p.Vak(5).Kleur, VakInhoud::A);
     EXPECT_EQ(t.gevolgd.titel, "random-42");
+}
+
+// A store that does not open as it should at start-up is said once; a
+// damaged one is put aside and a new one used, a newer one left alone and
+// the play goes on without a store.
+TEST_F(SpelVoortgang, EenOpslagDieNietGoedOpentWordtBijDeStartGemeld)
+{
+    struct Geval {
+        const char* wat;
+        std::function<void(const std::string&)> maak;
+        VoortgangReden reden;
+        bool gebruikt;
+    };
+    const Geval gevallen[] = {
+        {"damaged",
+         [](const std::string& pad) {
+             std::ofstream f(pad, std::ios::binary);
+             for (int i = 0; i < 200; ++i) f << "geen database ";
+         },
+         VoortgangReden::Beschadigd, true},
+        {"newer",
+         [](const std::string& pad) {
+             {
+                 SqliteVoortgang o;
+                 ASSERT_EQ(o.Open(pad), VoortgangReden::Gelukt);
+             }
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(pad.c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "PRAGMA user_version=99", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         VoortgangReden::Nieuwer, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        SluitenClick(t);
+        t.gevolgd.foutGemeld = false;
+        scherm.berichten.clear();
+        const fs::path pad = map / g.wat / "tegelraadsel" / "voortgang.sqlite";
+        fs::create_directories(pad.parent_path());
+        g.maak(pad.string());
+        SqliteVoortgang o;
+        const VoortgangReden r = o.Open(pad.string());
+        ASSERT_EQ(r, g.reden);
+        StartVoortgang(t, o.IsOpen() ? &o : nullptr, r, o.ApartGezet().empty() ? pad.string() : o.ApartGezet(), {});
+        ASSERT_EQ(scherm.berichten.size(), 1u);
+        EXPECT_EQ(scherm.berichten[0].soort, BerichtVoortgangFout);
+        EXPECT_EQ(t.voortgang != nullptr, g.gebruikt);
+        Open("huis.trfe", std::string(g.wat) + ".trfe");
+        Gebaar({{1, VakInhoud::A}});
+        EXPECT_EQ(scherm.berichten.size(), 1u) << "said once";
+        std::optional<VoortgangStand> uit;
+        if (g.gebruikt) {
+            ASSERT_EQ(o.Lees(PuzzelSleutel(p), uit), VoortgangReden::Gelukt);
+            EXPECT_TRUE(uit);
+            EXPECT_TRUE(fs::exists(o.ApartGezet())) << "the damaged file is kept aside";
+        }
+        SluitenClick(t);
+        t.voortgang = &opslag;
+    }
 }
 
 }  // namespace
