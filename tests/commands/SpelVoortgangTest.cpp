@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "commands/BestandCommandos.h"
+#include "commands/OplosCommando.h"
 #include "commands/PuzzelLezen.h"
 #include "commands/Veilig.h"
 #include "commands/Voortgang.h"
@@ -389,6 +390,30 @@ TEST_F(SpelVoortgang, EenOpslagDieNietGoedOpentWordtBijDeStartGemeld)
         }
         SluitenClick(t);
         t.voortgang = &opslag;
+    }
+}
+
+// What the solver, the full solver or a hint fills in makes the board's
+// progress "with help"; the player's own gestures do not.
+TEST_F(SpelVoortgang, DeOplosserEnDeTipTellenAlsHulp)
+{
+    struct Geval {
+        const char* wat;
+        void (*doe)(Toepassing&);
+        int keer;
+    };
+    const Geval gevallen[] = {{"F9", OplossenZonderClick, 1}, {"Ctrl+F9", VolledigOplossenClick, 1}, {"hint", TipClick, 2}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        SluitenClick(t);
+        opslag = GeheugenVoortgang{};
+        Open("huis.trfe", std::string(g.wat) + ".trfe");
+        Gebaar({{1, VakInhoud::Stip}});
+        EXPECT_FALSE(Bewaard(PuzzelSleutel(p))->metHulp);
+        const std::vector<VakInhoud> voor = Vakken();
+        for (int n = 0; n < g.keer; ++n) VoerUit(t, [&] { g.doe(t); });
+        ASSERT_NE(Vakken(), voor) << "it filled cells";
+        EXPECT_TRUE(Bewaard(PuzzelSleutel(p))->metHulp);
     }
 }
 
