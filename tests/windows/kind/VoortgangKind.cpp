@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     klik(1);
     klik(2);
     klik(3);
-    QTest::qWait(1500);
+    QTest::qWait(2000);
     klik(4);
     std::printf("klaar\n");
     std::fflush(stdout);
