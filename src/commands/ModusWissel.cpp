@@ -6,6 +6,7 @@
 #include "model/Palet.h"
 #include "commands/CommandoTabel.h"
 #include "commands/VoorbeeldCommandos.h"
+#include "commands/Voortgang.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -136,6 +137,9 @@ void ZetModus(Toepassing& t, ModusVerzoek verzoek)
     const VerzoekRegel* regel = VerzoekRegelVan(verzoek);
     if (!regel) return;
     const VerzoekRegel& r = *regel;
+    // The puzzle played so far is written before it goes; solving the one
+    // just read is followed by NeemPuzzel.
+    if (verzoek != ModusVerzoek::Oplossen) LaatPuzzelLos(t);
     Puzzel& p = t.puzzel;
     Weergave& w = t.weergave;
     w.OntwerpVerschillen.clear();

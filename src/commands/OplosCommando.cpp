@@ -22,6 +22,7 @@
 #include "editing/Muis.h"
 #include "solver/Tip.h"
 #include "solver/Volledig.h"
+#include "commands/Voortgang.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -249,6 +250,7 @@ Tip ZoekTipInVenster(Toepassing& t, const VolPuzzel& vp, const std::vector<std::
 void PasTipToe(Toepassing& t)
 {
     const auto vakken = t.weergave.TipOpBord.vakken;
+    BeginHulp(t);
     BordContext ctx = Context(t);
     StartOngedaanStap(ctx, StapSoort::Vakken);  // the hint goes from the board with it
     t.scherm.SluitTip();
@@ -338,6 +340,7 @@ std::string MoeilijkheidNaam(const Teksten& teksten, int niveau)
 void VolledigOplossenClick(Toepassing& t)
 {
     if (t.weergave.Modus != Modus::Oplossen || t.bewerking.SolverBezig) return;
+    BeginHulp(t);
     BordContext ctx = Context(t);
     WisOpnieuw(ctx);
     const VolResultaat r = LosVolledigInVenster(t, std::chrono::milliseconds{0});
@@ -366,6 +369,7 @@ void OplossenZonderClick(Toepassing& t)
         return;
     }
     if (t.weergave.Modus != Modus::Oplossen) return;
+    BeginHulp(t);
     // What the solver changes is not one gesture: nothing can be redone after it.
     BordContext ctx = Context(t);
     WisOpnieuw(ctx);

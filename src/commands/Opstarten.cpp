@@ -6,6 +6,7 @@
 #include "model/Palet.h"
 #include "commands/Recent.h"
 #include "commands/Willekeurig.h"
+#include "commands/Voortgang.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
 #include "text/Taal.h"
@@ -98,6 +99,8 @@ bool SluitHoofdvenster(Toepassing& t, Instellingenopslag& opslag)
 {
     if (t.bewerking.SolverBezig) return false;
     if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) == OpslaanKeuze::Stop) return false;
+    // Whatever the answer, the board played stays in the progress store.
+    LaatPuzzelLos(t);
     BewaarRecent(t, opslag);
     opslag.Schrijf("path", "RecentPath", t.instellingen.RecentPath);
     opslag.Schrijf("path", "RecentEmpty", t.instellingen.RecentEmpty);

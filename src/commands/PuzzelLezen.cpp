@@ -1,16 +1,35 @@
 #include "commands/PuzzelLezen.h"
 
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
 #include "commands/ModusWissel.h"
+#include "commands/Voortgang.h"
 #include "files/PuzzelBestand.h"
 #include "commands/VoorbeeldCommandos.h"
 #include "state/Toepassing.h"
 
 namespace tr {
+namespace {
+
+// When the file was last written, in seconds since 1970; 0 when unknown.
+std::int64_t BestandTijd(const std::string& pad)
+{
+    std::error_code fout;
+    const auto tijd = std::filesystem::last_write_time(pad, fout);
+    if (fout) return 0;
+    const auto sys = std::chrono::file_clock::to_sys(tijd);
+    return std::chrono::duration_cast<std::chrono::seconds>(sys.time_since_epoch()).count();
+}
+
+}  // namespace
 
 Verloop PuzzelGeweigerd(Toepassing& t, BerichtSoort fout, const std::string& bestand, const std::string& reden)
 {
     // Nothing of the old puzzle or of the refused file stays behind: the
     // model is a fresh one, but for where the files are.
+    LaatPuzzelLos(t);
     Puzzel schoon;
     schoon.BestandPad = t.puzzel.BestandPad;
     t.puzzel = std::move(schoon);
@@ -35,6 +54,7 @@ Verloop NeemPuzzel(Toepassing& t, Puzzel gelezen, const std::string& pad, const 
     Puzzel& p = t.puzzel;
     const bool ontwerpTest = t.weergave.Modus == Modus::OntwerpTest;
     SluitVoorbeeldVenster(t);
+    LaatPuzzelLos(t);
     p = std::move(gelezen);
 
     ZetCommando(t, Commando::ZoekFouten, p.VoorbeeldAanwezig);
@@ -59,6 +79,7 @@ Verloop NeemPuzzel(Toepassing& t, Puzzel gelezen, const std::string& pad, const 
     ZetModus(t, ModusVerzoek::Oplossen);
     if (ontwerpTest) t.weergave.Modus = Modus::OntwerpTest;
     if (naam && !ontwerpTest) p.Gewijzigd = Bewaarstaat::Veranderd;
+    if (!ontwerpTest) VolgPuzzel(t, pad, naam ? *naam : p.BestandNaam + p.BestandExtensie, BestandTijd(pad));
     return Verloop::Gelukt;
 }
 

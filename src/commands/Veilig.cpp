@@ -5,6 +5,7 @@
 
 #include "board/Indeling.h"
 #include "board/Vernieuwen.h"
+#include "commands/Voortgang.h"
 #include "state/Toepassing.h"
 
 namespace tr {
@@ -47,6 +48,8 @@ bool VoerUit(Toepassing& t, const std::function<void()>& opdracht)
         // switch), painted once.
         BordContext c = Context(t);
         TekenVeranderingen(c);
+        // After the paint: the progress store learns of the change.
+        NaOpdracht(t);
         return true;
     } catch (const std::exception& e) {
         wat = e.what();

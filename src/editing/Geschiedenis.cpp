@@ -16,6 +16,13 @@ StapWaarde HuidigeWaarde(const Puzzel& p, const TOngedaanStap& s, const Wijzigin
     return StapWaarde::Kleur(p.Vak(w.Nummer).PuzzelKleur);
 }
 
+void ZetKleur(Puzzel& p, int k, StapWaarde waarde)
+{
+    TVak& v = p.Vak(k);
+    v.PuzzelKleur = waarde.PuzzelKleur();
+    v.Kleur = PuzzelKleurNaarKleur(p, v.PuzzelKleur);
+}
+
 // The step's Soort says what its entries name, whatever wrote them: a later
 // cell change (the full solver's) may join a tick step.
 void ZetWaarde(Puzzel& p, const TOngedaanStap& s, const Wijziging& w, StapWaarde waarde)
@@ -24,9 +31,7 @@ void ZetWaarde(Puzzel& p, const TOngedaanStap& s, const Wijziging& w, StapWaarde
         p.GetalVak(w.Nummer).Gevinkt = waarde.Gevinkt();
         return;
     }
-    TVak& v = p.Vak(w.Nummer);
-    v.PuzzelKleur = waarde.PuzzelKleur();
-    v.Kleur = PuzzelKleurNaarKleur(p, v.PuzzelKleur);
+    ZetKleur(p, w.Nummer, waarde);
 }
 
 // An entry that names no box or cell of the board (an unused slot that a
@@ -89,6 +94,11 @@ void OngedaanGeschiedenis::NoteerAfgevinkt(int nummer, bool gevinkt)
     stappen_[0].Vinkjes.push_back({static_cast<std::uint16_t>(nummer), StapWaarde::Vinkje(gevinkt)});
 }
 
+void OngedaanGeschiedenis::NoteerBordVak(int k, std::uint8_t puzzelKleur)
+{
+    stappen_[0].Bord.push_back({static_cast<std::uint16_t>(k), StapWaarde::Kleur(puzzelKleur)});
+}
+
 void OngedaanGeschiedenis::Verkort(int aantal)
 {
     TOngedaanStap& s = stappen_[0];
@@ -108,6 +118,13 @@ bool OngedaanGeschiedenis::HerstelOngedaanStap(Puzzel& p)
         if (!Geldig(p, stap, w)) continue;
         opnieuw.Nieuw[static_cast<std::size_t>(i - 1)] = HuidigeWaarde(p, stap, w);
         ZetWaarde(p, stap, w, w.Oud);
+    }
+    opnieuw.BordNieuw.resize(stap.Bord.size());
+    for (std::size_t i = stap.Bord.size(); i-- > 0;) {
+        const Wijziging& w = stap.Bord[i];
+        if (!GeldigVak(p, w.Nummer)) continue;
+        opnieuw.BordNieuw[i] = StapWaarde::Kleur(p.Vak(w.Nummer).PuzzelKleur);
+        ZetKleur(p, w.Nummer, w.Oud);
     }
     ZetVinkjes(p, stap, true);
     positie_ = 0;
@@ -132,6 +149,8 @@ bool OngedaanGeschiedenis::HerhaalOpnieuwStap(Puzzel& p)
         const Wijziging& w = stap.Entry(i);
         if (Geldig(p, stap, w)) ZetWaarde(p, stap, w, opnieuw.Nieuw[static_cast<std::size_t>(i - 1)]);
     }
+    for (std::size_t i = 0; i < stap.Bord.size() && i < opnieuw.BordNieuw.size(); ++i)
+        if (GeldigVak(p, stap.Bord[i].Nummer)) ZetKleur(p, stap.Bord[i].Nummer, opnieuw.BordNieuw[i]);
     ZetVinkjes(p, stap, false);
     NieuweOngedaanStap();
     stappen_[0] = stap;

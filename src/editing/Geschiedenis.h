@@ -61,6 +61,10 @@ struct TOngedaanStap {
     // many long lines at once, so they are kept apart from the entries and
     // their limit.
     std::vector<Wijziging> Vinkjes;
+    // A change of the whole board at once (starting a puzzle again, a kept
+    // board put back): each cell's old palette index, without the entries'
+    // limit.
+    std::vector<Wijziging> Bord;
 
     const Wijziging& Entry(int i) const { return Wijzigingen.at(static_cast<std::size_t>(i - 1)); }
     Wijziging& Entry(int i) { return Wijzigingen.at(static_cast<std::size_t>(i - 1)); }
@@ -72,6 +76,7 @@ struct TOngedaanStap {
 struct TOpnieuwStap {
     TOngedaanStap stap;
     std::array<StapWaarde, MaxWijzigingen> Nieuw{};
+    std::vector<StapWaarde> BordNieuw;  // per entry of stap.Bord
 };
 
 class OngedaanGeschiedenis {
@@ -87,6 +92,8 @@ public:
     void NoteerVinkje(int nummer, bool gevinkt);
     // A tick the gesture's end changed for a finished line.
     void NoteerAfgevinkt(int nummer, bool gevinkt);
+    // A cell's palette index before a change of the whole board.
+    void NoteerBordVak(int k, std::uint8_t puzzelKleur);
 
     // Shorten: the recording step keeps only its first `aantal` entries and
     // records on after them.

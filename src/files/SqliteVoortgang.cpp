@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -32,6 +35,13 @@ constexpr const char* Migraties[VoortgangSchemaVersie] = {
     " met_hulp INTEGER NOT NULL DEFAULT 0,"
     " gewijzigd INTEGER NOT NULL DEFAULT 0,"
     " beurt INTEGER NOT NULL DEFAULT 0)",
+    // 2: where a board was last opened from and its title, for lists; the
+    // fastest solve with help; the difficulties found; the running sessions.
+    "ALTER TABLE voortgang ADD COLUMN pad TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE voortgang ADD COLUMN titel TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE voortgang ADD COLUMN beste_hulp INTEGER;"
+    "CREATE TABLE moeilijkheid (sleutel TEXT PRIMARY KEY NOT NULL, niveau INTEGER NOT NULL);"
+    "CREATE TABLE sessie (pid INTEGER PRIMARY KEY NOT NULL, sinds INTEGER NOT NULL)",
 };
 
 VoortgangReden RedenVan(int code, int systeem)
@@ -110,13 +120,23 @@ int BindBlob(sqlite3_stmt* s, int plaats, const std::vector<std::uint8_t>& b)
 }
 
 constexpr const char* Kolommen =
-    "sleutel, kolommen, rijen, vakken, vinkjes, seconden, opgelost, beste, met_hulp, gewijzigd";
+    "sleutel, kolommen, rijen, vakken, vinkjes, seconden, opgelost, beste, met_hulp, gewijzigd, pad, titel, beste_hulp";
+
+std::string TekstVan(sqlite3_stmt* s, int kolom)
+{
+    const auto* t = sqlite3_column_text(s, kolom);
+    return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+void BindTekst(sqlite3_stmt* s, int plaats, const std::string& t)
+{
+    sqlite3_bind_text(s, plaats, t.c_str(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+}
 
 VoortgangStand StandVan(sqlite3_stmt* s)
 {
     VoortgangStand st;
-    const auto* sleutel = sqlite3_column_text(s, 0);
-    st.sleutel = sleutel ? reinterpret_cast<const char*>(sleutel) : "";
+    st.sleutel = TekstVan(s, 0);
     st.kolommen = sqlite3_column_int(s, 1);
     st.rijen = sqlite3_column_int(s, 2);
     st.vakken = BlobVan(s, 3);
@@ -126,6 +146,9 @@ VoortgangStand StandVan(sqlite3_stmt* s)
     if (sqlite3_column_type(s, 7) != SQLITE_NULL) st.besteTijd = sqlite3_column_int64(s, 7);
     st.metHulp = sqlite3_column_int(s, 8) != 0;
     st.gewijzigd = sqlite3_column_int64(s, 9);
+    st.pad = TekstVan(s, 10);
+    st.titel = TekstVan(s, 11);
+    if (sqlite3_column_type(s, 12) != SQLITE_NULL) st.besteMetHulp = sqlite3_column_int64(s, 12);
     return st;
 }
 
@@ -184,10 +207,22 @@ VoortgangReden SqliteVoortgang::Uitvoeren(const char* sql)
 {
     // Stepped here rather than by sqlite3_exec, so that the system's errno
     // is read before the statement is finalized.
-    Opdracht o(db_, sql);
-    int code = o.code;
-    if (code == SQLITE_OK) code = Stap(*o);
-    return code == SQLITE_DONE || code == SQLITE_ROW ? VoortgangReden::Gelukt : Mislukt(code);
+    // A migration step may hold several statements, one after the other.
+    while (sql != nullptr && *sql != '\0') {
+        sqlite3_stmt* s = nullptr;
+        const char* rest = nullptr;
+        int code = sqlite3_prepare_v2(db_, sql, -1, &s, &rest);
+        if (code == SQLITE_OK && s == nullptr) break;  // only white space was left
+        if (code == SQLITE_OK) code = Stap(s);
+        if (code != SQLITE_DONE && code != SQLITE_ROW) {
+            const VoortgangReden r = Mislukt(code);
+            sqlite3_finalize(s);
+            return r;
+        }
+        sqlite3_finalize(s);
+        sql = rest;
+    }
+    return VoortgangReden::Gelukt;
 }
 
 VoortgangReden SqliteVoortgang::Open(const std::string& pad, int wachtMs)
@@ -366,13 +401,14 @@ VoortgangReden SqliteVoortgang::Schrijf(const VoortgangStand& st)
     {
         Opdracht o(db_,
                    "INSERT INTO voortgang (sleutel, kolommen, rijen, vakken, vinkjes, seconden, opgelost, beste,"
-                   " met_hulp, gewijzigd, beurt)"
-                   " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
+                   " met_hulp, gewijzigd, pad, titel, beste_hulp, beurt)"
+                   " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,"
                    " (SELECT coalesce(max(beurt), 0) + 1 FROM voortgang))"
                    " ON CONFLICT(sleutel) DO UPDATE SET kolommen = excluded.kolommen, rijen = excluded.rijen,"
                    " vakken = excluded.vakken, vinkjes = excluded.vinkjes, seconden = excluded.seconden,"
                    " opgelost = excluded.opgelost, beste = excluded.beste, met_hulp = excluded.met_hulp,"
-                   " gewijzigd = excluded.gewijzigd, beurt = excluded.beurt");
+                   " gewijzigd = excluded.gewijzigd, pad = excluded.pad, titel = excluded.titel,"
+                   " beste_hulp = excluded.beste_hulp, beurt = excluded.beurt");
         code = o.code;
         if (code == SQLITE_OK) {
             sqlite3_bind_text(*o, 1, st.sleutel.c_str(), static_cast<int>(st.sleutel.size()), SQLITE_TRANSIENT);
@@ -386,6 +422,10 @@ VoortgangReden SqliteVoortgang::Schrijf(const VoortgangStand& st)
             else sqlite3_bind_null(*o, 8);
             sqlite3_bind_int(*o, 9, st.metHulp ? 1 : 0);
             sqlite3_bind_int64(*o, 10, st.gewijzigd);
+            BindTekst(*o, 11, st.pad);
+            BindTekst(*o, 12, st.titel);
+            if (st.besteMetHulp) sqlite3_bind_int64(*o, 13, *st.besteMetHulp);
+            else sqlite3_bind_null(*o, 13);
             code = Stap(*o);
         }
         // Read the system's errno before the statement is finalized.
@@ -401,16 +441,99 @@ VoortgangReden SqliteVoortgang::Schrijf(const VoortgangStand& st)
     return r;
 }
 
-// Not kept yet by this schema.
-VoortgangReden SqliteVoortgang::LeesMoeilijkheid(const std::string&, std::optional<int>& uit)
+VoortgangReden SqliteVoortgang::LeesMoeilijkheid(const std::string& sleutel, std::optional<int>& uit)
 {
     uit.reset();
-    return db_ ? VoortgangReden::Gelukt : VoortgangReden::Gesloten;
+    if (db_ == nullptr) return VoortgangReden::Gesloten;
+    Opdracht o(db_, "SELECT niveau FROM moeilijkheid WHERE sleutel = ?1");
+    if (o.code != SQLITE_OK) return Mislukt(o.code);
+    BindTekst(*o, 1, sleutel);
+    const int code = Stap(*o);
+    if (code == SQLITE_ROW) uit = sqlite3_column_int(*o, 0);
+    return code == SQLITE_ROW || code == SQLITE_DONE ? VoortgangReden::Gelukt : Mislukt(code);
 }
 
-VoortgangReden SqliteVoortgang::SchrijfMoeilijkheid(const std::string&, int)
+VoortgangReden SqliteVoortgang::SchrijfMoeilijkheid(const std::string& sleutel, int moeilijkheid)
 {
-    return db_ ? VoortgangReden::Gelukt : VoortgangReden::Gesloten;
+    if (db_ == nullptr) return VoortgangReden::Gesloten;
+    // One statement is its own transaction.
+    Opdracht o(db_, "INSERT INTO moeilijkheid (sleutel, niveau) VALUES (?1, ?2)"
+                    " ON CONFLICT(sleutel) DO UPDATE SET niveau = excluded.niveau");
+    if (o.code != SQLITE_OK) return Mislukt(o.code);
+    BindTekst(*o, 1, sleutel);
+    sqlite3_bind_int(*o, 2, moeilijkheid);
+    const int code = Stap(*o);
+    return code == SQLITE_DONE ? VoortgangReden::Gelukt : Mislukt(code);
+}
+
+VoortgangReden SqliteVoortgang::BeginSessie(long pid, std::int64_t nu, std::vector<VoortgangStand>& achtergelaten)
+{
+    achtergelaten.clear();
+    if (db_ == nullptr) return VoortgangReden::Gesloten;
+    VoortgangReden r = Uitvoeren("BEGIN IMMEDIATE");
+    if (r != VoortgangReden::Gelukt) return r;
+    std::vector<std::pair<long, std::int64_t>> weg;
+    {
+        Opdracht o(db_, "SELECT pid, sinds FROM sessie");
+        int code = o.code;
+        while (code == SQLITE_OK && (code = Stap(*o)) == SQLITE_ROW) {
+            const long p = static_cast<long>(sqlite3_column_int64(*o, 0));
+            // A process that no longer runs ended without closing its session.
+            if (p == pid || (kill(static_cast<pid_t>(p), 0) != 0 && errno == ESRCH))
+                weg.emplace_back(p, sqlite3_column_int64(*o, 1));
+            code = SQLITE_OK;
+        }
+        if (code != SQLITE_DONE) r = Mislukt(code);
+    }
+    for (const auto& [p, sinds] : weg) {
+        if (r != VoortgangReden::Gelukt) break;
+        if (p != pid) {
+            Opdracht o(db_, (std::string("SELECT ") + Kolommen + " FROM voortgang WHERE gewijzigd >= ?1"
+                             " ORDER BY gewijzigd DESC, beurt DESC").c_str());
+            int code = o.code;
+            if (code == SQLITE_OK) sqlite3_bind_int64(*o, 1, sinds);
+            while (code == SQLITE_OK && (code = Stap(*o)) == SQLITE_ROW) {
+                VoortgangStand st = StandVan(*o);
+                const bool al = std::any_of(achtergelaten.begin(), achtergelaten.end(),
+                                            [&](const VoortgangStand& a) { return a.sleutel == st.sleutel; });
+                if (!al) achtergelaten.push_back(std::move(st));
+                code = SQLITE_OK;
+            }
+            if (code != SQLITE_DONE) r = Mislukt(code);
+        }
+        Opdracht o(db_, "DELETE FROM sessie WHERE pid = ?1");
+        if (r == VoortgangReden::Gelukt && o.code == SQLITE_OK) {
+            sqlite3_bind_int64(*o, 1, p);
+            const int code = Stap(*o);
+            if (code != SQLITE_DONE) r = Mislukt(code);
+        }
+    }
+    if (r == VoortgangReden::Gelukt) {
+        Opdracht o(db_, "INSERT INTO sessie (pid, sinds) VALUES (?1, ?2)");
+        int code = o.code;
+        if (code == SQLITE_OK) {
+            sqlite3_bind_int64(*o, 1, pid);
+            sqlite3_bind_int64(*o, 2, nu);
+            code = Stap(*o);
+        }
+        if (code != SQLITE_DONE) r = Mislukt(code);
+    }
+    if (r == VoortgangReden::Gelukt) r = Uitvoeren("COMMIT");
+    if (r != VoortgangReden::Gelukt) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        achtergelaten.clear();
+    }
+    return r;
+}
+
+VoortgangReden SqliteVoortgang::EindSessie(long pid)
+{
+    if (db_ == nullptr) return VoortgangReden::Gesloten;
+    Opdracht o(db_, "DELETE FROM sessie WHERE pid = ?1");
+    if (o.code != SQLITE_OK) return Mislukt(o.code);
+    sqlite3_bind_int64(*o, 1, pid);
+    const int code = Stap(*o);
+    return code == SQLITE_DONE ? VoortgangReden::Gelukt : Mislukt(code);
 }
 
 }  // namespace tr

@@ -6,6 +6,7 @@
 // damaged file renamed aside (never deleted) and a new one begun.
 
 #include <string>
+#include <vector>
 
 #include "state/VoortgangOpslag.h"
 
@@ -13,7 +14,7 @@ struct sqlite3;
 
 namespace tr {
 
-inline constexpr int VoortgangSchemaVersie = 1;
+inline constexpr int VoortgangSchemaVersie = 2;
 // How long a call waits by default for another instance's lock before it says Bezet.
 inline constexpr int VoortgangWachtMs = 5000;
 
@@ -50,6 +51,14 @@ public:
     VoortgangReden Lijst(std::vector<VoortgangStand>& uit) override;
     VoortgangReden LeesMoeilijkheid(const std::string& sleutel, std::optional<int>& uit) override;
     VoortgangReden SchrijfMoeilijkheid(const std::string& sleutel, int moeilijkheid) override;
+
+    // The sessions of the program that use the store, so that the next start
+    // knows which boards an instance left behind when it was killed or
+    // crashed. BeginSessie registers process `pid` from time `nu` (seconds
+    // since 1970) and gives, in `achtergelaten`, the boards that sessions of
+    // processes no longer running wrote; their rows go. EindSessie: a clean end.
+    VoortgangReden BeginSessie(long pid, std::int64_t nu, std::vector<VoortgangStand>& achtergelaten);
+    VoortgangReden EindSessie(long pid);
 
 private:
     VoortgangReden OpenBestand(const std::string& pad, bool& beschadigd);

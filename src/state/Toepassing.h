@@ -16,6 +16,7 @@
 #include "state/Dialoog.h"
 #include "state/Instellingen.h"
 #include "state/Scherm.h"
+#include "state/VoortgangStaat.h"
 #include "text/Bericht.h"
 #include "text/Teksten.h"
 
@@ -50,6 +51,8 @@ struct Toepassing {
     // Where the player's progress is kept (files/SqliteVoortgang in the
     // program, GeheugenVoortgang in tests); null: it is not kept.
     VoortgangOpslag* voortgang = nullptr;
+    // The puzzle being played as the store follows it (commands/Voortgang).
+    VoortgangStaat gevolgd;
 };
 
 // The routines below as the commands call them, on the application's own state.

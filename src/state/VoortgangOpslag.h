@@ -49,8 +49,9 @@ struct VoortgangStand {
     std::vector<std::uint8_t> vinkjes;  // per clue box in list order: 1 ticked, 0 not
     std::int64_t seconden = 0;          // time spent on it
     bool opgelost = false;
-    std::optional<std::int64_t> besteTijd;  // seconds of the fastest solve, if any
-    bool metHulp = false;               // the solver or a hint helped
+    std::optional<std::int64_t> besteTijd;  // seconds of the fastest solve without help, if any
+    bool metHulp = false;               // the solver or a hint helped on this board
+    std::optional<std::int64_t> besteMetHulp;  // seconds of the fastest solve with help, if any
     std::int64_t gewijzigd = 0;         // the caller's time of this write, seconds since 1970
     std::string pad;                    // the file it was last opened from (for "recently played"); may be empty
     std::string titel;                  // its title as last shown, for lists

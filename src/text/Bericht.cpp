@@ -170,6 +170,9 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtTipFouten, V(Vraag, Set::JaNeeHelp, HelpTip, {T1, L(" "), I(5441)})},
         {BerichtTipUitleg, V(Mededeling, Set::OkHelp, HelpTip, {T1})},
         {BerichtTipBezig, NietModaal(Oplossen, Set::Annuleer, HelpTip, {I(5613), L(" 0 %")})},
+        // The progress store. T1 the reason, or the titles of the boards kept.
+        {BerichtVoortgangFout, V(Mededeling, Set::OkHelp, HelpVoortgang, {T1})},
+        {BerichtBordTeruggehaald, V(Mededeling, Set::OkHelp, HelpVoortgang, {I(5720), L(" "), T1, L(" "), I(5726)})},
         {BerichtVrij, V(Mededeling, Set::Ok, Alle, {T1})},
     };
     return catalogus;

@@ -102,6 +102,8 @@ enum BerichtSoort : int {
     BerichtTipFouten = 981,             // the hint finds wrong cells: see them?
     BerichtTipUitleg = 982,             // the hint has nothing to fill in, and says why
     BerichtTipBezig = 983,              // the hint's progress line while it tries out cells
+    BerichtVoortgangFout = 984,         // the progress store cannot be used; T1 the reason's text
+    BerichtBordTeruggehaald = 985,      // boards a killed or crashed session left were kept; T1 their titles
     BerichtOpgelostAnders = 988,        // solved by the clues, but the stored picture differs
     BerichtNogNietEigen = 989,          // save first? a puzzle not yet in a file of ours, untouched
     BerichtBestandVeranderd = 990,      // the file changed on disk since read or saved: write over it?
@@ -128,5 +130,7 @@ inline constexpr int HelpAndereVormen = 42;
 inline constexpr int HelpTip = 46;
 // The page on making a random puzzle.
 inline constexpr int HelpWillekeurig = 45;
+// The page on the progress kept, the timer and starting again.
+inline constexpr int HelpVoortgang = 231;
 
 }  // namespace tr

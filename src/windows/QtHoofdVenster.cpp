@@ -52,6 +52,7 @@
 #include "commands/Opstarten.h"
 #include "commands/Recent.h"
 #include "commands/Veilig.h"
+#include "commands/Voortgang.h"
 #include "commands/VoorbeeldCommandos.h"
 #include "files/QtAfbeelding.h"
 #include "files/QtXml.h"
@@ -66,6 +67,7 @@
 #include "windows/QtKolomRijVenster.h"
 #include "windows/QtLedenVenster.h"
 #include "windows/QtWillekeurigVenster.h"
+#include "windows/QtSpeelKlok.h"
 #include "windows/QtTipPaneel.h"
 #include "windows/QtVensterNaam.h"
 #include "windows/QtVensterMaat.h"
@@ -151,6 +153,7 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     actie(Commando::ToonOplossing)->setCheckable(true);
 
     t_.xml = OntleedXml;
+    speelKlok_ = new TSpeelKlok(t_, this, vlak_);
     // A puzzle file dropped on the window opens as if chosen in Openen.
     setAcceptDrops(true);
     qApp->installEventFilter(this);
@@ -168,6 +171,12 @@ THoofdForm::~THoofdForm() { qApp->removeEventFilter(this); }
 QScrollBar* THoofdForm::horizontaleBalk() const { return vlak_->Balk(false); }
 
 QScrollBar* THoofdForm::verticaleBalk() const { return vlak_->Balk(true); }
+
+void THoofdForm::ZetVoortgang(VoortgangOpslag* opslag, VoortgangReden reden, const std::string& pad,
+                              const std::vector<VoortgangStand>& achtergelaten)
+{
+    VoerUit(t_, [&] { StartVoortgang(t_, opslag, reden, pad, achtergelaten); });
+}
 
 void THoofdForm::OpenBijStart(const std::string& pad)
 {
@@ -594,6 +603,7 @@ bool THoofdForm::event(QEvent* e)
     const QEvent::Type soort = e->type();
     if (soort == QEvent::WindowTitleChange || soort == QEvent::Show || soort == QEvent::WinIdChange)
         HoudLegeNaamLeeg(this);
+    if (speelKlok_) speelKlok_->VensterGebeurtenis(soort);
     return verwerkt;
 }
 

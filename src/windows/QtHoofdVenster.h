@@ -14,6 +14,7 @@
 #include "editing/KleurKeuze.h"
 #include "state/Scherm.h"
 #include "state/Toepassing.h"
+#include "state/VoortgangOpslag.h"
 #include "windows/QtBordVlak.h"
 #include "windows/QtHelpVenster.h"
 
@@ -36,6 +37,7 @@ class TBerichtForm;
 class TKolomRijForm;
 class TTipPaneel;
 class TVoorbeeldForm;
+class TSpeelKlok;
 
 class THoofdForm : public QMainWindow, public Scherm {
     Q_OBJECT
@@ -48,6 +50,11 @@ public:
 
     // Opens the puzzle named on the command line; a missing file is ignored.
     void OpenBijStart(const std::string& pad);
+    // The progress store of the session (null: none), and what opening it
+    // said (commands/Voortgang StartVoortgang); before OpenBijStart.
+    void ZetVoortgang(VoortgangOpslag* opslag, VoortgangReden reden = VoortgangReden::Gelukt,
+                      const std::string& pad = {}, const std::vector<VoortgangStand>& achtergelaten = {});
+    TSpeelKlok* speelKlok() const { return speelKlok_; }
     QAction* actie(Commando c) const { return acties_[static_cast<int>(c)]; }
     QAction* knopActie(Knop k) const { return knoppen_[static_cast<int>(k)]; }
     QAction* recentActie(int n) const { return recent_[static_cast<std::size_t>(n)]; }
@@ -178,6 +185,7 @@ private:
     BordVlak* vlak_ = nullptr;
     std::string toepassingsTitel_;
     bool gestart_ = false;
+    TSpeelKlok* speelKlok_ = nullptr;  // the time, the autosave and the solved moment
 };
 
 }  // namespace tr

@@ -504,3 +504,122 @@ TEST_F(VoortgangTest, GedodeSchrijver)
 
 }  // namespace
 }  // namespace tr::test
+
+namespace tr::test {
+namespace {
+
+// Version 2 keeps where a board was opened from, its title and the best time
+// with help, on the fake and on the database alike.
+template <class Opslag>
+void SchrijfEnLeesVersie2(Opslag& o)
+{
+    VoortgangStand s = Stand("k7", 7);
+    s.pad = "/home/speler/puzzels/huis.trfe";
+    s.titel = "huis \xe2\x80\x93 klein";
+    s.besteMetHulp = 93;
+    ASSERT_EQ(o.Schrijf(s), VoortgangReden::Gelukt);
+    std::optional<VoortgangStand> uit;
+    ASSERT_EQ(o.Lees("k7", uit), VoortgangReden::Gelukt);
+    ASSERT_TRUE(uit);
+    EXPECT_EQ(*uit, s);
+    std::optional<int> m;
+    ASSERT_EQ(o.LeesMoeilijkheid("k7", m), VoortgangReden::Gelukt);
+    EXPECT_FALSE(m);
+    ASSERT_EQ(o.SchrijfMoeilijkheid("k7", 3), VoortgangReden::Gelukt);
+    ASSERT_EQ(o.SchrijfMoeilijkheid("k8", 1), VoortgangReden::Gelukt);
+    ASSERT_EQ(o.SchrijfMoeilijkheid("k7", 4), VoortgangReden::Gelukt);
+    ASSERT_EQ(o.LeesMoeilijkheid("k7", m), VoortgangReden::Gelukt);
+    EXPECT_EQ(m, 4);
+    ASSERT_EQ(o.LeesMoeilijkheid("k8", m), VoortgangReden::Gelukt);
+    EXPECT_EQ(m, 1);
+}
+
+TEST(GeheugenVoortgang, Versie2)
+{
+    GeheugenVoortgang g;
+    SchrijfEnLeesVersie2(g);
+}
+
+TEST_F(VoortgangTest, Versie2BlijftBewaardNaSluiten)
+{
+    {
+        SqliteVoortgang o;
+        ASSERT_EQ(o.Open(pad), VoortgangReden::Gelukt);
+        SchrijfEnLeesVersie2(o);
+    }
+    SqliteVoortgang o;
+    ASSERT_EQ(o.Open(pad), VoortgangReden::Gelukt);
+    std::optional<int> m;
+    ASSERT_EQ(o.LeesMoeilijkheid("k7", m), VoortgangReden::Gelukt);
+    EXPECT_EQ(m, 4);
+    std::optional<VoortgangStand> uit;
+    ASSERT_EQ(o.Lees("k7", uit), VoortgangReden::Gelukt);
+    EXPECT_EQ(uit->titel, "huis \xe2\x80\x93 klein");
+}
+
+// A file of version 1, as the program wrote it before, keeps its boards and
+// gets the new columns and tables.
+TEST_F(VoortgangTest, Versie1WordtVersie2)
+{
+    fs::create_directories(fs::path(pad).parent_path());
+    {
+        Ruw ruw(pad);
+        ruw.Doe("CREATE TABLE voortgang (sleutel TEXT PRIMARY KEY NOT NULL, kolommen INTEGER NOT NULL,"
+                " rijen INTEGER NOT NULL, vakken BLOB NOT NULL, vinkjes BLOB NOT NULL,"
+                " seconden INTEGER NOT NULL DEFAULT 0, opgelost INTEGER NOT NULL DEFAULT 0, beste INTEGER,"
+                " met_hulp INTEGER NOT NULL DEFAULT 0, gewijzigd INTEGER NOT NULL DEFAULT 0,"
+                " beurt INTEGER NOT NULL DEFAULT 0)");
+        ruw.Doe("INSERT INTO voortgang VALUES ('oud', 2, 1, x'0105', x'01', 77, 1, 70, 0, 1800000000, 1)");
+        ruw.Doe("PRAGMA user_version=1");
+    }
+    SqliteVoortgang o;
+    ASSERT_EQ(o.Open(pad), VoortgangReden::Gelukt);
+    std::optional<VoortgangStand> uit;
+    ASSERT_EQ(o.Lees("oud", uit), VoortgangReden::Gelukt);
+    ASSERT_TRUE(uit);
+    EXPECT_EQ(uit->vakken, (std::vector<std::uint8_t>{1, 5}));
+    EXPECT_EQ(uit->seconden, 77);
+    EXPECT_EQ(uit->besteTijd, 70);
+    EXPECT_EQ(uit->pad, "");
+    EXPECT_FALSE(uit->besteMetHulp);
+    VoortgangStand nieuw = *uit;
+    nieuw.titel = "oud";
+    ASSERT_EQ(o.Schrijf(nieuw), VoortgangReden::Gelukt);
+    ASSERT_EQ(o.SchrijfMoeilijkheid("oud", 2), VoortgangReden::Gelukt);
+    Ruw ruw(pad);
+    EXPECT_EQ(ruw.Getal("PRAGMA user_version"), 2);
+    EXPECT_EQ(ruw.Getal("SELECT count(*) FROM voortgang"), 1);
+}
+
+// A session that ended without closing (killed) leaves the boards it wrote
+// to be named at the next start, once; a running one or a clean end does not.
+TEST_F(VoortgangTest, EenAchtergelatenSessieWordtEenKeerGenoemd)
+{
+    const pid_t dood = fork();
+    if (dood == 0) _exit(0);
+    waitpid(dood, nullptr, 0);  // a process that no longer runs
+    SqliteVoortgang o;
+    ASSERT_EQ(o.Open(pad), VoortgangReden::Gelukt);
+    std::vector<VoortgangStand> achter;
+    ASSERT_EQ(o.BeginSessie(dood, 1'800'000'000, achter), VoortgangReden::Gelukt);
+    EXPECT_TRUE(achter.empty());
+    VoortgangStand oud = Stand("voor", 1);
+    oud.gewijzigd = 1'700'000'000;  // before the session began
+    ASSERT_EQ(o.Schrijf(oud), VoortgangReden::Gelukt);
+    ASSERT_EQ(o.Schrijf(Stand("tijdens", 2)), VoortgangReden::Gelukt);
+    // This process's own session, still running, is not named by another start.
+    ASSERT_EQ(o.BeginSessie(getpid(), 1'800'000'010, achter), VoortgangReden::Gelukt);
+    ASSERT_EQ(achter.size(), 1u);
+    EXPECT_EQ(achter[0].sleutel, "tijdens");
+    SqliteVoortgang ander;
+    ASSERT_EQ(ander.Open(pad), VoortgangReden::Gelukt);
+    ASSERT_EQ(ander.BeginSessie(dood, 1'800'000'020, achter), VoortgangReden::Gelukt);
+    EXPECT_TRUE(achter.empty()) << "named once";
+    ASSERT_EQ(ander.EindSessie(dood), VoortgangReden::Gelukt);
+    ASSERT_EQ(o.EindSessie(getpid()), VoortgangReden::Gelukt);
+    Ruw ruw(pad);
+    EXPECT_EQ(ruw.Getal("SELECT count(*) FROM sessie"), 0);
+}
+
+}  // namespace
+}  // namespace tr::test

@@ -207,6 +207,8 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtTipFouten, 981, BerichtOpmaak{TitelVraag, 5, HelpTip, true}},
         {BerichtTipUitleg, 982, BerichtOpmaak{TitelMededeling, 8, HelpTip, true}},
         {BerichtTipBezig, 983, BerichtOpmaak{TitelOplossen, 1, HelpTip, false}},
+        {BerichtVoortgangFout, 984, BerichtOpmaak{TitelMededeling, 8, HelpVoortgang, true}},
+        {BerichtBordTeruggehaald, 985, BerichtOpmaak{TitelMededeling, 8, HelpVoortgang, true}},
         {BerichtOpgelostAnders, 988, mededeling}, {BerichtNogNietEigen, 989, BerichtOpmaak{TitelOpslaan, 3, 100, true}},
         {BerichtBestandVeranderd, 990, BerichtOpmaak{TitelVraag, 2, 100, true}}, {BerichtNietGeschreven, 991, fout6},
         {BerichtVrij, 1000, mededeling},
