@@ -170,6 +170,8 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtTipFouten, V(Vraag, Set::JaNeeHelp, HelpTip, {T1, L(" "), I(5441)})},
         {BerichtTipUitleg, V(Mededeling, Set::OkHelp, HelpTip, {T1})},
         {BerichtTipBezig, NietModaal(Oplossen, Set::Annuleer, HelpTip, {I(5613), L(" 0 %")})},
+        // The library.
+        {BerichtAllesOpgelost, V(Mededeling, Set::OkHelp, HelpBibliotheek, {I(5781)})},
         {BerichtVrij, V(Mededeling, Set::Ok, Alle, {T1})},
     };
     return catalogus;

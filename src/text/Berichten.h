@@ -106,6 +106,7 @@ enum BerichtSoort : int {
     BerichtNogNietEigen = 989,          // save first? a puzzle not yet in a file of ours, untouched
     BerichtBestandVeranderd = 990,      // the file changed on disk since read or saved: write over it?
     BerichtNietGeschreven = 991,        // a file not written, the puzzle having no unsaved changes
+    BerichtAllesOpgelost = 993,         // the next unsolved puzzle: every one of the collection is solved
     BerichtVrij = 1000,                 // free text
 };
 
@@ -128,5 +129,7 @@ inline constexpr int HelpAndereVormen = 42;
 inline constexpr int HelpTip = 46;
 // The page on making a random puzzle.
 inline constexpr int HelpWillekeurig = 45;
+// The page on the library.
+inline constexpr int HelpBibliotheek = 235;
 
 }  // namespace tr
