@@ -351,6 +351,11 @@ Statistiek BerekenStatistiek(const std::vector<Collectie>& collecties, Voortgang
     return s;
 }
 
+std::string KorteMoeilijkheid(const Teksten& teksten, int niveau)
+{
+    return niveau >= 1 && niveau <= 4 ? teksten.Geef(5789 + niveau) : teksten.Geef(5777);
+}
+
 std::string TijdTekst(std::int64_t seconden)
 {
     seconden = std::max<std::int64_t>(seconden, 0);
@@ -372,7 +377,7 @@ std::vector<std::string> StatistiekRegels(const Statistiek& s, const Teksten& x)
     for (const auto& c : s.collecties) r.push_back("  " + c.naam + ": " + deel(c.opgelost, c.totaal));
     r.push_back(x.Geef(5773));
     for (int m = 1; m <= 4; ++m)
-        r.push_back("  " + MoeilijkheidNaam(x, m) + ": " +
+        r.push_back("  " + KorteMoeilijkheid(x, m) + ": " +
                     deel(s.opgelostPerMoeilijkheid[static_cast<std::size_t>(m)],
                          s.totaalPerMoeilijkheid[static_cast<std::size_t>(m)]));
     r.push_back(x.Geef(5774) + TijdTekst(s.totaleTijd));

@@ -156,6 +156,9 @@ Statistiek BerekenStatistiek(const std::vector<Collectie>& collecties, Voortgang
 // The statistics page as text lines (for the window and the tests).
 std::vector<std::string> StatistiekRegels(const Statistiek& s, const Teksten& teksten);
 
+// The short name of a difficulty 1-4 for the library's lists.
+std::string KorteMoeilijkheid(const Teksten& teksten, int niveau);
+
 // A number of seconds as m:ss or h:mm:ss.
 std::string TijdTekst(std::int64_t seconden);
 

@@ -111,7 +111,7 @@ public:
         case 0: return Q(p.titel);
         case 1: return QStringLiteral("%1 × %2").arg(p.kolommen).arg(p.rijen);
         case 2: return p.kleuren;
-        case 3: return p.moeilijkheid ? Q(MoeilijkheidNaam(x_, p.moeilijkheid)) : Q(x_.Geef(5777));
+        case 3: return Q(KorteMoeilijkheid(x_, p.moeilijkheid));
         case 4:
             switch (p.staat) {
             case PuzzelStaat::Nieuw: return Q(x_.Geef(5760));
@@ -159,6 +159,7 @@ TBibliotheekForm::TBibliotheekForm(Toepassing& t, QWidget* ouder)
     zoek_ = new QLineEdit(rechts);
     zoek_->setObjectName("Zoeken");
     zoek_->setClearButtonEnabled(true);
+    zoek_->setMinimumWidth(220);
     staatFilter_ = new QComboBox(rechts);
     moeilijkheidFilter_ = new QComboBox(rechts);
     sorteer_ = new QComboBox(rechts);
@@ -174,7 +175,11 @@ TBibliotheekForm::TBibliotheekForm(Toepassing& t, QWidget* ouder)
     tabel_->verticalHeader()->hide();
     tabel_->verticalHeader()->setDefaultSectionSize(DuimMaat + 6);
     tabel_->horizontalHeader()->setStretchLastSection(true);
-    tabel_->setColumnWidth(0, 240);
+    tabel_->setColumnWidth(0, 200);
+    tabel_->setColumnWidth(1, 70);
+    tabel_->setColumnWidth(2, 60);
+    tabel_->setColumnWidth(3, 90);
+    tabel_->setColumnWidth(4, 150);
     tabel_->installEventFilter(this);
     auto* filters = new QHBoxLayout;
     filters->addWidget(zoek_, 2);
@@ -215,6 +220,7 @@ TBibliotheekForm::TBibliotheekForm(Toepassing& t, QWidget* ouder)
 
     connect(collecties_, &QListWidget::currentRowChanged, this, [this] { ToonCollectie(); });
     connect(zoek_, &QLineEdit::textChanged, this, [this] { VernieuwFilter(); });
+    for (QComboBox* c : {staatFilter_, moeilijkheidFilter_, sorteer_}) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (QComboBox* c : {staatFilter_, moeilijkheidFilter_, sorteer_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { VernieuwFilter(); });
     connect(aflopend_, &QCheckBox::toggled, this, [this] { VernieuwFilter(); });
@@ -261,7 +267,7 @@ void TBibliotheekForm::MaakTeksten()
     staatFilter_->addItems({Q(x.Geef(5765)), Q(x.Geef(5760)), Q(x.Geef(5761)), Q(x.Geef(5762))});
     moeilijkheidFilter_->clear();
     moeilijkheidFilter_->addItem(Q(x.Geef(5766)));
-    for (int m = 1; m <= 4; ++m) moeilijkheidFilter_->addItem(Q(MoeilijkheidNaam(x, m)));
+    for (int m = 1; m <= 4; ++m) moeilijkheidFilter_->addItem(Q(KorteMoeilijkheid(x, m)));
     sorteer_->clear();
     for (int id : {5780, 5754, 5755, 5756, 5757, 5758, 5759}) sorteer_->addItem(Q(x.Geef(5783)) + ": " + Q(x.Geef(id)));
     aflopend_->setText(Q(x.Geef(5786)));
