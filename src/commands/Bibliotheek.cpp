@@ -414,18 +414,23 @@ std::vector<BibliotheekPuzzel> DagLijn(VoortgangOpslag* opslag, const Teksten& t
     return {*regel};
 }
 
-void OpenDagPuzzel(Toepassing& t)
+bool OpenDagPuzzel(Toepassing& t)
 {
     const std::tm lokaal = Vandaag();
-    const auto d = DagZaad(lokaal.tm_year + 1900, lokaal.tm_mon + 1, lokaal.tm_mday);
-    if (!d) return;
+    return OpenDagPuzzel(t, lokaal.tm_year + 1900, lokaal.tm_mon + 1, lokaal.tm_mday);
+}
+
+bool OpenDagPuzzel(Toepassing& t, int jaar, int maand, int dag)
+{
+    const auto d = DagZaad(jaar, maand, dag);
+    if (!d) return false;
     GeneratorOpties o;
     o.zaad = d->zaad;
     o.breedte = d->breedte;
     o.hoogte = d->hoogte;
     o.kleuren = d->kleuren;
     o.moeilijkheid = d->moeilijkheid;
-    OpenGegenereerd(t, o, DagNaam(lokaal.tm_year + 1900, lokaal.tm_mon + 1, lokaal.tm_mday));
+    return OpenGegenereerd(t, o, DagNaam(jaar, maand, dag));
 }
 
 void OpenBibliotheekPuzzel(Toepassing& t, const BibliotheekPuzzel& p)

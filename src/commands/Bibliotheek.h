@@ -169,8 +169,11 @@ std::string TijdTekst(std::int64_t seconden);
 // changes; the daily puzzle is made from the date's seed.
 void OpenBibliotheekPuzzel(Toepassing& t, const BibliotheekPuzzel& p);
 
-// Opens today's puzzle (the local date).
-void OpenDagPuzzel(Toepassing& t);
+// Opens today's puzzle (the local date), or that of a date, as the random
+// puzzle opens (commands/Willekeurig OpenGegenereerd) under the name DagNaam;
+// false when it was cancelled or the date does not exist.
+bool OpenDagPuzzel(Toepassing& t);
+bool OpenDagPuzzel(Toepassing& t, int jaar, int maand, int dag);
 
 // ---- The commands
 

@@ -802,6 +802,8 @@ void THoofdForm::ToonBibliotheek(bool statistieken)
             SchrijfBibliotheekMappen(*opslag_, mappen);
         };
         bibliotheek_->help = [this] { ToonHelp(HelpBibliotheek); };
+        // Its key works in the library too, where the player chooses.
+        bibliotheek_->addAction(actie(Commando::VolgendeOnopgelost));
     }
     bibliotheek_->Toon(statistieken);
 }

@@ -11,7 +11,9 @@
 #include "files/PuzzelBestand.h"
 #include "files/PuzzelSleutel.h"
 #include "files/QtXml.h"
+#include "commands/Willekeurig.h"
 #include "solver/DagPuzzel.h"
+#include "solver/Generator.h"
 #include "state/GeheugenVoortgang.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
@@ -226,6 +228,37 @@ TEST(BibliotheekDag, DeRegelVolgtDeDatum)
     EXPECT_EQ(DagPuzzelRegel(2027, 1, 4, x)->titel, maandag->titel);
     EXPECT_FALSE(DagPuzzelRegel(2027, 2, 30, x));
     EXPECT_EQ(DagNaam(2027, 1, 4), "daily-2027-01-04");
+}
+
+// The daily puzzle opens as the random puzzle of the date's seed, size,
+// colours and difficulty opens: the same puzzle each time.
+TEST(BibliotheekDag, OpentDePuzzelVanHetZaadVanDeDatum)
+{
+    NepScherm s;
+    Toepassing t{s};
+    ASSERT_TRUE(LaadTaal(t.teksten, 2, TR_BIN_DIR));
+    ASSERT_TRUE(OpenDagPuzzel(t, 2027, 1, 4));
+    const auto d = DagZaad(2027, 1, 4);
+    EXPECT_EQ(t.puzzel.BestandNaam, "daily-2027-01-04");
+    EXPECT_EQ(t.puzzel.Kolommen, d->breedte);
+    EXPECT_EQ(t.puzzel.Rijen, d->hoogte);
+    EXPECT_EQ(t.weergave.Modus, Modus::Oplossen);
+    const std::string eerste = PuzzelSleutel(t.puzzel);
+
+    NepScherm s2;
+    Toepassing t2{s2};
+    ASSERT_TRUE(LaadTaal(t2.teksten, 2, TR_BIN_DIR));
+    GeneratorOpties o;
+    o.zaad = d->zaad;
+    o.breedte = d->breedte;
+    o.hoogte = d->hoogte;
+    o.kleuren = d->kleuren;
+    o.moeilijkheid = d->moeilijkheid;
+    ASSERT_TRUE(OpenGegenereerd(t2, o, "x"));
+    EXPECT_EQ(PuzzelSleutel(t2.puzzel), eerste);
+    ASSERT_TRUE(OpenDagPuzzel(t2, 2027, 1, 5));
+    EXPECT_NE(PuzzelSleutel(t2.puzzel), eerste);
+    EXPECT_FALSE(OpenDagPuzzel(t2, 2027, 2, 29));
 }
 
 TEST(BibliotheekMappen, WordenBewaardOnderHunEigenSleutel)

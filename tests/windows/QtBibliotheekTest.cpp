@@ -205,6 +205,19 @@ TEST_F(BibliotheekVenster, HetMenuOpentDeVolgendeOnopgeloste)
     EXPECT_EQ(PuzzelSleutel(t().puzzel), eigen[3].sleutel) << t().puzzel.BestandNaam << " " << eigen[3].pad;
 }
 
+// Ctrl+Shift+L in the library window runs the same command.
+TEST_F(BibliotheekVenster, CtrlShiftLInDeBibliotheekOpentDeVolgendeOnopgeloste)
+{
+    Los(eigen[0].sleutel);
+    TBibliotheekForm* b = Open();
+    ASSERT_NE(b, nullptr);
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    QTest::keyClick(b->puzzelLijst(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(PuzzelSleutel(t().puzzel), eigen[1].sleutel);
+    EXPECT_TRUE(b->zoekVeld()->text().isEmpty());  // not taken for typing
+}
+
 // A folder of the player's: its subfolders and a bundle's members, a member
 // opened by a double click without the question which.
 TEST_F(BibliotheekVenster, EenMapVanDeSpelerMetBundel)
