@@ -213,18 +213,16 @@ void VulStanden(VoortgangOpslag* opslag, std::vector<BibliotheekPuzzel>& puzzels
     }
 }
 
-std::vector<BibliotheekPuzzel> RecentGespeeld(VoortgangOpslag* opslag, std::size_t hoeveel)
+std::vector<BibliotheekPuzzel> RecentGespeeld(const std::vector<VoortgangStand>& alle, XmlOntleder xml,
+                                              std::size_t hoeveel)
 {
     std::vector<BibliotheekPuzzel> uit;
-    if (!opslag) return uit;
-    std::vector<VoortgangStand> alle;
-    if (opslag->Lijst(alle) != VoortgangReden::Gelukt) return uit;
     for (const VoortgangStand& s : alle) {
         if (uit.size() >= hoeveel) break;
         if (s.pad.empty()) continue;
         BibliotheekPuzzel p;
         // The file as it is now: the member of a bundle whose key it was.
-        for (auto& gelezen : LeesBibliotheekBestand(s.pad, nullptr))
+        for (auto& gelezen : LeesBibliotheekBestand(s.pad, xml))
             if (gelezen.sleutel == s.sleutel) p = std::move(gelezen);
         if (p.sleutel.empty()) {
             p.pad = s.pad;

@@ -86,9 +86,11 @@ void VulStanden(VoortgangOpslag* opslag, std::vector<BibliotheekPuzzel>& puzzels
 // The state of a kept board.
 void VulStand(const VoortgangStand& s, BibliotheekPuzzel& p);
 
-// "Recently played": the boards of the store that name a file, latest first,
-// at most `hoeveel`.
-std::vector<BibliotheekPuzzel> RecentGespeeld(VoortgangOpslag* opslag, std::size_t hoeveel = 30);
+// "Recently played": of the boards `alle` (the store's list, latest first)
+// those that name a file, at most `hoeveel`, each read from its file as it
+// is now (a bundle's member found by its key). Reads files only.
+std::vector<BibliotheekPuzzel> RecentGespeeld(const std::vector<VoortgangStand>& alle, XmlOntleder xml,
+                                              std::size_t hoeveel = 30);
 
 // The daily puzzle of a date as a line of the library (no file: its key is
 // known once it is made); nothing for a date that does not exist.

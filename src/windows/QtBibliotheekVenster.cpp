@@ -1,6 +1,7 @@
 #include "windows/QtBibliotheekVenster.h"
 
 #include <QAbstractTableModel>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -244,6 +245,15 @@ TBibliotheekForm::TBibliotheekForm(Toepassing& t, QWidget* ouder)
         if (mappenVeranderd) mappenVeranderd(mappen);
         LeesCollecties();
     });
+    auto* f1 = new QAction(this);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(f1, &QAction::triggered, this, [this] {
+        if (help) help();
+    });
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape, &QAction::triggered, this, [this] { close(); });
+    addActions({f1, escape});
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { Stop(); });
 }
 
@@ -254,6 +264,8 @@ void TBibliotheekForm::Stop()
     stoppen_->store(true);
     pool_.clear();
     pool_.waitForDone();
+    // The tasks taken off the queue never ran to count themselves off.
+    bezig_ = 0;
 }
 
 void TBibliotheekForm::MaakTeksten()
@@ -336,15 +348,15 @@ void TBibliotheekForm::LeesCollecties()
     auto stop = stoppen_;
     const auto xml = t_.xml;
     const int taal = t_.teksten.Taal;
+    // The store is read here, where it lives; the files it names on the workers.
+    std::vector<VoortgangStand> gespeeld;
+    if (t_.voortgang) t_.voortgang->Lijst(gespeeld);
     for (std::size_t plek = 1; plek < lijst_.size(); ++plek) {
         const Collectie& c = lijst_[plek];
-        if (c.soort == CollectieSoort::Recent) {
-            // The store lives on this thread; the files it names are few.
-            CollectieGelezen(generatie, plek, RecentGespeeld(t_.voortgang));
-            continue;
-        }
-        Taak([this, stop, xml, taal, generatie, plek, soort = c.soort, map = c.map] {
-            auto puzzels = soort == CollectieSoort::Eigen ? LeesEigenCollectie(map, taal) : ScanMap(map, xml, stop.get());
+        Taak([this, stop, xml, taal, generatie, plek, soort = c.soort, map = c.map, gespeeld] {
+            auto puzzels = soort == CollectieSoort::Eigen    ? LeesEigenCollectie(map, taal)
+                           : soort == CollectieSoort::Recent ? RecentGespeeld(gespeeld, xml)
+                                                             : ScanMap(map, xml, stop.get());
             if (stop->load()) return;
             QMetaObject::invokeMethod(
                 this, [this, generatie, plek, p = std::move(puzzels)]() mutable { CollectieGelezen(generatie, plek, std::move(p)); },
@@ -536,10 +548,10 @@ void TBibliotheekForm::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
-void TBibliotheekForm::changeEvent(QEvent* e)
+bool TBibliotheekForm::event(QEvent* e)
 {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !lijst_.empty()) VernieuwStanden();
-    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowActivate && !lijst_.empty()) VernieuwStanden();
+    return QWidget::event(e);
 }
 
 }  // namespace tr

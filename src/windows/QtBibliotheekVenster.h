@@ -74,7 +74,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void MaakTeksten();

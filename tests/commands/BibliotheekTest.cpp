@@ -108,6 +108,38 @@ VoortgangStand Stand(const std::string& sleutel, std::vector<std::uint8_t> vakke
     return s;
 }
 
+// Recently played: the kept boards that name a file, latest first, a
+// bundle's member found by its key, the title the store keeps.
+TEST_F(BibliotheekMap, RecentGespeeldUitDeLijstVanDeOpslag)
+{
+    SchrijfBestand(map / "twee.nonpack", Bundel);
+    fs::copy_file(kVoorbeelden + "huis.trfe", map / "huis.trfe");
+    const auto leden = LeesBibliotheekBestand((map / "twee.nonpack").string(), nullptr);
+    ASSERT_EQ(leden.size(), 2u);
+    const auto huis = LeesBibliotheekBestand((map / "huis.trfe").string(), nullptr);
+    ASSERT_EQ(huis.size(), 1u);
+    GeheugenVoortgang o;
+    auto blok = Stand(leden[1].sleutel, {1, 1, 0, 0}, false, {}, 30);
+    blok.pad = (map / "twee.nonpack").string();
+    auto h = Stand(huis[0].sleutel, {}, true, 12, 20);
+    h.pad = (map / "huis.trfe").string();
+    h.titel = "Mijn huis";
+    auto zonder = Stand("gegenereerd", {1}, false, {}, 40);  // no file: not listed
+    auto weg = Stand("weg", {1}, false, {}, 10);
+    weg.pad = (map / "weg.trfe").string();  // gone: still listed, by what the store knows
+    for (const auto& s : {blok, h, zonder, weg}) o.Schrijf(s);
+    std::vector<VoortgangStand> alle;
+    ASSERT_EQ(o.Lijst(alle), VoortgangReden::Gelukt);
+    const auto recent = RecentGespeeld(alle, nullptr);
+    EXPECT_EQ(Titels(recent), (std::vector<std::string>{"Blok", "Mijn huis", "weg"}));
+    ASSERT_EQ(recent.size(), 3u);
+    EXPECT_EQ(recent[0].lid, 2);
+    EXPECT_EQ(recent[0].staat, PuzzelStaat::Bezig);
+    EXPECT_EQ(recent[1].staat, PuzzelStaat::Opgelost);
+    EXPECT_EQ(recent[1].kolommen, huis[0].kolommen);
+    EXPECT_EQ(RecentGespeeld(alle, nullptr, 1).size(), 1u);
+}
+
 TEST(BibliotheekStand, KomtUitDeOpslag)
 {
     GeheugenVoortgang o;

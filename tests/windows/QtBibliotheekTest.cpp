@@ -265,6 +265,45 @@ TEST_F(BibliotheekVenster, StatistiekenToontHetBladMetCijfers)
     EXPECT_TRUE(tekst.contains("1:15")) << tekst.toStdString();
 }
 
+// What the player did meanwhile shows when the library comes forward again.
+TEST_F(BibliotheekVenster, DeStandVolgtBijHetActiverenVanHetVenster)
+{
+    TBibliotheekForm* b = Open();
+    ASSERT_NE(b, nullptr);
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    ASSERT_EQ(b->PuzzelInRij(4)->staat, PuzzelStaat::Nieuw);
+    // Another window comes forward (the main window counts as active while
+    // its child window is, so a window of its own).
+    QWidget ander;
+    ander.show();
+    ander.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ander));
+    Los(eigen[4].sleutel);
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    EXPECT_EQ(b->PuzzelInRij(4)->staat, PuzzelStaat::Opgelost);
+    EXPECT_EQ(b->collectieLijst()->item(1)->text(),
+              QString::fromStdString(t().teksten.Geef(5752)) + QStringLiteral(" (1/%1)").arg(eigen.size()));
+}
+
+// F1 shows the library's help; Escape closes the window.
+TEST_F(BibliotheekVenster, F1HelptEscapeSluit)
+{
+    TBibliotheekForm* b = Open();
+    ASSERT_NE(b, nullptr);
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    QTest::keyClick(b->puzzelLijst(), Qt::Key_F1);
+    ASSERT_NE(v->helpVenster(), nullptr);
+    EXPECT_TRUE(v->helpVenster()->isVisible());
+    v->helpVenster()->close();
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    QTest::keyClick(b->puzzelLijst(), Qt::Key_Escape);
+    EXPECT_FALSE(b->isVisible());
+}
+
 // Closing the window stops what runs on its threads.
 TEST_F(BibliotheekVenster, SluitenStoptHetWerk)
 {
