@@ -208,7 +208,10 @@ void VulStanden(VoortgangOpslag* opslag, std::vector<BibliotheekPuzzel>& puzzels
         if (auto it = op.find(p.sleutel); it != op.end()) VulStand(*it->second, p);
         if (p.moeilijkheid == 0 && !p.sleutel.empty()) {
             std::optional<int> m;
-            if (opslag->LeesMoeilijkheid(p.sleutel, m) == VoortgangReden::Gelukt && m) p.moeilijkheid = *m;
+            if (opslag->LeesMoeilijkheid(p.sleutel, m) == VoortgangReden::Gelukt && m) {
+                p.moeilijkheid = *m;
+                p.moeilijkheidGezocht = true;
+            }
         }
     }
 }
@@ -225,10 +228,17 @@ std::vector<BibliotheekPuzzel> RecentGespeeld(const std::vector<VoortgangStand>&
         for (auto& gelezen : LeesBibliotheekBestand(s.pad, xml))
             if (gelezen.sleutel == s.sleutel) p = std::move(gelezen);
         if (p.sleutel.empty()) {
-            p.pad = s.pad;
+            // A daily puzzle has no file: its name says its date.
+            int j = 0, m = 0, d = 0;
+            const std::string naam = SplitsPad(s.pad).naam;
+            if (std::sscanf(naam.c_str(), "daily-%4d-%2d-%2d", &j, &m, &d) != 3 || DagNaam(j, m, d) != naam ||
+                !DagZaad(j, m, d))
+                continue;  // gone, or no longer a puzzle: nothing to play
+            p.dag = naam.substr(6);
             p.sleutel = s.sleutel;
             p.kolommen = s.kolommen;
             p.rijen = s.rijen;
+            p.titel = naam;
         }
         if (!s.titel.empty()) p.titel = s.titel;
         if (p.titel.empty()) p.titel = SplitsPad(s.pad).naam;
@@ -246,6 +256,7 @@ std::optional<BibliotheekPuzzel> DagPuzzelRegel(int jaar, int maand, int dag, co
     char datum[16];
     std::snprintf(datum, sizeof datum, "%04d-%02d-%02d", jaar, maand, dag);
     p.titel = teksten.Geef(5782) + datum;
+    p.dag = datum;
     p.kolommen = d->breedte;
     p.rijen = d->hoogte;
     p.kleuren = d->kleuren;
@@ -436,7 +447,11 @@ void OpenBibliotheekPuzzel(Toepassing& t, const BibliotheekPuzzel& p)
     if (t.bewerking.SolverBezig) return;
     if (t.puzzel.Gewijzigd == Bewaarstaat::Veranderd && VraagOpslaan(t) != OpslaanKeuze::Doorgaan) return;
     if (p.pad.empty()) {
-        OpenDagPuzzel(t);
+        int j = 0, m = 0, d = 0;
+        if (std::sscanf(p.dag.c_str(), "%4d-%2d-%2d", &j, &m, &d) == 3)
+            OpenDagPuzzel(t, j, m, d);
+        else
+            OpenDagPuzzel(t);
         return;
     }
     OpenEnOnthoud(t, p.pad, p.lid);

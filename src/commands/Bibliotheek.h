@@ -30,7 +30,8 @@ enum class PuzzelStaat : std::uint8_t { Nieuw, Bezig, Opgelost };
 
 // One puzzle of the library.
 struct BibliotheekPuzzel {
-    std::string pad;  // its file; empty for the daily puzzle
+    std::string pad;  // its file; empty for a daily puzzle
+    std::string dag;  // a daily puzzle's date, YYYY-MM-DD
     int lid = 0;      // a bundle's member, from 1; 0: the file holds one puzzle
     std::string titel;
     int kolommen = 0;
@@ -39,6 +40,7 @@ struct BibliotheekPuzzel {
     std::array<Rgb, 3> rgb{};  // the colours A, B and C
     std::string sleutel;       // files/PuzzelSleutel
     int moeilijkheid = 0;      // 1-4; 0 not known yet
+    bool moeilijkheidGezocht = false;  // decided once, or known to be beyond the bound (kept as 0)
     PuzzelStaat staat = PuzzelStaat::Nieuw;
     double aandeel = 0;        // the share of cells set, 0..1
     std::int64_t seconden = 0;
@@ -75,8 +77,10 @@ std::vector<BibliotheekPuzzel> LeesEigenCollectie(const std::string& map, int ta
 // solver's work limit; 0 when it is not decided within it or the file is gone.
 int BerekenMoeilijkheid(const BibliotheekPuzzel& p, XmlOntleder xml, const std::atomic<bool>* stoppen = nullptr);
 
-// The full solver's bound of work for a difficulty in the library.
-inline constexpr std::uint64_t BibliotheekWerkLimiet = 400'000'000;
+// The full solver's bound of work for a difficulty in the library (some
+// seconds at most); a puzzle beyond it is kept as not decided (0), so that
+// it costs this once.
+inline constexpr std::uint64_t BibliotheekWerkLimiet = 100'000'000;
 
 // ---- The progress store (where it lives)
 

@@ -411,11 +411,11 @@ void TBibliotheekForm::StartAchtergrond(std::size_t plek)
     });
     for (std::size_t i = 0; i < c.puzzels.size(); ++i) {
         const BibliotheekPuzzel& p = c.puzzels[i];
-        if (p.moeilijkheid != 0 || p.pad.empty()) continue;
+        if (p.moeilijkheid != 0 || p.moeilijkheidGezocht || p.pad.empty()) continue;
         Taak([this, stop, generatie, plek, i, xml, p] {
             if (stop->load()) return;
             const int m = BerekenMoeilijkheid(p, xml, stop.get());
-            if (stop->load() || m == 0) return;
+            if (stop->load()) return;
             QMetaObject::invokeMethod(
                 this,
                 [this, generatie, plek, i, m, sleutel = p.sleutel] {
@@ -423,6 +423,7 @@ void TBibliotheekForm::StartAchtergrond(std::size_t plek)
                     if (t_.voortgang) t_.voortgang->SchrijfMoeilijkheid(sleutel, m);
                     if (generatie != generatie_ || i >= lijst_[plek].puzzels.size()) return;
                     lijst_[plek].puzzels[i].moeilijkheid = m;
+                    lijst_[plek].puzzels[i].moeilijkheidGezocht = true;
                     if (static_cast<std::size_t>(collecties_->currentRow()) == plek) model_->Veranderd(i);
                 },
                 Qt::QueuedConnection);

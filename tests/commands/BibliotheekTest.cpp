@@ -74,6 +74,21 @@ TEST_F(BibliotheekMap, LeestSubmappenEnBundelsEnSlaatOnleesbaarOver)
     EXPECT_TRUE(ScanMap(map.string(), OntleedXml, &stop).empty());
 }
 
+// Two solutions, or a file gone: not decided (0).
+TEST_F(BibliotheekMap, MoeilijkheidNietBeslistIsNul)
+{
+    SchrijfBestand(map / "twee.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");
+    const auto twee = LeesBibliotheekBestand((map / "twee.non").string(), nullptr);
+    ASSERT_EQ(twee.size(), 1u);
+    EXPECT_EQ(BerekenMoeilijkheid(twee[0], nullptr), 0);
+    fs::copy_file(kVoorbeelden + "huis.trfe", map / "huis.trfe");
+    auto huis = LeesBibliotheekBestand((map / "huis.trfe").string(), nullptr);
+    ASSERT_EQ(huis.size(), 1u);
+    EXPECT_GE(BerekenMoeilijkheid(huis[0], nullptr), 1);
+    fs::remove(map / "huis.trfe");
+    EXPECT_EQ(BerekenMoeilijkheid(huis[0], nullptr), 0);
+}
+
 TEST(BibliotheekEigen, DeEigenCollectieHeeftTitelsInBeideTalenEnMoeilijkheden)
 {
     const std::string map = CollectieMap(TR_BIN_DIR);
@@ -109,7 +124,8 @@ VoortgangStand Stand(const std::string& sleutel, std::vector<std::uint8_t> vakke
 }
 
 // Recently played: the kept boards that name a file, latest first, a
-// bundle's member found by its key, the title the store keeps.
+// bundle's member found by its key, the title the store keeps; a file that
+// is gone is passed over, and a daily puzzle is known by its name.
 TEST_F(BibliotheekMap, RecentGespeeldUitDeLijstVanDeOpslag)
 {
     SchrijfBestand(map / "twee.nonpack", Bundel);
@@ -126,13 +142,19 @@ TEST_F(BibliotheekMap, RecentGespeeldUitDeLijstVanDeOpslag)
     h.titel = "Mijn huis";
     auto zonder = Stand("gegenereerd", {1}, false, {}, 40);  // no file: not listed
     auto weg = Stand("weg", {1}, false, {}, 10);
-    weg.pad = (map / "weg.trfe").string();  // gone: still listed, by what the store knows
-    for (const auto& s : {blok, h, zonder, weg}) o.Schrijf(s);
+    weg.pad = (map / "weg.trfe").string();
+    auto dag = Stand("dag", {1}, false, {}, 5);
+    dag.pad = (map / "daily-2027-01-04.trfe").string();
+    auto geenDag = Stand("geendag", {1}, false, {}, 4);
+    geenDag.pad = (map / "daily-2027-02-30.trfe").string();
+    for (const auto& s : {blok, h, zonder, weg, dag, geenDag}) o.Schrijf(s);
     std::vector<VoortgangStand> alle;
     ASSERT_EQ(o.Lijst(alle), VoortgangReden::Gelukt);
     const auto recent = RecentGespeeld(alle, nullptr);
-    EXPECT_EQ(Titels(recent), (std::vector<std::string>{"Blok", "Mijn huis", "weg"}));
+    EXPECT_EQ(Titels(recent), (std::vector<std::string>{"Blok", "Mijn huis", "daily-2027-01-04"}));
     ASSERT_EQ(recent.size(), 3u);
+    EXPECT_TRUE(recent[2].pad.empty());
+    EXPECT_EQ(recent[2].dag, "2027-01-04");
     EXPECT_EQ(recent[0].lid, 2);
     EXPECT_EQ(recent[0].staat, PuzzelStaat::Bezig);
     EXPECT_EQ(recent[1].staat, PuzzelStaat::Opgelost);
@@ -257,6 +279,7 @@ TEST(BibliotheekDag, DeRegelVolgtDeDatum)
     EXPECT_LT(maandag->moeilijkheid, zondag->moeilijkheid);
     EXPECT_EQ(maandag->titel, "Puzzle of the day 2027-01-04");
     EXPECT_TRUE(maandag->pad.empty());
+    EXPECT_EQ(maandag->dag, "2027-01-04");
     EXPECT_EQ(DagPuzzelRegel(2027, 1, 4, x)->titel, maandag->titel);
     EXPECT_FALSE(DagPuzzelRegel(2027, 2, 30, x));
     EXPECT_EQ(DagNaam(2027, 1, 4), "daily-2027-01-04");
@@ -291,6 +314,13 @@ TEST(BibliotheekDag, OpentDePuzzelVanHetZaadVanDeDatum)
     ASSERT_TRUE(OpenDagPuzzel(t2, 2027, 1, 5));
     EXPECT_NE(PuzzelSleutel(t2.puzzel), eerste);
     EXPECT_FALSE(OpenDagPuzzel(t2, 2027, 2, 29));
+
+    // A line of the library opens its own day's puzzle.
+    BibliotheekPuzzel regel;
+    regel.dag = "2027-01-04";
+    OpenBibliotheekPuzzel(t2, regel);
+    EXPECT_EQ(t2.puzzel.BestandNaam, "daily-2027-01-04");
+    EXPECT_EQ(PuzzelSleutel(t2.puzzel), eerste);
 }
 
 TEST(BibliotheekMappen, WordenBewaardOnderHunEigenSleutel)

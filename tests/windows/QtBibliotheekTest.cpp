@@ -247,6 +247,27 @@ TEST_F(BibliotheekVenster, EenMapVanDeSpelerMetBundel)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A difficulty once found beyond the bound (kept as 0) is not worked out again.
+TEST_F(BibliotheekVenster, EenBewaardeOnbeslisteMoeilijkheidWordtNietOpnieuwBerekend)
+{
+    const fs::path m = map.filePath("puzzels").toStdString();
+    fs::create_directories(m);
+    fs::copy_file(kVoorbeelden + "huis.trfe", m / "huis.trfe");
+    fs::copy_file(kVoorbeelden + "tulp.trfe", m / "tulp.trfe");
+    const auto huis = LeesBibliotheekBestand((m / "huis.trfe").string(), nullptr);
+    ASSERT_EQ(huis.size(), 1u);
+    opslag.SchrijfMoeilijkheid(huis[0].sleutel, 0);
+    t().instellingen.BibliotheekMappen = {m.string()};
+    TBibliotheekForm* b = Open();
+    ASSERT_NE(b, nullptr);
+    b->collectieLijst()->setCurrentRow(2);
+    b->WachtOpAchtergrond();
+    ASSERT_EQ(Rijen(b), 2);
+    EXPECT_EQ(b->PuzzelInRij(0)->moeilijkheid, 0);
+    EXPECT_NE(b->PuzzelInRij(1)->moeilijkheid, 0);
+    EXPECT_EQ(b->puzzelLijst()->model()->index(0, 3).data().toString(), QString::fromStdString(t().teksten.Geef(5777)));
+}
+
 // Statistieken opens the same window at its page of figures.
 TEST_F(BibliotheekVenster, StatistiekenToontHetBladMetCijfers)
 {
