@@ -202,11 +202,16 @@ void VulStanden(VoortgangOpslag* opslag, std::vector<BibliotheekPuzzel>& puzzels
     // One list read, not a read a puzzle: a library of thousands opens at once.
     std::vector<VoortgangStand> alle;
     if (opslag->Lijst(alle) != VoortgangReden::Gelukt) return;
+    VulStanden(alle, opslag, puzzels);
+}
+
+void VulStanden(const std::vector<VoortgangStand>& alle, VoortgangOpslag* opslag, std::vector<BibliotheekPuzzel>& puzzels)
+{
     std::map<std::string, const VoortgangStand*> op;
     for (const VoortgangStand& s : alle) op.emplace(s.sleutel, &s);
     for (BibliotheekPuzzel& p : puzzels) {
         if (auto it = op.find(p.sleutel); it != op.end()) VulStand(*it->second, p);
-        if (p.moeilijkheid == 0 && !p.sleutel.empty()) {
+        if (opslag && p.moeilijkheid == 0 && !p.sleutel.empty()) {
             std::optional<int> m;
             if (opslag->LeesMoeilijkheid(p.sleutel, m) == VoortgangReden::Gelukt && m) {
                 p.moeilijkheid = *m;
@@ -331,7 +336,7 @@ void SchrijfBibliotheekMappen(Instellingenopslag& opslag, const std::vector<std:
     opslag.Schrijf(BibliotheekSleutel, MappenNaam, tekst);
 }
 
-Statistiek BerekenStatistiek(const std::vector<Collectie>& collecties, VoortgangOpslag* opslag)
+Statistiek BerekenStatistiek(const std::vector<Collectie>& collecties, const std::vector<VoortgangStand>& alle)
 {
     Statistiek s;
     for (const Collectie& c : collecties) {
@@ -343,15 +348,12 @@ Statistiek BerekenStatistiek(const std::vector<Collectie>& collecties, Voortgang
             if (p.staat == PuzzelStaat::Opgelost) ++s.opgelostPerMoeilijkheid[m];
         }
     }
-    std::vector<VoortgangStand> alle;
-    if (opslag && opslag->Lijst(alle) == VoortgangReden::Gelukt) {
-        for (const VoortgangStand& v : alle) {
-            s.totaleTijd += v.seconden;
-            if (!v.opgelost && !v.besteTijd) continue;
-            ++s.opgelost;
-            if (v.metHulp) ++s.metHulp;
-            if (v.besteTijd) s.besteTijden.push_back({v.titel.empty() ? v.sleutel : v.titel, *v.besteTijd, v.metHulp});
-        }
+    for (const VoortgangStand& v : alle) {
+        s.totaleTijd += v.seconden;
+        if (!v.opgelost && !v.besteTijd) continue;
+        ++s.opgelost;
+        if (v.metHulp) ++s.metHulp;
+        if (v.besteTijd) s.besteTijden.push_back({v.titel.empty() ? v.sleutel : v.titel, *v.besteTijd, v.metHulp});
     }
     // The times without help first, each group fastest first.
     std::stable_sort(s.besteTijden.begin(), s.besteTijden.end(), [](const auto& a, const auto& b) {
@@ -406,20 +408,18 @@ std::string DagNaam(int jaar, int maand, int dag)
     return naam;
 }
 
-std::vector<BibliotheekPuzzel> DagLijn(VoortgangOpslag* opslag, const Teksten& teksten)
+std::vector<BibliotheekPuzzel> DagLijn(const std::vector<VoortgangStand>& alle, const Teksten& teksten)
 {
     const std::tm nu = Vandaag();
     auto regel = DagPuzzelRegel(nu.tm_year + 1900, nu.tm_mon + 1, nu.tm_mday, teksten);
     if (!regel) return {};
     const std::string naam = DagNaam(nu.tm_year + 1900, nu.tm_mon + 1, nu.tm_mday);
-    std::vector<VoortgangStand> alle;
-    if (opslag && opslag->Lijst(alle) == VoortgangReden::Gelukt)
-        for (const VoortgangStand& s : alle)
-            if (s.titel == naam || (!s.pad.empty() && SplitsPad(s.pad).naam == naam)) {
-                regel->sleutel = s.sleutel;
-                VulStand(s, *regel);
-                break;
-            }
+    for (const VoortgangStand& s : alle)
+        if (s.titel == naam || (!s.pad.empty() && SplitsPad(s.pad).naam == naam)) {
+            regel->sleutel = s.sleutel;
+            VulStand(s, *regel);
+            break;
+        }
     return {*regel};
 }
 

@@ -87,6 +87,9 @@ inline constexpr std::uint64_t BibliotheekWerkLimiet = 100'000'000;
 // The state, share, time and best time of each puzzle from the store, and a
 // difficulty it keeps.
 void VulStanden(VoortgangOpslag* opslag, std::vector<BibliotheekPuzzel>& puzzels);
+// The same from the store's list read once (`alle`, Lijst); the difficulties
+// from `opslag`, which may be null.
+void VulStanden(const std::vector<VoortgangStand>& alle, VoortgangOpslag* opslag, std::vector<BibliotheekPuzzel>& puzzels);
 // The state of a kept board.
 void VulStand(const VoortgangStand& s, BibliotheekPuzzel& p);
 
@@ -105,7 +108,7 @@ std::string DagNaam(int jaar, int maand, int dag);
 
 // The line of today's puzzle (the local date), with its state when the store
 // keeps a board of that name.
-std::vector<BibliotheekPuzzel> DagLijn(VoortgangOpslag* opslag, const Teksten& teksten);
+std::vector<BibliotheekPuzzel> DagLijn(const std::vector<VoortgangStand>& alle, const Teksten& teksten);
 
 // ---- Sorting, filtering, finding
 
@@ -157,7 +160,8 @@ struct Statistiek {
     std::vector<Beste> besteTijden;  // fastest first
 };
 
-Statistiek BerekenStatistiek(const std::vector<Collectie>& collecties, VoortgangOpslag* opslag);
+// From the collections and the store's list (`alle`, Lijst).
+Statistiek BerekenStatistiek(const std::vector<Collectie>& collecties, const std::vector<VoortgangStand>& alle);
 
 // The statistics page as text lines (for the window and the tests).
 std::vector<std::string> StatistiekRegels(const Statistiek& s, const Teksten& teksten);

@@ -330,8 +330,9 @@ void TBibliotheekForm::LeesCollecties()
     const int gekozen = std::max(collecties_->currentRow(), 1);
 
     const Teksten& x = t_.teksten;
+    LeesStanden();
     lijst_.clear();
-    lijst_.push_back({CollectieSoort::Dag, x.Geef(5751), {}, DagLijn(t_.voortgang, x)});
+    lijst_.push_back({CollectieSoort::Dag, x.Geef(5751), {}, DagLijn(standen_, x)});
     lijst_.push_back({CollectieSoort::Eigen, x.Geef(5752), CollectieMap(t_.instellingen.ProgrammaMap), {}});
     for (const std::string& m : t_.instellingen.BibliotheekMappen) lijst_.push_back({CollectieSoort::Map, m, m, {}});
     lijst_.push_back({CollectieSoort::Recent, x.Geef(5753), {}, {}});
@@ -349,11 +350,9 @@ void TBibliotheekForm::LeesCollecties()
     const auto xml = t_.xml;
     const int taal = t_.teksten.Taal;
     // The store is read here, where it lives; the files it names on the workers.
-    std::vector<VoortgangStand> gespeeld;
-    if (t_.voortgang) t_.voortgang->Lijst(gespeeld);
     for (std::size_t plek = 1; plek < lijst_.size(); ++plek) {
         const Collectie& c = lijst_[plek];
-        Taak([this, stop, xml, taal, generatie, plek, soort = c.soort, map = c.map, gespeeld] {
+        Taak([this, stop, xml, taal, generatie, plek, soort = c.soort, map = c.map, gespeeld = standen_] {
             auto puzzels = soort == CollectieSoort::Eigen    ? LeesEigenCollectie(map, taal)
                            : soort == CollectieSoort::Recent ? RecentGespeeld(gespeeld, xml)
                                                              : ScanMap(map, xml, stop.get());
@@ -367,10 +366,17 @@ void TBibliotheekForm::LeesCollecties()
     VernieuwStatistiek();
 }
 
+void TBibliotheekForm::LeesStanden()
+{
+    standen_.clear();
+    // A store that fails shows every puzzle as new; its message came when it failed to open.
+    if (t_.voortgang && t_.voortgang->Lijst(standen_) != VoortgangReden::Gelukt) standen_.clear();
+}
+
 void TBibliotheekForm::CollectieGelezen(int generatie, std::size_t plek, std::vector<BibliotheekPuzzel> puzzels)
 {
     if (generatie != generatie_ || plek >= lijst_.size()) return;
-    VulStanden(t_.voortgang, puzzels);
+    VulStanden(standen_, t_.voortgang, puzzels);
     lijst_[plek].puzzels = std::move(puzzels);
     duimen_[plek].assign(lijst_[plek].puzzels.size(), {});
     if (static_cast<std::size_t>(collecties_->currentRow()) == plek) ToonCollectie();
@@ -471,7 +477,7 @@ void TBibliotheekForm::VernieuwCollectieNamen()
 void TBibliotheekForm::VernieuwStatistiek()
 {
     QStringList regels;
-    for (const std::string& r : StatistiekRegels(BerekenStatistiek(lijst_, t_.voortgang), t_.teksten)) regels << Q(r);
+    for (const std::string& r : StatistiekRegels(BerekenStatistiek(lijst_, standen_), t_.teksten)) regels << Q(r);
     statistiek_->setPlainText(regels.join('\n'));
 }
 
@@ -479,11 +485,12 @@ void TBibliotheekForm::VernieuwStanden()
 {
     // The store may have changed while the player played: states and the
     // thumbnails of boards that changed follow it.
+    LeesStanden();
     for (std::size_t plek = 0; plek < lijst_.size(); ++plek) {
         Collectie& c = lijst_[plek];
         if (c.soort == CollectieSoort::Recent || c.soort == CollectieSoort::Dag) continue;
         auto nieuw = c.puzzels;
-        VulStanden(t_.voortgang, nieuw);
+        VulStanden(standen_, nullptr, nieuw);
         for (std::size_t i = 0; i < nieuw.size(); ++i)
             if (nieuw[i].vakken != c.puzzels[i].vakken || nieuw[i].staat != c.puzzels[i].staat) {
                 duimen_[plek][i] = Miniatuur(nieuw[i], DuimMaat);
@@ -491,8 +498,9 @@ void TBibliotheekForm::VernieuwStanden()
         c.puzzels = std::move(nieuw);
     }
     if (!lijst_.empty()) {
-        lijst_.front().puzzels = DagLijn(t_.voortgang, t_.teksten);
-        duimen_.front().assign(lijst_.front().puzzels.size(), {});
+        lijst_.front().puzzels = DagLijn(standen_, t_.teksten);
+        duimen_.front().clear();
+        for (const BibliotheekPuzzel& p : lijst_.front().puzzels) duimen_.front().push_back(Miniatuur(p, DuimMaat));
     }
     VernieuwFilter();
     VernieuwCollectieNamen();

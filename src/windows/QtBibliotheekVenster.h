@@ -93,6 +93,9 @@ private:
 
     Toepassing& t_;
     std::vector<Collectie> lijst_;
+    // The store's boards, read once each time the lists are read or the window comes forward.
+    std::vector<VoortgangStand> standen_;
+    void LeesStanden();
     std::vector<std::vector<QImage>> duimen_;  // per collection, per puzzle; null until drawn
     int generatie_ = 0;
     std::shared_ptr<std::atomic<bool>> stoppen_;

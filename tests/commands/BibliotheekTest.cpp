@@ -351,7 +351,9 @@ TEST(BibliotheekStatistiek, TeltPerCollectieEnMoeilijkheidEnHulpApart)
     cs[0].puzzels = Vijf();
     cs[1].soort = CollectieSoort::Recent;  // counted in its own collection, not again
     cs[1].puzzels = Vijf();
-    const Statistiek s = BerekenStatistiek(cs, &o);
+    std::vector<VoortgangStand> alle;
+    ASSERT_EQ(o.Lijst(alle), VoortgangReden::Gelukt);
+    const Statistiek s = BerekenStatistiek(cs, alle);
     ASSERT_EQ(s.collecties.size(), 1u);
     EXPECT_EQ(s.collecties[0].opgelost, 2);
     EXPECT_EQ(s.collecties[0].totaal, 5);
