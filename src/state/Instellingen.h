@@ -23,8 +23,8 @@ struct Instellingen {
     std::string ProgrammaMap;  // the program's own folder: language files and help
     std::string InstellingenPlek;  // where the settings are kept (shown by the information message)
     std::array<RecentBestand, 10> RecenteBestanden{};  // entries 1..9; 0 unused
-    WillekeurigKeuze Willekeurig;
-    std::vector<std::string> BibliotheekMappen;  // the player's folders in the library (library/Folders)  // its seed is not kept: each puzzle draws its own
+    WillekeurigKeuze Willekeurig;  // its seed is not kept: each puzzle draws its own
+    std::vector<std::string> BibliotheekMappen;  // the player's folders in the library (library/Folders)
 };
 
 }  // namespace tr

@@ -165,7 +165,13 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     KlantvlakVeranderd();
 }
 
-THoofdForm::~THoofdForm() { qApp->removeEventFilter(this); }
+THoofdForm::~THoofdForm()
+{
+    qApp->removeEventFilter(this);
+    // The library works on the application's state: it goes (and stops its
+    // threads) while that state is still there.
+    delete bibliotheek_.data();
+}
 
 QScrollBar* THoofdForm::horizontaleBalk() const { return vlak_->Balk(false); }
 
