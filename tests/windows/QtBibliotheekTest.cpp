@@ -40,6 +40,7 @@ struct BibliotheekVenster : ::testing::Test {
     GeheugenVoortgang opslag;
     std::unique_ptr<THoofdForm> v;
     std::vector<BibliotheekPuzzel> eigen;
+    QByteArray data = qgetenv("XDG_DATA_HOME"), config = qgetenv("XDG_CONFIG_HOME");
 
     void SetUp() override
     {
@@ -56,6 +57,9 @@ struct BibliotheekVenster : ::testing::Test {
     {
         if (auto* b = v->bibliotheekVenster()) b->close();
         t().voortgang = nullptr;
+        v.reset();
+        for (const auto& [naam, waarde] : {std::pair{"XDG_DATA_HOME", data}, std::pair{"XDG_CONFIG_HOME", config}})
+            waarde.isNull() ? qunsetenv(naam) : qputenv(naam, waarde);
     }
     Toepassing& t() { return v->toepassing(); }
     void Los(const std::string& sleutel)
