@@ -326,6 +326,7 @@ void TBibliotheekForm::LeesCollecties()
     // What still runs for the lists read before is stopped; its results are dropped.
     Stop();
     stoppen_ = std::make_shared<std::atomic<bool>>(false);
+    gezocht_.clear();
     const int generatie = ++generatie_;
     const int gekozen = std::max(collecties_->currentRow(), 1);
 
@@ -418,19 +419,27 @@ void TBibliotheekForm::StartAchtergrond(std::size_t plek)
     for (std::size_t i = 0; i < c.puzzels.size(); ++i) {
         const BibliotheekPuzzel& p = c.puzzels[i];
         if (p.moeilijkheid != 0 || p.moeilijkheidGezocht || p.pad.empty()) continue;
-        Taak([this, stop, generatie, plek, i, xml, p] {
+        // The same puzzle in several collections (or files) is worked out once.
+        if (!gezocht_.insert(p.sleutel).second) continue;
+        Taak([this, stop, generatie, xml, p] {
             if (stop->load()) return;
             const int m = BerekenMoeilijkheid(p, xml, stop.get());
             if (stop->load()) return;
             QMetaObject::invokeMethod(
                 this,
-                [this, generatie, plek, i, m, sleutel = p.sleutel] {
+                [this, generatie, m, sleutel = p.sleutel] {
                     // Kept, so that it is computed once, even by a library opened anew.
                     if (t_.voortgang) t_.voortgang->SchrijfMoeilijkheid(sleutel, m);
-                    if (generatie != generatie_ || i >= lijst_[plek].puzzels.size()) return;
-                    lijst_[plek].puzzels[i].moeilijkheid = m;
-                    lijst_[plek].puzzels[i].moeilijkheidGezocht = true;
-                    if (static_cast<std::size_t>(collecties_->currentRow()) == plek) model_->Veranderd(i);
+                    if (generatie != generatie_) return;
+                    const auto getoond = static_cast<std::size_t>(collecties_->currentRow());
+                    for (std::size_t c = 0; c < lijst_.size(); ++c)
+                        for (std::size_t i = 0; i < lijst_[c].puzzels.size(); ++i) {
+                            BibliotheekPuzzel& q = lijst_[c].puzzels[i];
+                            if (q.sleutel != sleutel) continue;
+                            q.moeilijkheid = m;
+                            q.moeilijkheidGezocht = true;
+                            if (c == getoond) model_->Veranderd(i);
+                        }
                 },
                 Qt::QueuedConnection);
         });

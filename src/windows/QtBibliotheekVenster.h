@@ -12,6 +12,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "commands/Bibliotheek.h"
@@ -96,7 +98,8 @@ private:
     // The store's boards, read once each time the lists are read or the window comes forward.
     std::vector<VoortgangStand> standen_;
     void LeesStanden();
-    std::vector<std::vector<QImage>> duimen_;  // per collection, per puzzle; null until drawn
+    std::vector<std::vector<QImage>> duimen_;
+    std::set<std::string> gezocht_;  // the keys whose difficulty is being worked out  // per collection, per puzzle; null until drawn
     int generatie_ = 0;
     std::shared_ptr<std::atomic<bool>> stoppen_;
     std::atomic<int> bezig_{0};
