@@ -1,9 +1,9 @@
 // Opening the library on a folder of 1 000 puzzle files, copies of the 78
 // of the collection (so each difficulty is worked out once for all its
-// copies), with a store of 1 000 boards: the time until the window is shown and painted, until the list
-// holds every puzzle, until every thumbnail and difficulty is filled in, and
-// the longest the window's thread was busy at one time meanwhile (how long
-// the window could not answer). Offscreen; five runs, the median and worst.
+// copies), with a store of 1 000 boards: the time until the window is shown
+// and painted, until the list holds every puzzle, until every thumbnail and
+// difficulty is filled in, and the longest the window's thread was busy at
+// one time meanwhile (how long the window could not answer). Offscreen; five runs, the median and worst.
 
 #include <QApplication>
 #include <QElapsedTimer>
