@@ -225,6 +225,15 @@ TBibliotheekForm::TBibliotheekForm(Toepassing& t, QWidget* ouder)
     for (QComboBox* c : {staatFilter_, moeilijkheidFilter_, sorteer_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { VernieuwFilter(); });
     connect(aflopend_, &QCheckBox::toggled, this, [this] { VernieuwFilter(); });
+    // A click on a column's heading sorts by it; a second click turns the order round.
+    tabel_->horizontalHeader()->setSectionsClickable(true);
+    connect(tabel_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) {
+        const int veld = kolom + 1;  // the sort list starts with the collection's own order
+        if (sorteer_->currentIndex() == veld)
+            aflopend_->setChecked(!aflopend_->isChecked());
+        else
+            sorteer_->setCurrentIndex(veld);
+    });
     connect(zoek_, &QLineEdit::returnPressed, this, [this] { OpenHuidige(); });
     connect(tabel_, &QTableView::doubleClicked, this, [this] { OpenHuidige(); });
     connect(openKnop_, &QPushButton::clicked, this, [this] { OpenHuidige(); });

@@ -410,6 +410,22 @@ TEST_F(BibliotheekCommando, VolgendeOnopgelostOpentDeVolgendeVanDeEigenCollectie
     EXPECT_TRUE(s.berichten.empty());
 }
 
+// Unsaved changes are asked about first; Annuleer leaves the puzzle open.
+TEST_F(BibliotheekCommando, EerstDeVraagOverWijzigingen)
+{
+    ASSERT_EQ(LeesPuzzel(t, kVoorbeelden + "huis.trfe"), Verloop::Gelukt);
+    t.puzzel.Gewijzigd = Bewaarstaat::Veranderd;
+    s.berichten.clear();
+    s.antwoorden = {Antwoord::Annuleer};
+    OpenBibliotheekPuzzel(t, eigen[0]);
+    ASSERT_EQ(s.berichten.size(), 1u);
+    EXPECT_EQ(s.berichten[0].soort, BerichtEerstOpslaan);
+    EXPECT_EQ(t.puzzel.BestandNaam, "huis");
+    s.antwoorden = {Antwoord::Nee};
+    OpenBibliotheekPuzzel(t, eigen[0]);
+    EXPECT_EQ(PuzzelSleutel(t.puzzel), eigen[0].sleutel);
+}
+
 TEST_F(BibliotheekCommando, AllesOpgelostGeeftDeMelding)
 {
     for (std::size_t i = 0; i < eigen.size(); ++i) Los(i);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -207,6 +208,24 @@ TEST_F(BibliotheekVenster, HetMenuOpentDeVolgendeOnopgeloste)
     ASSERT_EQ(PuzzelSleutel(t().puzzel), eigen[0].sleutel);
     KiesInBestandMenu(v.get(), {v->actie(Commando::VolgendeOnopgelost)->text()});
     EXPECT_EQ(PuzzelSleutel(t().puzzel), eigen[3].sleutel) << t().puzzel.BestandNaam << " " << eigen[3].pad;
+}
+
+// A click on a heading sorts by that column, a second click the other way.
+TEST_F(BibliotheekVenster, KlikOpKopSorteert)
+{
+    TBibliotheekForm* b = Open();
+    ASSERT_NE(b, nullptr);
+    QHeaderView* kop = b->puzzelLijst()->horizontalHeader();
+    const auto klik = [&](int kolom) {
+        QTest::mouseClick(kop->viewport(), Qt::LeftButton, {}, QPoint(kop->sectionViewportPosition(kolom) + 10, kop->height() / 2));
+    };
+    klik(1);  // size
+    ASSERT_EQ(b->sorteerKeuze()->currentIndex(), static_cast<int>(SorteerVeld::Grootte));
+    const auto maat = [&](int rij) { return b->PuzzelInRij(rij)->kolommen * b->PuzzelInRij(rij)->rijen; };
+    EXPECT_LE(maat(0), maat(1));
+    EXPECT_LE(maat(1), maat(Rijen(b) - 1));
+    klik(1);
+    EXPECT_GT(maat(0), maat(Rijen(b) - 1));
 }
 
 // Ctrl+Shift+L in the library window runs the same command.
