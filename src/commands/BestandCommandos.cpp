@@ -59,7 +59,7 @@ LedenVraag VraagVanLeden(const Toepassing& t, const std::string& pad, const std:
 }
 
 // Reads the file into the application, as OpenPuzzelBestand describes.
-OpenUitkomst LeesBestandIn(Toepassing& t, const std::string& pad)
+OpenUitkomst LeesBestandIn(Toepassing& t, const std::string& pad, int lid)
 {
     std::string inhoud;
     const LeesUitkomst u = LeesBestand(pad, inhoud);
@@ -68,6 +68,7 @@ OpenUitkomst LeesBestandIn(Toepassing& t, const std::string& pad)
     // reader names the cause.
     if (vorm == PuzzelVorm::Eigen) return LeesPuzzel(t, pad) == Verloop::Gelukt ? OpenUitkomst::Geopend : OpenUitkomst::Mislukt;
 
+    if (lid > 0) return LeesPuzzelBestand(t, pad, t.xml, lid) == Verloop::Gelukt ? OpenUitkomst::Geopend : OpenUitkomst::Mislukt;
     int nummer = 1;
     std::vector<VreemdePuzzel> leden;
     // A file that cannot be described is left to the reader, which says why.
@@ -81,9 +82,9 @@ OpenUitkomst LeesBestandIn(Toepassing& t, const std::string& pad)
 
 }  // namespace
 
-OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad)
+OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad, int lid)
 {
-    const OpenUitkomst u = LeesBestandIn(t, pad);
+    const OpenUitkomst u = LeesBestandIn(t, pad, lid);
     if (u == OpenUitkomst::Geopend) OnthoudStempel(t, pad);
     return u;
 }
@@ -98,9 +99,9 @@ void OnthoudGeopend(Toepassing& t, const std::string& pad)
     t.instellingen.RecentPath = SplitsPad(pad).map;
 }
 
-OpenUitkomst OpenEnOnthoud(Toepassing& t, const std::string& pad)
+OpenUitkomst OpenEnOnthoud(Toepassing& t, const std::string& pad, int lid)
 {
-    const OpenUitkomst u = OpenPuzzelBestand(t, pad);
+    const OpenUitkomst u = OpenPuzzelBestand(t, pad, lid);
     if (u != OpenUitkomst::Geopend) return u;
     // The list keeps absolute paths, so they still work from another folder.
     const std::string volledig = SplitsPad(pad).Volledig();

@@ -33,8 +33,9 @@ enum class OpenUitkomst : std::uint8_t {
 // The one way a puzzle file is opened, from the open dialog, a recent file,
 // the command line or a file dropped on the window: ours as LeesPuzzel reads
 // it; a .non or webpbn XML file through LeesPuzzelBestand, after the user
-// chose one puzzle when the file holds several.
-OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad);
+// chose one puzzle when the file holds several. `lid` from 1: that member of
+// a bundle, without the question (the library knows which it shows).
+OpenUitkomst OpenPuzzelBestand(Toepassing& t, const std::string& pad, int lid = 0);
 
 // After a file was opened: the folders remembered for it (OnthoudMap for
 // ours; only RecentPath for another format, whose puzzle is saved as ours).
@@ -42,7 +43,7 @@ void OnthoudGeopend(Toepassing& t, const std::string& pad);
 
 // Opens the file as OpenPuzzelBestand does; once it is open, its absolute
 // path goes to the top of the recent files and its folders are remembered.
-OpenUitkomst OpenEnOnthoud(Toepassing& t, const std::string& pad);
+OpenUitkomst OpenEnOnthoud(Toepassing& t, const std::string& pad, int lid = 0);
 
 // Openen: asks for a puzzle file and reads it; on success the file goes to
 // the top of the recent files and its folder becomes the folder to start in.

@@ -1,6 +1,7 @@
 #include "commands/Opstarten.h"
 
 #include "commands/BeeldOpties.h"
+#include "commands/Bibliotheek.h"
 #include "commands/BestandCommandos.h"
 #include "commands/ModusWissel.h"
 #include "model/Palet.h"
@@ -67,6 +68,7 @@ void StartHoofdvenster(Toepassing& t, Instellingenopslag& opslag, const std::str
     t.instellingen.RecentModified = opslag.Lees("path", "RecentModified").value_or("");
     LeesWillekeurig(t.instellingen.Willekeurig, opslag);
     LeesBeeldOpties(t, opslag);
+    t.instellingen.BibliotheekMappen = LeesBibliotheekMappen(opslag);
 
     t.instellingen.ProgrammaMap = programmaMap;
     t.instellingen.InstellingenPlek = opslag.Plek();

@@ -111,21 +111,26 @@ void WillekeurigClick(Toepassing& t)
     o.hoogte = keuze.rijen;
     o.kleuren = keuze.kleuren;
     o.moeilijkheid = keuze.moeilijkheid;
+    OpenGegenereerd(t, o, "random-" + std::to_string(*zaad));
+}
+
+bool OpenGegenereerd(Toepassing& t, const GeneratorOpties& o, const std::string& naam)
+{
     const std::optional<Generatie> g = MaakMetVoortgang(t, o);
-    if (!g) return;
+    if (!g) return false;
 
     // Through the writer and the reader, so that the puzzle is held exactly
     // as if it had been opened from the file the make tool writes.
     Puzzel gelezen = t.puzzel;
     if (const int fout = LeesPuzzelInhoud(gelezen, SchrijfPuzzel(PuzzelVanGeneratie(*g)))) {
         Bericht(t, static_cast<BerichtSoort>(fout));
-        return;
+        return false;
     }
-    const std::string naam = "random-" + std::to_string(*zaad);
     const std::string map = StartMap({&t.instellingen.RecentPath, &t.puzzel.BestandPad});
     NeemPuzzel(t, std::move(gelezen), (std::filesystem::path(map) / (naam + ".trfe")).string(), &naam);
     if (g->uitkomst == GeneratorUitkomst::AndereMoeilijkheid)
         Bericht(t, BerichtAndereMoeilijkheid, MoeilijkheidNaam(t.teksten, g->moeilijkheid));
+    return true;
 }
 
 }  // namespace tr

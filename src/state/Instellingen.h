@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "state/WillekeurigScherm.h"
 
@@ -23,6 +24,7 @@ struct Instellingen {
     std::string InstellingenPlek;  // where the settings are kept (shown by the information message)
     std::array<RecentBestand, 10> RecenteBestanden{};  // entries 1..9; 0 unused
     WillekeurigKeuze Willekeurig;  // its seed is not kept: each puzzle draws its own
+    std::vector<std::string> BibliotheekMappen;  // the player's folders in the library (library/Folders)
 };
 
 }  // namespace tr

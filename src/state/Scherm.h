@@ -5,7 +5,8 @@
 // messages (text/BerichtScherm.h), command states and the colour tool bar
 // (board/CommandoScherm.h), the board surface (board/BordScherm.h), what the
 // editing rules ask beyond those (editing/BordContext.h), the hint's panel
-// (state/TipScherm.h), and the roles below.
+// (state/TipScherm.h), the library (state/BibliotheekScherm.h), and the
+// roles below.
 
 #include <array>
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "board/CommandoScherm.h"
 #include "model/Beeld.h"
 #include "editing/BordContext.h"
+#include "state/BibliotheekScherm.h"
 #include "state/EigenschappenScherm.h"
 #include "state/TipScherm.h"
 #include "state/WillekeurigScherm.h"
@@ -135,7 +137,8 @@ class Scherm : public BerichtScherm,
                public EigenschappenScherm,
                public WillekeurigScherm,
                public TipScherm,
-               public VensterScherm {
+               public VensterScherm,
+               public BibliotheekScherm {
 public:
     // The preview and the editing rules ask for the same repaint.
     void VernieuwVoorbeeld() override = 0;

@@ -44,6 +44,7 @@ public:
     std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog&) override { return std::nullopt; }
     std::optional<std::size_t> KiesLid(const LedenVraag&) override { return std::nullopt; }
     std::optional<WillekeurigKeuze> VraagWillekeurig(const WillekeurigVraag&) override { return std::nullopt; }
+    void ToonBibliotheek(bool) override {}
     GedecodeerdBeeld DecodeerAfbeelding(const std::string&) override { return {}; }
     bool VoorbeeldGetoond() override { return false; }
     void ToonVoorbeeld() override {}

@@ -173,6 +173,8 @@ const std::map<int, Vorm>& Catalogus()
         // The progress store. T1 the reason, or the titles of the boards kept.
         {BerichtVoortgangFout, V(Mededeling, Set::OkHelp, HelpVoortgang, {T1})},
         {BerichtBordTeruggehaald, V(Mededeling, Set::OkHelp, HelpVoortgang, {I(5720), L(" "), T1, L(" "), I(5726)})},
+        // The library.
+        {BerichtAllesOpgelost, V(Mededeling, Set::OkHelp, HelpBibliotheek, {I(5781)})},
         {BerichtVrij, V(Mededeling, Set::Ok, Alle, {T1})},
     };
     return catalogus;

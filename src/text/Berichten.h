@@ -108,6 +108,7 @@ enum BerichtSoort : int {
     BerichtNogNietEigen = 989,          // save first? a puzzle not yet in a file of ours, untouched
     BerichtBestandVeranderd = 990,      // the file changed on disk since read or saved: write over it?
     BerichtNietGeschreven = 991,        // a file not written, the puzzle having no unsaved changes
+    BerichtAllesOpgelost = 993,         // the next unsolved puzzle: every one of the collection is solved
     BerichtVrij = 1000,                 // free text
 };
 
@@ -132,5 +133,7 @@ inline constexpr int HelpTip = 46;
 inline constexpr int HelpWillekeurig = 45;
 // The page on the progress kept, the timer and starting again.
 inline constexpr int HelpVoortgang = 231;
+// The page on the library.
+inline constexpr int HelpBibliotheek = 235;
 
 }  // namespace tr

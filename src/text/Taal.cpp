@@ -221,6 +221,7 @@ std::vector<int> MaakAlleIds()
     for (int id = 5620; id <= 5623; ++id) ids.push_back(id);  // solved by the clues, file questions
     for (int id = 5701; id <= 5707; ++id) ids.push_back(id);  // why the progress store cannot keep the progress
     for (int id = 5720; id <= 5726; ++id) ids.push_back(id);  // boards kept after a crash, the clock, the solved time
+    for (int id = 5750; id <= 5793; ++id) ids.push_back(id);  // the library, its statistics and the daily puzzle
     for (int id = 4100; id <= 4108; ++id) ids.push_back(id);  // the list of the puzzles of a file
     for (int id = 6001; id <= 6015; ++id) ids.push_back(id);
     for (int id = 6221; id <= 6223; ++id) ids.push_back(id);

@@ -34,6 +34,7 @@
 #include "board/QtZicht.h"
 #include "board/Tekenen.h"
 #include "commands/BestandCommandos.h"
+#include "commands/Bibliotheek.h"
 #include "commands/CommandoTabel.h"
 #include "commands/CommandoUitvoering.h"
 #include "commands/Help.h"
@@ -61,6 +62,7 @@
 #include "text/Taal.h"
 #include "windows/QtAfdrukDialoog.h"
 #include "windows/QtBerichtVenster.h"
+#include "windows/QtBibliotheekVenster.h"
 #include "windows/QtBestandKeuze.h"
 #include "windows/QtBordVlak.h"
 #include "windows/QtIconen.h"
@@ -166,7 +168,13 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     KlantvlakVeranderd();
 }
 
-THoofdForm::~THoofdForm() { qApp->removeEventFilter(this); }
+THoofdForm::~THoofdForm()
+{
+    qApp->removeEventFilter(this);
+    // The library works on the application's state: it goes (and stops its
+    // threads) while that state is still there.
+    delete bibliotheek_.data();
+}
 
 QScrollBar* THoofdForm::horizontaleBalk() const { return vlak_->Balk(false); }
 
@@ -792,6 +800,28 @@ std::optional<WillekeurigKeuze> THoofdForm::VraagWillekeurig(const WillekeurigVr
     TWillekeurigForm dialoog(v, this);
     dialoog.bijHelp = [this](int context) { ToonHelp(context); };
     return dialoog.Vraag();
+}
+
+TBibliotheekForm* THoofdForm::bibliotheekVenster() const { return bibliotheek_.data(); }
+
+void THoofdForm::ToonBibliotheek(bool statistieken)
+{
+    if (!bibliotheek_) {
+        bibliotheek_ = new TBibliotheekForm(t_, this);
+        bibliotheek_->openen = [this](const BibliotheekPuzzel& p) {
+            // Opened as a command of the main window, which then comes forward.
+            VoerUit(t_, [&] { OpenBibliotheekPuzzel(t_, p); });
+            raise();
+            activateWindow();
+        };
+        bibliotheek_->mappenVeranderd = [this](const std::vector<std::string>& mappen) {
+            SchrijfBibliotheekMappen(*opslag_, mappen);
+        };
+        bibliotheek_->help = [this] { ToonHelp(HelpBibliotheek); };
+        // Its key works in the library too, where the player chooses.
+        bibliotheek_->addAction(actie(Commando::VolgendeOnopgelost));
+    }
+    bibliotheek_->Toon(statistieken);
 }
 
 GedecodeerdBeeld THoofdForm::DecodeerAfbeelding(const std::string& inhoud) { return DecodeerBeeld(inhoud); }

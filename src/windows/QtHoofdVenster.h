@@ -34,6 +34,7 @@ class Instellingenopslag;
 class QtDoek;
 class QtZicht;
 class TBerichtForm;
+class TBibliotheekForm;
 class TKolomRijForm;
 class TTipPaneel;
 class TVoorbeeldForm;
@@ -73,6 +74,8 @@ public:
     THelpForm* helpVenster() const { return helpVenster_.data(); }
     TKolomRijForm* eigenschappenVenster() const { return kolomRij_.get(); }
     TTipPaneel* tipPaneel() const { return tipPaneel_; }
+    // The library window, once it has been shown.
+    TBibliotheekForm* bibliotheekVenster() const;
     const std::string& toepassingsTitel() const { return toepassingsTitel_; }
 
     // Scherm
@@ -101,6 +104,7 @@ public:
     std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog& d) override;
     std::optional<std::size_t> KiesLid(const LedenVraag& v) override;
     std::optional<WillekeurigKeuze> VraagWillekeurig(const WillekeurigVraag& v) override;
+    void ToonBibliotheek(bool statistieken) override;
     GedecodeerdBeeld DecodeerAfbeelding(const std::string& inhoud) override;
     bool VoorbeeldGetoond() override;
     void ToonVoorbeeld() override;
@@ -161,6 +165,7 @@ private:
     std::unique_ptr<QtDoek> heel_;    // the whole board, for bordBeeld
     std::unique_ptr<TBerichtForm> bericht_;
     TVoorbeeldForm* voorbeeld_ = nullptr;  // a child window, owned by this one
+    QPointer<TBibliotheekForm> bibliotheek_;  // made when first shown, then kept
     QPointer<THelpForm> helpVenster_;      // made when help is first asked for
     std::unique_ptr<TKolomRijForm> kolomRij_;  // made when first shown, then kept
     TTipPaneel* tipPaneel_ = nullptr;          // the hint's explanation, below the board

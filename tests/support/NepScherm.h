@@ -61,6 +61,7 @@ public:
     std::vector<BestandDialoog> dialogen;
     std::vector<WillekeurigVraag> willekeurigVragen;
     std::vector<LedenVraag> ledenVragen;
+    std::vector<bool> bibliotheekGetoond;  // each showing of the library: at its statistics page or not
     int berichtGesloten = 0;
     std::array<std::optional<bool>, static_cast<int>(tr::Commando::Aantal)> commandos{};
     std::array<std::optional<bool>, static_cast<int>(tr::Commando::Aantal)> aangevinkt{};
@@ -158,6 +159,7 @@ public:
         ledenVragen.push_back(v);
         return Volgende(leden);
     }
+    void ToonBibliotheek(bool statistieken) override { bibliotheekGetoond.push_back(statistieken); }
     std::optional<WillekeurigKeuze> VraagWillekeurig(const WillekeurigVraag& v) override
     {
         willekeurigVragen.push_back(v);

@@ -198,6 +198,7 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtZaadOngeldig, 962, F(HelpWillekeurig)},
         {BerichtWillekeurigBezig, 963, BerichtOpmaak{TitelMaken, 1, HelpWillekeurig, false}},
         {BerichtAndereMoeilijkheid, 964, BerichtOpmaak{TitelMededeling, 8, HelpWillekeurig, true}},
+        {BerichtAllesOpgelost, 993, BerichtOpmaak{TitelMededeling, 8, HelpBibliotheek, true}},
         {BerichtVolledigBezig, 970, BerichtOpmaak{TitelOplossen, 1, HelpVolledig, false}},
         {BerichtVolledigUniek, 971, volledig}, {BerichtVolledigMeerdere, 972, volledig},
         {BerichtVolledigGeen, 973, volledig}, {BerichtVolledigGestopt, 974, volledig},
