@@ -341,6 +341,7 @@ void TBibliotheekForm::LeesCollecties()
 
     const Teksten& x = t_.teksten;
     LeesStanden();
+    recentSleutels_ = RecentSleutels();
     lijst_.clear();
     lijst_.push_back({CollectieSoort::Dag, x.Geef(5751), {}, DagLijn(standen_, x)});
     lijst_.push_back({CollectieSoort::Eigen, x.Geef(5752), CollectieMap(t_.instellingen.ProgrammaMap), {}});
@@ -506,7 +507,11 @@ void TBibliotheekForm::VernieuwStanden()
     LeesStanden();
     for (std::size_t plek = 0; plek < lijst_.size(); ++plek) {
         Collectie& c = lijst_[plek];
-        if (c.soort == CollectieSoort::Recent || c.soort == CollectieSoort::Dag) continue;
+        if (c.soort == CollectieSoort::Recent) {
+            LeesRecentOpnieuw(plek);
+            continue;
+        }
+        if (c.soort == CollectieSoort::Dag) continue;
         auto nieuw = c.puzzels;
         VulStanden(standen_, nullptr, nieuw);
         for (std::size_t i = 0; i < nieuw.size(); ++i)
@@ -523,6 +528,31 @@ void TBibliotheekForm::VernieuwStanden()
     VernieuwFilter();
     VernieuwCollectieNamen();
     VernieuwStatistiek();
+}
+
+std::vector<std::string> TBibliotheekForm::RecentSleutels() const
+{
+    std::vector<std::string> sleutels;
+    for (const VoortgangStand& s : standen_)
+        if (!s.pad.empty()) sleutels.push_back(s.sleutel);
+    return sleutels;
+}
+
+// "Recently played" is read again, on a worker, when other boards were played since.
+void TBibliotheekForm::LeesRecentOpnieuw(std::size_t plek)
+{
+    std::vector<std::string> sleutels = RecentSleutels();
+    if (sleutels == recentSleutels_) return;
+    recentSleutels_ = std::move(sleutels);
+    auto stop = stoppen_;
+    const auto xml = t_.xml;
+    Taak([this, stop, xml, generatie = generatie_, plek, gespeeld = standen_] {
+        auto puzzels = RecentGespeeld(gespeeld, xml);
+        if (stop->load()) return;
+        QMetaObject::invokeMethod(
+            this, [this, generatie, plek, p = std::move(puzzels)]() mutable { CollectieGelezen(generatie, plek, std::move(p)); },
+            Qt::QueuedConnection);
+    });
 }
 
 const BibliotheekPuzzel* TBibliotheekForm::PuzzelInRij(int rij) const

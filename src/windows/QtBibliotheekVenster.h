@@ -97,9 +97,14 @@ private:
     std::vector<Collectie> lijst_;
     // The store's boards, read once each time the lists are read or the window comes forward.
     std::vector<VoortgangStand> standen_;
+    // The keys of the boards played with a file, latest first, as "recently
+    // played" was last read from them.
+    std::vector<std::string> recentSleutels_;
     void LeesStanden();
-    std::vector<std::vector<QImage>> duimen_;
-    std::set<std::string> gezocht_;  // the keys whose difficulty is being worked out  // per collection, per puzzle; null until drawn
+    std::vector<std::string> RecentSleutels() const;
+    void LeesRecentOpnieuw(std::size_t plek);
+    std::vector<std::vector<QImage>> duimen_;  // per collection, per puzzle; null until drawn
+    std::set<std::string> gezocht_;            // the keys whose difficulty is being worked out
     int generatie_ = 0;
     std::shared_ptr<std::atomic<bool>> stoppen_;
     std::atomic<int> bezig_{0};

@@ -20,10 +20,13 @@
 #include "commands/Bibliotheek.h"
 #include "files/PuzzelSleutel.h"
 #include "state/GeheugenVoortgang.h"
+#include "support/Plekken.h"
 #include "support/QtGebruiker.h"
 #include "text/Mappen.h"
 #include "windows/QtBibliotheekVenster.h"
+#include "windows/QtBordVlak.h"
 #include "windows/QtHoofdVenster.h"
+#include "windows/QtSpeelKlok.h"
 
 namespace tr {
 namespace {
@@ -118,6 +121,41 @@ TEST_F(BibliotheekVenster, CtrlLToontDeEigenCollectieMetHaarStand)
     b->collectieLijst()->setCurrentRow(0);
     ASSERT_EQ(Rijen(b), 1);
     EXPECT_TRUE(Titel(b, 0).startsWith(QString::fromStdString(t().teksten.Geef(5782))));
+}
+
+// A puzzle opened from the library and played: its board is kept, the
+// library shows it in progress when it comes forward again, and it heads
+// "recently played".
+TEST_F(BibliotheekVenster, EenGespeeldePuzzelIsBezigEnRecentGespeeld)
+{
+    t().voortgang = nullptr;
+    v->ZetVoortgang(&opslag);
+    TBibliotheekForm* b = Open();
+    ASSERT_NE(b, nullptr);
+    Dubbelklik(b->puzzelLijst(), 3);
+    ASSERT_EQ(PuzzelSleutel(t().puzzel), eigen[3].sleutel);
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    const Plek c = VakPlek(t().puzzel, t().weergave, 1, 1);
+    const int h = t().weergave.VakGrootte / 2;
+    QTest::mouseClick(v->bordVlak(), Qt::LeftButton, {}, v->bordVlak()->BordPlek() + QPoint(c.Links + h, c.Boven + h));
+    QApplication::processEvents();
+    ASSERT_NE(t().puzzel.Vak(1, 1).Kleur, VakInhoud::Wit);
+    QTimer* schrijven = v->speelKlok()->schrijfTimer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !schrijven->isActive(); }, 3000));
+    std::optional<VoortgangStand> kept;
+    ASSERT_EQ(opslag.Lees(eigen[3].sleutel, kept), VoortgangReden::Gelukt);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->pad, eigen[3].pad);
+
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    b->WachtOpAchtergrond();
+    EXPECT_EQ(b->PuzzelInRij(3)->staat, PuzzelStaat::Bezig);
+    b->collectieLijst()->setCurrentRow(b->collectieLijst()->count() - 1);
+    b->WachtOpAchtergrond();
+    ASSERT_GE(Rijen(b), 1);
+    EXPECT_EQ(b->PuzzelInRij(0)->sleutel, eigen[3].sleutel);
 }
 
 // Typing in the field finds by title; Enter there opens the puzzle found.
