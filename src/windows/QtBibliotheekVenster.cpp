@@ -571,11 +571,16 @@ void TBibliotheekForm::OpenHuidige()
 
 void TBibliotheekForm::WachtOpAchtergrond()
 {
-    while (bezig_.load() > 0) {
-        pool_.waitForDone(20);
+    // A result handed back may start more work (a collection read starts its
+    // thumbnails): done only when handing back started nothing new.
+    for (;;) {
+        while (bezig_.load() > 0) {
+            pool_.waitForDone(20);
+            QCoreApplication::processEvents();
+        }
         QCoreApplication::processEvents();
+        if (bezig_.load() == 0) break;
     }
-    QCoreApplication::processEvents();
 }
 
 bool TBibliotheekForm::eventFilter(QObject* o, QEvent* e)
