@@ -189,6 +189,7 @@ std::vector<int> MaakAlleIds()
                        std::span<const VensterTekst>(Eigenschappen), std::span<const VensterTekst>(Voorbeeldvenster)})
         for (const auto& v : tabel) ids.push_back(v.id);
     for (int id = 5000; id <= 5051; ++id) ids.push_back(id);  // 5051: the solver's final phase, in its progress line
+    for (int id = 5052; id <= 5055; ++id) ids.push_back(id);  // a line longer than the step-by-step solver takes
     for (int id = 5060; id <= 5068; ++id) ids.push_back(id);  // 5065-5066: an image that cannot be read
     for (int id = 5101; id <= 5104; ++id) ids.push_back(id);
     for (int id = 5110; id <= 5118; ++id) ids.push_back(id);  // a file that cannot be opened, and why
