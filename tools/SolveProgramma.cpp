@@ -218,7 +218,8 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
 
     TerminalScherm scherm(opties.uitgebreid, bijGebeurtenis);
     Toepassing t(scherm);
-    if (!LaadTaal(t.teksten, 2, ProgrammaMap(argv[0])))
+    // Each text read from the library as a message first needs it.
+    if (!LaadTaalLui(t.teksten, 2, ProgrammaMap(argv[0])))
         Fout(SolveKop, "the English texts (tren_uk.dll) were not found; messages show their numbers");
 
     const PuzzelKeuze keuze = SplitsKeuze(opties.puzzel);
