@@ -66,6 +66,9 @@ TEST(XmlLaden, EenBeschadigdRecordIsBeschadigd)
 
 TEST(XmlLaden, DeModuleOntleedtAlsQt)
 {
+#ifndef TR_XML_MODULE
+    GTEST_SKIP() << "built without Qt: no XML module";
+#endif
     const XmlLezing l = OntleedXmlLaat("<?xml version=\"1.0\"?>\n<a x=\"1\">t<b/>\n</a>\n");
     ASSERT_EQ(l.code, VreemdCode::Gelukt);
     EXPECT_EQ(l.wortel.naam, "a");
