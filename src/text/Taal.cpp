@@ -359,9 +359,12 @@ std::optional<TaalBron> LeesTaalBron(const std::string& pad)
 }
 
 // The library in the data folders of `programmaMap`, then in the current
-// directory.
+// directory. The first data folder is the program's own: looked in before
+// the folders are made canonical, which costs a start more than the reading.
 std::optional<TaalBron> ZoekTaalBron(const std::string& bestandsNaam, const std::string& programmaMap)
 {
+    if (!programmaMap.empty())
+        if (auto bron = LeesTaalBron((std::filesystem::path(programmaMap) / bestandsNaam).string())) return bron;
     for (const std::string& map : DataMappen(programmaMap))
         if (auto bron = LeesTaalBron((std::filesystem::path(map) / bestandsNaam).string())) return bron;
     return LeesTaalBron(bestandsNaam);
