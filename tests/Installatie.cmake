@@ -122,6 +122,16 @@ Draai(${DOEL}/bin/tegelraadsel-solve ${DOEL}/share/tegelraadsel/examples/huis.tr
 if(NOT uitkomst EQUAL 0)
   message(FATAL_ERROR "installed tegelraadsel-solve failed (${uitkomst}): ${fout}")
 endif()
+# It loads Qt only for an XML puzzle, from the module in the library folder.
+file(GLOB xml_module ${DOEL}/lib*/tegelraadsel/tegelraadsel-xml.so ${DOEL}/lib/*/tegelraadsel/tegelraadsel-xml.so)
+if(NOT xml_module)
+  message(FATAL_ERROR "not installed: the XML module tegelraadsel-xml.so")
+endif()
+file(WRITE ${werk}/een.xml "<?xml version=\"1.0\"?>\n<puzzleset><puzzle><solution><image>|X|</image></solution></puzzle></puzzleset>\n")
+Draai(${DOEL}/bin/tegelraadsel-solve ${werk}/een.xml)
+if(NOT uitkomst EQUAL 0 OR NOT uit STREQUAL "A\n")
+  message(FATAL_ERROR "installed tegelraadsel-solve on XML (${uitkomst}): ${uit}${fout}")
+endif()
 Draai(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
       ${DOEL}/bin/tegelraadsel --version)
 if(NOT uitkomst EQUAL 0 OR NOT uit STREQUAL "tegelraadsel ${VERSIE}\n")

@@ -15,7 +15,9 @@
 #include "files/VreemdePuzzel.h"
 #include "state/Toepassing.h"
 #include "text/Teksten.h"
-#ifdef TR_MET_XML
+#if defined(TR_XML_LAAT)
+#include "XmlLaden.h"
+#elif defined(TR_MET_XML)
 #include "files/QtXml.h"
 #endif
 
@@ -60,7 +62,9 @@ inline bool DrukLeden(std::ostream& uit, const std::string& pad, const std::vect
 
 inline XmlOntleder XmlLezer()
 {
-#ifdef TR_MET_XML
+#if defined(TR_XML_LAAT)
+    return OntleedXmlLaat;
+#elif defined(TR_MET_XML)
     return OntleedXml;
 #else
     return nullptr;

@@ -190,6 +190,12 @@ int Oplossen(Toepassing& t, const PuzzelKeuze& keuze, const SolveOpties& o)
     auto r = OplosUitkomst::Geweigerd;
     const bool zonderFout = VoerUit(t, [&] {
         if (LeesPuzzelBestand(t, keuze.pad, XmlLezer(), keuze.nummer) != Verloop::Gelukt) return;
+        // Lines longer than the step-by-step solver takes: said before it
+        // starts, with the option that solves them.
+        if (const auto lang = EersteTeLangeLijn(t.puzzel, t.teksten)) {
+            Bericht(t, BerichtStapTeLangVolledig, lang->naam, std::to_string(lang->aantal));
+            return;
+        }
         OplosOpties opties;
         opties.tekenen = false;
         opties.gebeurtenisIntervalMs = 0;
@@ -212,7 +218,8 @@ int SolveProgramma(int argc, char** argv, const std::function<void()>& bijGebeur
 
     TerminalScherm scherm(opties.uitgebreid, bijGebeurtenis);
     Toepassing t(scherm);
-    if (!LaadTaal(t.teksten, 2, ProgrammaMap(argv[0])))
+    // Each text read from the library as a message first needs it.
+    if (!LaadTaalLui(t.teksten, 2, ProgrammaMap(argv[0])))
         Fout(SolveKop, "the English texts (tren_uk.dll) were not found; messages show their numbers");
 
     const PuzzelKeuze keuze = SplitsKeuze(opties.puzzel);

@@ -369,6 +369,13 @@ void OplossenZonderClick(Toepassing& t)
         return;
     }
     if (t.weergave.Modus != Modus::Oplossen) return;
+    // A line longer than the step-by-step solver's tables: it does not
+    // start, and offers the full solver, which takes such lines.
+    if (const auto lang = EersteTeLangeLijn(t.puzzel, t.teksten)) {
+        if (Bericht(t, BerichtStapTeLang, lang->naam, std::to_string(lang->aantal)) == Antwoord::Ja)
+            VolledigOplossenClick(t);
+        return;
+    }
     BeginHulp(t);
     // What the solver changes is not one gesture: nothing can be redone after it.
     BordContext ctx = Context(t);

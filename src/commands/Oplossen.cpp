@@ -1,5 +1,6 @@
 #include "commands/Oplossen.h"
 
+#include <algorithm>
 #include <array>
 
 #include "state/Toepassing.h"
@@ -70,6 +71,18 @@ void SchermWaarnemer::Gebeurtenissen()
 }
 
 bool SchermWaarnemer::Stoppen() { return t_.Afbreken; }
+
+std::optional<TeLangeLijn> EersteTeLangeLijn(const Puzzel& p, const Teksten& teksten)
+{
+    for (int richting : {RichtingRij, RichtingKolom}) {
+        const int lijnen = std::min(richting == RichtingRij ? int{p.Rijen} : int{p.Kolommen}, MaxLijnen);
+        for (int e = 1; e <= lijnen; ++e) {
+            const TRKInfo& info = (richting == RichtingRij ? p.RijInfo : p.KolomInfo)[static_cast<std::size_t>(e)];
+            if (info.Aantal > MaxGetallen) return TeLangeLijn{LijnNaam(teksten, richting, e), info.Aantal};
+        }
+    }
+    return std::nullopt;
+}
 
 Verloop ControleerOplosbaar(Toepassing& t)
 {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "commands/Verloop.h"
 #include "board/CommandoScherm.h"
@@ -48,6 +50,15 @@ private:
     std::array<bool, static_cast<std::size_t>(Commando::Aantal)> aan_;
     bool bezig_;
 };
+
+// The first line (rows first, then columns) with more numbers than the
+// step-by-step solver's tables hold (MaxGetallen): its name as messages
+// give it ("Row 3") and its count of numbers. None when every line fits.
+struct TeLangeLijn {
+    std::string naam;
+    int aantal = 0;
+};
+std::optional<TeLangeLijn> EersteTeLangeLijn(const Puzzel& p, const Teksten& teksten);
 
 // Checks that the solver's tables can hold every line; shows message 936 for
 // the first line with more than 20 numbers. Gelukt or Gestopt.

@@ -245,7 +245,7 @@ VreemdeFout BouwPuzzel(const VreemdePuzzel& v, Puzzel& p, Totalen& totalen)
                 if (g.lengte < 0 || g.kleur < 0 || g.kleur >= aantalKleuren) return Fout(VreemdCode::Beschadigd);
                 lijn.push_back(g);
             }
-            if (static_cast<int>(lijn.size()) > MaxGetallenPerLijn) return Fout(VreemdCode::TeVeelGetallen, soort, n + 1);
+            if (static_cast<int>(lijn.size()) > MeesteGetallen(lengte)) return Fout(VreemdCode::TeVeelGetallen, soort, n + 1);
             if (Nodig(lijn) > lengte) return Fout(VreemdCode::PastNiet, soort, n + 1);
             if (v.heeftGetallen && !v.doel.empty() && totalen.doelSoort == LijnSoort::Geen &&
                 Reeksen(DoelLijn(v, rij, n)) != lijn) {

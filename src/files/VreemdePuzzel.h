@@ -28,7 +28,7 @@ enum class VreemdCode {
     TeVeelRijen,     // more than MaxLijnen
     TeVeelKolommen,
     TeVeelKleuren,   // more than three colours in use
-    TeVeelGetallen,  // a line with more than MaxGetallenPerLijn numbers (`soort`, `lijn`)
+    TeVeelGetallen,  // a line with more numbers than MeesteGetallen of its length (`soort`, `lijn`)
     PastNiet,        // a line's numbers do not fit in it (`soort`, `lijn`)
     AantalLijnen,    // a count of lines, or of goal cells, other than the size
     OnbekendeKleur,  // a colour character or name the file does not define (`teken`)

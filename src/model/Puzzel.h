@@ -91,8 +91,17 @@ struct TRKInfo {
 };
 
 inline constexpr int MaxLijnen = 80;
-// The most clue numbers one line may have.
+// The most clue numbers one line may have where the program makes or edits
+// them: the properties dialog, clues derived from a design.
 inline constexpr int MaxGetallenPerLijn = 20;
+// The most clue numbers a line of `cellen` cells may have as a file brings
+// them: as many as fit with a blank between each two (40 in 80 cells), and
+// never fewer than MaxGetallenPerLijn, as numbers of different colours need
+// no blank between them.
+inline constexpr int MeesteGetallen(int cellen)
+{
+    return (cellen + 1) / 2 > MaxGetallenPerLijn ? (cellen + 1) / 2 : MaxGetallenPerLijn;
+}
 
 // Kinds of line, as a selection, a line record and a message name them.
 enum class LijnSoort : std::uint8_t { Geen = 0, Kolommen = 1, Rijen = 2 };

@@ -127,6 +127,9 @@ const std::map<int, Vorm>& Catalogus()
         {BerichtRijTeKort, V(Opslaan, Set::JaNeeHelp, 216, {I(5006), L(" "), T1, I(5048), NL, I(5028)})},
         {BerichtPastNietMeer, V(Fout, Set::Ok, Alle, {T1, I(5031)})},
         {BerichtTeVeelGetallen, V(Fout, Set::Ok, Alle, {T1, I(5049)})},
+        // T1 the line, T2 its count of numbers.
+        {BerichtStapTeLang, V(Vraag, Set::JaNeeHelp, HelpVolledig, {T1, I(5052), T2, I(5053), L(" "), I(5054)})},
+        {BerichtStapTeLangVolledig, V(Fout, Set::Ok, HelpVolledig, {T1, I(5052), T2, I(5053), L(" "), I(5055)})},
         {BerichtInterneFout, V(Fout, Set::Ok, Alle, {I(5050), NL, T1})},  // T1 what failed
         // T1 the file, T2 why it could not be saved
         {BerichtNietOpgeslagen, V(Fout, Set::Ok, Alle, {I(5060), T1, L(": "), T2, NL, I(5061)})},

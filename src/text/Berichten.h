@@ -85,6 +85,8 @@ enum BerichtSoort : int {
     BerichtInstellingenNietBewaard = 950,
     BerichtInstellingenOnbruikbaar = 951,
     BerichtVreemdDoelTegen = 953,       // a foreign puzzle opened whose goal contradicts its clues
+    BerichtStapTeLang = 954,            // a line longer than the step-by-step solver takes: the full solver instead?
+    BerichtStapTeLangVolledig = 955,    // the same for the batch solver: use --full
     BerichtVreemdNietGelezen = 960,     // a .non or XML puzzle refused, and why
     BerichtVreemdeTotalen = 961,        // a foreign puzzle opened whose colour totals differ
     BerichtZaadOngeldig = 962,          // the random puzzle's seed is no number we take

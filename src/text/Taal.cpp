@@ -3,6 +3,7 @@
 #include "text/Mappen.h"
 #include "text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -203,6 +204,7 @@ std::vector<int> MaakAlleIds()
                        std::span<const VensterTekst>(Eigenschappen), std::span<const VensterTekst>(Voorbeeldvenster)})
         for (const auto& v : tabel) ids.push_back(v.id);
     for (int id = 5000; id <= 5051; ++id) ids.push_back(id);  // 5051: the solver's final phase, in its progress line
+    for (int id = 5052; id <= 5055; ++id) ids.push_back(id);  // a line longer than the step-by-step solver takes
     for (int id = 5060; id <= 5068; ++id) ids.push_back(id);  // 5065-5066: an image that cannot be read
     for (int id = 5101; id <= 5104; ++id) ids.push_back(id);
     for (int id = 5110; id <= 5118; ++id) ids.push_back(id);  // a file that cannot be opened, and why
@@ -333,48 +335,105 @@ bool SchrijfTaalBibliotheek(const std::string& pad, const std::map<int, std::str
     return static_cast<bool>(uit);
 }
 
-bool TaalBibliotheek::LaadBestand(const std::string& pad)
+bool LeesTaalPlekken(std::string_view data, std::vector<TaalPlek>& plekken)
 {
-    teksten_.clear();
-    geladen_ = false;
-    std::error_code fout;
-    if (!std::filesystem::is_regular_file(pad, fout)) return false;
-    const auto grootte = std::filesystem::file_size(pad, fout);
-    if (fout || grootte > MaxBestandGrootte) return false;
-    std::ifstream in(pad, std::ios::binary);
-    if (!in) return false;
-    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return false;
-
-    std::string_view rest(data);
-    if (!rest.starts_with(Kenmerk) || rest.size() < Kenmerk.size() + 2) return false;
-    const unsigned aantal = LeesU16(rest, Kenmerk.size());
+    plekken.clear();
+    if (!data.starts_with(Kenmerk) || data.size() < Kenmerk.size() + 2) return false;
+    const unsigned aantal = LeesU16(data, Kenmerk.size());
     std::size_t plek = Kenmerk.size() + 2;
-    std::map<int, std::string> teksten;
     int vorige = -1;
     for (unsigned k = 0; k < aantal; ++k) {
         if (data.size() - plek < 4) return false;
-        const int id = static_cast<int>(LeesU16(rest, plek));
-        const std::size_t lengte = LeesU16(rest, plek + 2);
+        const int id = static_cast<int>(LeesU16(data, plek));
+        const std::size_t lengte = LeesU16(data, plek + 2);
         plek += 4;
         if (id <= vorige || data.size() - plek < lengte) return false;
-        const std::string_view tekst = rest.substr(plek, lengte);
-        if (!GeldigeUtf8(tekst)) return false;
-        teksten.emplace_hint(teksten.end(), id, std::string(tekst));
+        if (!GeldigeUtf8(data.substr(plek, lengte))) return false;
+        plekken.push_back({id, plek, lengte});
         plek += lengte;
         vorige = id;
     }
-    if (plek != data.size()) return false;
-    teksten_ = std::move(teksten);
-    geladen_ = true;
-    return true;
+    return plek == data.size();
+}
+
+namespace {
+
+// The bytes of a library file and the places of its texts; nullopt for a
+// file that is missing, too large or not a library.
+std::optional<TaalBron> LeesTaalBron(const std::string& pad)
+{
+    std::error_code fout;
+    if (!std::filesystem::is_regular_file(pad, fout)) return std::nullopt;
+    const auto grootte = std::filesystem::file_size(pad, fout);
+    if (fout || grootte > MaxBestandGrootte) return std::nullopt;
+    std::ifstream in(pad, std::ios::binary);
+    if (!in) return std::nullopt;
+    TaalBron bron;
+    bron.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad() || !LeesTaalPlekken(bron.data, bron.plekken)) return std::nullopt;
+    return bron;
+}
+
+// The library in the data folders of `programmaMap`, then in the current
+// directory. The first data folder is the program's own: looked in before
+// the folders are made canonical, which costs a start more than the reading.
+std::optional<TaalBron> ZoekTaalBron(const std::string& bestandsNaam, const std::string& programmaMap)
+{
+    if (!programmaMap.empty())
+        if (auto bron = LeesTaalBron((std::filesystem::path(programmaMap) / bestandsNaam).string())) return bron;
+    for (const std::string& map : DataMappen(programmaMap))
+        if (auto bron = LeesTaalBron((std::filesystem::path(map) / bestandsNaam).string())) return bron;
+    return LeesTaalBron(bestandsNaam);
+}
+
+std::map<int, std::string> AlsTabel(const std::optional<TaalBron>& bron)
+{
+    std::map<int, std::string> teksten;
+    if (bron)
+        for (const TaalPlek& p : bron->plekken)
+            teksten.emplace_hint(teksten.end(), p.id, bron->data.substr(p.begin, p.lengte));
+    return teksten;
+}
+
+}  // namespace
+
+bool TaalBibliotheek::LaadBestand(const std::string& pad)
+{
+    const std::optional<TaalBron> bron = LeesTaalBron(pad);
+    teksten_ = AlsTabel(bron);
+    geladen_ = bron.has_value();
+    return geladen_;
 }
 
 bool TaalBibliotheek::Laad(const std::string& bestandsNaam, const std::string& programmaMap)
 {
-    for (const std::string& map : DataMappen(programmaMap))
-        if (LaadBestand((std::filesystem::path(map) / bestandsNaam).string())) return true;
-    return LaadBestand(bestandsNaam);
+    const std::optional<TaalBron> bron = ZoekTaalBron(bestandsNaam, programmaMap);
+    teksten_ = AlsTabel(bron);
+    geladen_ = bron.has_value();
+    return geladen_;
+}
+
+const std::string* LeesUitBron(const TaalBron& bron, int id, std::map<int, std::string>& teksten)
+{
+    // Only the texts LaadTaal would load.
+    const std::span<const int> ids = AlleTekstIds();
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) return nullptr;
+    const auto p = std::lower_bound(bron.plekken.begin(), bron.plekken.end(), id,
+                                    [](const TaalPlek& a, int b) { return a.id < b; });
+    if (p == bron.plekken.end() || p->id != id) return nullptr;
+    return &teksten.emplace(id, KnipTekst(std::string_view(bron.data).substr(p->begin, p->lengte))).first->second;
+}
+
+bool LaadTaalLui(Teksten& t, int taal, const std::string& programmaMap)
+{
+    t.Tekst.clear();
+    t.ProgrammaTitel.clear();
+    t.bron.reset();
+    std::optional<TaalBron> bron = ZoekTaalBron(TaalBestand(taal), programmaMap);
+    if (!bron) return false;
+    t.bron = std::make_shared<const TaalBron>(std::move(*bron));
+    t.ProgrammaTitel = t.Geef(1103);
+    return true;
 }
 
 std::optional<std::string> TaalBibliotheek::Tekst(int id) const
@@ -390,6 +449,7 @@ bool LaadTaal(Teksten& t, int taal, const std::string& programmaMap)
 {
     t.Tekst.clear();
     t.ProgrammaTitel.clear();
+    t.bron.reset();
     TaalBibliotheek bibliotheek;
     if (!bibliotheek.Laad(TaalBestand(taal), programmaMap)) return false;
     for (int id : AlleTekstIds())
@@ -400,8 +460,8 @@ bool LaadTaal(Teksten& t, int taal, const std::string& programmaMap)
 
 std::string TekstOf(const Teksten& t, int id, std::string_view standaard)
 {
-    const auto it = t.Tekst.find(id);
-    return it == t.Tekst.end() ? std::string(standaard) : it->second;
+    const std::string* tekst = t.Vind(id);
+    return tekst ? *tekst : std::string(standaard);
 }
 
 std::span<const VensterTekst> HoofdvensterTeksten() { return Hoofdvenster; }

@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/Teksten.h"
 #include "text/Utf8.h"
@@ -64,6 +65,20 @@ private:
     bool geladen_ = false;
 };
 
+// Where a text lies in a library file's bytes.
+struct TaalPlek {
+    int id = 0;
+    std::size_t begin = 0, lengte = 0;
+};
+// The places of every text of a library file's bytes, by rising id; false
+// for a file that breaks the format (see above), which is refused whole.
+bool LeesTaalPlekken(std::string_view data, std::vector<TaalPlek>& plekken);
+
+struct TaalBron {
+    std::string data;
+    std::vector<TaalPlek> plekken;
+};
+
 // The library file of a language: 1 Dutch, anything else English.
 std::string TaalBestand(int taal);
 
@@ -71,6 +86,12 @@ std::string TaalBestand(int taal);
 // leaves no entry) and ProgrammaTitel from 1103. Earlier texts are dropped.
 // Returns whether the library was found.
 bool LaadTaal(Teksten& t, int taal, const std::string& programmaMap);
+
+// The same texts, found and checked the same way, but kept as the library's
+// bytes in t.bron and each taken out when it is first asked for: for a
+// program that shows a few texts and is started many times (the batch
+// solver).
+bool LaadTaalLui(Teksten& t, int taal, const std::string& programmaMap);
 
 // The loaded text of `id`, or `standaard` when the library lacks it.
 std::string TekstOf(const Teksten& t, int id, std::string_view standaard);

@@ -130,6 +130,74 @@ TEST(VreemdLezen, KleurenEnAfgeleideGetallen)
 }
 
 // Every refusal, with its cause.
+// A line takes as many numbers as fit with a blank between each two (40 in
+// 80 cells), and never fewer than 20 (numbers of two colours need no blank).
+// .non and XML refuse one more, naming the line; our own files take any
+// count up to 255, and give it back byte for byte.
+TEST(VreemdLezen, LangeLijnenTotHunMaximum)
+{
+    struct Geval {
+        int cellen, getallen, kleuren;
+        bool gelukt;
+    };
+    const Geval gevallen[] = {
+        {80, 40, 1, true}, {80, 41, 1, false}, {79, 40, 1, true}, {79, 41, 1, false},
+        {39, 20, 1, true}, {39, 21, 1, false}, {20, 20, 2, true}, {21, 21, 2, false}, {80, 41, 2, false},
+    };
+    for (const Geval& g : gevallen) {
+        const std::string naam = std::to_string(g.getallen) + " in " + std::to_string(g.cellen) + ", " +
+                                 std::to_string(g.kleuren) + " colours";
+        // One row of single cells; the columns as that row's solution
+        // (every other cell with one colour, every cell with two).
+        VreemdePuzzel v;
+        v.kolommen = g.cellen;
+        v.rijen = 2;
+        v.kleuren = {0x000000, 0xFF0000};
+        v.heeftGetallen = true;
+        VreemdeLijn rij;
+        for (int i = 0; i < g.getallen; ++i) rij.push_back({1, g.kleuren == 2 ? i % 2 : 0});
+        v.rijGetallen = {rij, {}};
+        for (int c = 0; c < g.cellen; ++c) {
+            const bool vol = g.kleuren == 2 ? c < g.getallen : c % 2 == 0 && c / 2 < g.getallen;
+            v.kolomGetallen.push_back(vol ? VreemdeLijn{{1, g.kleuren == 2 ? c % 2 : 0}} : VreemdeLijn{});
+        }
+        for (const auto& [vorm, tekst] : {std::pair{PuzzelVorm::Non, SchrijfNon(v)}, {PuzzelVorm::Xml, SchrijfPbn(v)}}) {
+            Puzzel p;
+            const VreemdeFout f = Lees(tekst, vorm, p);
+            const std::string wat = naam + (vorm == PuzzelVorm::Xml ? " (XML)" : " (.non)");
+            if (!g.gelukt) {
+                EXPECT_EQ(f.code, VreemdCode::TeVeelGetallen) << wat;
+                EXPECT_EQ(f.soort, LijnSoort::Rijen) << wat;
+                EXPECT_EQ(f.lijn, 1) << wat;
+                continue;
+            }
+            ASSERT_TRUE(f.Gelukt()) << wat << " " << static_cast<int>(f.code);
+            EXPECT_EQ(p.RijInfo[1].Aantal, g.getallen) << wat;
+            EXPECT_EQ(p.MaxRij, g.getallen) << wat;
+            // Written as our own file and read back: the same bytes again.
+            const std::string eigen = SchrijfPuzzel(p);
+            Puzzel terug;
+            ASSERT_EQ(LeesPuzzelInhoud(terug, eigen), 0) << wat;
+            EXPECT_EQ(SchrijfPuzzel(terug), eigen) << wat;
+            EXPECT_EQ(SchrijfNon(BeschrijfPuzzel(terug, "x")), SchrijfNon(BeschrijfPuzzel(p, "x"))) << wat;
+        }
+        // Our own file of the same clues, even past the maximum.
+        std::string eigen = "Version=01\r\nPuzzleEmpty=true\r\nExample=false\r\nColourA=0\r\nColourB=" +
+                            std::string(g.kleuren == 2 ? "4" : "-1") + "\r\nColourC=-1\r\nRow=2\r\nColumn=" +
+                            std::to_string(g.cellen) + "\r\n[Numbers]\r\n";
+        for (const VreemdGetal& n : rij) eigen += std::string(n.kleur ? "B" : "A") + "1\r\n";
+        eigen += "R\r\nR\r\n";
+        for (const VreemdeLijn& k : v.kolomGetallen) {
+            for (const VreemdGetal& n : k) eigen += std::string(n.kleur ? "B" : "A") + "1\r\n";
+            eigen += "R\r\n";
+        }
+        Puzzel p;
+        ASSERT_EQ(LeesPuzzelInhoud(p, eigen), 0) << naam;
+        EXPECT_EQ(p.RijInfo[1].Aantal, g.getallen) << naam;
+        EXPECT_EQ(SchrijfPuzzel(p), eigen) << naam << ": written back byte for byte";
+    }
+}
+
 TEST(VreemdLezen, WeigeringenPerOorzaak)
 {
     const std::string rijen81 = [] {
@@ -137,9 +205,10 @@ TEST(VreemdLezen, WeigeringenPerOorzaak)
         for (int i = 0; i < 81; ++i) s += "0\n";
         return s + "columns\n1\n";
     }();
-    const std::string eenentwintig = [] {
+    // 41 cells hold 21 numbers: 22 are one too many.
+    const std::string tweeEnTwintig = [] {
         std::string s = "width 41\nheight 1\nrows\n1";
-        for (int i = 0; i < 20; ++i) s += ",1";
+        for (int i = 0; i < 21; ++i) s += ",1";
         s += "\ncolumns\n";
         for (int i = 0; i < 41; ++i) s += (i % 2 ? "0\n" : "1\n");
         return s;
@@ -161,7 +230,7 @@ TEST(VreemdLezen, WeigeringenPerOorzaak)
         {"81 rows", PuzzelVorm::Non, rijen81, VreemdCode::TeVeelRijen},
         {"81 columns", PuzzelVorm::Non, "width 81\nheight 1\ngoal \"" + std::string(81, '1') + "\"\n",
          VreemdCode::TeVeelKolommen},
-        {"21 numbers", PuzzelVorm::Non, eenentwintig, VreemdCode::TeVeelGetallen, 1},
+        {"22 numbers in 41 cells", PuzzelVorm::Non, tweeEnTwintig, VreemdCode::TeVeelGetallen, 1},
         {"clue too long", PuzzelVorm::Non, "width 2\nheight 2\nrows\n1\n1\ncolumns\n1,1\n0\n", VreemdCode::PastNiet, 1},
         {"goal of wrong length", PuzzelVorm::Non, "width 2\nheight 2\ngoal \"101\"\n", VreemdCode::AantalLijnen},
         {"section ends short", PuzzelVorm::Non, "width 2\nheight 2\nrows\n1\n", VreemdCode::Beschadigd},

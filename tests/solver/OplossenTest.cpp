@@ -321,7 +321,9 @@ TEST(PuzzelOplossen, LijnMetVeelDelen)
 }
 
 // A line with more numbers than the solver's tables hold is refused before
-// anything is solved, with a message naming it.
+// anything is solved, with a message naming it. (F9 asks before this check
+// runs, whether the full solver should solve it instead:
+// tests/commands/StapTeLangTest.cpp.)
 TEST(PuzzelOplossen, TeveelGetallenWordtGeweigerd)
 {
     Getallen veel;
@@ -331,7 +333,7 @@ TEST(PuzzelOplossen, TeveelGetallenWordtGeweigerd)
         if (richting == RichtingRij) MaakPuzzel(o.t.puzzel, {{}, veel}, std::vector<Getallen>(45));
         else MaakPuzzel(o.t.puzzel, std::vector<Getallen>(45), {{}, {}, veel});
         ZetCommando(o.t, Commando::OplossenZonder, true);
-        OplossenZonderClick(o.t);
+        EXPECT_EQ(PuzzelOplossen(o.t, ElkMoment()), OplosUitkomst::Geweigerd);
         ASSERT_EQ(o.Soorten(), std::vector<int>{936});
         EXPECT_EQ(o.scherm.berichten[0].tekst.value_or(""), richting == RichtingRij ? " 2" : " 3");
         EXPECT_EQ(o.scherm.Commando(Commando::OplossenZonder), true);

@@ -97,7 +97,9 @@ TEST_F(SolveProgramma, Uitkomsten)
     const std::vector<Geval> gevallen = {
         {"meerdere_oplossingen.trfe", 1, "The puzzle could not be solved completely."},
         {"fout_vak.trfm", 1, "Row 5: the numbers no longer fit in the line."},
-        {"te_veel_getallen.trfe", 2, "Row 1 has more than 20 numbers; the solver can work with at most 20 numbers per line."},
+        {"te_veel_getallen.trfe", 2,
+         "Row 1 has 21 numbers, and the step-by-step solver works with at most 20 numbers a line. The full solver "
+         "solves such puzzles: use --full."},
         {"kapot.trfe", 2, "The file is not in the form of a puzzle file."},
         {"bestaat_niet.trfe", 2, ""},
     };

@@ -135,6 +135,9 @@ TEST(BerichtTekst, EchteTekstenSluitenOpElkaarAan)
     ASSERT_TRUE(LaadTaal(en, 2, TR_BIN_DIR));
     EXPECT_EQ(BerichtTekst(en, BerichtTeVeelGetallen, "Row 3"),
               "Row 3 has more than 20 numbers; the solver can work with at most 20 numbers per line.");
+    EXPECT_EQ(BerichtTekst(nl, BerichtStapTeLangVolledig, "Kolom 7", "33"),
+              "Kolom 7 heeft 33 getallen, en de stapsgewijze oplosser kan per lijn hoogstens 20 getallen aan. De "
+              "volledige oplosser lost zulke puzzels op: gebruik --full.");
     EXPECT_EQ(BijgewerkteTekst(en, BerichtVoortgangLijn, "2", "1", "4"), "Pass 2, Column 4");
 }
 
@@ -194,6 +197,8 @@ TEST(BerichtCatalogus, ElkeSoortHeeftZijnNummerEnOpmaak)
         {BerichtAfbeeldingOnleesbaar, 945, F(945)}, {BerichtAfbeeldingVoortgang, 946, voortgang},
         {BerichtInstellingenNietBewaard, 950, F(950, 6)}, {BerichtInstellingenOnbruikbaar, 951, F(951, 6)},
         {BerichtVreemdDoelTegen, 953, BerichtOpmaak{TitelMededeling, 8, 42, true}},
+        {BerichtStapTeLang, 954, BerichtOpmaak{TitelVraag, 5, HelpVolledig, true}},
+        {BerichtStapTeLangVolledig, 955, F(HelpVolledig, 6)},
         {BerichtVreemdNietGelezen, 960, F(42)}, {BerichtVreemdeTotalen, 961, BerichtOpmaak{TitelMededeling, 8, 42, true}},
         {BerichtZaadOngeldig, 962, F(HelpWillekeurig)},
         {BerichtWillekeurigBezig, 963, BerichtOpmaak{TitelMaken, 1, HelpWillekeurig, false}},

@@ -217,6 +217,43 @@ TEST(TaalBibliotheken, BeschadigdBestandWordtGeweigerd)
     EXPECT_FALSE(b.LaadBestand(map.Pad()));  // a folder, not a file
 }
 
+// Loading lazily gives every text loading at once gives, in both languages,
+// whatever order they are asked in; a damaged library is refused the same
+// way, so the next folder's is taken.
+TEST(TaalBibliotheken, LuiGeeftWatLadenGeeft)
+{
+    for (int taal : {1, 2}) {
+        Teksten alles, lui;
+        ASSERT_TRUE(LaadTaal(alles, taal, TR_BIN_DIR));
+        ASSERT_TRUE(LaadTaalLui(lui, taal, TR_BIN_DIR));
+        EXPECT_TRUE(lui.Tekst.empty() || lui.Tekst.size() == 1) << "nothing but the title read yet";
+        EXPECT_EQ(lui.ProgrammaTitel, alles.ProgrammaTitel);
+        std::vector<int> ids(AlleTekstIds().begin(), AlleTekstIds().end());
+        std::reverse(ids.begin(), ids.end());
+        for (int id : ids) {
+            EXPECT_EQ(lui.Geef(id), alles.Geef(id)) << taal << " " << id;
+            EXPECT_EQ(TekstOf(lui, id, "?"), TekstOf(alles, id, "?")) << taal << " " << id;
+        }
+        EXPECT_EQ(lui.Tekst, alles.Tekst);
+        EXPECT_EQ(lui.Geef(99999), "");
+        EXPECT_EQ(TekstOf(lui, 4, "standaard"), "standaard") << "an id no library text is loaded for";
+    }
+    // A damaged library beside the program: the working directory's is read.
+    TijdelijkeMap programma("programma"), werk("werk");
+    ASSERT_TRUE(SchrijfTaalBibliotheek(werk.Bestand(TaalBestand(2)), {{5006, "Rij"}}));
+    std::ofstream(programma.Bestand(TaalBestand(2)), std::ios::binary) << "TRTAAL";
+    const fs::path oud = fs::current_path();
+    fs::current_path(werk.Pad());
+    Teksten t;
+    const bool geladen = LaadTaalLui(t, 2, programma.Pad());
+    fs::current_path(oud);
+    ASSERT_TRUE(geladen);
+    EXPECT_EQ(t.Geef(5006), "Rij");
+    // Loading at once afterwards drops the lazy library.
+    ASSERT_TRUE(LaadTaal(t, 1, TR_BIN_DIR));
+    EXPECT_FALSE(t.bron);
+}
+
 TEST(TekstTabel, LeestIdsTekstenEnOntsnappingen)
 {
     std::istringstream in(
