@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
-PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev libxcb1-dev libqt6svg6 qt6-translations-l10n libsqlite3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin dpkg-dev file lintian)
+PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev libxcb1-dev libqt6svg6 qt6-translations-l10n libsqlite3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin dpkg-dev file lintian fakeroot)
 
 install_missing() {
     local missing=()

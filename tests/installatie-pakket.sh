@@ -7,7 +7,7 @@
 # README, the machine has every package the package depends on, and building
 # the package leaves the record of a `cmake --install` from the same build
 # folder alone, so that its `uninstall` still works.
-# Run as root (dpkg installs files owned by root), from anywhere:
+# Run from anywhere (as another user than root, dpkg runs under fakeroot):
 #   bash tests/installatie-pakket.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,10 +18,14 @@ fout() {
     echo "FAIL: $*" >&2
     exit 1
 }
-if [ "$(id -u)" -ne 0 ]; then
-    echo "installatie-pakket.sh needs root (dpkg installs files owned by root)" >&2
-    exit 2
-fi
+# dpkg installs files owned by root.
+pkg() {
+    if [ "$(id -u)" -eq 0 ]; then
+        dpkg "$@"
+    else
+        fakeroot dpkg --force-not-root "$@"
+    fi
+}
 
 werk=$(mktemp -d)
 trap 'rm -rf "$werk"' EXIT
@@ -71,7 +75,7 @@ mkdir -p "$wortel/var/lib/dpkg/info" "$wortel/var/lib/dpkg/updates" "$wortel/var
 touch "$wortel/var/lib/dpkg/status" "$wortel/var/lib/dpkg/available"
 # The root holds none of the libraries (they were checked above), hence
 # --force-depends; the package has no scripts that would need them.
-dpkg --root="$wortel" --force-depends -i "$deb" >/dev/null 2>&1 || fout "dpkg could not install $deb"
+pkg --root="$wortel" --force-depends -i "$deb" >/dev/null 2>&1 || fout "dpkg could not install $deb"
 [ "$(dpkg-query --admindir="$wortel/var/lib/dpkg" -W -f='${Status}' tegelraadsel)" = "install ok installed" ] ||
     fout "dpkg does not count the package as installed"
 
@@ -136,7 +140,7 @@ v=$(env -u DISPLAY -u WAYLAND_DISPLAY "$u/games/tegelraadsel" --version) || fout
 [ "$v" = "tegelraadsel $(dpkg-deb -f "$deb" Version)" ] || fout "the installed tegelraadsel --version says: $v"
 
 # --- Removed again: nothing of it is left, not even a folder.
-dpkg --root="$wortel" --purge tegelraadsel >/dev/null 2>&1 || fout "dpkg could not remove the package"
+pkg --root="$wortel" --purge tegelraadsel >/dev/null 2>&1 || fout "dpkg could not remove the package"
 over=$(cd "$wortel" && find . -mindepth 1 -not -path './var' -not -path './var/*')
 [ -z "$over" ] || fout "left after removing the package: $over"
 [ -z "$(dpkg-query --admindir="$wortel/var/lib/dpkg" -W -f='${Status}' tegelraadsel 2>/dev/null | grep installed)" ] ||

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -44,21 +45,32 @@ void Kies(THoofdForm& v, Commando c)
 }
 
 // Answers the properties dialog that `c` opens with Enter, as it stands.
-void KiesMetEigenschappen(THoofdForm& v, Commando c)
+// Any other window that comes, or none within five seconds, is closed, and
+// the answer is false.
+bool KiesMetEigenschappen(THoofdForm& v, Commando c)
 {
     QTimer kijker;
     kijker.setInterval(10);
-    QObject::connect(&kijker, &QTimer::timeout, [&kijker] {
-        auto* d = dynamic_cast<tr::TKolomRijForm*>(QApplication::activeModalWidget());
-        if (!d || !d->focusWidget()) return;
-        kijker.stop();
-        QWidget* veld = d->focusWidget();
-        QApplication::postEvent(veld, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-        QApplication::postEvent(veld, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+    int tikken = 0;
+    bool beantwoord = false;
+    QObject::connect(&kijker, &QTimer::timeout, [&] {
+        QWidget* open = QApplication::activeModalWidget();
+        auto* d = dynamic_cast<tr::TKolomRijForm*>(open);
+        if (d && d->focusWidget()) {
+            kijker.stop();
+            beantwoord = true;
+            QWidget* veld = d->focusWidget();
+            QApplication::postEvent(veld, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            QApplication::postEvent(veld, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+        } else if ((open && !d) || ++tikken > 500) {
+            kijker.stop();
+            if (open) open->close();
+        }
     });
     kijker.start();
     Kies(v, c);
     kijker.stop();
+    return beantwoord;
 }
 
 }  // namespace
@@ -69,8 +81,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tegelraadsel-schermafdruk EXAMPLES DATA OUT WIDTH HEIGHT NAME...\n");
         return 2;
     }
-    // No display is needed, nor used when there is one.
+    // No display is needed, nor used when there is one; and the window is a
+    // fresh user's, whose settings and files stay in a folder of our own.
+    QTemporaryDir map;
+    if (!map.isValid()) return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* plek : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(plek, map.path().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tegelraadsel");
     QApplication::setWindowIcon(tr::ProgrammaIcoon());
@@ -78,23 +95,27 @@ int main(int argc, char** argv)
     const QString uit = QString::fromLocal8Bit(argv[3]);
     const int breedte = std::atoi(argv[4]), hoogte = std::atoi(argv[5]);
 
-    // The settings of a fresh user, in a folder of our own.
-    QTemporaryDir map;
-    if (!map.isValid()) return 2;
 
-    const std::map<std::string, std::function<void(THoofdForm&)>> beelden = {
-        {"oplossen", [&](THoofdForm& v) { tr::OpenOpdrachtregel(v.toepassing(), voorbeelden + "/vis.trfm"); }},
+    // Each sets the window up and says whether it shows what it should.
+    const std::map<std::string, std::function<bool(THoofdForm&)>> beelden = {
+        {"oplossen",
+         [&](THoofdForm& v) {
+             tr::OpenOpdrachtregel(v.toepassing(), voorbeelden + "/vis.trfm");
+             return v.toepassing().weergave.Modus == tr::Modus::Oplossen;
+         }},
         {"tip",
          [&](THoofdForm& v) {
              tr::OpenOpdrachtregel(v.toepassing(), voorbeelden + "/vis.trfm");
              Wacht();
              Kies(v, Commando::Tip);
+             return v.tipPaneel() && v.tipPaneel()->isVisible();
          }},
         {"ontwerpen",
          [&](THoofdForm& v) {
              tr::OpenOpdrachtregel(v.toepassing(), voorbeelden + "/tulp.trfe");
              Wacht();
-             KiesMetEigenschappen(v, Commando::OntwerpAanpassen);
+             return KiesMetEigenschappen(v, Commando::OntwerpAanpassen) &&
+                    v.toepassing().weergave.Modus == tr::Modus::Ontwerpen;
          }},
     };
 
@@ -110,8 +131,13 @@ int main(int argc, char** argv)
         v.resize(breedte, hoogte);
         v.show();
         Wacht();
-        gevonden->second(v);
+        const bool goed = gevonden->second(v);
         Wacht();
+        if (!goed) {
+            std::fprintf(stderr, "tegelraadsel-schermafdruk: the window does not show what '%s' should\n", argv[i]);
+            status = 2;
+            continue;
+        }
         const QString pad = uit + "/" + QString::fromLocal8Bit(argv[i]) + ".png";
         const QImage beeld = v.grab().toImage();
         if (beeld.width() != breedte || beeld.height() != hoogte || !beeld.save(pad, "PNG")) {
