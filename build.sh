@@ -4,11 +4,12 @@
 #   bash build.sh test           run every test
 #   bash build.sh sanitize       run every test built with ASan and UBSan
 #   bash build.sh bench          run the benchmarks
+#   bash build.sh deb            build the Debian package, check it with lintian, print its path last
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
-PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev libxcb1-dev libqt6svg6 qt6-translations-l10n libsqlite3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin)
+PACKAGES=(cmake ninja-build g++ pkgconf qt6-base-dev libgl-dev libxcb1-dev libqt6svg6 qt6-translations-l10n libsqlite3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream man-db shared-mime-info libglib2.0-bin dpkg-dev file lintian fakeroot)
 
 install_missing() {
     local missing=()
@@ -70,8 +71,22 @@ bench)
         QT_QPA_PLATFORM=offscreen "$b"
     done
     ;;
+deb)
+    # Made by CPack out of the build folder (packaging/Pakket.cmake).
+    build "$ROOT/build"
+    out=$(cd "$ROOT/build" && cpack --config CPackConfig.cmake)
+    deb=$(printf '%s\n' "$out" | sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' | tail -n 1)
+    if [ -z "$deb" ] || [ ! -f "$deb" ]; then
+        printf '%s\n' "$out" >&2
+        echo "CPack made no package" >&2
+        exit 1
+    fi
+    # Errors stop here; each warning left is explained in the README.
+    lintian --fail-on error "$deb"
+    echo "$deb"
+    ;;
 *)
-    echo "usage: bash build.sh run [PUZZLE] | test | sanitize | bench" >&2
+    echo "usage: bash build.sh run [PUZZLE] | test | sanitize | bench | deb" >&2
     exit 2
     ;;
 esac
