@@ -1,8 +1,11 @@
 #include "app/QtProgramma.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <optional>
+#include <vector>
 
+#include "app/Opdrachtregel.h"
 #include "app/QtInstellingen.h"
 #include "commands/Opstarten.h"
 #include "windows/QtHoofdVenster.h"
@@ -19,6 +22,7 @@ int Draai(int& argc, char** argv, std::optional<std::string> puzzel, const std::
     QApplication::setApplicationName("Tegelraadsel");
     QApplication::setOrganizationName("Tile Riddle");
     QApplication::setWindowIcon(ProgrammaIcoon());
+    QGuiApplication::setDesktopFileName(BureaubladNaam);
 
     if (!puzzel) {
         const QStringList argumenten = QCoreApplication::arguments();
@@ -32,6 +36,24 @@ int Draai(int& argc, char** argv, std::optional<std::string> puzzel, const std::
 }
 
 }  // namespace
+
+int DraaiOpdrachtregel(int argc, char** argv, const std::function<void(THoofdForm&)>& naStart)
+{
+    const GescheidenOpties opties = ScheidToolkitOpties(std::vector<std::string>(argv + 1, argv + argc));
+    const Opdrachtregel keuze = LeesOpdrachtregel(opties.eigen);
+    if (!keuze.venster) {
+        std::fputs(keuze.uit.c_str(), stdout);
+        std::fputs(keuze.fout.c_str(), stderr);
+        return std::fflush(stdout) == 0 ? keuze.status : 2;
+    }
+    // The toolkit sees its own options only, so that it never takes the
+    // puzzle's name for one of them; they live as long as the application.
+    std::vector<std::string> toolkit = opties.toolkit;
+    std::vector<char*> qtArgv{argv[0]};
+    for (std::string& a : toolkit) qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    return DraaiProgramma(static_cast<int>(qtArgv.size()) - 1, qtArgv.data(), keuze.puzzel, naStart);
+}
 
 int DraaiProgramma(int argc, char** argv, const std::function<void(THoofdForm&)>& naStart)
 {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "state/WillekeurigScherm.h"
 
@@ -22,6 +23,9 @@ struct Instellingen {
     std::string ProgrammaMap;  // the program's own folder: language files and help
     std::string InstellingenPlek;  // where the settings are kept (shown by the information message)
     std::array<RecentBestand, 10> RecenteBestanden{};  // entries 1..9; 0 unused
+    // The list as the store held it when last read or written: what else the
+    // store holds when the list is written again, another run put there.
+    std::vector<std::string> RecentGelezen;
     WillekeurigKeuze Willekeurig;  // its seed is not kept: each puzzle draws its own
 };
 

@@ -21,6 +21,9 @@ public:
     virtual std::string Plek() const { return {}; }
     // Writes what is pending to disk; false when the store could not be written.
     virtual bool Bewaar() { return true; }
+    // Takes in what another run of the program has written to the store
+    // since it was read (a store in memory has no other writer).
+    virtual void LeesOpnieuw() {}
     // False when the settings file is no file to read or write (a FIFO, a
     // folder, a device): the store then lives in memory for this session.
     virtual bool Bruikbaar() const { return true; }

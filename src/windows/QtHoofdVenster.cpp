@@ -133,6 +133,7 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
     const QSize eerste = PasInBeschikbaar(QSize(1040, 740), beschikbaar);
     resize(eerste);
     if (eerste != QSize(1040, 740)) move(beschikbaar.topLeft());
+    HerstelVensterStand();
     MaakBordVlak();
     MaakMenus();
     MaakWerkbalken();
@@ -172,6 +173,34 @@ QScrollBar* THoofdForm::verticaleBalk() const { return vlak_->Balk(true); }
 void THoofdForm::OpenBijStart(const std::string& pad)
 {
     VoerUit(t_, [&] { OpenOpdrachtregel(t_, pad); });
+    // The puzzle the program starts with shows at the zoom the last run ended with.
+    if (startZoom_ && t_.weergave.Modus != Modus::GeenPuzzel) {
+        const int niveau = *startZoom_;
+        VoerUit(t_, [&] { VakGrootteComboBoxChange(t_.puzzel, t_.weergave, *this, niveau); });
+    }
+    startZoom_.reset();
+}
+
+void THoofdForm::HerstelVensterStand()
+{
+    // Nothing kept (the first start): the size chosen above stays.
+    const VensterStand stand = LeesVensterStand(*opslag_);
+    if (stand.plek) {
+        std::vector<QRect> beschikbaar;
+        for (const QScreen* scherm : QGuiApplication::screens()) beschikbaar.push_back(scherm->availableGeometry());
+        setGeometry(PasOpScherm(*stand.plek, beschikbaar));
+    }
+    if (stand.gemaximaliseerd) setWindowState(windowState() | Qt::WindowMaximized);
+    startZoom_ = stand.zoom;
+}
+
+void THoofdForm::BewaarVensterPlek()
+{
+    VensterStand stand;
+    stand.plek = normalGeometry();
+    stand.gemaximaliseerd = isMaximized();
+    if (t_.weergave.Modus != Modus::GeenPuzzel) stand.zoom = t_.weergave.ZoomNiveau;
+    BewaarVensterStand(*opslag_, stand);
 }
 
 const QImage& THoofdForm::bordBeeld()
@@ -599,6 +628,9 @@ bool THoofdForm::event(QEvent* e)
 
 void THoofdForm::closeEvent(QCloseEvent* e)
 {
+    // Written with the other settings when the window closes; a close
+    // refused leaves the same values for the next.
+    BewaarVensterPlek();
     if (!SluitHoofdvenster(t_, *opslag_)) {
         e->ignore();
         return;

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -136,6 +137,9 @@ private:
     static std::span<const std::pair<Knop, KleurKnop>> KleurKnoppen();
     void KiesKleurKnop(KleurKnop kleur, bool rechts);
 
+    // The place, size, state and zoom kept from the last run, and keeping them.
+    void HerstelVensterStand();
+    void BewaarVensterPlek();
     void MaakMenus();
     void MaakWerkbalken();
     void MaakBordVlak();
@@ -178,6 +182,7 @@ private:
     BordVlak* vlak_ = nullptr;
     std::string toepassingsTitel_;
     bool gestart_ = false;
+    std::optional<int> startZoom_;  // the zoom kept from the last run, for the puzzle it starts with
 };
 
 }  // namespace tr
