@@ -95,7 +95,7 @@ void LaadRecent(Toepassing& t, Instellingenopslag& opslag)
     for (auto& r : lijst) r = {};
     t.instellingen.RecentGelezen = LeesLijst(opslag);
     int geladen = 0;
-    for (const std::string& pad : t.instellingen.RecentGelezen) {
+    for (const std::string& pad : *t.instellingen.RecentGelezen) {
         ++geladen;
         lijst[static_cast<std::size_t>(geladen)] = Splits(pad);
         ToonItem(t, geladen);
@@ -136,9 +136,16 @@ std::vector<std::string> VoegRecentSamen(const std::vector<std::string>& eigen, 
         return std::find(l.begin(), l.end(), pad) != l.end();
     };
     std::vector<std::string> samen(eigen.begin(), eigen.begin() + static_cast<std::ptrdiff_t>(eigenNieuw));
+    // What the other opened since comes before this run's older entries,
+    // also when this run has it further down.
+    std::vector<std::string> vanAnders;
     for (std::size_t i = 0; i < andersNieuw; ++i)
-        if (!bevat(eigen, anders[i]) && !bevat(samen, anders[i])) samen.push_back(anders[i]);
-    samen.insert(samen.end(), eigen.begin() + static_cast<std::ptrdiff_t>(eigenNieuw), eigen.end());
+        if (!bevat(samen, anders[i])) {
+            samen.push_back(anders[i]);
+            vanAnders.push_back(anders[i]);
+        }
+    for (std::size_t i = eigenNieuw; i < eigen.size(); ++i)
+        if (!bevat(vanAnders, eigen[i])) samen.push_back(eigen[i]);
     if (samen.size() > static_cast<std::size_t>(AantalRecent)) samen.resize(AantalRecent);
     return samen;
 }
@@ -146,13 +153,17 @@ std::vector<std::string> VoegRecentSamen(const std::vector<std::string>& eigen, 
 void BewaarRecent(Toepassing& t, Instellingenopslag& opslag)
 {
     // Another run of the program may have written its list since this one
-    // read it: what it opened meanwhile joins this run's list.
-    opslag.LeesOpnieuw();
-    std::vector<std::string> eigen;
+    // read it: what it opened meanwhile joins this run's list. A list never
+    // read from the store is written as it is.
+    std::vector<std::string> samen;
     for (int n = 1; n <= AantalRecent && !t.instellingen.RecenteBestanden[static_cast<std::size_t>(n)].Naam.empty(); ++n)
-        eigen.push_back(RecentPad(t, n));
-    const std::vector<std::string> samen = VoegRecentSamen(eigen, LeesLijst(opslag), t.instellingen.RecentGelezen);
-    if (samen != eigen) ZetLijst(t, samen);
+        samen.push_back(RecentPad(t, n));
+    if (t.instellingen.RecentGelezen) {
+        opslag.LeesOpnieuw();
+        const std::vector<std::string> eigen = samen;
+        samen = VoegRecentSamen(eigen, LeesLijst(opslag), *t.instellingen.RecentGelezen);
+        if (samen != eigen) ZetLijst(t, samen);
+    }
 
     int i = 1;
     for (; i <= AantalRecent && !t.instellingen.RecenteBestanden[static_cast<std::size_t>(i)].Naam.empty(); ++i)

@@ -27,9 +27,9 @@ void BewaarRecent(Toepassing& t, Instellingenopslag& opslag);
 
 // The list to write when this run's list is `eigen`, the store holds
 // `anders` now, and held `gelezen` when this run last read or wrote it:
-// first what this run opened since, then what the other run opened since
-// (not already in this run's list), then the rest of this run's list; no
-// more than AantalRecent. What this run removed stays away; with no other
+// first what this run opened since, then what the other run opened since,
+// then the rest of this run's list, each path once; no more than
+// AantalRecent. What this run removed stays away; with no other
 // writer the result is `eigen` itself.
 std::vector<std::string> VoegRecentSamen(const std::vector<std::string>& eigen, const std::vector<std::string>& anders,
                                          const std::vector<std::string>& gelezen);

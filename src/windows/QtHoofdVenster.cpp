@@ -128,12 +128,14 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
 {
     setObjectName("HoofdForm");
     setWindowIcon(ProgrammaIcoon());
-    // Room for both tool bars side by side, as far as the screen has room.
-    const QRect beschikbaar = screen() ? screen()->availableGeometry() : QRect();
-    const QSize eerste = PasInBeschikbaar(QSize(1040, 740), beschikbaar);
-    resize(eerste);
-    if (eerste != QSize(1040, 740)) move(beschikbaar.topLeft());
-    HerstelVensterStand();
+    // Room for both tool bars side by side, as far as the screen has room;
+    // from the second start on, as the last run left it.
+    if (!HerstelVensterStand()) {
+        const QRect beschikbaar = screen() ? screen()->availableGeometry() : QRect();
+        const QSize eerste = PasInBeschikbaar(QSize(1040, 740), beschikbaar);
+        resize(eerste);
+        if (eerste != QSize(1040, 740)) move(beschikbaar.topLeft());
+    }
     MaakBordVlak();
     MaakMenus();
     MaakWerkbalken();
@@ -181,23 +183,29 @@ void THoofdForm::OpenBijStart(const std::string& pad)
     startZoom_.reset();
 }
 
-void THoofdForm::HerstelVensterStand()
+bool THoofdForm::HerstelVensterStand()
 {
-    // Nothing kept (the first start): the size chosen above stays.
     const VensterStand stand = LeesVensterStand(*opslag_);
     if (stand.plek) {
         std::vector<QRect> beschikbaar;
         for (const QScreen* scherm : QGuiApplication::screens()) beschikbaar.push_back(scherm->availableGeometry());
-        setGeometry(PasOpScherm(*stand.plek, beschikbaar));
+        // The place is the frame's, as move() takes it; the size the inside's.
+        const QRect plek = PasOpScherm(*stand.plek, beschikbaar);
+        resize(plek.size());
+        move(plek.topLeft());
     }
     if (stand.gemaximaliseerd) setWindowState(windowState() | Qt::WindowMaximized);
     startZoom_ = stand.zoom;
+    return stand.plek.has_value();
 }
 
 void THoofdForm::BewaarVensterPlek()
 {
     VensterStand stand;
-    stand.plek = normalGeometry();
+    // While maximised the window knows its normal inside only; its frame
+    // then has the same borders as now.
+    const QRect gewoon = normalGeometry();
+    stand.plek = QRect(gewoon.topLeft() - (geometry().topLeft() - pos()), gewoon.size());
     stand.gemaximaliseerd = isMaximized();
     if (t_.weergave.Modus != Modus::GeenPuzzel) stand.zoom = t_.weergave.ZoomNiveau;
     BewaarVensterStand(*opslag_, stand);

@@ -137,8 +137,9 @@ private:
     static std::span<const std::pair<Knop, KleurKnop>> KleurKnoppen();
     void KiesKleurKnop(KleurKnop kleur, bool rechts);
 
-    // The place, size, state and zoom kept from the last run, and keeping them.
-    void HerstelVensterStand();
+    // The place, size, state and zoom kept from the last run (false: no
+    // place kept), and keeping them.
+    bool HerstelVensterStand();
     void BewaarVensterPlek();
     void MaakMenus();
     void MaakWerkbalken();

@@ -16,8 +16,9 @@ class Instellingenopslag;
 QSize PasInBeschikbaar(QSize gewenst, const QRect& beschikbaar);
 
 // What the main window keeps of itself under the key "window": its normal
-// place and size (the inside of its frame, also while maximised), whether it
-// was maximised, and the zoom level of the board it showed.
+// place (its frame's top left corner) and size (inside the frame), also
+// while maximised, whether it was maximised, and the zoom level of the
+// board it showed.
 struct VensterStand {
     std::optional<QRect> plek;
     bool gemaximaliseerd = false;
