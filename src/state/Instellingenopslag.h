@@ -1,8 +1,9 @@
 #pragma once
 // A per-user key-value store with the keys of the program: "mru" (values
 // "1".."9"), "language" (value "language"), "path" (values "RecentPath",
-// "RecentEmpty", "RecentModified") and "random" (the random puzzle's
-// "columns", "rows", "colours" and "difficulty").
+// "RecentEmpty", "RecentModified"), "random" (the random puzzle's
+// "columns", "rows", "colours" and "difficulty") and "window" (the main
+// window's place, size, state and zoom: windows/QtVensterMaat).
 
 #include <map>
 #include <optional>
