@@ -39,7 +39,9 @@ int Draai(int& argc, char** argv, std::optional<std::string> puzzel, const std::
 
 int DraaiOpdrachtregel(int argc, char** argv, const std::function<void(THoofdForm&)>& naStart)
 {
-    const GescheidenOpties opties = ScheidToolkitOpties(std::vector<std::string>(argv + 1, argv + argc));
+    // A program started with no arguments at all (not even its name) reads as one without options.
+    const GescheidenOpties opties =
+        ScheidToolkitOpties(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
     const Opdrachtregel keuze = LeesOpdrachtregel(opties.eigen);
     if (!keuze.venster) {
         std::fputs(keuze.uit.c_str(), stdout);
@@ -49,7 +51,8 @@ int DraaiOpdrachtregel(int argc, char** argv, const std::function<void(THoofdFor
     // The toolkit sees its own options only, so that it never takes the
     // puzzle's name for one of them; they live as long as the application.
     std::vector<std::string> toolkit = opties.toolkit;
-    std::vector<char*> qtArgv{argv[0]};
+    std::string naam = argc > 0 && argv[0] ? argv[0] : "tegelraadsel";
+    std::vector<char*> qtArgv{naam.data()};
     for (std::string& a : toolkit) qtArgv.push_back(a.data());
     qtArgv.push_back(nullptr);
     return DraaiProgramma(static_cast<int>(qtArgv.size()) - 1, qtArgv.data(), keuze.puzzel, naStart);

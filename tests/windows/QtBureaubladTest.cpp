@@ -97,7 +97,9 @@ TEST_F(Bureaublad, ZonderBewaardePlekOpentHetVensterAlsVoorheen)
     Toon(*v);
     EXPECT_EQ(v->size(), verwacht);
     // Made smaller to fit, it starts in the corner of the screen's room.
-    if (verwacht != QSize(1040, 740)) EXPECT_EQ(v->pos(), Beschikbaar().topLeft());
+    if (verwacht != QSize(1040, 740)) {
+        EXPECT_EQ(v->pos(), Beschikbaar().topLeft());
+    }
     EXPECT_EQ(v->toepassing().weergave.Modus, Modus::GeenPuzzel);
 }
 
