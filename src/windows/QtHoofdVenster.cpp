@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -176,11 +177,21 @@ void THoofdForm::OpenBijStart(const std::string& pad)
 {
     VoerUit(t_, [&] { OpenOpdrachtregel(t_, pad); });
     // The puzzle the program starts with shows at the zoom the last run ended with.
-    if (startZoom_ && t_.weergave.Modus != Modus::GeenPuzzel) {
-        const int niveau = *startZoom_;
-        VoerUit(t_, [&] { VakGrootteComboBoxChange(t_.puzzel, t_.weergave, *this, niveau); });
+    if (!startZoom_) return;
+    if (t_.weergave.Modus == Modus::GeenPuzzel) {
+        startZoom_.reset();
+        return;
     }
-    startZoom_.reset();
+    ZetStartZoom();
+    // The desktop may still give the window its size (maximised, say) before
+    // it first shows; the zoom then holds over that resize too.
+    if (windowHandle() && windowHandle()->isExposed()) startZoom_.reset();
+}
+
+void THoofdForm::ZetStartZoom()
+{
+    const int niveau = *startZoom_;
+    VoerUit(t_, [&] { VakGrootteComboBoxChange(t_.puzzel, t_.weergave, *this, niveau); });
 }
 
 bool THoofdForm::HerstelVensterStand()
@@ -611,6 +622,11 @@ void THoofdForm::KlantvlakVeranderd()
         if (stripAnders) ControlBarResize(t_.weergave, *this);
         FormResize(t_.puzzel, t_.weergave, *this);
     });
+    if (startZoom_ && t_.weergave.Modus != Modus::GeenPuzzel) {
+        // The start's puzzle is open and the window not yet on the screen.
+        if (windowHandle() && windowHandle()->isExposed()) startZoom_.reset();
+        else ZetStartZoom();
+    }
     vlak_->PlaatsBalken(hoogte);
 }
 

@@ -140,6 +140,7 @@ private:
     // The place, size, state and zoom kept from the last run (false: no
     // place kept), and keeping them.
     bool HerstelVensterStand();
+    void ZetStartZoom();
     void BewaarVensterPlek();
     void MaakMenus();
     void MaakWerkbalken();
@@ -183,7 +184,9 @@ private:
     BordVlak* vlak_ = nullptr;
     std::string toepassingsTitel_;
     bool gestart_ = false;
-    std::optional<int> startZoom_;  // the zoom kept from the last run, for the puzzle it starts with
+    // The zoom kept from the last run, for the puzzle the program starts with,
+    // until that puzzle is open and the window is on the screen.
+    std::optional<int> startZoom_;
 };
 
 }  // namespace tr

@@ -230,6 +230,26 @@ TEST_F(Bureaublad, DePuzzelVanDeStartOpentOpDeZoomVanDeVorigeKeer)
     EXPECT_EQ(v->vakGrootteBox()->currentIndex(), niveau);
 }
 
+TEST_F(Bureaublad, DeZoomVanDeStartHoudtStandTotHetVensterOpHetSchermStaat)
+{
+    // The desktop gives a window its size (maximised, say) between its
+    // showing and its first picture: that resize keeps the zoom; a resize
+    // after it fits the board again, as always.
+    Zet({{"window/zoom", "2"}});
+    auto v = Maak();
+    v->show();
+    ASSERT_FALSE(v->windowHandle()->isExposed());
+    v->OpenBijStart((kVoorbeelden + "huis.trfe").toStdString());
+    ASSERT_EQ(v->toepassing().weergave.ZoomNiveau, 2);
+    v->resize(760, 560);
+    EXPECT_EQ(v->toepassing().weergave.ZoomNiveau, 2);
+    EXPECT_EQ(v->vakGrootteBox()->currentIndex(), 2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    v->resize(700, 520);
+    QApplication::processEvents();
+    EXPECT_GT(v->toepassing().weergave.ZoomNiveau, 2) << "fitted to the window again";
+}
+
 TEST_F(Bureaublad, MetRememberFalseWordtNietsBewaardOfTeruggezet)
 {
     Zet({{"window/remember", "false"}, {"window/left", "30"}, {"window/top", "30"}, {"window/width", "300"},
