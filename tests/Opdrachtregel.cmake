@@ -14,7 +14,12 @@ set(geval_onbekend  2 "^$" "^tegelraadsel: unknown option '--bogus'\nUsage: tege
 set(geval_kort      2 "^$" "unknown option '-x'\nUsage:" -x a.trfe)
 set(geval_na_streep 2 "^$" "one puzzle at a time\nUsage:" -- --help a.trfe)
 set(geval_twee      2 "^$" "^tegelraadsel: one puzzle at a time\nUsage:" a.trfe b.trfm)
-foreach(geval help h versie puzzel onbekend kort na_streep twee)
+# Qt's own options are set apart first; what is left is read as before.
+set(geval_qt_versie 0 "^tegelraadsel ${versie}\n$" "^$" -reverse -style fusion --version)
+set(geval_qt_is     0 "^Usage: tegelraadsel \\[PUZZLE\\]\n" "^$" --style=fusion -platform offscreen -h)
+set(geval_qt_fout   2 "^$" "^tegelraadsel: unknown option '--bogus'\nUsage:" -session 1_2 --bogus)
+set(geval_qt_twee   2 "^$" "^tegelraadsel: one puzzle at a time\nUsage:" -reverse a.trfe -- -reverse)
+foreach(geval help h versie puzzel onbekend kort na_streep twee qt_versie qt_is qt_fout qt_twee)
   list(GET geval_${geval} 0 status)
   list(GET geval_${geval} 1 uitPatroon)
   list(GET geval_${geval} 2 foutPatroon)

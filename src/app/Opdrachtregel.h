@@ -17,4 +17,14 @@ struct Opdrachtregel {
 // `argumenten` without the program name.
 Opdrachtregel LeesOpdrachtregel(const std::vector<std::string>& argumenten);
 
+// The command line split in the toolkit's own options (its style, platform,
+// reversed layout, session, display and the like, each with its value, as
+// the toolkit reads them: one dash or two) and all the rest, for
+// LeesOpdrachtregel. After "--" nothing is the toolkit's.
+struct GescheidenOpties {
+    std::vector<std::string> toolkit;
+    std::vector<std::string> eigen;
+};
+GescheidenOpties ScheidToolkitOpties(const std::vector<std::string>& argumenten);
+
 }  // namespace tr

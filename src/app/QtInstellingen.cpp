@@ -68,6 +68,12 @@ bool QtInstellingen::Bewaar()
     return settings_->status() == QSettings::NoError;
 }
 
+void QtInstellingen::LeesOpnieuw()
+{
+    // QSettings reads the file again as it writes what is pending.
+    if (settings_) settings_->sync();
+}
+
 std::string QtInstellingen::Plek() const
 {
     return (settings_ ? settings_->fileName() : plek_).toStdString();

@@ -20,6 +20,7 @@ public:
     void Verwijder(const std::string& sleutel, const std::string& naam) override;
     std::string Plek() const override;
     bool Bewaar() override;
+    void LeesOpnieuw() override;
     bool Bruikbaar() const override { return settings_ != nullptr; }
 
 private:

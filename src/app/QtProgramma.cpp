@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
+#include <vector>
 
+#include "app/Opdrachtregel.h"
 #include "app/QtInstellingen.h"
 #include "commands/Opstarten.h"
 #include "files/SqliteVoortgang.h"
@@ -39,6 +42,7 @@ int Draai(int& argc, char** argv, std::optional<std::string> puzzel, const std::
     QApplication::setApplicationName("Tegelraadsel");
     QApplication::setOrganizationName("Tile Riddle");
     QApplication::setWindowIcon(ProgrammaIcoon());
+    QGuiApplication::setDesktopFileName(BureaubladNaam);
 
     if (!puzzel) {
         const QStringList argumenten = QCoreApplication::arguments();
@@ -57,6 +61,27 @@ int Draai(int& argc, char** argv, std::optional<std::string> puzzel, const std::
 }
 
 }  // namespace
+
+int DraaiOpdrachtregel(int argc, char** argv, const std::function<void(THoofdForm&)>& naStart)
+{
+    // A program started with no arguments at all (not even its name) reads as one without options.
+    const GescheidenOpties opties =
+        ScheidToolkitOpties(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
+    const Opdrachtregel keuze = LeesOpdrachtregel(opties.eigen);
+    if (!keuze.venster) {
+        std::fputs(keuze.uit.c_str(), stdout);
+        std::fputs(keuze.fout.c_str(), stderr);
+        return std::fflush(stdout) == 0 ? keuze.status : 2;
+    }
+    // The toolkit sees its own options only, so that it never takes the
+    // puzzle's name for one of them; they live as long as the application.
+    std::vector<std::string> toolkit = opties.toolkit;
+    std::string naam = argc > 0 && argv[0] ? argv[0] : "tegelraadsel";
+    std::vector<char*> qtArgv{naam.data()};
+    for (std::string& a : toolkit) qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    return DraaiProgramma(static_cast<int>(qtArgv.size()) - 1, qtArgv.data(), keuze.puzzel, naStart);
+}
 
 int DraaiProgramma(int argc, char** argv, const std::function<void(THoofdForm&)>& naStart)
 {

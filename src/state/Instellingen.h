@@ -3,6 +3,7 @@
 // file dialogs start in, and the last settings of a random puzzle.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Instellingen {
     std::string ProgrammaMap;  // the program's own folder: language files and help
     std::string InstellingenPlek;  // where the settings are kept (shown by the information message)
     std::array<RecentBestand, 10> RecenteBestanden{};  // entries 1..9; 0 unused
+    // The list as the store held it when last read or written: what else the
+    // store holds when the list is written again, another run put there.
+    // Absent until the list has been read.
+    std::optional<std::vector<std::string>> RecentGelezen;
     WillekeurigKeuze Willekeurig;  // its seed is not kept: each puzzle draws its own
     std::vector<std::string> BibliotheekMappen;  // the player's folders in the library (library/Folders)
 };

@@ -1,8 +1,9 @@
 #pragma once
 // A per-user key-value store with the keys of the program: "mru" (values
 // "1".."9"), "language" (value "language"), "path" (values "RecentPath",
-// "RecentEmpty", "RecentModified") and "random" (the random puzzle's
-// "columns", "rows", "colours" and "difficulty").
+// "RecentEmpty", "RecentModified"), "random" (the random puzzle's
+// "columns", "rows", "colours" and "difficulty") and "window" (the main
+// window's place, size, state and zoom: windows/QtVensterMaat).
 
 #include <map>
 #include <optional>
@@ -21,6 +22,9 @@ public:
     virtual std::string Plek() const { return {}; }
     // Writes what is pending to disk; false when the store could not be written.
     virtual bool Bewaar() { return true; }
+    // Takes in what another run of the program has written to the store
+    // since it was read (a store in memory has no other writer).
+    virtual void LeesOpnieuw() {}
     // False when the settings file is no file to read or write (a FIFO, a
     // folder, a device): the store then lives in memory for this session.
     virtual bool Bruikbaar() const { return true; }

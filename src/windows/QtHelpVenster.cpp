@@ -27,6 +27,13 @@ THelpForm::THelpForm(QWidget* hoofdvenster) : QWidget(hoofdvenster, Qt::Window)
     QAction* vooruit = balk->addAction(QString::fromUtf8("\u25B6"));
     vooruit->setObjectName("HelpVooruit");
     vooruit->setShortcut(QKeySequence::Forward);
+    // Escape and Ctrl+W close the help as they close a viewer's window elsewhere on the desktop.
+    auto* sluiten = new QAction(this);
+    sluiten->setObjectName("HelpSluiten");
+    sluiten->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    sluiten->setShortcutContext(Qt::WindowShortcut);
+    addAction(sluiten);
+    connect(sluiten, &QAction::triggered, this, &QWidget::close);
     connect(inhoudActie_, &QAction::triggered, this, [this] { browser_->setSource(QUrl::fromLocalFile(inhoud_)); });
     connect(terug, &QAction::triggered, browser_, &QTextBrowser::backward);
     connect(vooruit, &QAction::triggered, browser_, &QTextBrowser::forward);

@@ -1,6 +1,6 @@
 #pragma once
 // The help viewer: the pages of the help in a window of their own, with the
-// contents and back and forward.
+// contents and back and forward; Escape and Ctrl+W close it.
 
 #include <QWidget>
 

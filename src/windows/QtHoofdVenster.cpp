@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -132,11 +133,14 @@ THoofdForm::THoofdForm(std::unique_ptr<Instellingenopslag> opslag, const std::st
 {
     setObjectName("HoofdForm");
     setWindowIcon(ProgrammaIcoon());
-    // Room for both tool bars side by side, as far as the screen has room.
-    const QRect beschikbaar = screen() ? screen()->availableGeometry() : QRect();
-    const QSize eerste = PasInBeschikbaar(QSize(1040, 740), beschikbaar);
-    resize(eerste);
-    if (eerste != QSize(1040, 740)) move(beschikbaar.topLeft());
+    // Room for both tool bars side by side, as far as the screen has room;
+    // from the second start on, as the last run left it.
+    if (!HerstelVensterStand()) {
+        const QRect beschikbaar = screen() ? screen()->availableGeometry() : QRect();
+        const QSize eerste = PasInBeschikbaar(QSize(1040, 740), beschikbaar);
+        resize(eerste);
+        if (eerste != QSize(1040, 740)) move(beschikbaar.topLeft());
+    }
     MaakBordVlak();
     MaakMenus();
     MaakWerkbalken();
@@ -189,6 +193,50 @@ void THoofdForm::ZetVoortgang(VoortgangOpslag* opslag, VoortgangReden reden, con
 void THoofdForm::OpenBijStart(const std::string& pad)
 {
     VoerUit(t_, [&] { OpenOpdrachtregel(t_, pad); });
+    // The puzzle the program starts with shows at the zoom the last run ended with.
+    if (!startZoom_) return;
+    if (t_.weergave.Modus == Modus::GeenPuzzel) {
+        startZoom_.reset();
+        return;
+    }
+    ZetStartZoom();
+    // The desktop may still give the window its size (maximised, say) before
+    // it first shows; the zoom then holds over that resize too.
+    if (windowHandle() && windowHandle()->isExposed()) startZoom_.reset();
+}
+
+void THoofdForm::ZetStartZoom()
+{
+    const int niveau = *startZoom_;
+    VoerUit(t_, [&] { VakGrootteComboBoxChange(t_.puzzel, t_.weergave, *this, niveau); });
+}
+
+bool THoofdForm::HerstelVensterStand()
+{
+    const VensterStand stand = LeesVensterStand(*opslag_);
+    if (stand.plek) {
+        std::vector<QRect> beschikbaar;
+        for (const QScreen* scherm : QGuiApplication::screens()) beschikbaar.push_back(scherm->availableGeometry());
+        // The place is the frame's, as move() takes it; the size the inside's.
+        const QRect plek = PasOpScherm(*stand.plek, beschikbaar);
+        resize(plek.size());
+        move(plek.topLeft());
+    }
+    if (stand.gemaximaliseerd) setWindowState(windowState() | Qt::WindowMaximized);
+    startZoom_ = stand.zoom;
+    return stand.plek.has_value();
+}
+
+void THoofdForm::BewaarVensterPlek()
+{
+    VensterStand stand;
+    // While maximised the window knows its normal inside only; its frame
+    // then has the same borders as now.
+    const QRect gewoon = normalGeometry();
+    stand.plek = QRect(gewoon.topLeft() - (geometry().topLeft() - pos()), gewoon.size());
+    stand.gemaximaliseerd = isMaximized();
+    if (t_.weergave.Modus != Modus::GeenPuzzel) stand.zoom = t_.weergave.ZoomNiveau;
+    BewaarVensterStand(*opslag_, stand);
 }
 
 const QImage& THoofdForm::bordBeeld()
@@ -591,6 +639,11 @@ void THoofdForm::KlantvlakVeranderd()
         if (stripAnders) ControlBarResize(t_.weergave, *this);
         FormResize(t_.puzzel, t_.weergave, *this);
     });
+    if (startZoom_ && t_.weergave.Modus != Modus::GeenPuzzel) {
+        // The start's puzzle is open and the window not yet on the screen.
+        if (windowHandle() && windowHandle()->isExposed()) startZoom_.reset();
+        else ZetStartZoom();
+    }
     vlak_->PlaatsBalken(hoogte);
 }
 
@@ -617,6 +670,9 @@ bool THoofdForm::event(QEvent* e)
 
 void THoofdForm::closeEvent(QCloseEvent* e)
 {
+    // Written with the other settings when the window closes; a close
+    // refused leaves the same values for the next.
+    BewaarVensterPlek();
     if (!SluitHoofdvenster(t_, *opslag_)) {
         e->ignore();
         return;

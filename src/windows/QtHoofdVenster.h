@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -147,6 +148,11 @@ private:
     static std::span<const std::pair<Knop, KleurKnop>> KleurKnoppen();
     void KiesKleurKnop(KleurKnop kleur, bool rechts);
 
+    // The place, size, state and zoom kept from the last run (false: no
+    // place kept), and keeping them.
+    bool HerstelVensterStand();
+    void ZetStartZoom();
+    void BewaarVensterPlek();
     void MaakMenus();
     void MaakWerkbalken();
     void MaakBordVlak();
@@ -191,6 +197,9 @@ private:
     std::string toepassingsTitel_;
     bool gestart_ = false;
     TSpeelKlok* speelKlok_ = nullptr;  // the time, the autosave and the solved moment
+    // The zoom kept from the last run, for the puzzle the program starts with,
+    // until that puzzle is open and the window is on the screen.
+    std::optional<int> startZoom_;
 };
 
 }  // namespace tr

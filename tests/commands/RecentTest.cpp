@@ -128,6 +128,56 @@ TEST_F(RecentTest, NietsOpentTerwijlDeOplosserLoopt)
     EXPECT_EQ(Lijst().size(), 1u);
 }
 
+TEST(RecentSamenvoegen, WatElkeRunSindsHetLezenOpendeStaatVoorDeRest)
+{
+    using L = std::vector<std::string>;
+    const struct {
+        const char* wat;
+        L eigen, anders, gelezen, samen;
+    } gevallen[] = {
+        {"no other writer: this run's list as it is", {"/n", "/a", "/b"}, {"/a", "/b"}, {"/a", "/b"}, {"/n", "/a", "/b"}},
+        {"the other's new entry after this run's own, before what both read",
+         {"/n", "/a", "/b"}, {"/m", "/a", "/b"}, {"/a", "/b"}, {"/n", "/m", "/a", "/b"}},
+        {"what both runs opened once only", {"/x", "/a"}, {"/x", "/a"}, {"/a"}, {"/x", "/a"}},
+        {"an entry the other opened again moves up", {"/n", "/a", "/b", "/c"}, {"/c", "/a", "/b"}, {"/a", "/b", "/c"},
+         {"/n", "/c", "/a", "/b"}},
+        {"what this run removed stays away", {"/a", "/c"}, {"/m", "/a", "/b", "/c"}, {"/a", "/b", "/c"}, {"/m", "/a", "/c"}},
+        {"the other removed an entry this run keeps", {"/n", "/a", "/b"}, {"/a"}, {"/a", "/b"}, {"/n", "/a", "/b"}},
+        {"nothing read (an empty store at the start)", {"/n"}, {"/m", "/k"}, {}, {"/n", "/m", "/k"}},
+        {"never more than nine, the other's last dropped first",
+         {"/1", "/2", "/3", "/4", "/5", "/6"}, {"/7", "/8", "/9", "/10", "/oud"}, {"/oud"},
+         {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9"}},
+        {"this run's old entries fall off before anything opened",
+         {"/n", "/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h"}, {"/m", "/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h"},
+         {"/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h"}, {"/n", "/m", "/a", "/b", "/c", "/d", "/e", "/f", "/g"}},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(VoegRecentSamen(g.eigen, g.anders, g.gelezen), g.samen) << g.wat;
+}
+
+TEST_F(RecentTest, BewarenNeemtOpWatEenAndereRunIntussenSchreef)
+{
+    opslag.Schrijf("mru", "1", "/a/oud.trfe");
+    LaadRecent(t, opslag);
+    BijwerkenRecent(t, "/a/eigen.trfe", RecentToevoegen);
+    // Another run, started from the same list, opened a file and closed.
+    opslag.Schrijf("mru", "1", "/b/ander.trfm");
+    opslag.Schrijf("mru", "2", "/a/oud.trfe");
+    BewaarRecent(t, opslag);
+    EXPECT_EQ(opslag.Lees("mru", "1"), "/a/eigen.trfe");
+    EXPECT_EQ(opslag.Lees("mru", "2"), "/b/ander.trfm");
+    EXPECT_EQ(opslag.Lees("mru", "3"), "/a/oud.trfe");
+    EXPECT_FALSE(opslag.Bestaat("mru", "4"));
+    EXPECT_EQ(Lijst(), (std::vector<std::string>{"/a/eigen.trfe", "/b/ander.trfm", "/a/oud.trfe"}));
+    EXPECT_EQ(scherm.recentItems[2].second, "ander.trfm");
+
+    // Written again with nothing new from elsewhere: the same list, and what
+    // this run then removes is not brought back from its own last writing.
+    BijwerkenRecent(t, "/b/ander.trfm", RecentVerwijderen);
+    BewaarRecent(t, opslag);
+    EXPECT_EQ(opslag.Lees("mru", "2"), "/a/oud.trfe");
+    EXPECT_FALSE(opslag.Bestaat("mru", "3"));
+}
+
 struct StartTest : ::testing::Test {
     test::NepScherm scherm;
     Toepassing t{scherm};
