@@ -8,6 +8,7 @@
 #include "board/Doek.h"
 #include "board/Geometrie.h"
 #include "board/Indeling.h"
+#include "board/LijnControle.h"
 #include "board/Voorbeeld.h"
 #include "board/Weergave.h"
 #include "model/Palet.h"
@@ -190,11 +191,18 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w, StrookVerschu
         const int links = plek.Links + (rij ? v.x : 0), boven = plek.Boven + (rij ? 0 : v.y);
         if (!GetalInZicht(z, links, boven, S)) continue;
         const TGetalVak& g = p.GetalVakken[i];
-        const Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
+        Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
+        Rgb letter = PuzzelKleurRGB(g.PuzzelKleur);
+        if (GetalRood(w, i)) {
+            // A line that can no longer match: red numbers, or white on red
+            // where the numbers are red already.
+            achter = letter == Rood ? Rood : Wit;
+            letter = letter == Rood ? Wit : Rood;
+        }
         d.ZetKwast(achter, KwastStijl::Vol);
         d.ZetPen(achter, 1);
         Vierkant(d, links, boven, S);
-        d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
+        d.ZetLetter(w.LetterGrootte, letter);
         Getal(d, links, boven, g.Tekst, S, 0);
         if (g.Gevinkt) {
             d.ZetPen(Zwart, 2);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -96,11 +97,55 @@ void BordVlak::resizeEvent(QResizeEvent*)
     if (bijGrootte) bijGrootte();
 }
 
+// The vertical wheel and Ctrl with the wheel go on as they always did (a
+// notch a step, Ctrl zooms); a touchpad's pixel movement scrolls smoothly
+// both ways; the sideways wheel, and the wheel with Shift alone, scroll
+// across.
 void BordVlak::wheelEvent(QWheelEvent* e)
 {
-    if (e->angleDelta().y() == 0) return;
-    if (bijWiel) bijWiel(e->angleDelta().y() > 0, e->modifiers(), e->buttons());
+    const QPoint hoek = e->angleDelta(), pixels = e->pixelDelta();
+    const Qt::KeyboardModifiers toetsen = e->modifiers();
+    const bool ctrl = toetsen & Qt::ControlModifier;
+    const bool shift = (toetsen & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    const bool vrij = e->buttons() == Qt::NoButton && (shift || (toetsen & ~Qt::KeypadModifier) == Qt::NoModifier);
     e->accept();
+    if (!ctrl && vrij && !pixels.isNull()) {
+        // Shift turns a movement along the board into one across it.
+        const QPoint d = shift && pixels.x() == 0 ? QPoint(pixels.y(), 0) : pixels;
+        if (bijPixels) bijPixels(d.x(), d.y());
+        return;
+    }
+    if (!ctrl && shift && vrij && hoek.x() == 0 && hoek.y() != 0) {
+        if (bijWielOpzij) bijWielOpzij(hoek.y() > 0);
+        return;
+    }
+    if (!ctrl && vrij && hoek.x() != 0 && bijWielOpzij) bijWielOpzij(hoek.x() > 0);
+    if (hoek.y() == 0) {
+        if (hoek.x() == 0) e->ignore();
+        return;
+    }
+    if (bijWiel) bijWiel(hoek.y() > 0, toetsen, e->buttons());
+}
+
+// A touchpad's pinch: each time it has opened or closed by KnijpStap since
+// the last step, the board zooms one level around the pointer.
+bool BordVlak::event(QEvent* e)
+{
+    if (e->type() != QEvent::NativeGesture) return QWidget::event(e);
+    auto* g = static_cast<QNativeGestureEvent*>(e);
+    if (g->gestureType() == Qt::BeginNativeGesture || g->gestureType() == Qt::EndNativeGesture) {
+        knijp_ = 0;
+    } else if (g->gestureType() == Qt::ZoomNativeGesture) {
+        knijp_ += g->value();
+        const QPoint punt = g->position().toPoint();
+        while (knijp_ >= KnijpStap || knijp_ <= -KnijpStap) {
+            const int stap = knijp_ > 0 ? 1 : -1;
+            knijp_ -= stap * KnijpStap;
+            if (bijKnijp) bijKnijp(stap, punt);
+        }
+    }
+    e->accept();
+    return true;
 }
 
 void BordVlak::mousePressEvent(QMouseEvent* e)

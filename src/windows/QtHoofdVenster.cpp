@@ -204,6 +204,15 @@ void THoofdForm::MaakBordVlak()
     vlak_->bijWiel = [this](bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen) {
         Wiel(omhoog, toetsen, knoppen);
     };
+    vlak_->bijWielOpzij = [this](bool naarLinks) {
+        VoerUit(t_, [&] { MuisWielOpzij(t_.puzzel, t_.weergave, *this, naarLinks); });
+    };
+    vlak_->bijPixels = [this](int dx, int dy) {
+        VoerUit(t_, [&] { SchuifPixels(t_.puzzel, t_.weergave, *this, dx, dy); });
+    };
+    vlak_->bijKnijp = [this](int stap, QPoint punt) {
+        VoerUit(t_, [&] { KnijpZoom(t_.puzzel, t_.weergave, *this, stap, punt.x(), punt.y()); });
+    };
     vlak_->bijMuisNeer = [this](Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt) {
         MuisNeerOpVlak(knop, toetsen, punt);
     };
@@ -737,6 +746,16 @@ void THoofdForm::ZetZoomNiveau(int niveau)
 {
     const QSignalBlocker blok(vakGrootte_);
     vakGrootte_->setCurrentIndex(niveau);
+}
+
+void THoofdForm::ZetZoomLijst(const std::vector<int>& groottes)
+{
+    const QSignalBlocker blok(vakGrootte_);
+    const int gekozen = vakGrootte_->currentIndex();
+    vakGrootte_->clear();
+    for (int g : groottes) vakGrootte_->addItem(QString::number(g));
+    vakGrootte_->setMaxVisibleItems(static_cast<int>(groottes.size()));
+    vakGrootte_->setCurrentIndex(std::min(gekozen, vakGrootte_->count() - 1));
 }
 
 std::optional<std::string> THoofdForm::VraagBestandOpen(const BestandDialoog& d)

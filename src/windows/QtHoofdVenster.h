@@ -89,6 +89,7 @@ public:
     void HertekenVlakken(const Puzzel& p, const Weergave& w, const std::vector<DoekVlak>& delen) override;
     void ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand) override;
     void ZetZoomNiveau(int niveau) override;
+    void ZetZoomLijst(const std::vector<int>& groottes) override;
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override;
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override;
     std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog& d) override;
