@@ -572,6 +572,13 @@ void THoofdForm::Opdracht(Commando c)
 void THoofdForm::KlantvlakVeranderd()
 {
     if (!strip_) return;
+    // The colour bar keeps its width while the main bar, folded up behind its
+    // overflow button, leaves room for it; in a narrower window it gets what
+    // is left, and its own overflow button holds the buttons that do not fit.
+    if (puzzelBalk_->isVisibleTo(strip_)) {
+        const int ruimte = vlak_->width() - standaardBalk_->minimumSizeHint().width() - strip_->layout()->spacing();
+        puzzelBalk_->setMinimumWidth(std::clamp(ruimte, 0, puzzelBreedte_));
+    }
     const int hoogte = strip_->sizeHint().height();
     const bool stripAnders = hoogte != t_.weergave.StripHoogte;
     strip_->setGeometry(0, 0, vlak_->width(), hoogte);
@@ -688,7 +695,7 @@ void THoofdForm::ZetKnopAfbeelding(Knop k, int afbeelding)
 void THoofdForm::ZetPuzzelBalk(bool zichtbaar, int breedte)
 {
     puzzelBalk_->setVisible(zichtbaar);
-    if (zichtbaar) puzzelBalk_->setMinimumWidth(breedte);
+    if (zichtbaar) puzzelBreedte_ = breedte;
     KlantvlakVeranderd();
 }
 

@@ -175,6 +175,7 @@ private:
     QWidget* strip_ = nullptr;
     QToolBar* standaardBalk_ = nullptr;
     QToolBar* puzzelBalk_ = nullptr;
+    int puzzelBreedte_ = 0;  // the colour bar's width in the mode, where the window has room
     QComboBox* vakGrootte_ = nullptr;
     BordVlak* vlak_ = nullptr;
     std::string toepassingsTitel_;
