@@ -282,13 +282,16 @@ void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w)
     }
 
     const int h = S / 2;
+    // The dot: 2 pixels up to the usual cell sizes, and in the same
+    // proportion in the larger cells that grow with the window.
+    const int stip = std::max(2, (S + 7) / 14), voor = h - stip / 2;
     VakkenInZicht(d, p, w, [&](int k) {
         const TVak& v = p.Vakken[static_cast<std::size_t>(k - 1)];
         const Plek plek = w.VakPlek(k);
         ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit || v.PuzzelKleur == PaletStip);
         Vierkant(d, plek.Links, plek.Boven, S);
         if (v.PuzzelKleur == PaletStip)
-            d.Rechthoek(plek.Links + h - 1, plek.Boven + h - 1, plek.Links + h + 1, plek.Boven + h + 1);
+            d.Rechthoek(plek.Links + voor, plek.Boven + voor, plek.Links + voor + stip, plek.Boven + voor + stip);
     });
 }
 

@@ -88,8 +88,16 @@ void BordVlak::paintEvent(QPaintEvent* e)
     p.fillRect(e->rect(), palette().window());
     QRect deel;
     const QImage* b = beeld ? beeld(deel) : nullptr;
-    if (b && !b->isNull() && !deel.isEmpty())
-        p.drawImage(bordPlek_ + deel.topLeft(), *b, QRect(QPoint(0, 0), deel.size()));
+    if (b && !b->isNull() && !deel.isEmpty()) {
+        const double schaal = b->devicePixelRatio();
+        if (schaal == 1.0) {
+            p.drawImage(bordPlek_ + deel.topLeft(), *b, QRect(QPoint(0, 0), deel.size()));
+        } else {
+            // The picture holds device pixels: the part's share of them.
+            const QRectF bron(0, 0, deel.width() * schaal, deel.height() * schaal);
+            p.drawImage(QRectF(bordPlek_ + deel.topLeft(), deel.size()), *b, bron);
+        }
+    }
 }
 
 void BordVlak::resizeEvent(QResizeEvent*)

@@ -192,6 +192,8 @@ void THoofdForm::MaakBordVlak()
         const int rechts = vlak_->width() - (vlak_->Balk(true)->isVisibleTo(vlak_) ? SchuifbalkDikte : 0);
         const int onder = vlak_->height() - (vlak_->Balk(false)->isVisibleTo(vlak_) ? SchuifbalkDikte : 0);
         const DoekVlak zicht{-plek.x(), t_.weergave.StripHoogte - plek.y(), rechts - plek.x(), onder - plek.y()};
+        // Painted at the screen's scale, so that texts are sharp on it.
+        zicht_->ZetSchaal(vlak_->devicePixelRatioF());
         const QImage& beeld = zicht_->Bijwerken(t_.puzzel, t_.weergave, zicht);
         const DoekVlak& d = zicht_->Getoond();
         deel = QRect(d.x1, d.y1, d.x2 - d.x1, d.y2 - d.y1);
