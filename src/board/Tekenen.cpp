@@ -290,8 +290,11 @@ void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w)
         const Plek plek = w.VakPlek(k);
         ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit || v.PuzzelKleur == PaletStip);
         Vierkant(d, plek.Links, plek.Boven, S);
-        if (v.PuzzelKleur == PaletStip)
+        if (v.PuzzelKleur == PaletStip) {
+            d.ZetKwast(Zwart, KwastStijl::Vol);  // a dot larger than its outline is solid
             d.Rechthoek(plek.Links + voor, plek.Boven + voor, plek.Links + voor + stip, plek.Boven + voor + stip);
+            d.ZetKwast(Wit, KwastStijl::Vol);
+        }
     });
 }
 

@@ -12,6 +12,8 @@
 #include "board/QtDoek.h"
 #include "board/Tekenen.h"
 #include "board/Weergave.h"
+#include "BordOpzet.h"
+#include "model/Palet.h"
 
 namespace tr {
 namespace {
@@ -113,6 +115,39 @@ TEST(Schaal, BijEenGeenVerschil)
     d.Tekst(3, 3, "16");
     EXPECT_EQ(d.Beeld().devicePixelRatio(), 1.0);
     EXPECT_EQ(d.Beeld().convertToFormat(QImage::Format_RGB32), gewoon.convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace tr
+
+namespace tr {
+namespace {
+
+// The dot keeps its proportion to the cell: 2 pixels at the usual sizes (as
+// always), larger in the cells that grow with the window.
+TEST(Schaal, StipInVerhoudingTotHetVak)
+{
+    struct Geval {
+        int niveau, stip;
+    };
+    for (const Geval g : {Geval{0, 2}, Geval{9, 2}, Geval{12, 3}, Geval{16, 5}}) {
+        test::BordOpzet o(2000, 2000);
+        o.t.weergave.Opties.GroeiendeVakken = true;
+        o.Maak(Modus::Oplossen, 3, 3, 1, 1);
+        o.t.puzzel.Vak(2, 2).Kleur = VakInhoud::Stip;
+        o.t.puzzel.Vak(2, 2).PuzzelKleur = PaletStip;
+        o.Indelen(g.niveau);
+        const int S = o.t.weergave.VakGrootte;
+        ASSERT_EQ(S, GroeiVakGroottes[g.niveau]);
+        QtDoek d;
+        d.Nieuw(o.t.weergave.PuzzelBreedte, o.t.weergave.PuzzelHoogte);
+        TekenLagen(d, o.t.puzzel, o.t.weergave);
+        const Plek v = o.t.weergave.VakPlek(5);
+        int zwart = 0;
+        for (int y = v.Boven + 2; y < v.Boven + S - 2; ++y)
+            for (int x = v.Links + 2; x < v.Links + S - 2; ++x) zwart += (d.Beeld().pixel(x, y) & 0xFFFFFF) == Zwart;
+        EXPECT_EQ(zwart, g.stip * g.stip) << "cells of " << S;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 #include <QTimer>
@@ -188,6 +189,32 @@ TEST_F(Gebaren, VakkenGroeienMetHetVenster)
     EXPECT_EQ(v->vakGrootteBox()->count(), 10);
     EXPECT_EQ(t().weergave.VakGrootte, 28) << "back to the largest usual size that fits";
     EXPECT_EQ(v->vakGrootteBox()->currentIndex(), t().weergave.ZoomNiveau);
+}
+
+// Both options under their own keys: read at start-up, the growing sizes in
+// the cell-size box at once, and written at shut-down.
+TEST_F(Gebaren, DeTweeOptiesInDeInstellingen)
+{
+    {
+        QSettings s(map.filePath("i.conf"), QSettings::IniFormat);
+        s.setValue("view/GrowingCells", "1");
+        s.setValue("view/LiveLineCheck", "1");
+    }
+    v = NieuwVenster(map.filePath("i.conf"), 1800, 1150);
+    OpenOpdrachtregel(t(), kVoorbeelden + "huis.trfe");
+    QApplication::processEvents();
+    EXPECT_TRUE(v->actie(Commando::GroeiendeVakken)->isChecked());
+    EXPECT_TRUE(v->actie(Commando::LijnControle)->isChecked());
+    EXPECT_EQ(v->vakGrootteBox()->count(), AantalGroeiNiveaus);
+    EXPECT_GT(t().weergave.VakGrootte, 28);
+    EXPECT_EQ(v->vakGrootteBox()->currentText().toInt(), t().weergave.VakGrootte);
+    Kies(Commando::LijnControle);
+    v->close();
+    v.reset();
+    QSettings s(map.filePath("i.conf"), QSettings::IniFormat);
+    EXPECT_EQ(s.value("view/GrowingCells").toString(), "1");
+    EXPECT_EQ(s.value("view/LiveLineCheck").toString(), "0");
+    EXPECT_EQ(s.value("view/StickyClues").toString(), "0") << "the other options keep their own keys";
 }
 
 TEST_F(Gebaren, DeCursorKrijgtDeRodeKaders)
