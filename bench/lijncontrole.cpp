@@ -9,6 +9,7 @@
 
 #include "board/LijnControle.h"
 #include "board/Weergave.h"
+#include "Voorbeeld.h"
 #include "files/PuzzelBestand.h"
 #include "model/Palet.h"
 #include "model/Puzzel.h"
@@ -30,13 +31,8 @@ void Zet(Puzzel& p, std::size_t k, VakInhoud v)
 
 int main()
 {
-    const std::string pad = std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe";
-    std::string inhoud;
     Puzzel p;
-    if (!LeesBestand(pad, inhoud).Gelukt() || LeesPuzzelInhoud(p, inhoud) != 0) {
-        std::fprintf(stderr, "cannot read %s\n", pad.c_str());
-        return 1;
-    }
+    if (!LeesVuurtoren(p)) return 1;
     const std::size_t n = p.Vakken.size();
     for (std::size_t k = 0; k < n; ++k) {
         const bool gevuld = k < p.Voorbeeld.size() && p.Voorbeeld[k].Kleur != VakInhoud::Wit;
