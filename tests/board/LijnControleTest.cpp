@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "BordOpzet.h"
 #include "board/LijnControle.h"
+#include "board/QtDoek.h"
+#include "board/Tekenen.h"
 #include "board/Vernieuwen.h"
 #include "board/Weergave.h"
 #include "model/Palet.h"
@@ -217,6 +220,47 @@ TEST(LijnControle, AlleenVeranderdeLijnenGemarkeerd)
     b.Zet(2, 3, '.');
     EXPECT_EQ(b.Rood(), "");
     EXPECT_EQ(b.w.vernieuwen.vlakken.size(), 1u) << "the row back to black";
+}
+
+// How a red line's numbers are painted: red on white, or white on red where
+// the numbers have the colour red themselves; the other lines as they were.
+TEST(LijnControle, RodeGetallenOpHetBord)
+{
+    int roodIndex = -1;
+    for (int i = 0; i < 64 && roodIndex < 0; ++i)
+        if (PuzzelKleurRGB(i) == 0xFF0000) roodIndex = i;
+    ASSERT_GE(roodIndex, 0);
+    test::BordOpzet o(2000, 2000);
+    o.Maak(Modus::Oplossen, 4, 4, 1, 1);  // every line's number is 1
+    o.t.weergave.Opties.LijnControle = true;
+    for (int k = 1; k <= 2; ++k) {
+        o.t.puzzel.Vak(1, k).Kleur = VakInhoud::A;
+        o.t.puzzel.Vak(1, k).PuzzelKleur = o.t.puzzel.KleurA;
+    }
+    o.Indelen(5);
+    auto tel = [&](int box) {
+        QtDoek d;
+        d.Nieuw(o.t.weergave.PuzzelBreedte, o.t.weergave.PuzzelHoogte);
+        TekenLagen(d, o.t.puzzel, o.t.weergave);
+        const Plek plek = o.t.weergave.GetalPlek(box);
+        std::pair<int, int> roodWit{0, 0};
+        for (int y = plek.Boven + 1; y < plek.Boven + o.t.weergave.VakGrootte - 1; ++y)
+            for (int x = plek.Links + 1; x < plek.Links + o.t.weergave.VakGrootte - 1; ++x) {
+                const QRgb c = d.Beeld().pixel(x, y) & 0xFFFFFF;
+                roodWit.first += c == 0xFF0000;
+                roodWit.second += c == 0xFFFFFF;
+            }
+        return roodWit;
+    };
+    const int vlak = (o.t.weergave.VakGrootte - 2) * (o.t.weergave.VakGrootte - 2);
+    const auto rij1 = tel(1), rij2 = tel(2);
+    EXPECT_GT(rij1.first, 0) << "row 1 holds a run of 2 for its 1: its number red";
+    EXPECT_GT(rij1.second, vlak / 2) << "on white";
+    EXPECT_EQ(rij2.first, 0) << "row 2 can still match";
+    o.t.puzzel.GetalVakken[0].PuzzelKleur = static_cast<std::uint8_t>(roodIndex);
+    const auto rood = tel(1);
+    EXPECT_GT(rood.first, vlak / 2) << "a red number of a red line: on red";
+    EXPECT_GT(rood.second, 0) << "in white";
 }
 
 }  // namespace

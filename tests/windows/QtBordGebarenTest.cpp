@@ -286,7 +286,7 @@ TEST_F(Gebaren, KleurbalkInEenSmalVenster)
     Open("tulp.trfe");
     QToolBar* balk = v->puzzelBalk();
     ASSERT_TRUE(balk->isVisible());
-    for (const int breedte : {1000, 560, 420}) {
+    for (const int breedte : {1000, 560, 420, 260}) {
         Maat(breedte, 600);
         auto* meer = balk->findChild<QToolButton*>("qt_toolbar_ext_button");
         const bool overloop = meer && meer->isVisible();
@@ -301,6 +301,16 @@ TEST_F(Gebaren, KleurbalkInEenSmalVenster)
                 << breedte << " px: button " << static_cast<int>(k);
         }
         if (breedte == 1000) EXPECT_FALSE(overloop) << "room for every button";
+        if (breedte <= 420) {
+            // Both bars in the window, each with its overflow button.
+            const QRect strook = balk->parentWidget()->geometry();
+            EXPECT_LE(strook.right() + 1, rand);
+            EXPECT_LE(balk->geometry().right() + 1, strook.width()) << breedte;
+            auto* hoofd = v->findChild<QToolBar*>("StandaardToolBar");
+            EXPECT_LE(hoofd->geometry().right() + 1, balk->geometry().left()) << breedte;
+            auto* hoofdMeer = hoofd->findChild<QToolButton*>("qt_toolbar_ext_button");
+            EXPECT_TRUE(hoofdMeer && hoofdMeer->isVisible()) << breedte;
+        }
         if (breedte == 420) {
             ASSERT_TRUE(overloop);
             EXPECT_LE(meer->mapTo(vlak(), QPoint(meer->width(), 0)).x(), rand) << "the overflow button in view";
