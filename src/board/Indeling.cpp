@@ -358,7 +358,7 @@ void KnijpZoom(Puzzel& p, Weergave& w, BordScherm& s, int stappen, int x, int y)
     if (!WielModus(w) || stappen == 0) return;
     const int niveau = std::clamp(w.ZoomNiveau + stappen, 0, AantalNiveaus(w) - 1);
     if (niveau == w.ZoomNiveau) return;
-    // The board pixel under the pointer, as a share of the board.
+    // The board pixel under the pointer; the board grows with the cells.
     const int oud = w.VakGrootte;
     const double bx = x - w.BordLinks, by = y - w.BordBoven;
     ZoomNaar(p, w, s, niveau);

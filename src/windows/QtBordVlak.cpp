@@ -143,7 +143,9 @@ bool BordVlak::event(QEvent* e)
     auto* g = static_cast<QNativeGestureEvent*>(e);
     if (g->gestureType() == Qt::BeginNativeGesture || g->gestureType() == Qt::EndNativeGesture) {
         knijp_ = 0;
-    } else if (g->gestureType() == Qt::ZoomNativeGesture) {
+    } else if (g->gestureType() != Qt::ZoomNativeGesture) {
+        return QWidget::event(e);  // rotating, swiping: not the board's
+    } else {
         knijp_ += g->value();
         const QPoint punt = g->position().toPoint();
         while (knijp_ >= KnijpStap || knijp_ <= -KnijpStap) {
