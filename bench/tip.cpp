@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Voorbeeld.h"
 #include "files/PuzzelBestand.h"
 #include "solver/Tip.h"
 #include "solver/Volledig.h"
@@ -56,13 +57,8 @@ void Dambord(int zijde, bool zonderGrens = false)
 
 int main()
 {
-    const std::string pad = std::string(TR_SOURCE_DIR) + "/examples/vuurtoren.trfe";
-    std::string inhoud;
     Puzzel p;
-    if (!LeesBestand(pad, inhoud).Gelukt() || LeesPuzzelInhoud(p, inhoud) != 0) {
-        std::fprintf(stderr, "cannot read %s\n", pad.c_str());
-        return 1;
-    }
+    if (!LeesVuurtoren(p)) return 1;
     const VolPuzzel pz = VolPuzzelUitGetallen(p);
     const std::vector<std::uint8_t> oplossing = TipOplossing(p);
     std::vector<std::uint8_t> bord(oplossing.size(), VolOnbeslist);

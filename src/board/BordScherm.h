@@ -41,6 +41,9 @@ public:
     virtual void ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand) = 0;
     // Selects the item of the cell-size box; runs no handler.
     virtual void ZetZoomNiveau(int niveau) = 0;
+    // The cell sizes the cell-size box lists (they change with the option
+    // GroeiendeVakken); a screen without the box ignores them.
+    virtual void ZetZoomLijst(const std::vector<int>& groottes) { (void)groottes; }
 };
 
 }  // namespace tr

@@ -63,6 +63,23 @@ void Schuif(Weergave& w, BordScherm& s, bool verticaal, int positie)
 
 }  // namespace
 
+int AantalNiveaus(const Weergave& w) { return w.Opties.GroeiendeVakken ? AantalGroeiNiveaus : AantalZoomNiveaus; }
+
+std::vector<int> ZoomLijst(const Weergave& w)
+{
+    return {GroeiVakGroottes, GroeiVakGroottes + AantalNiveaus(w)};
+}
+
+void GroeiendeVakkenGewisseld(Puzzel& p, Weergave& w, BordScherm& s)
+{
+    s.ZetZoomLijst(ZoomLijst(w));
+    // A level past the ten would be out of the list once the option is off.
+    if (w.ZoomNiveau >= AantalNiveaus(w)) ZetVakGrootte(w, s, AantalNiveaus(w) - 1);
+    s.ZetZoomNiveau(w.ZoomNiveau);
+    FormResize(p, w, s);
+    MarkeerBord(w);
+}
+
 bool ToontGetallen(Modus modus)
 {
     return modus == Modus::Invoeren || modus == Modus::Ontwerpen || modus == Modus::Oplossen || modus == Modus::OntwerpTest;
@@ -81,8 +98,8 @@ int KiesVakGrootte(const Puzzel& p, const Weergave& w, bool vers)
         if (w.Verticaal.zichtbaar) breedte -= SchuifbalkDikte;
         if (w.Horizontaal.zichtbaar) hoogte -= SchuifbalkDikte;
     }
-    for (int niveau = AantalZoomNiveaus - 1; niveau >= 1; --niveau) {
-        const Rooster r = Rooster::Van(p, VakGroottes[niveau]);
+    for (int niveau = AantalNiveaus(w) - 1; niveau >= 1; --niveau) {
+        const Rooster r = Rooster::Van(p, GroeiVakGroottes[niveau]);
         if (U16(r.Breedte()) <= breedte && U16(r.Hoogte()) <= hoogte) return niveau;
     }
     return 0;
@@ -90,10 +107,10 @@ int KiesVakGrootte(const Puzzel& p, const Weergave& w, bool vers)
 
 void ZetVakGrootte(Weergave& w, BordScherm& s, int niveau)
 {
-    niveau = std::clamp(niveau, 0, AantalZoomNiveaus - 1);
+    niveau = std::clamp(niveau, 0, AantalNiveaus(w) - 1);
     w.ZoomNiveau = niveau;
-    w.VakGrootte = static_cast<std::uint8_t>(VakGroottes[niveau]);
-    w.LetterGrootte = static_cast<std::uint8_t>(LetterGroottes[niveau]);
+    w.VakGrootte = static_cast<std::uint8_t>(GroeiVakGroottes[niveau]);
+    w.LetterGrootte = static_cast<std::uint8_t>(GroeiLetterGroottes[niveau]);
     s.ZetZoomNiveau(niveau);
 }
 
@@ -260,7 +277,7 @@ void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau)
 
 void ZoomInClick(Puzzel& p, Weergave& w, BordScherm& s)
 {
-    if (w.ZoomNiveau < AantalZoomNiveaus - 1) ZoomNaar(p, w, s, w.ZoomNiveau + 1);
+    if (w.ZoomNiveau < AantalNiveaus(w) - 1) ZoomNaar(p, w, s, w.ZoomNiveau + 1);
 }
 
 void ZoomUitClick(Puzzel& p, Weergave& w, BordScherm& s)
@@ -270,7 +287,7 @@ void ZoomUitClick(Puzzel& p, Weergave& w, BordScherm& s)
 
 void VakGrootteComboBoxChange(Puzzel& p, Weergave& w, BordScherm& s, int index)
 {
-    if (index < 0 || index >= AantalZoomNiveaus) return;  // e.g. a box without a selection
+    if (index < 0 || index >= AantalNiveaus(w)) return;  // e.g. a box without a selection
     ZoomNaar(p, w, s, index);
 }
 
@@ -300,9 +317,69 @@ void ControlBarResize(Weergave& w, BordScherm& s)
     VerticalScrollBarChange(w, s);
 }
 
+namespace {
+
+bool WielModus(const Weergave& w)
+{
+    return w.Modus == Modus::Invoeren || w.Modus == Modus::Ontwerpen || w.Modus == Modus::Oplossen;
+}
+
+// A shown bar moved by `stap` pixels (clamped to its range), as its own
+// arrows move it.
+void SchuifMet(const Puzzel& p, Weergave& w, BordScherm& s, bool verticaal, int stap)
+{
+    SchuifbalkStand& b = verticaal ? w.Verticaal : w.Horizontaal;
+    if (!b.zichtbaar || stap == 0) return;
+    const int positie = std::clamp(b.positie + stap, 0, HoogstePositie(b));
+    if (positie == b.positie) return;
+    b.positie = positie;
+    s.ZetSchuifbalk(verticaal, b);
+    Scrollen(p, w, s, verticaal, positie);
+}
+
+}  // namespace
+
+void MuisWielOpzij(Puzzel& p, Weergave& w, BordScherm& s, bool naarLinks)
+{
+    if (!WielModus(w)) return;
+    const int stap = w.Horizontaal.kleineStap;
+    SchuifMet(p, w, s, false, naarLinks ? -stap : stap);
+}
+
+void SchuifPixels(Puzzel& p, Weergave& w, BordScherm& s, int dx, int dy)
+{
+    if (!WielModus(w)) return;
+    SchuifMet(p, w, s, false, -dx);
+    SchuifMet(p, w, s, true, -dy);
+}
+
+void KnijpZoom(Puzzel& p, Weergave& w, BordScherm& s, int stappen, int x, int y)
+{
+    if (!WielModus(w) || stappen == 0) return;
+    const int niveau = std::clamp(w.ZoomNiveau + stappen, 0, AantalNiveaus(w) - 1);
+    if (niveau == w.ZoomNiveau) return;
+    // The board pixel under the pointer; the board grows with the cells.
+    const int oud = w.VakGrootte;
+    const double bx = x - w.BordLinks, by = y - w.BordBoven;
+    ZoomNaar(p, w, s, niveau);
+    const double schaal = static_cast<double>(w.VakGrootte) / oud;
+    // The bars' positions that put that point under the pointer again.
+    const int links = x - static_cast<int>(bx * schaal + 0.5), boven = y - static_cast<int>(by * schaal + 0.5);
+    for (const bool verticaal : {false, true}) {
+        SchuifbalkStand& b = verticaal ? w.Verticaal : w.Horizontaal;
+        if (!b.zichtbaar) continue;
+        const int gewenst = verticaal ? w.BovenMarge + w.StripHoogte - boven : w.LinksMarge - links;
+        const int positie = std::clamp(gewenst, 0, HoogstePositie(b));
+        b.positie = positie;
+        s.ZetSchuifbalk(verticaal, b);
+        Schuif(w, s, verticaal, positie);
+    }
+    MarkeerBord(w);
+}
+
 void MuisWiel(Puzzel& p, Weergave& w, BordScherm& s, bool omhoog, bool ctrl, bool andersGehouden)
 {
-    if (w.Modus != Modus::Invoeren && w.Modus != Modus::Ontwerpen && w.Modus != Modus::Oplossen) return;
+    if (!WielModus(w)) return;
     if (ctrl) {
         if (omhoog)
             ZoomInClick(p, w, s);

@@ -13,17 +13,29 @@
 #include "board/Geometrie.h"
 #include "board/Weergave.h"
 
+#include <vector>
+
 namespace tr {
 
 struct Puzzel;
 struct Weergave;
 class BordScherm;
 
-// The largest zoom level (1..9) at which the whole board fits, else 0.
+// The zoom levels to choose from: the ten, or with the option
+// GroeiendeVakken on all of GroeiVakGroottes; and their cell sizes, as the
+// cell-size box lists them.
+int AantalNiveaus(const Weergave& w);
+std::vector<int> ZoomLijst(const Weergave& w);
+
+// The option GroeiendeVakken was turned on or off: the cell-size box gets
+// its list, and the board the best fit among the levels it now has.
+void GroeiendeVakkenGewisseld(Puzzel& p, Weergave& w, BordScherm& s);
+
+// The largest zoom level (1..9, or up to the last growing level) at which the whole board fits, else 0.
 // With `vers` (a fresh layout) the scroll bars are ignored.
 int KiesVakGrootte(const Puzzel& p, const Weergave& w, bool vers);
 
-// VakGrootte, LetterGrootte and ZoomNiveau for the level (clamped to 0..9);
+// VakGrootte, LetterGrootte and ZoomNiveau for the level (clamped to the levels there are);
 // selects the item of the cell-size box without running its handler.
 void ZetVakGrootte(Weergave& w, BordScherm& s, int niveau);
 
@@ -72,7 +84,7 @@ bool ToontVakken(Modus modus);
 // Full re-layout at the given zoom level; the whole board marked for a repaint.
 void ZoomNaar(Puzzel& p, Weergave& w, BordScherm& s, int niveau);
 
-// Menu items Zoom in / Zoom uit: one level up or down, within 0..9.
+// Menu items Zoom in / Zoom uit: one level up or down, within the levels there are.
 void ZoomInClick(Puzzel& p, Weergave& w, BordScherm& s);
 void ZoomUitClick(Puzzel& p, Weergave& w, BordScherm& s);
 
@@ -92,5 +104,16 @@ void ControlBarResize(Weergave& w, BordScherm& s);
 // moves the vertical bar by its small step. `andersGehouden` is true when
 // Shift, Alt or a mouse button is held.
 void MuisWiel(Puzzel& p, Weergave& w, BordScherm& s, bool omhoog, bool ctrl, bool andersGehouden);
+
+// The other ways of scrolling, in the same modes as the wheel. The wheel
+// turned sideways, or with Shift held: the horizontal bar by its small
+// step, towards the left or the right.
+void MuisWielOpzij(Puzzel& p, Weergave& w, BordScherm& s, bool naarLinks);
+// A touchpad's two-finger movement: the picture follows the fingers by these
+// pixels (positive: right and down, which moves the bars back).
+void SchuifPixels(Puzzel& p, Weergave& w, BordScherm& s, int dx, int dy);
+// A pinch: `stappen` zoom levels in (negative: out), the board point at
+// (x, y) of the client area kept under the pointer as far as the bars allow.
+void KnijpZoom(Puzzel& p, Weergave& w, BordScherm& s, int stappen, int x, int y);
 
 }  // namespace tr

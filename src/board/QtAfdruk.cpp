@@ -117,6 +117,8 @@ void TekenPagina(QPainter& schilder, const AfdrukPagina& maten, const Puzzel& p,
 {
     // Work on a copy: a board too large for the page is laid out anew.
     Weergave weergave = w;
+    // The page shows every number in its own colour: the live line check is the screen's.
+    weergave.Opties.LijnControle = false;
     const AfdrukIndeling a = KiesAfdrukBord(p, weergave, maten, titel, AfdrukMeter(schilder.device()));
 
     schilder.save();

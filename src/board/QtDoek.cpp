@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "board/Weergave.h"
@@ -45,6 +46,27 @@ QtDoek::~QtDoek() { Sluit(); }
 
 int QtDoek::PuntenNaarPixels(int punten) { return LetterPixels(punten); }
 
+QImage QtDoek::MaakBeeld(int b, int h) const
+{
+    if (!Geschaald()) return QImage(b, h, QImage::Format_RGB32);
+    QImage beeld(static_cast<int>(std::ceil(b * schaal_)), static_cast<int>(std::ceil(h * schaal_)),
+                 QImage::Format_RGB32);
+    beeld.setDevicePixelRatio(schaal_);
+    return beeld;
+}
+
+void QtDoek::ZetSchaal(double schaal)
+{
+    if (!(schaal > 0) || schaal == schaal_) return;
+    Sluit();
+    schaal_ = schaal;
+    // Texts were rendered at the old scale; the picture is made afresh.
+    letters_.clear();
+    letter_ = nullptr;
+    laatsteGezet_ = nullptr;
+    beeld_ = QImage();
+}
+
 void QtDoek::Nieuw(int breedte, int hoogte)
 {
     Sluit();
@@ -55,8 +77,8 @@ void QtDoek::Nieuw(int breedte, int hoogte)
         breedte_ = hoogte_ = 0;
     } else {
         // The same size again: reuse the memory rather than map it afresh.
-        if (beeld_.width() != breedte_ || beeld_.height() != hoogte_ || !beeld_.isDetached())
-            beeld_ = QImage(breedte_, hoogte_, QImage::Format_RGB32);
+        if (beeld_.deviceIndependentSize() != QSizeF(breedte_, hoogte_) || !beeld_.isDetached())
+            beeld_ = MaakBeeld(breedte_, hoogte_);
         beeld_.fill(0xFFFFFFFFu);
     }
     venster_ = klem_ = {0, 0, breedte_, hoogte_};
@@ -66,9 +88,12 @@ void QtDoek::Venster(const DoekVlak& deel, int ruimteB, int ruimteH)
 {
     Sluit();
     const int b = std::max(deel.x2 - deel.x1, 0), h = std::max(deel.y2 - deel.y1, 0);
-    if (b > beeld_.width() || h > beeld_.height() || !beeld_.isDetached()) {
-        const int nb = std::max({b, ruimteB, beeld_.width()}), nh = std::max({h, ruimteH, beeld_.height()});
-        beeld_ = nb > 0 && nh > 0 ? QImage(nb, nh, QImage::Format_RGB32) : QImage();
+    // The picture's size in board pixels.
+    const int bb = static_cast<int>(beeld_.deviceIndependentSize().width());
+    const int bh = static_cast<int>(beeld_.deviceIndependentSize().height());
+    if (b > bb || h > bh || !beeld_.isDetached()) {
+        const int nb = std::max({b, ruimteB, bb}), nh = std::max({h, ruimteH, bh});
+        beeld_ = nb > 0 && nh > 0 ? MaakBeeld(nb, nh) : QImage();
         if (!beeld_.isNull()) beeld_.fill(0xFFFFFFFFu);
     }
     breedte_ = b;
@@ -107,7 +132,7 @@ QPainter& QtDoek::Schilder()
                                  false);
         schilder_.setPen(Qt::NoPen);
         schilder_.translate(-venster_.x1, -venster_.y1);
-        if (klem_ != venster_ || breedte_ != beeld_.width() || hoogte_ != beeld_.height())
+        if (klem_ != venster_ || breedte_ != beeld_.width() || hoogte_ != beeld_.height() || Geschaald())
             schilder_.setClipRect(Vlak(klem_.x1, klem_.y1, klem_.x2, klem_.y2));
     }
     return schilder_;
@@ -139,6 +164,11 @@ void QtDoek::ZetLetter(int punten, Rgb kleur)
         l.font.setItalic(false);
         l.font.setUnderline(false);
         l.maat = std::make_unique<QFontMetrics>(l.font);
+        if (Geschaald()) {
+            l.apparaat = l.font;
+            l.apparaat.setPixelSize(std::max(static_cast<int>(std::lround(px * schaal_)), 1));
+            l.apparaatMaat = std::make_unique<QFontMetrics>(l.apparaat);
+        }
         it = letters_.emplace(px, std::move(l)).first;
     }
     if (letter_ != &it->second) {
@@ -213,7 +243,9 @@ void QtDoek::Rechthoek(int x1, int y1, int x2, int y2)
     if (!Raakt(x1 - voor, y1 - voor, x2 + na, y2 + na)) return;
     switch (stijl_) {
     case KwastStijl::Vol:
-        if (x2 - x1 + penBreedte_ - 1 <= MaxStuk && y2 - y1 + penBreedte_ - 1 <= MaxStuk) {
+        // A kept box is a picture of board pixels: on a scaled picture the
+        // box is filled at its scaled place instead.
+        if (!Geschaald() && x2 - x1 + penBreedte_ - 1 <= MaxStuk && y2 - y1 + penBreedte_ - 1 <= MaxStuk) {
             Schilder().drawImage(x1 - voor, y1 - voor, Doos(x2 - x1, y2 - y1));
         } else {
             Vul(x1 - voor, y1 - voor, x2 + na, y2 + na, pen_);
@@ -295,7 +327,7 @@ void QtDoek::Lijn(int x1, int y1, int x2, int y2)
     if (!Raakt(std::min(x1, x2) - voor, std::min(y1, y2) - voor, std::max(x1, x2) + penBreedte_,
                std::max(y1, y2) + penBreedte_))
         return;
-    if (std::abs(dx) + penBreedte_ <= MaxStuk && std::abs(dy) + penBreedte_ <= MaxStuk) {
+    if (!Geschaald() && std::abs(dx) + penBreedte_ <= MaxStuk && std::abs(dy) + penBreedte_ <= MaxStuk) {
         const Stuk& stuk = SchuineLijn(dx, dy);
         Schilder().drawImage(x1 + stuk.plek.x(), y1 + stuk.plek.y(), stuk.beeld);
         return;
@@ -304,6 +336,13 @@ void QtDoek::Lijn(int x1, int y1, int x2, int y2)
     QPainter& p = Schilder();
     p.setBrush(QColor::fromRgb(pen_));
     p.drawRects(stempels_.data(), static_cast<int>(stempels_.size()));
+}
+
+// A text's cell in the pixels its glyphs are rendered in.
+QSize QtDoek::CelMaat(const Gezet& g) const
+{
+    if (!Geschaald()) return {g.breedte, g.hoogte};
+    return {static_cast<int>(std::lround(g.breedte * schaal_)), static_cast<int>(std::lround(g.hoogte * schaal_))};
 }
 
 QtDoek::Gezet& QtDoek::Zet(const std::string& tekst)
@@ -319,16 +358,20 @@ QtDoek::Gezet& QtDoek::Zet(const std::string& tekst)
         g.hoogte = fm.height();
         // Render once in black on white with room around the cell for
         // glyphs that overhang it, and keep the dark pixels as a mask of
-        // their bounding box.
-        const int marge = letter_->font.pixelSize() + 4;
-        QImage proef(g.breedte + 2 * marge, g.hoogte + 2 * marge, QImage::Format_RGB32);
+        // their bounding box; on a scaled picture at the device resolution.
+        const bool geschaald = Geschaald();
+        const QFont& font = geschaald ? letter_->apparaat : letter_->font;
+        const QFontMetrics& fa = geschaald ? *letter_->apparaatMaat : fm;
+        const QSize cel = CelMaat(g);
+        const int marge = font.pixelSize() + 4;
+        QImage proef(cel.width() + 2 * marge, cel.height() + 2 * marge, QImage::Format_RGB32);
         proef.fill(0xFFFFFFFFu);
         {
             QPainter p(&proef);
             p.setRenderHint(QPainter::TextAntialiasing, false);
-            p.setFont(letter_->font);
+            p.setFont(font);
             p.setPen(QColor(0, 0, 0));
-            p.drawText(marge, marge + fm.ascent(), q);
+            p.drawText(marge, marge + fa.ascent(), q);
         }
         auto donker = [&](int x, int y) {
             return qGray(reinterpret_cast<const QRgb*>(proef.constScanLine(y))[x]) < 128;
@@ -377,7 +420,7 @@ const QtDoek::Gezet::Beeld& QtDoek::TekstBeeld(Gezet& g)
     }
     Gezet::Beeld b{letter, achter, vol, g.glyphen.topLeft(), glyphen};
     if (vol) {
-        const QRect cel(0, 0, g.breedte, g.hoogte);
+        const QRect cel(QPoint(0, 0), CelMaat(g));
         const QRect vlak = Samen(cel, g.glyphen);
         b.plek = vlak.topLeft();
         if (!vlak.isEmpty()) {
@@ -391,6 +434,7 @@ const QtDoek::Gezet::Beeld& QtDoek::TekstBeeld(Gezet& g)
             if (vlak == cel) b.beeld = b.beeld.convertToFormat(QImage::Format_RGB32);
         }
     }
+    if (Geschaald()) b.beeld.setDevicePixelRatio(schaal_);
     g.beelden.push_back(std::move(b));
     return g.beelden.back();
 }
@@ -405,6 +449,18 @@ void QtDoek::Tekst(int x, int y, const std::string& tekst)
 {
     if (tekst.empty() || beeld_.isNull()) return;
     Gezet& g = Zet(tekst);
+    if (Geschaald()) {
+        // The glyphs' bounds in board pixels, rounded outwards.
+        const QRect r = Samen(QRect(QPoint(0, 0), CelMaat(g)), g.glyphen);
+        const int l = static_cast<int>(std::floor(r.left() / schaal_)) + x, o = static_cast<int>(std::floor(r.top() / schaal_)) + y;
+        const int rr = static_cast<int>(std::ceil((r.right() + 1) / schaal_)) + x;
+        const int b = static_cast<int>(std::ceil((r.bottom() + 1) / schaal_)) + y;
+        if (!Raakt(l, o, rr, b)) return;
+        const Gezet::Beeld& beeld = TekstBeeld(g);
+        if (!beeld.beeld.isNull())
+            Schilder().drawImage(QPointF(x + beeld.plek.x() / schaal_, y + beeld.plek.y() / schaal_), beeld.beeld);
+        return;
+    }
     const QRect bereik = Samen(QRect(0, 0, g.breedte, g.hoogte), g.glyphen).translated(x, y);
     if (!Raakt(bereik.left(), bereik.top(), bereik.right() + 1, bereik.bottom() + 1)) return;
     const Gezet::Beeld& b = TekstBeeld(g);

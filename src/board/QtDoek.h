@@ -28,6 +28,13 @@
 // part (or the smaller one Klem limits it to) costs no painter call. The
 // hatch stays aligned to the board's origin, not the picture's.
 //
+// On a screen with a scale factor other than 1 (ZetSchaal: 1.25, 1.5, 1.75,
+// 2...) the picture holds device pixels and carries that ratio, while the
+// board is still drawn in board pixels: boxes and lines are filled at the
+// scaled place, and texts are rendered at the device resolution, so that
+// small numbers keep their shapes. At scale 1 nothing of this applies and
+// every pixel is as described above.
+//
 // Everything is drawn with one QPainter held open on the picture between
 // Beeld() calls. A QPainter call costs more than filling a board cell, so a
 // repaint makes about one call per thing drawn: a box with its outline, a
@@ -63,6 +70,11 @@ public:
 
     // A fresh white picture of the given size (0 x 0 gives an empty one).
     void Nieuw(int breedte, int hoogte);
+
+    // The screen's device pixels per board pixel for the pictures made from
+    // now on; a change drops what was rendered at the old one.
+    void ZetSchaal(double schaal);
+    double Schaal() const { return schaal_; }
 
     // From now on the canvas keeps only this part of the board, at the
     // picture's top-left; the picture grows when the part does not fit and is
@@ -104,7 +116,7 @@ private:
     // top-left (glyphs may overhang the cell).
     struct Gezet {
         int breedte = 0, hoogte = 0;
-        QRect glyphen;  // relative to the cell; empty when there are none
+        QRect glyphen;  // relative to the cell, in device pixels; empty when there are none
         QImage masker;  // Format_Mono, glyphen's size: 1 where the glyphs are
         // Ready to draw in the colours asked for so far: the glyphs on the
         // cell's background (opaque, for a solid brush) or on transparent.
@@ -119,6 +131,10 @@ private:
     struct Letter {
         QFont font;
         std::unique_ptr<QFontMetrics> maat;
+        // At a scale other than 1: the same letter at the device resolution,
+        // which the glyphs are rendered with.
+        QFont apparaat;
+        std::unique_ptr<QFontMetrics> apparaatMaat;
         std::unordered_map<std::string, Gezet> teksten;
     };
 
@@ -148,11 +164,17 @@ private:
     const Stuk& SchuineLijn(int dx, int dy);
     const QBrush& Arcering(QRgb kleur);
     const Gezet::Beeld& TekstBeeld(Gezet& g);
+    QSize CelMaat(const Gezet& g) const;
     Gezet& Zet(const std::string& tekst);
+
+    // A picture of b x h board pixels at the scale, white.
+    QImage MaakBeeld(int b, int h) const;
+    bool Geschaald() const { return schaal_ != 1.0; }
 
     QImage beeld_;
     QPainter schilder_;  // after beeld_: it must go before the picture does
     int breedte_ = 0, hoogte_ = 0;
+    double schaal_ = 1.0;
     // The board's origin in the picture is minus venster_'s top-left corner.
     DoekVlak venster_;
     DoekVlak klem_;

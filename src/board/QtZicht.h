@@ -24,6 +24,14 @@ public:
     int Hoogte() const { return hoogte_; }
 
     void Verouderd() { verouderd_ = true; }
+    // The screen's device pixels per board pixel (QtDoek::ZetSchaal); a
+    // change paints everything afresh at the next showing.
+    void ZetSchaal(double schaal)
+    {
+        if (schaal == doek_.Schaal()) return;
+        doek_.ZetSchaal(schaal);
+        verouderd_ = true;
+    }
     void Vuil(const DoekVlak& deel);
 
     // Brings the part `zicht` (board pixels, clipped to the board) up to

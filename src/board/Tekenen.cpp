@@ -8,6 +8,7 @@
 #include "board/Doek.h"
 #include "board/Geometrie.h"
 #include "board/Indeling.h"
+#include "board/LijnControle.h"
 #include "board/Voorbeeld.h"
 #include "board/Weergave.h"
 #include "model/Palet.h"
@@ -190,11 +191,18 @@ void GetallenOplossen(Doek& d, const Puzzel& p, const Weergave& w, StrookVerschu
         const int links = plek.Links + (rij ? v.x : 0), boven = plek.Boven + (rij ? 0 : v.y);
         if (!GetalInZicht(z, links, boven, S)) continue;
         const TGetalVak& g = p.GetalVakken[i];
-        const Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
+        Rgb achter = g.PuzzelKleur == PaletGeel ? Kastanje : Wit;
+        Rgb letter = PuzzelKleurRGB(g.PuzzelKleur);
+        if (GetalRood(w, i)) {
+            // A line that can no longer match: red numbers, or white on red
+            // where the numbers are red already.
+            achter = letter == Rood ? Rood : Wit;
+            letter = letter == Rood ? Wit : Rood;
+        }
         d.ZetKwast(achter, KwastStijl::Vol);
         d.ZetPen(achter, 1);
         Vierkant(d, links, boven, S);
-        d.ZetLetter(w.LetterGrootte, PuzzelKleurRGB(g.PuzzelKleur));
+        d.ZetLetter(w.LetterGrootte, letter);
         Getal(d, links, boven, g.Tekst, S, 0);
         if (g.Gevinkt) {
             d.ZetPen(Zwart, 2);
@@ -274,13 +282,19 @@ void TekenVakken(Doek& d, const Puzzel& p, const Weergave& w)
     }
 
     const int h = S / 2;
+    // The dot: 2 pixels up to the usual cell sizes, and in the same
+    // proportion in the larger cells that grow with the window.
+    const int stip = std::max(2, (S + 7) / 14), voor = h - stip / 2;
     VakkenInZicht(d, p, w, [&](int k) {
         const TVak& v = p.Vakken[static_cast<std::size_t>(k - 1)];
         const Plek plek = w.VakPlek(k);
         ZetVakKleur(d, v.PuzzelKleur, v.PuzzelKleur == PaletWit || v.PuzzelKleur == PaletStip);
         Vierkant(d, plek.Links, plek.Boven, S);
-        if (v.PuzzelKleur == PaletStip)
-            d.Rechthoek(plek.Links + h - 1, plek.Boven + h - 1, plek.Links + h + 1, plek.Boven + h + 1);
+        if (v.PuzzelKleur == PaletStip) {
+            d.ZetKwast(Zwart, KwastStijl::Vol);  // a dot larger than its outline is solid
+            d.Rechthoek(plek.Links + voor, plek.Boven + voor, plek.Links + voor + stip, plek.Boven + voor + stip);
+            d.ZetKwast(Wit, KwastStijl::Vol);
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/BordScherm.h"
+#include "board/LijnControle.h"
 #include "board/Tekenen.h"
 #include "board/Weergave.h"
 
@@ -21,6 +22,7 @@ void MarkeerVlak(Weergave& w, const DoekVlak& v)
 
 void TekenBordNu(const Puzzel& p, Weergave& w, BordScherm& s)
 {
+    WerkLijnControleBij(p, w);
     w.vernieuwen.bord = false;
     w.vernieuwen.vlakken.clear();
     TekenBord(p, w, s);
@@ -28,6 +30,8 @@ void TekenBordNu(const Puzzel& p, Weergave& w, BordScherm& s)
 
 Vernieuwen TekenGemarkeerdBord(const Puzzel& p, Weergave& w, BordScherm& s)
 {
+    // A change of the board may change which lines are red, and marks them.
+    if (w.vernieuwen.bord || !w.vernieuwen.vlakken.empty()) WerkLijnControleBij(p, w);
     Vernieuwen v = std::exchange(w.vernieuwen, {});
     if (v.bord)
         TekenBord(p, w, s);

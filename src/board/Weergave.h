@@ -45,6 +45,14 @@ enum class Modus : std::uint8_t {
 inline constexpr int AantalZoomNiveaus = 10;
 inline constexpr int VakGroottes[AantalZoomNiveaus] = {11, 12, 14, 16, 18, 20, 22, 24, 26, 28};
 inline constexpr int LetterGroottes[AantalZoomNiveaus] = {5, 6, 7, 8, 9, 9, 10, 10, 11, 12};
+// With the option GroeiendeVakken on, the zoom list and best fit go on past
+// the ten levels above, to cells of up to 64 pixels; the clue font keeps
+// about the proportion to the cell that it has at 28.
+inline constexpr int AantalGroeiNiveaus = 17;
+inline constexpr int GroeiVakGroottes[AantalGroeiNiveaus] = {11, 12, 14, 16, 18, 20, 22, 24, 26,
+                                                             28, 32, 36, 40, 44, 48, 56, 64};
+inline constexpr int GroeiLetterGroottes[AantalGroeiNiveaus] = {5, 6, 7, 8, 9, 9, 10, 10, 11,
+                                                                12, 14, 15, 17, 19, 21, 24, 27};
 // The clue font's height in board pixels for a point size: points taken at
 // 96 dots per inch, the size the board was designed for. The printed page
 // keeps the same proportion to the cells.
@@ -151,6 +159,18 @@ struct Weergave {
     tr::DialoogSoort DialoogSoort = tr::DialoogSoort::Geen;
 
     BeeldOpties Opties;
+
+    // The live line check (option LijnControle), kept by board/LijnControle:
+    // what each line was last checked on and whether it can still match,
+    // and per clue box (list order) 1 when its line can no longer match.
+    struct LijnStand {
+        std::vector<std::uint8_t> sleutel;  // the cells' possible contents and the numbers
+        bool rood = false;
+    };
+    struct RodeLijnenStand {
+        std::vector<LijnStand> rijen, kolommen;
+        std::vector<std::uint8_t> getallen;
+    } RodeLijnen;
 
     // What changed that the screen does not show yet.
     Vernieuwen vernieuwen;

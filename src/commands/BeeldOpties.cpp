@@ -1,5 +1,6 @@
 #include "commands/BeeldOpties.h"
 
+#include "board/Indeling.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
 
@@ -64,6 +65,7 @@ void KlokTonenClick(Toepassing& t) { Wissel(t, Commando::KlokTonen); }
 void GroeiendeVakkenClick(Toepassing& t)
 {
     Wissel(t, Commando::GroeiendeVakken);
+    GroeiendeVakkenGewisseld(t.puzzel, t.weergave, t.scherm);
     MarkeerBord(t);
 }
 
@@ -80,6 +82,9 @@ void LeesBeeldOpties(Toepassing& t, Instellingenopslag& opslag)
         t.weergave.Opties.*o.veld = aan;
         t.scherm.ZetAangevinkt(o.commando, aan);
     }
+    // The cell-size box lists the growing sizes too; the window's first
+    // resize then fits the board among them.
+    if (t.weergave.Opties.GroeiendeVakken) t.scherm.ZetZoomLijst(ZoomLijst(t.weergave));
 }
 
 void BewaarBeeldOpties(const Toepassing& t, Instellingenopslag& opslag)

@@ -168,6 +168,12 @@ bool CursorToets(BordContext& c, int toets, ToetsStand stand)
             MuisOp(c, knop);
         }
     }
+    // The cursor's row and column get the red frames on their clues, as the
+    // mouse's do; a Shift-move frames its line as a drag of the mouse does.
+    if (!b.ToetsSleep) {
+        w.MuisRij = w.CursorRij;
+        w.MuisKolom = w.CursorKolom;
+    }
     w.CursorGetoond = true;
     ToonCursor(c);
     MarkeerBord(c);

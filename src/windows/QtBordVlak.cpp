@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -87,8 +88,16 @@ void BordVlak::paintEvent(QPaintEvent* e)
     p.fillRect(e->rect(), palette().window());
     QRect deel;
     const QImage* b = beeld ? beeld(deel) : nullptr;
-    if (b && !b->isNull() && !deel.isEmpty())
-        p.drawImage(bordPlek_ + deel.topLeft(), *b, QRect(QPoint(0, 0), deel.size()));
+    if (b && !b->isNull() && !deel.isEmpty()) {
+        const double schaal = b->devicePixelRatio();
+        if (schaal == 1.0) {
+            p.drawImage(bordPlek_ + deel.topLeft(), *b, QRect(QPoint(0, 0), deel.size()));
+        } else {
+            // The picture holds device pixels: the part's share of them.
+            const QRectF bron(0, 0, deel.width() * schaal, deel.height() * schaal);
+            p.drawImage(QRectF(bordPlek_ + deel.topLeft(), deel.size()), *b, bron);
+        }
+    }
 }
 
 void BordVlak::resizeEvent(QResizeEvent*)
@@ -96,11 +105,57 @@ void BordVlak::resizeEvent(QResizeEvent*)
     if (bijGrootte) bijGrootte();
 }
 
+// The vertical wheel and Ctrl with the wheel go on as they always did (a
+// notch a step, Ctrl zooms); a touchpad's pixel movement scrolls smoothly
+// both ways; the sideways wheel, and the wheel with Shift alone, scroll
+// across.
 void BordVlak::wheelEvent(QWheelEvent* e)
 {
-    if (e->angleDelta().y() == 0) return;
-    if (bijWiel) bijWiel(e->angleDelta().y() > 0, e->modifiers(), e->buttons());
+    const QPoint hoek = e->angleDelta(), pixels = e->pixelDelta();
+    const Qt::KeyboardModifiers toetsen = e->modifiers();
+    const bool ctrl = toetsen & Qt::ControlModifier;
+    const bool shift = (toetsen & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    const bool vrij = e->buttons() == Qt::NoButton && (shift || (toetsen & ~Qt::KeypadModifier) == Qt::NoModifier);
     e->accept();
+    if (!ctrl && vrij && !pixels.isNull()) {
+        // Shift turns a movement along the board into one across it.
+        const QPoint d = shift && pixels.x() == 0 ? QPoint(pixels.y(), 0) : pixels;
+        if (bijPixels) bijPixels(d.x(), d.y());
+        return;
+    }
+    if (!ctrl && shift && vrij && hoek.x() == 0 && hoek.y() != 0) {
+        if (bijWielOpzij) bijWielOpzij(hoek.y() > 0);
+        return;
+    }
+    if (!ctrl && vrij && hoek.x() != 0 && bijWielOpzij) bijWielOpzij(hoek.x() > 0);
+    if (hoek.y() == 0) {
+        if (hoek.x() == 0) e->ignore();
+        return;
+    }
+    if (bijWiel) bijWiel(hoek.y() > 0, toetsen, e->buttons());
+}
+
+// A touchpad's pinch: each time it has opened or closed by KnijpStap since
+// the last step, the board zooms one level around the pointer.
+bool BordVlak::event(QEvent* e)
+{
+    if (e->type() != QEvent::NativeGesture) return QWidget::event(e);
+    auto* g = static_cast<QNativeGestureEvent*>(e);
+    if (g->gestureType() == Qt::BeginNativeGesture || g->gestureType() == Qt::EndNativeGesture) {
+        knijp_ = 0;
+    } else if (g->gestureType() != Qt::ZoomNativeGesture) {
+        return QWidget::event(e);  // rotating, swiping: not the board's
+    } else {
+        knijp_ += g->value();
+        const QPoint punt = g->position().toPoint();
+        while (knijp_ >= KnijpStap || knijp_ <= -KnijpStap) {
+            const int stap = knijp_ > 0 ? 1 : -1;
+            knijp_ -= stap * KnijpStap;
+            if (bijKnijp) bijKnijp(stap, punt);
+        }
+    }
+    e->accept();
+    return true;
 }
 
 void BordVlak::mousePressEvent(QMouseEvent* e)

@@ -29,6 +29,12 @@ public:
     std::function<void(bool verticaal, int positie)> bijScrollen;
     // The wheel turned one notch up or down.
     std::function<void(bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen)> bijWiel;
+    // The wheel turned sideways, or turned with Shift held: one step left or right.
+    std::function<void(bool naarLinks)> bijWielOpzij;
+    // A touchpad's two-finger movement, in pixels (smooth scrolling).
+    std::function<void(int dx, int dy)> bijPixels;
+    // A pinch went one step further: +1 in, -1 out, around the pointer.
+    std::function<void(int stap, QPoint punt)> bijKnijp;
     // Mouse buttons and moves, at a point of this widget.
     std::function<void(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt)> bijMuisNeer;
     std::function<void(QPoint punt, Qt::MouseButtons knoppen)> bijMuisBeweeg;
@@ -54,7 +60,11 @@ public:
     QScrollBar* Balk(bool verticaal) const { return verticaal ? vBalk_ : hBalk_; }
     QWidget* Hoek() const { return hoek_; }
 
+    // How far a pinch has to open or close for one zoom level.
+    static constexpr double KnijpStap = 0.15;
+
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
@@ -73,6 +83,7 @@ private:
     QWidget* hoek_ = nullptr;
     SchuifbalkStand hStand_, vStand_;
     int stripHoogte_ = 0;
+    double knijp_ = 0;  // how far the pinch in progress went since its last step
 };
 
 }  // namespace tr

@@ -257,6 +257,8 @@ void THoofdForm::MaakBordVlak()
         const int rechts = vlak_->width() - (vlak_->Balk(true)->isVisibleTo(vlak_) ? SchuifbalkDikte : 0);
         const int onder = vlak_->height() - (vlak_->Balk(false)->isVisibleTo(vlak_) ? SchuifbalkDikte : 0);
         const DoekVlak zicht{-plek.x(), t_.weergave.StripHoogte - plek.y(), rechts - plek.x(), onder - plek.y()};
+        // Painted at the screen's scale, so that texts are sharp on it.
+        zicht_->ZetSchaal(vlak_->devicePixelRatioF());
         const QImage& beeld = zicht_->Bijwerken(t_.puzzel, t_.weergave, zicht);
         const DoekVlak& d = zicht_->Getoond();
         deel = QRect(d.x1, d.y1, d.x2 - d.x1, d.y2 - d.y1);
@@ -268,6 +270,15 @@ void THoofdForm::MaakBordVlak()
     };
     vlak_->bijWiel = [this](bool omhoog, Qt::KeyboardModifiers toetsen, Qt::MouseButtons knoppen) {
         Wiel(omhoog, toetsen, knoppen);
+    };
+    vlak_->bijWielOpzij = [this](bool naarLinks) {
+        VoerUit(t_, [&] { MuisWielOpzij(t_.puzzel, t_.weergave, *this, naarLinks); });
+    };
+    vlak_->bijPixels = [this](int dx, int dy) {
+        VoerUit(t_, [&] { SchuifPixels(t_.puzzel, t_.weergave, *this, dx, dy); });
+    };
+    vlak_->bijKnijp = [this](int stap, QPoint punt) {
+        VoerUit(t_, [&] { KnijpZoom(t_.puzzel, t_.weergave, *this, stap, punt.x(), punt.y()); });
     };
     vlak_->bijMuisNeer = [this](Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt) {
         MuisNeerOpVlak(knop, toetsen, punt);
@@ -628,6 +639,13 @@ void THoofdForm::Opdracht(Commando c)
 void THoofdForm::KlantvlakVeranderd()
 {
     if (!strip_) return;
+    // The colour bar keeps its width while the main bar, folded up behind its
+    // overflow button, leaves room for it; in a narrower window it gets what
+    // is left, and its own overflow button holds the buttons that do not fit.
+    if (puzzelBalk_->isVisibleTo(strip_)) {
+        const int ruimte = vlak_->width() - standaardBalk_->minimumSizeHint().width() - strip_->layout()->spacing();
+        puzzelBalk_->setMinimumWidth(std::clamp(ruimte, 0, puzzelBreedte_));
+    }
     const int hoogte = strip_->sizeHint().height();
     const bool stripAnders = hoogte != t_.weergave.StripHoogte;
     strip_->setGeometry(0, 0, vlak_->width(), hoogte);
@@ -753,7 +771,7 @@ void THoofdForm::ZetKnopAfbeelding(Knop k, int afbeelding)
 void THoofdForm::ZetPuzzelBalk(bool zichtbaar, int breedte)
 {
     puzzelBalk_->setVisible(zichtbaar);
-    if (zichtbaar) puzzelBalk_->setMinimumWidth(breedte);
+    if (zichtbaar) puzzelBreedte_ = breedte;
     KlantvlakVeranderd();
 }
 
@@ -811,6 +829,16 @@ void THoofdForm::ZetZoomNiveau(int niveau)
 {
     const QSignalBlocker blok(vakGrootte_);
     vakGrootte_->setCurrentIndex(niveau);
+}
+
+void THoofdForm::ZetZoomLijst(const std::vector<int>& groottes)
+{
+    const QSignalBlocker blok(vakGrootte_);
+    const int gekozen = vakGrootte_->currentIndex();
+    vakGrootte_->clear();
+    for (int g : groottes) vakGrootte_->addItem(QString::number(g));
+    vakGrootte_->setMaxVisibleItems(static_cast<int>(groottes.size()));
+    vakGrootte_->setCurrentIndex(std::min(gekozen, vakGrootte_->count() - 1));
 }
 
 std::optional<std::string> THoofdForm::VraagBestandOpen(const BestandDialoog& d)

@@ -100,6 +100,7 @@ public:
     void HertekenVlakken(const Puzzel& p, const Weergave& w, const std::vector<DoekVlak>& delen) override;
     void ZetSchuifbalk(bool verticaal, const SchuifbalkStand& stand) override;
     void ZetZoomNiveau(int niveau) override;
+    void ZetZoomLijst(const std::vector<int>& groottes) override;
     std::optional<std::string> VraagBestandOpen(const BestandDialoog& d) override;
     std::optional<std::string> VraagBestandOpslaan(const BestandDialoog& d) override;
     std::optional<GekozenBestand> VraagBestandOpslaanType(const BestandDialoog& d) override;
@@ -192,6 +193,7 @@ private:
     QWidget* strip_ = nullptr;
     QToolBar* standaardBalk_ = nullptr;
     QToolBar* puzzelBalk_ = nullptr;
+    int puzzelBreedte_ = 0;  // the colour bar's width in the mode, where the window has room
     QComboBox* vakGrootte_ = nullptr;
     BordVlak* vlak_ = nullptr;
     std::string toepassingsTitel_;
