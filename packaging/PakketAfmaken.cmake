@@ -3,8 +3,8 @@
 # - the programs in /usr/games, where Debian keeps games (their manual pages
 #   are in section 6, the games' section, already), the menu entry naming
 #   the program there;
-# - the programs stripped as Debian strips them (no symbols, no notes of the
-#   compiler);
+# - the programs and the XML module stripped as Debian strips them (no
+#   symbols but a module's own, no notes of the compiler);
 # - /usr/share/doc/tegelraadsel/copyright (who owns it, under which licence)
 #   and changelog.gz (the release notes);
 # - the manual pages compressed.
@@ -38,6 +38,11 @@ file(REMOVE_RECURSE "${tr_doel}")
 find_program(strip strip REQUIRED)
 foreach(p ${CPACK_TR_PROGRAMMAS})
   Draai(${strip} --remove-section=.comment --remove-section=.note "${staging}/games/${p}")
+endforeach()
+# A module keeps the symbols it is loaded by.
+file(GLOB modules "${staging}/libexec/tegelraadsel/*.so")
+foreach(m ${modules})
+  Draai(${strip} --strip-unneeded --remove-section=.comment --remove-section=.note "${m}")
 endforeach()
 
 # gzip -9n: the most compression, and no name or time inside, so that the

@@ -123,7 +123,7 @@ if(NOT uitkomst EQUAL 0)
   message(FATAL_ERROR "installed tegelraadsel-solve failed (${uitkomst}): ${fout}")
 endif()
 # It loads Qt only for an XML puzzle, from the module in the library folder.
-file(GLOB xml_module ${DOEL}/lib*/tegelraadsel/tegelraadsel-xml.so ${DOEL}/lib/*/tegelraadsel/tegelraadsel-xml.so)
+file(GLOB xml_module ${DOEL}/libexec/tegelraadsel/tegelraadsel-xml.so)
 if(NOT xml_module)
   message(FATAL_ERROR "not installed: the XML module tegelraadsel-xml.so")
 endif()

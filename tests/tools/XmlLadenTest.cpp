@@ -86,7 +86,7 @@ TEST(XmlLaden, ZoektBijHetProgrammaEnInDeBibliotheekmap)
     const std::vector<std::string> paden = XmlModulePaden("/opt/x/bin");
     ASSERT_GE(paden.size(), 3u);
     EXPECT_EQ(paden[0], "/opt/x/bin/tegelraadsel-xml.so");
-    EXPECT_EQ(paden[1].rfind("/opt/x/lib", 0), 0u) << paden[1];
+    EXPECT_EQ(paden[1].rfind("/opt/x/libexec", 0), 0u) << paden[1];
     EXPECT_TRUE(paden[1].ends_with("/tegelraadsel/tegelraadsel-xml.so")) << paden[1];
 }
 
