@@ -8,7 +8,7 @@
 #include <deque>
 #include <optional>
 
-#include "solver/VolLijn.h"
+#include "solver/Kern.h"
 
 namespace tr {
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "solver/TipProberen.h"
-#include "solver/VolLijn.h"
+#include "solver/Kern.h"
 
 namespace tr {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "model/Getallen.h"
-#include "solver/VolLijn.h"
+#include "solver/Kern.h"
 #include "solver/Volledig.h"
 
 namespace tr {
@@ -17,8 +17,6 @@ namespace {
 
 using Klok = std::chrono::steady_clock;
 
-bool Enkel(std::uint8_t m) { return m != 0 && (m & (m - 1)) == 0; }
-std::uint8_t InhoudVan(std::uint8_t m) { return static_cast<std::uint8_t>(std::countr_zero(m)); }
 
 class Zoeker {
 public:
@@ -458,7 +456,7 @@ private:
             Zet(x, bit);
             ++staat;  // a new board: every probe must be made again
             bool verder = true;
-            if (Propageer() && (!opties.proberen || Probeer(false)) && !gestopt) {
+            if (Propageer() && (!opties.proberen || Probeer(true)) && !gestopt) {
                 if (open == 0) {
                     Oplossing();
                     verder = oplossingen.size() < 2;
