@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     double seconden = 10;
     bool proberen = true, stil = false;
     std::vector<fs::path> mappen;
+    std::vector<int> enen;  // n x n boards whose every clue is one 1
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--limit") && i + 1 < argc)
             seconden = std::atof(argv[++i]);
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
             proberen = false;
         else if (!std::strcmp(argv[i], "--quiet"))
             stil = true;
+        else if (!std::strcmp(argv[i], "--ones") && i + 1 < argc)
+            enen.push_back(std::atoi(argv[++i]));
         else
             mappen.emplace_back(argv[i]);
     }
@@ -92,6 +95,18 @@ int main(int argc, char** argv)
         std::printf("== %-30s %3d/%-3zu finished  median %9.1f ms  total %10.1f ms  worst %10.1f ms\n",
                     map.filename().string().c_str(), klaar, s.size(), s[s.size() / 2], som, s.back());
         std::fflush(stdout);
+    }
+    for (int n : enen) {
+        VolPuzzel vp;
+        vp.breedte = vp.hoogte = n;
+        vp.rijen.assign(static_cast<std::size_t>(n), {{1, 1}});
+        vp.kolommen = vp.rijen;
+        VolOpties o;
+        o.proberen = proberen;
+        o.tijdslimiet = std::chrono::milliseconds(static_cast<long long>(seconden * 1000));
+        const VolResultaat r = LosVolledig(vp, o);
+        std::printf("ones %dx%d %-8s nodes %9llu probes %10llu %10.1f ms\n", n, n, Naam(r.uitkomst),
+                    static_cast<unsigned long long>(r.knopen), static_cast<unsigned long long>(r.proeven), r.tijdMs);
     }
     if (fout) std::printf("%d solutions that break a clue\n", fout);
     return fout == 0 ? 0 : 1;

@@ -8,7 +8,10 @@
 // placement gathers what each cell gets.
 #include "solver/Kern.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace tr {
 
@@ -18,6 +21,8 @@ namespace {
 // cell i.
 using Plaatsen = unsigned __int128;
 static_assert(MaxKernVakken + 1 <= 128);
+// Eight cells are read as one word, the first in its lowest byte.
+static_assert(std::endian::native == std::endian::little);
 
 constexpr Plaatsen Plaats(int i) { return Plaatsen{1} << i; }
 
@@ -81,6 +86,27 @@ Plaatsen Uitgestrekt(Plaatsen p, int lengte)
     return p;
 }
 
+// Eight cells' sets as the bytes of one word (fewer at the line's end, the
+// rest zero), cell i + j in byte j.
+std::uint64_t Acht(const std::uint8_t* m, int over)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, m, static_cast<std::size_t>(std::min(8, over)));
+    return w;
+}
+
+constexpr std::uint64_t Enen = 0x0101010101010101ull;
+// Byte j's lowest bit to bit 56 + j.
+constexpr std::uint64_t Verzamel = 0x0102040810204080ull;
+// Bit j of a byte to the lowest bit of byte j.
+constexpr std::array<std::uint64_t, 256> Verspreid = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        for (int j = 0; j < 8; ++j)
+            if (b >> j & 1) t[static_cast<std::size_t>(b)] |= std::uint64_t{1} << (8 * j);
+    return t;
+}();
+
 }  // namespace
 
 bool LosKernLijn(const VolGetal* g, int k, std::uint8_t* m, int n, int* eersteBegin, int* laatsteEinde)
@@ -94,12 +120,13 @@ bool LosKernLijn(const VolGetal* g, int k, std::uint8_t* m, int n, int* eersteBe
         if (nodig > n) return false;
     }
 
-    // Cells that can hold each content.
+    // Cells that can hold each content, eight cells at a time: the bit of
+    // content c of eight bytes gathered into one byte by a multiplication.
     std::array<Plaatsen, 4> kan{};
-    for (int i = 0; i < n; ++i) {
-        const std::uint8_t x = m[i];
+    for (int i = 0; i < n; i += 8) {
+        const std::uint64_t w = Acht(m + i, n - i);
         for (int c = 0; c < 4; ++c)
-            if (x >> c & 1) kan[static_cast<std::size_t>(c)] |= Plaats(i);
+            kan[static_cast<std::size_t>(c)] |= Plaatsen{((w >> c & Enen) * Verzamel) >> 56} << i;
     }
     const Plaatsen leeg = kan[0];
 
@@ -140,11 +167,12 @@ bool LosKernLijn(const VolGetal* g, int k, std::uint8_t* m, int n, int* eersteBe
         if (laatsteEinde) laatsteEinde[j] = Hoogste(begin) + L - 1;
         voor = VerderOp(begin << sprong[ju], leeg, n) & achter[ju + 1];
     }
-    for (int i = 0; i < n; ++i) {
-        std::uint8_t x = 0;
+    for (int i = 0; i < n; i += 8) {
+        std::uint64_t x = 0;
         for (int c = 0; c < 4; ++c)
-            if (krijgt[static_cast<std::size_t>(c)] & Plaats(i)) x = static_cast<std::uint8_t>(x | (1u << c));
-        m[i] = static_cast<std::uint8_t>(m[i] & x);
+            x |= Verspreid[static_cast<std::size_t>(static_cast<std::uint8_t>(krijgt[static_cast<std::size_t>(c)] >> i))] << c;
+        const std::uint64_t w = Acht(m + i, n - i) & x;
+        std::memcpy(m + i, &w, static_cast<std::size_t>(std::min(8, n - i)));
     }
     return true;
 }

@@ -295,9 +295,8 @@ private:
     // a cell is tried in turn; one that leads to a contradiction is struck,
     // and a cell that every surviving content narrows alike is narrowed.
     // False when the board has no solution; stops early when asked to.
-    // Below the root only the neighbours of newly decided cells are probed
-    // (alleenBuren): a full round over every cell at every node costs more
-    // than the branches it saves.
+    // With alleenBuren only the neighbours of newly decided cells are probed
+    // (see ProbeerKnoop).
     bool Probeer(bool alleenBuren = false)
     {
         int wijzer = 0;
@@ -340,6 +339,19 @@ private:
                 geprobeerdOp[static_cast<std::size_t>(x)] = staat;
             }
         }
+    }
+
+    // Probing below the root: the neighbours of the cells the branch and its
+    // line logic decided; only when they narrow the board, which shows that
+    // probing pays here, a whole round follows. A whole round at every node
+    // costs more than the branches it saves (on puzzles whose every clue is
+    // a 1, by far), none at all leaves the hard random boards to a search
+    // many times as large.
+    bool ProbeerKnoop()
+    {
+        const std::uint32_t voor = staat;
+        if (!Probeer(true)) return false;
+        return staat == voor || gestopt || Probeer(false);
     }
 
     // -1 contradiction, 0 nothing learnt, 1 the board narrowed.
@@ -456,7 +468,7 @@ private:
             Zet(x, bit);
             ++staat;  // a new board: every probe must be made again
             bool verder = true;
-            if (Propageer() && (!opties.proberen || Probeer(true)) && !gestopt) {
+            if (Propageer() && (!opties.proberen || ProbeerKnoop()) && !gestopt) {
                 if (open == 0) {
                     Oplossing();
                     verder = oplossingen.size() < 2;
