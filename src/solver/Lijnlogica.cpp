@@ -6,7 +6,6 @@
 // with one content is decided, and every line that crosses a narrowed cell is
 // worked again, until no line changes anything.
 #include <algorithm>
-#include <deque>
 
 #include "solver/Kern.h"
 #include "solver/Oplosser.h"
@@ -50,82 +49,81 @@ bool PasLijnlogicaToe(LogicaLijn& lijn)
 StapUitkomst Oplosser::Lijnlogica()
 {
     Puzzel& p = puzzel;
-    const int kolommen = p.Kolommen;
-    if (mogelijk.size() != p.Vakken.size()) mogelijk.assign(p.Vakken.size(), AlleInhoud);
+    const int kolommen = p.Kolommen, rijen = p.Rijen;
+    if (bord.mogelijk.size() != p.Vakken.size() || bord.Breedte() != kolommen || bord.Hoogte() != rijen)
+        bord.Begin(kolommen, rijen, AlleInhouden(3));
+    std::vector<std::uint8_t>& mogelijk = bord.mogelijk;
     // Since the last time, the steps of the passes may have decided cells: a
     // decided cell holds what it shows.
     for (std::size_t v = 0; v < mogelijk.size(); ++v) {
         const VakInhoud kleur = p.Vakken[v].Kleur;
         if (!Gekleurd(kleur) && kleur != VakInhoud::Stip) continue;
-        if (!(mogelijk[v] & InhoudBit(kleur))) {
+        const std::uint8_t bit = KernSet(InhoudBit(kleur));
+        if (!(mogelijk[v] & bit)) {
             // Line logic had ruled out what a step then decided: only on a
             // board with wrong cells.
             Melding(BerichtPastNietMeer, LijnNaam(RichtingRij, static_cast<int>(v) / kolommen + 1));
             return StapUitkomst::Tegenspraak;
         }
-        mogelijk[v] = InhoudBit(kleur);
+        mogelijk[v] = bit;
     }
 
     auto info = [&](int richting, int lijn) -> const TRKInfo& {
         return richting == RichtingRij ? p.RijInfo.at(static_cast<std::size_t>(lijn)) : p.KolomInfo.at(static_cast<std::size_t>(lijn));
     };
-    auto lijnen = [&](int richting) { return richting == RichtingRij ? p.Rijen : p.Kolommen; };
+    auto lijnen = [&](int richting) { return richting == RichtingRij ? rijen : kolommen; };
+    // The kernel's lines: rows 0.., then columns.
+    auto index = [&](int richting, int lijn) { return richting == RichtingRij ? lijn - 1 : rijen + lijn - 1; };
     // Lines that changed since line logic last found nothing in them.
-    std::deque<std::pair<int, int>> wachtrij;
-    std::array<std::array<bool, 81>, 3> wacht{};
     auto zetInRij = [&](int richting, int lijn) {
         const auto r = static_cast<std::size_t>(richting), l = static_cast<std::size_t>(lijn);
-        if (wacht[r][l] || info(richting, lijn).Opgelost) return;
+        if (info(richting, lijn).Opgelost) return;
         const LogicaRust& rust = logicaRust[r][l];
         if (rust.geldig && rust.versie == versie[r][l] && rust.inhoud == inhoudVersie[r][l]) return;
-        wacht[r][l] = true;
-        wachtrij.emplace_back(richting, lijn);
+        bord.ZetLijn(index(richting, lijn));
     };
     for (int richting : {RichtingRij, RichtingKolom})
         for (int e = 1; e <= lijnen(richting) && e <= MaxLijnen; ++e) zetInRij(richting, e);
 
+    constexpr int Tegenspraak = 0, Gestopt = 1;
     StapUitkomst res = StapUitkomst::Niets;
-    LogicaLijn l;
-    while (!wachtrij.empty() && !waarnemer.Stoppen()) {
-        const auto [richting, lijn] = wachtrij.front();
-        wachtrij.pop_front();
+    std::array<VolGetal, MaxGetallen> getallen;
+    const int uit = bord.Propageer([&](int l, std::uint8_t* b) {
+        if (waarnemer.Stoppen()) return Gestopt;
+        const int richting = bord.IsRij(l) ? RichtingRij : RichtingKolom;
+        const int lijn = bord.IsRij(l) ? l + 1 : l - rijen + 1;
         const auto r = static_cast<std::size_t>(richting), li = static_cast<std::size_t>(lijn);
-        wacht[r][li] = false;
-
-        l.lengte = LijnLengte(richting);
-        l.aantal = AantalGetallen(richting, lijn);
-        if (l.lengte > MaxLijnVakken || l.aantal > MaxGetallen) TabelFout();
-        for (int i = 1; i <= l.lengte; ++i)
-            l.mogelijk[static_cast<std::size_t>(i)] = mogelijk[static_cast<std::size_t>(VakNummer(richting, lijn, i))];
-        for (int k = 1; k <= l.aantal; ++k) {
-            const std::size_t b = BoxIndex(richting, lijn, k);
-            l.getal[static_cast<std::size_t>(k)] = getalWaarde.at(b);
-            l.kleur[static_cast<std::size_t>(k)] = p.GetalVakken.at(b).Kleur;
+        const int lengte = LijnLengte(richting), aantal = AantalGetallen(richting, lijn);
+        if (lengte > MaxLijnVakken || aantal > MaxGetallen) TabelFout();
+        bool geldig = true;
+        for (int k = 1; k <= aantal; ++k) {
+            const std::size_t box = BoxIndex(richting, lijn, k);
+            const VakInhoud kleur = p.GetalVakken.at(box).Kleur;
+            geldig = geldig && Gekleurd(kleur);
+            getallen[static_cast<std::size_t>(k - 1)] = {getalWaarde.at(box), Nummer(kleur)};
         }
-        if (!PasLijnlogicaToe(l)) {
+        if (!geldig || !LosKernLijn(getallen.data(), aantal, b, lengte)) {
             Melding(BerichtPastNietMeer, LijnNaam(richting, lijn));
-            return StapUitkomst::Tegenspraak;
+            return Tegenspraak;
         }
         const int kruis = richting == RichtingRij ? RichtingKolom : RichtingRij;
-        for (int i = 1; i <= l.lengte; ++i) {
-            const auto v = static_cast<std::size_t>(VakNummer(richting, lijn, i));
-            const std::uint8_t nu = l.mogelijk[static_cast<std::size_t>(i)];
-            if (nu == mogelijk[v]) continue;
-            mogelijk[v] = nu;
-            ++inhoudVersie[static_cast<std::size_t>(kruis)][static_cast<std::size_t>(i)];
+        bord.Schrijf(l, b, [&](int v, int i, std::uint8_t nu) {
+            const auto V = static_cast<std::size_t>(v);
+            mogelijk[V] = nu;
+            ++inhoudVersie[static_cast<std::size_t>(kruis)][static_cast<std::size_t>(i + 1)];
             // One content left: the cell is decided.
-            if ((nu & (nu - 1)) == 0 && p.Vakken[v].Kleur == VakInhoud::Wit) {
-                int kleur = Nummer(VakInhoud::A);
-                while (InhoudBit(kleur) != nu) ++kleur;
-                ZetBordVak(v, VakInhoudVan(kleur));
+            if (Enkel(nu) && p.Vakken[V].Kleur == VakInhoud::Wit) {
+                const std::uint8_t inhoud = InhoudVan(nu);
+                ZetBordVak(V, inhoud == VolLeeg ? VakInhoud::Stip : VakInhoudVan(inhoud));
                 res = StapUitkomst::Veranderd;
             }
-            zetInRij(kruis, i);
-        }
+            zetInRij(kruis, i + 1);
+        });
         logicaRust[r][li] = {true, versie[r][li], inhoudVersie[r][li]};
         Gebeurtenissen();
-    }
-    return res;
+        return KernBord::Past;
+    });
+    return uit == Tegenspraak ? StapUitkomst::Tegenspraak : res;
 }
 
 }  // namespace tr
