@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 #include "model/Getallen.h"
@@ -200,8 +201,14 @@ private:
         werk += WerkVan(l);
         const int n = bord.Lengte(l);
         const VolLijnGetallen& g = l < H ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
+        // The key: eight cells at a time, mixed.
         std::uint64_t sleutel = 1469598103934665603ull ^ static_cast<std::uint64_t>(l);
-        for (int i = 0; i < n; ++i) sleutel = (sleutel ^ b[i]) * 1099511628211ull;
+        for (int i = 0; i < n; i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, b + i, static_cast<std::size_t>(std::min(8, n - i)));
+            sleutel = (sleutel ^ w) * 0x9E3779B97F4A7C15ull;
+            sleutel ^= sleutel >> 32;
+        }
         const int k = static_cast<int>(g.size());
         if (n <= MaxBewaard) {
             Bewaard* vak = &bewaard[(sleutel ^ (sleutel >> 29)) & (bewaard.size() - 1)];
