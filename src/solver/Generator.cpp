@@ -45,7 +45,8 @@ public:
         g.kleuren = K;
         NieuwBeeld();
         int rondenOpBeeld = 0;
-        for (int poging = 0; poging < MaxGeneratorPogingen && !Op(); ++poging) {
+        const int pogingen = doel == 4 ? MaxGeneratorPogingenZoeken : MaxGeneratorPogingen;
+        for (int poging = 0; poging < pogingen && !Op(); ++poging) {
             Meld(0);
             if (Gevraagd()) return g;
             ++g.pogingen;
@@ -366,6 +367,11 @@ private:
             masker[static_cast<std::size_t>(v)] = d.Kans(dichtheid) ? 1 : 0;
             label[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(1 + d.Onder(K));
         }
+        // Three colours in patches of like size leave probing too much to go
+        // on for a puzzle that needs search: for difficulty 4 the first
+        // colour takes most patches.
+        if (doel == 4 && K == 3)
+            for (auto& l : label) l = d.Kans(600) ? std::uint8_t{1} : l;
         Spiegel(masker, symmetrie);
         Spiegel(label, symmetrie);
         for (int s = 0; s < stappen; ++s) {

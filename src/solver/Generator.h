@@ -40,6 +40,10 @@ private:
 // nearest the difficulty asked. The work is counted, not timed, so that a
 // seed gives the same puzzle on every machine.
 inline constexpr int MaxGeneratorPogingen = 600;
+// For difficulty 4, whose runs are most often cut short after a few search
+// nodes and whose pictures need more mending: more runs, within the same
+// bound of work.
+inline constexpr int MaxGeneratorPogingenZoeken = 6000;
 inline constexpr std::uint64_t GeneratorWerk = 4'000'000'000;
 
 struct GeneratorOpties {

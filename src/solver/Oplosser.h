@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/Puzzel.h"
+#include "solver/Kern.h"
 #include "solver/OplosWaarnemer.h"
 
 namespace tr {
@@ -362,9 +363,10 @@ private:
     StapUitkomst EindspelInGebied(int blanco, int r1, int r2, int c1, int c2);
 
     // The final phase's work state: per board cell the contents it can still
-    // hold; per line how often a cell's contents narrowed, and the state at
-    // which line logic last found nothing in it.
-    std::vector<std::uint8_t> mogelijk;
+    // hold (the kernel's sets) and the queue of lines; per line how often a
+    // cell's contents narrowed, and the state at which line logic last found
+    // nothing in it.
+    KernBord bord;
     std::array<std::array<std::uint32_t, 81>, 3> inhoudVersie{};
     struct LogicaRust {
         bool geldig = false;

@@ -112,6 +112,7 @@ struct TipOpties {
 // disagree with it is never reasoned from. Throws std::invalid_argument when
 // the board or solution does not fit the puzzle's size.
 // Trying out runs within opties.werkLimiet: at the limit the hint is Grens.
+// Lines of any count of numbers, of at most MaxKernVakken cells.
 Tip ZoekTip(const VolPuzzel& puzzel, const std::vector<std::uint8_t>& bord,
             const std::vector<std::uint8_t>& oplossing = {}, const TipOpties& opties = {});
 

@@ -5,10 +5,9 @@
 #include "solver/TipProberen.h"
 
 #include <algorithm>
-#include <deque>
 #include <optional>
 
-#include "solver/VolLijn.h"
+#include "solver/Kern.h"
 
 namespace tr {
 
@@ -34,8 +33,7 @@ public:
 
     Proever(const VolPuzzel& p, const TipOpties& o) : pz(p), B(p.breedte), H(p.hoogte), opties(o)
     {
-        inRij.assign(static_cast<std::size_t>(B + H), 0);
-        buf.resize(static_cast<std::size_t>(std::max(B, H)));
+        bord.Begin(B, H, AlleInhouden(p.kleuren));
     }
 
     std::uint64_t Werk() const { return werk; }
@@ -53,37 +51,33 @@ public:
         stappen.clear();
     }
 
-    // A line's number when it has no placement left, else Past, AanGrens or Gestopt.
+    // A line's number when it has no placement left, else Past, AanGrens or
+    // Gestopt. Line logic on the board m, the queue's lines first in, first
+    // out: the lines nearest a cell tried out go first.
     int Propageer(std::vector<std::uint8_t>& m)
     {
-        while (!rij.empty()) {
-            const int l = rij.front();
-            const bool isRij = l < H;
-            const int n = isRij ? B : H;
-            if (werk + static_cast<std::uint64_t>(n) > opties.werkLimiet) return Leeg(AanGrens);
+        bord.mogelijk.swap(m);
+        const int uit = bord.Propageer([&](int l, std::uint8_t* b) {
+            const int n = bord.Lengte(l);
+            if (werk + static_cast<std::uint64_t>(n) > opties.werkLimiet) return AanGrens;
             if (opties.stoppen && werk >= volgendeVraag) {
                 volgendeVraag = werk + VraagElk;
-                if (opties.stoppen(werk)) return Leeg(Gestopt);
+                if (opties.stoppen(werk)) return Gestopt;
             }
             werk += static_cast<std::uint64_t>(n);
-            rij.pop_front();
-            inRij[static_cast<std::size_t>(l)] = 0;
-            const int eerste = isRij ? l * B : l - H;
-            const int stap = isRij ? 1 : B;
-            const VolLijnGetallen& g = isRij ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
-            for (int i = 0; i < n; ++i) buf[static_cast<std::size_t>(i)] = m[static_cast<std::size_t>(eerste + i * stap)];
-            const bool past = rekenaar.Los(g.data(), static_cast<int>(g.size()), buf.data(), n);
-            if (!past || Veranderd(m, eerste, stap, n)) Noteer(l, eerste, stap, n, m);
-            if (!past) return Leeg(l);
-            for (int i = 0; i < n; ++i) {
-                const auto v = static_cast<std::size_t>(eerste + i * stap);
-                if (buf[static_cast<std::size_t>(i)] == m[v]) continue;
-                m[v] = buf[static_cast<std::size_t>(i)];
-                if (!door.empty()) door[v] = static_cast<int>(stappen.size()) - 1;
-                Zet(isRij ? H + i : i);  // the crossing line
-            }
-        }
-        return Past;
+            const VolLijnGetallen& g = l < H ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
+            const bool past = LosKernLijn(g.data(), static_cast<int>(g.size()), b, n);
+            if (!door.empty() && (!past || Veranderd(l, b))) Noteer(l, b);
+            if (!past) return l;
+            bord.Schrijf(l, b, [&](int v, int i, std::uint8_t nieuw) {
+                bord.mogelijk[static_cast<std::size_t>(v)] = nieuw;
+                if (!door.empty()) door[static_cast<std::size_t>(v)] = static_cast<int>(stappen.size()) - 1;
+                bord.ZetLijn(bord.Kruis(l, i));
+            });
+            return KernBord::Past;
+        });
+        bord.mogelijk.swap(m);
+        return uit;
     }
 
     // After a dead end in a trace: the lines that led to it, in the order
@@ -105,48 +99,30 @@ public:
         return uit;
     }
 
-    void Zet(int l)
-    {
-        if (inRij[static_cast<std::size_t>(l)]) return;
-        inRij[static_cast<std::size_t>(l)] = 1;
-        rij.push_back(l);
-    }
-    void ZetAlle()
-    {
-        for (int l = 0; l < B + H; ++l) Zet(l);
-    }
-    void ZetVak(int v)
-    {
-        Zet(v / B);
-        Zet(H + v % B);
-    }
+    void Zet(int l) { bord.ZetLijn(l); }
+    void ZetAlle() { bord.ZetAlle(); }
+    void ZetVak(int v) { bord.ZetVak(v); }
 
 private:
     // The caller is asked about every this many cells of work.
     static constexpr std::uint64_t VraagElk = 1u << 14;
 
-    int Leeg(int uitkomst)
+    bool Veranderd(int l, const std::uint8_t* b) const
     {
-        for (int x : rij) inRij[static_cast<std::size_t>(x)] = 0;
-        rij.clear();
-        return uitkomst;
-    }
-    bool Veranderd(const std::vector<std::uint8_t>& m, int eerste, int stap, int n) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (buf[static_cast<std::size_t>(i)] != m[static_cast<std::size_t>(eerste + i * stap)]) return true;
-        return false;
+        bool ja = false;
+        bord.Schrijf(l, b, [&](int, int, std::uint8_t) { ja = true; });
+        return ja;
     }
     // A step of the trace: the line, the cells it changes and the earlier
     // steps whose cells it read.
-    void Noteer(int l, int eerste, int stap, int n, const std::vector<std::uint8_t>& m)
+    void Noteer(int l, const std::uint8_t* b)
     {
-        if (door.empty()) return;
         Stap s;
         s.lijn = l;
-        for (int i = 0; i < n; ++i) {
-            const auto v = static_cast<std::size_t>(eerste + i * stap);
-            if (buf[static_cast<std::size_t>(i)] != m[v]) ++s.vakken;
+        const int n = bord.Lengte(l), stap = bord.Stap(l);
+        for (int i = 0, w = bord.Eerste(l); i < n; ++i, w += stap) {
+            const auto v = static_cast<std::size_t>(w);
+            if (b[i] != bord.mogelijk[v]) ++s.vakken;
             if (door[v] >= 0 && std::find(s.voor.begin(), s.voor.end(), door[v]) == s.voor.end()) s.voor.push_back(door[v]);
         }
         stappen.push_back(std::move(s));
@@ -155,10 +131,7 @@ private:
     const VolPuzzel& pz;
     int B, H;
     const TipOpties& opties;
-    VolLijnRekenaar rekenaar;
-    std::vector<std::uint8_t> buf;
-    std::deque<int> rij;  // first in, first out: the lines nearest a cell tried out go first
-    std::vector<char> inRij;
+    KernBord bord;
     std::uint64_t werk = 0;
     std::uint64_t volgendeVraag = 0;
     std::vector<int> door;      // per cell: the step that changed it last, -1 none

@@ -7,17 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/Kern.h"
 #include "solver/Tip.h"
 
 namespace tr {
 
 // A cell as a mask: bit k set while content k (0 empty, 1..3 a colour) may
 // still be there; a board cell not known yet may hold any of the puzzle's.
-constexpr std::uint8_t Bit(std::uint8_t inhoud) { return static_cast<std::uint8_t>(1u << inhoud); }
-inline bool Enkel(std::uint8_t m) { return m != 0 && (m & (m - 1)) == 0; }
-inline std::uint8_t InhoudVan(std::uint8_t m) { return static_cast<std::uint8_t>(std::countr_zero(m)); }
-inline std::uint8_t AlleInhouden(int kleuren) { return static_cast<std::uint8_t>((2u << kleuren) - 1); }
-
 inline std::uint8_t Masker(std::uint8_t cel, int kleuren)
 {
     return cel == VolOnbeslist ? AlleInhouden(kleuren) : Bit(cel);

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "solver/TipProberen.h"
-#include "solver/VolLijn.h"
+#include "solver/Kern.h"
 
 namespace tr {
 
@@ -300,7 +300,8 @@ Tip ZoekTip(const VolPuzzel& puzzel, const std::vector<std::uint8_t>& bord, cons
 {
     const int B = puzzel.breedte, H = puzzel.hoogte;
     const auto N = static_cast<std::size_t>(B) * static_cast<std::size_t>(std::max(H, 0));
-    if (B < 1 || H < 1 || puzzel.kleuren < 1 || puzzel.kleuren > 3 || puzzel.rijen.size() != static_cast<std::size_t>(H) ||
+    if (B < 1 || H < 1 || B > MaxKernVakken || H > MaxKernVakken || puzzel.kleuren < 1 || puzzel.kleuren > 3 ||
+        puzzel.rijen.size() != static_cast<std::size_t>(H) ||
         puzzel.kolommen.size() != static_cast<std::size_t>(B) || bord.size() != N || (!oplossing.empty() && oplossing.size() != N))
         throw std::invalid_argument("the board does not fit the puzzle");
     for (std::uint8_t c : bord)

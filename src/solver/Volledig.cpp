@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 #include "model/Getallen.h"
-#include "solver/VolLijn.h"
+#include "solver/Kern.h"
 #include "solver/Volledig.h"
 
 namespace tr {
@@ -17,8 +18,6 @@ namespace {
 
 using Klok = std::chrono::steady_clock;
 
-bool Enkel(std::uint8_t m) { return m != 0 && (m & (m - 1)) == 0; }
-std::uint8_t InhoudVan(std::uint8_t m) { return static_cast<std::uint8_t>(std::countr_zero(m)); }
 
 class Zoeker {
 public:
@@ -27,13 +26,9 @@ public:
         B = p.breedte;
         H = p.hoogte;
         N = B * H;
-        const auto alle = static_cast<std::uint8_t>((2u << p.kleuren) - 1);  // empty and colours 1..kleuren
-        mogelijk.assign(static_cast<std::size_t>(N), alle);
+        bord.Begin(B, H, AlleInhouden(p.kleuren));
         open = N;
         const int lijnen = H + B;
-        inRij.assign(static_cast<std::size_t>(lijnen), 0);
-        rij.assign(static_cast<std::size_t>(lijnen) + 1, 0);
-        buf.resize(static_cast<std::size_t>(std::max(B, H)));
         geprobeerdOp.assign(static_cast<std::size_t>(N), ~0u);
         score.assign(static_cast<std::size_t>(N), 0);
         waardeScore.assign(static_cast<std::size_t>(N) * 4, 0);
@@ -52,7 +47,7 @@ public:
     VolResultaat Los()
     {
         VolResultaat r;
-        for (int l = 0; l < H + B; ++l) ZetInRij(l);
+        bord.ZetAlle();
         bool dood = !Propageer(&r.passen);
         r.lijnen = lijnen;
         int moeilijkheid = 0;
@@ -107,20 +102,14 @@ private:
     const VolPuzzel& pz;
     const VolOpties& opties;
     int B = 0, H = 0, N = 0;
-    std::vector<std::uint8_t> mogelijk;
+    KernBord bord;
+    std::vector<std::uint8_t>& mogelijk = bord.mogelijk;
     int open = 0;  // cells with more than one content left
     struct Spoor {
         int vak;
         std::uint8_t oud;
     };
     std::vector<Spoor> spoor;
-    // The queue of lines to look at: rows 0..H-1, then columns H..H+B-1; a
-    // ring as long as there are lines plus one, each line in it at most once.
-    std::vector<int> rij;
-    std::size_t kop = 0, staart = 0;
-    std::vector<char> inRij;
-    std::vector<std::uint8_t> buf;
-    VolLijnRekenaar rekenaar;
     std::vector<int> recentBeslist;  // cells decided lately, whose neighbours are probed first
 
     // Probing: the state counter moves on with every lasting change; a cell
@@ -146,22 +135,6 @@ private:
     unsigned vragen = 0;
     Klok::time_point begin;
 
-    void ZetInRij(int l)
-    {
-        if (inRij[static_cast<std::size_t>(l)]) return;
-        inRij[static_cast<std::size_t>(l)] = 1;
-        rij[staart] = l;
-        staart = staart + 1 == rij.size() ? 0 : staart + 1;
-    }
-
-    void LeegRij()
-    {
-        while (kop != staart) {
-            inRij[static_cast<std::size_t>(rij[kop])] = 0;
-            kop = kop + 1 == rij.size() ? 0 : kop + 1;
-        }
-    }
-
     void Zet(int v, std::uint8_t m)
     {
         std::uint8_t& oud = mogelijk[static_cast<std::size_t>(v)];
@@ -171,8 +144,7 @@ private:
             recentBeslist.push_back(v);
         }
         oud = m;
-        ZetInRij(v / B);
-        ZetInRij(H + v % B);
+        bord.ZetVak(v);
     }
 
     void Herstel(std::size_t merk)
@@ -192,28 +164,22 @@ private:
     // narrowed so far holds, but no contradiction has been shown.
     bool Propageer(int* passen = nullptr)
     {
+        constexpr int Dood = 0, Stop = 1;
         std::size_t inPas = 0;
-        while (kop != staart) {
-            werkOp = werkOp || BijDeGrens(rij[kop]);
+        const int uit = bord.Propageer([&](int l, std::uint8_t* b) {
+            werkOp = werkOp || BijDeGrens(l);
             if (werkOp || ((lijnen & 255u) == 255u && Gevraagd())) {
                 gestopt = true;
-                LeegRij();
-                return true;
+                return Stop;
             }
             if (inPas == 0) {
-                inPas = staart >= kop ? staart - kop : staart + rij.size() - kop;
+                inPas = bord.Wachtend() + 1;
                 if (passen) ++*passen;
             }
             --inPas;
-            const int l = rij[kop];
-            kop = kop + 1 == rij.size() ? 0 : kop + 1;
-            inRij[static_cast<std::size_t>(l)] = 0;
-            if (!LosLijn(l)) {
-                LeegRij();
-                return false;
-            }
-        }
-        return true;
+            return LosLijn(l, b) ? KernBord::Past : Dood;
+        });
+        return uit != Dood;
     }
 
     // Probing and search put the same lines to line logic again and again:
@@ -228,24 +194,24 @@ private:
     };
     std::vector<Bewaard> bewaard;  // a power of two long
 
-    bool LosLijn(int l)
+    // Line l, its sets read into b.
+    bool LosLijn(int l, std::uint8_t* b)
     {
         ++lijnen;
         werk += WerkVan(l);
-        const bool isRij = l < H;
-        const int n = isRij ? B : H;
-        const int eerste = isRij ? l * B : l - H;
-        const int stap = isRij ? 1 : B;
-        const VolLijnGetallen& g = isRij ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
-        std::uint8_t* b = buf.data();
+        const int n = bord.Lengte(l);
+        const VolLijnGetallen& g = l < H ? pz.rijen[static_cast<std::size_t>(l)] : pz.kolommen[static_cast<std::size_t>(l - H)];
+        // The key: eight cells at a time, mixed.
         std::uint64_t sleutel = 1469598103934665603ull ^ static_cast<std::uint64_t>(l);
-        for (int i = 0, v = eerste; i < n; ++i, v += stap) {
-            b[i] = mogelijk[static_cast<std::size_t>(v)];
-            sleutel = (sleutel ^ b[i]) * 1099511628211ull;
+        for (int i = 0; i < n; i += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, b + i, static_cast<std::size_t>(std::min(8, n - i)));
+            sleutel = (sleutel ^ w) * 0x9E3779B97F4A7C15ull;
+            sleutel ^= sleutel >> 32;
         }
-        Bewaard* vak = nullptr;
+        const int k = static_cast<int>(g.size());
         if (n <= MaxBewaard) {
-            vak = &bewaard[(sleutel ^ (sleutel >> 29)) & (bewaard.size() - 1)];
+            Bewaard* vak = &bewaard[(sleutel ^ (sleutel >> 29)) & (bewaard.size() - 1)];
             if (vak->sleutel == sleutel && vak->lijn == l && std::equal(b, b + n, vak->in.begin())) {
                 if (!vak->kan) return false;
                 std::copy(vak->uit.begin(), vak->uit.begin() + n, b);
@@ -253,15 +219,14 @@ private:
                 vak->sleutel = sleutel;
                 vak->lijn = l;
                 std::copy(b, b + n, vak->in.begin());
-                vak->kan = rekenaar.Los(g.data(), static_cast<int>(g.size()), b, n);
+                vak->kan = LosKernLijn(g.data(), k, b, n);
                 if (!vak->kan) return false;
                 std::copy(b, b + n, vak->uit.begin());
             }
-        } else if (!rekenaar.Los(g.data(), static_cast<int>(g.size()), b, n)) {
+        } else if (!LosKernLijn(g.data(), k, b, n)) {
             return false;
         }
-        for (int i = 0, v = eerste; i < n; ++i, v += stap)
-            if (b[i] != mogelijk[static_cast<std::size_t>(v)]) Zet(v, b[i]);
+        bord.Schrijf(l, b, [&](int v, int, std::uint8_t nieuw) { Zet(v, nieuw); });
         return true;
     }
 
@@ -297,9 +262,8 @@ private:
     // a cell is tried in turn; one that leads to a contradiction is struck,
     // and a cell that every surviving content narrows alike is narrowed.
     // False when the board has no solution; stops early when asked to.
-    // Below the root only the neighbours of newly decided cells are probed
-    // (alleenBuren): a full round over every cell at every node costs more
-    // than the branches it saves.
+    // With alleenBuren only the neighbours of newly decided cells are probed
+    // (see ProbeerKnoop).
     bool Probeer(bool alleenBuren = false)
     {
         int wijzer = 0;
@@ -342,6 +306,19 @@ private:
                 geprobeerdOp[static_cast<std::size_t>(x)] = staat;
             }
         }
+    }
+
+    // Probing below the root: the neighbours of the cells the branch and its
+    // line logic decided; only when they narrow the board, which shows that
+    // probing pays here, a whole round follows. A whole round at every node
+    // costs more than the branches it saves (on puzzles whose every clue is
+    // a 1, by far), none at all leaves the hard random boards to a search
+    // many times as large.
+    bool ProbeerKnoop()
+    {
+        const std::uint32_t voor = staat;
+        if (!Probeer(true)) return false;
+        return staat == voor || gestopt || Probeer(false);
     }
 
     // -1 contradiction, 0 nothing learnt, 1 the board narrowed.
@@ -458,7 +435,7 @@ private:
             Zet(x, bit);
             ++staat;  // a new board: every probe must be made again
             bool verder = true;
-            if (Propageer() && (!opties.proberen || Probeer(false)) && !gestopt) {
+            if (Propageer() && (!opties.proberen || ProbeerKnoop()) && !gestopt) {
                 if (open == 0) {
                     Oplossing();
                     verder = oplossingen.size() < 2;
@@ -515,6 +492,7 @@ VolResultaat LosVolledig(const VolPuzzel& puzzel, const VolOpties& opties)
         puzzel.rijen.size() != static_cast<std::size_t>(puzzel.hoogte) ||
         puzzel.kolommen.size() != static_cast<std::size_t>(puzzel.breedte))
         throw std::invalid_argument("puzzle lists do not agree with its size");
+    if (puzzel.breedte > MaxKernVakken || puzzel.hoogte > MaxKernVakken) throw std::invalid_argument("puzzle lines too long");
     if (!GeldigeGetallen(puzzel)) {
         VolResultaat r;
         r.uitkomst = VolUitkomst::Geen;

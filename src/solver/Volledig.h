@@ -88,6 +88,8 @@ struct VolResultaat {
 // easy; a pass looks once at every line that changed in the pass before.
 inline constexpr int MaxLichtePassen = 12;
 
+// Lines of any count of numbers, of at most 127 cells (std::invalid_argument
+// beyond, as for lists that do not agree with the size).
 VolResultaat LosVolledig(const VolPuzzel& puzzel, const VolOpties& opties = {});
 
 // Whether the picture (row-major, hoogte x breedte contents) has exactly the

@@ -167,7 +167,7 @@ TEST(Generator, StopsAtItsBoundOfWorkWithTheNearestUniquePuzzle)
         {Opties(517113758, 80, 80, 1, 4), 200'000'000},  // ran for hours without a bound
         {Opties(1, 80, 80, 3, 4), 30'000'000},
         {Opties(7, 30, 30, 2, 4), 20'000'000},
-        {Opties(1002, 20, 20, 1, 4), 20'000'000},
+        {Opties(1002, 20, 20, 1, 4), 4'000'000},
         {Opties(5, 20, 20, 1, 4), 1},  // less than the last resort keeps back: that alone
     };
     for (Geval c : gevallen) {

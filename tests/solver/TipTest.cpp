@@ -15,7 +15,7 @@
 #include "commands/TipZinnen.h"
 #include "files/PuzzelBestand.h"
 #include "solver/Tip.h"
-#include "solver/VolLijn.h"
+#include "solver/Kern.h"
 #include "text/Taal.h"
 
 namespace tr {
