@@ -2,7 +2,9 @@
 // mended where the solver finds it open: the cells line logic (or probing)
 // leaves undecided, or where two solutions differ, are changed and the
 // picture is tried again, rather than thrown away. A picture too easy for
-// the difficulty asked loses cells or gives way to a new one. All of it
+// the difficulty asked loses cells or gives way to a new one; for difficulty
+// 2, when none reached it, the unique picture found climbs to more passes of
+// line logic a few cells at a time. All of it
 // within a bound of the full solver's work, which a slow machine reaches at
 // the same place as a fast one.
 #include "solver/Generator.h"
