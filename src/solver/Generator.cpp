@@ -2,7 +2,9 @@
 // mended where the solver finds it open: the cells line logic (or probing)
 // leaves undecided, or where two solutions differ, are changed and the
 // picture is tried again, rather than thrown away. A picture too easy for
-// the difficulty asked loses cells or gives way to a new one. All of it
+// the difficulty asked loses cells or gives way to a new one; for difficulty
+// 2, when none reached it, the unique picture found climbs to more passes of
+// line logic a few cells at a time. All of it
 // within a bound of the full solver's work, which a slow machine reaches at
 // the same place as a fast one.
 #include "solver/Generator.h"
@@ -92,11 +94,21 @@ public:
             const int deler = doel >= 3 ? 64 : 24;
             Wissel(open, 1 + static_cast<int>(open.size()) / deler);
         }
+        int niveau = 0;
         if (beste) {
             beeld = beste->beeld;
-            return Klaar(g, beste->moeilijkheid);
+            niveau = beste->moeilijkheid;
+        } else {
+            niveau = Vul(g);
+            if (niveau == 0) return g;
         }
-        return Vul(g);
+        if (doel == 2 && niveau == 1) {
+            const std::vector<std::uint8_t> gevonden = beeld;
+            if (Klim(g)) return Klaar(g, 2);
+            if (gevraagd) return g;
+            beeld = gevonden;
+        }
+        return Klaar(g, niveau);
     }
 
 private:
@@ -296,6 +308,55 @@ private:
         for (int i = 0; i < hoeveel && !gekleurd.empty(); ++i) Zet(gekleurd[static_cast<std::size_t>(d.Onder(static_cast<int>(gekleurd.size())))], VolLeeg);
     }
 
+    // Cells on the edge of a shape: a neighbour has other contents.
+    std::vector<int> Randen() const
+    {
+        std::vector<int> rand;
+        for (int v = 0; v < N; ++v) {
+            const std::uint8_t c = beeld[static_cast<std::size_t>(v)];
+            if ((v % B > 0 && beeld[static_cast<std::size_t>(v - 1)] != c) ||
+                (v % B + 1 < B && beeld[static_cast<std::size_t>(v + 1)] != c) ||
+                (v >= B && beeld[static_cast<std::size_t>(v - B)] != c) ||
+                (v + B < N && beeld[static_cast<std::size_t>(v + B)] != c))
+                rand.push_back(v);
+        }
+        return rand;
+    }
+
+    // Difficulty 2 when the picture kind is nearly always decided by line
+    // logic in a few passes or not at all (large boards): from the unique
+    // picture, a few cells on the edges of its shapes change at a time, and
+    // the change is kept when line logic still decides it in no fewer
+    // passes, until it takes more than MaxLichtePassen.
+    bool Klim(Generatie& g)
+    {
+        Tel();
+        const VolResultaat begin = Los(g, false, 1);
+        ++g.pogingen;
+        if (begin.uitkomst != VolUitkomst::Uniek) return false;
+        int passen = begin.passen;
+        std::vector<std::uint8_t> huidig = beeld;
+        for (int poging = 0; poging < MaxGeneratorPogingenKlimmen && !Op(); ++poging) {
+            Meld(0);
+            if (Gevraagd()) return false;
+            Wissel(Randen(), 1 + d.Onder(3));
+            ++g.pogingen;
+            const VolResultaat r = Los(g, false, 1);
+            if (gevraagd) return false;
+            if (r.uitkomst == VolUitkomst::Uniek) {
+                if (r.moeilijkheid == 2) return true;
+                if (r.passen >= passen) {
+                    passen = r.passen;
+                    huidig = beeld;
+                    continue;
+                }
+            }
+            beeld = huidig;
+            Tel();
+        }
+        return false;
+    }
+
     // One smoothing step of a cellular automaton on a 0/1 mask: a cell is
     // set when most of its 3 x 3 block is (cells outside count as unset).
     std::vector<std::uint8_t> Glad(const std::vector<std::uint8_t>& m) const
@@ -401,21 +462,22 @@ private:
 
     // The last resort when no picture has come out unique: the cells left
     // open are filled until line logic decides them all, at worst every cell.
-    Generatie& Vul(Generatie& g)
+    // Returns the difficulty the picture has, 0 when stopped by the caller.
+    int Vul(Generatie& g)
     {
         for (int ronde = 0;; ++ronde) {
-            if (Gevraagd()) return g;
+            if (Gevraagd()) return 0;
             const VolResultaat r = Los(g, false, 1);
             ++g.pogingen;
-            if (gevraagd) return g;
-            if (r.uitkomst == VolUitkomst::Uniek) return Klaar(g, r.moeilijkheid);
+            if (gevraagd) return 0;
+            if (r.uitkomst == VolUitkomst::Uniek) return r.moeilijkheid;
             if (r.uitkomst == VolUitkomst::Gestopt && Op()) {
                 // No work left to fill by rounds: every cell at once.
                 KleurAlles();
                 const VolResultaat slot = LosZonderGrens(g);
                 ++g.pogingen;
-                if (gevraagd) return g;
-                return Klaar(g, slot.moeilijkheid);
+                if (gevraagd) return 0;
+                return slot.moeilijkheid;
             }
             bool gevuld = false;
             for (int v = 0; v < N; ++v)

@@ -44,6 +44,9 @@ inline constexpr int MaxGeneratorPogingen = 600;
 // nodes and whose pictures need more mending: more runs, within the same
 // bound of work.
 inline constexpr int MaxGeneratorPogingenZoeken = 6000;
+// For difficulty 2 when no picture reached it: the runs of the climb from the
+// unique picture found, a few cells at a time, to more passes of line logic.
+inline constexpr int MaxGeneratorPogingenKlimmen = 6000;
 inline constexpr std::uint64_t GeneratorWerk = 4'000'000'000;
 
 struct GeneratorOpties {

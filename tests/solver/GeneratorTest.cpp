@@ -104,6 +104,20 @@ TEST(Generator, ReachesTheLevelAsked)
         }
 }
 
+// The largest board at level 2, where the pictures drawn are nearly always
+// decided by line logic in a few passes or not at all: these seeds missed it
+// until the generator climbed from the unique picture to more passes.
+TEST(Generator, ReachesLevelTwoOnTheLargestBoard)
+{
+    for (std::uint64_t zaad : {1000u, 1002u, 1006u}) {
+        const GeneratorOpties o = Opties(zaad, 80, 80, 1, 2);
+        const Generatie g = Genereer(o);
+        Controleer(o, g);
+        EXPECT_EQ(g.uitkomst, GeneratorUitkomst::Gelukt) << Wat(o) << " gave level " << g.moeilijkheid;
+        EXPECT_LE(g.werk, GeneratorWerk) << Wat(o);
+    }
+}
+
 TEST(Generator, TheSameSeedGivesTheSamePuzzleAndAnotherSeedAnother)
 {
     const GeneratorOpties o = Opties(123456789012345ull, 20, 15, 2, 2);
@@ -168,6 +182,7 @@ TEST(Generator, StopsAtItsBoundOfWorkWithTheNearestUniquePuzzle)
         {Opties(1, 80, 80, 3, 4), 30'000'000},
         {Opties(7, 30, 30, 2, 4), 20'000'000},
         {Opties(1002, 20, 20, 1, 4), 4'000'000},
+        {Opties(1000, 80, 80, 1, 2), 250'000'000},  // the bound falls in the climb to more passes
         {Opties(5, 20, 20, 1, 4), 1},  // less than the last resort keeps back: that alone
     };
     for (Geval c : gevallen) {
