@@ -36,11 +36,12 @@ public:
         accAantal.assign(static_cast<std::size_t>(N), 0);
         accMasker.assign(static_cast<std::size_t>(N), 0);
         gezien.assign(static_cast<std::size_t>(N), 0);
-        // Small puzzles get a small store: setting it up costs more than
-        // solving them.
-        std::size_t plaatsen = 64;
-        while (plaatsen < (std::size_t{1} << 15) && plaatsen < static_cast<std::size_t>(lijnen) * static_cast<std::size_t>(lijnen) * 8) plaatsen *= 2;
-        bewaard.resize(plaatsen);
+        // The store starts small and grows with the lines it is handed (see
+        // Bewaar): setting up a large one costs more than solving a small
+        // puzzle, and most puzzles never fill one.
+        bewaardMax = 64;
+        while (bewaardMax < (std::size_t{1} << 15) && bewaardMax < static_cast<std::size_t>(lijnen) * static_cast<std::size_t>(lijnen) * 8) bewaardMax *= 2;
+        bewaard.resize(64);
         begin = Klok::now();
     }
 
@@ -193,6 +194,23 @@ private:
         std::array<std::uint8_t, MaxBewaard> uit{};
     };
     std::vector<Bewaard> bewaard;  // a power of two long
+    std::size_t bewaardMax = 64;   // the length it may grow to
+    std::size_t bewaardNieuw = 0;  // lines stored since it last grew
+
+    // The slot for a line's key; the store doubles, keeping what it holds,
+    // once it has taken in twice as many lines as it has slots.
+    Bewaard* Bewaar(std::uint64_t sleutel)
+    {
+        if (++bewaardNieuw > 2 * bewaard.size() && bewaard.size() < bewaardMax) {
+            std::vector<Bewaard> oud(bewaard.size() * 2);
+            oud.swap(bewaard);
+            for (const Bewaard& b : oud)
+                if (b.lijn >= 0) bewaard[Slot(b.sleutel)] = b;
+            bewaardNieuw = 0;
+        }
+        return &bewaard[Slot(sleutel)];
+    }
+    std::size_t Slot(std::uint64_t sleutel) const { return (sleutel ^ (sleutel >> 29)) & (bewaard.size() - 1); }
 
     // Line l, its sets read into b.
     bool LosLijn(int l, std::uint8_t* b)
@@ -211,11 +229,12 @@ private:
         }
         const int k = static_cast<int>(g.size());
         if (n <= MaxBewaard) {
-            Bewaard* vak = &bewaard[(sleutel ^ (sleutel >> 29)) & (bewaard.size() - 1)];
+            Bewaard* vak = &bewaard[Slot(sleutel)];
             if (vak->sleutel == sleutel && vak->lijn == l && std::equal(b, b + n, vak->in.begin())) {
                 if (!vak->kan) return false;
                 std::copy(vak->uit.begin(), vak->uit.begin() + n, b);
             } else {
+                vak = Bewaar(sleutel);
                 vak->sleutel = sleutel;
                 vak->lijn = l;
                 std::copy(b, b + n, vak->in.begin());
