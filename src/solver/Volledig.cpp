@@ -28,6 +28,7 @@ public:
         N = B * H;
         bord.Begin(B, H, AlleInhouden(p.kleuren));
         open = N;
+        veelKleurig = p.kleuren > 1;
         const int lijnen = H + B;
         geprobeerdOp.assign(static_cast<std::size_t>(N), ~0u);
         score.assign(static_cast<std::size_t>(N), 0);
@@ -106,6 +107,7 @@ private:
     KernBord bord;
     std::vector<std::uint8_t>& mogelijk = bord.mogelijk;
     int open = 0;  // cells with more than one content left
+    bool veelKleurig = false;  // more than one colour: the branch is chosen otherwise
     struct Spoor {
         int vak;
         std::uint8_t oud;
@@ -412,8 +414,19 @@ private:
             const std::uint8_t m = mogelijk[static_cast<std::size_t>(v)];
             if (Enkel(m)) continue;
             // More decided by its probes is better; fewer contents breaks ties.
-            const std::uint64_t s =
+            std::uint64_t s =
                 (static_cast<std::uint64_t>(score[static_cast<std::size_t>(v)]) << 3) + (4 - std::popcount(m));
+            if (veelKleurig) {
+                // With colours a cell has up to four contents, and the branch
+                // costs what its weakest content leaves open: the cell whose
+                // least deciding probe decided most comes first, the sum
+                // above breaking ties.
+                const std::uint32_t* ws = waardeScore.data() + static_cast<std::size_t>(v) * 4;
+                std::uint64_t minst = ~std::uint64_t{0};
+                for (std::uint8_t rest = m; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1)))
+                    minst = std::min<std::uint64_t>(minst, ws[InhoudVan(static_cast<std::uint8_t>(rest & -rest))]);
+                s += minst << 32;
+            }
             if (beste < 0 || s > besteScore) {
                 beste = v;
                 besteScore = s;
@@ -436,15 +449,17 @@ private:
     {
         const int x = KiesVak();
         const std::uint8_t m = mogelijk[static_cast<std::size_t>(x)];
-        // The content whose probe decided least goes first: it leaves the most
-        // freedom, so a solution lies there more often (measured on puzzles
-        // with many solutions).
+        // Black and white: the content whose probe decided least goes first:
+        // it leaves the most freedom, so a solution lies there more often
+        // (measured on puzzles with many solutions). With colours the one
+        // that decided most goes first: its subtree is small, and on the
+        // random colour boards that finds the solutions sooner (measured).
         std::array<std::uint8_t, 4> volgorde{};
         int aantal = 0;
         for (std::uint8_t rest = m; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1)))
             volgorde[static_cast<std::size_t>(aantal++)] = InhoudVan(static_cast<std::uint8_t>(rest & -rest));
         const std::uint32_t* ws = waardeScore.data() + static_cast<std::size_t>(x) * 4;
-        std::stable_sort(volgorde.begin(), volgorde.begin() + aantal, [&](std::uint8_t a, std::uint8_t b) { return ws[a] < ws[b]; });
+        std::stable_sort(volgorde.begin(), volgorde.begin() + aantal, [&](std::uint8_t a, std::uint8_t b) { return veelKleurig ? ws[a] > ws[b] : ws[a] < ws[b]; });
         for (int i = 0; i < aantal; ++i) {
             if (MoetStoppen()) return false;
             const auto bit = static_cast<std::uint8_t>(1u << volgorde[static_cast<std::size_t>(i)]);
