@@ -199,15 +199,15 @@ private:
     std::size_t bewaardMax = 64;   // the length it may grow to
     std::size_t bewaardNieuw = 0;  // lines stored since it last grew
 
-    // The slot for a line's key; the store doubles, keeping what it holds,
-    // once it has taken in twice as many lines as it has slots.
+    // The slot for a line's key; the store doubles, empty again, once it has
+    // taken in twice as many lines as it has slots (the old one freed first,
+    // so that the two are never held at once).
     Bewaard* Bewaar(std::uint64_t sleutel)
     {
         if (++bewaardNieuw > 2 * bewaard.size() && bewaard.size() < bewaardMax) {
-            std::vector<Bewaard> oud(bewaard.size() * 2);
-            oud.swap(bewaard);
-            for (const Bewaard& b : oud)
-                if (b.lijn >= 0) bewaard[Slot(b.sleutel)] = b;
+            const std::size_t nieuw = bewaard.size() * 2;
+            std::vector<Bewaard>().swap(bewaard);
+            bewaard.resize(nieuw);
             bewaardNieuw = 0;
         }
         return &bewaard[Slot(sleutel)];
