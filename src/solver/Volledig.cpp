@@ -28,6 +28,7 @@ public:
         N = B * H;
         bord.Begin(B, H, AlleInhouden(p.kleuren));
         open = N;
+        veelKleurig = p.kleuren > 1;
         const int lijnen = H + B;
         geprobeerdOp.assign(static_cast<std::size_t>(N), ~0u);
         score.assign(static_cast<std::size_t>(N), 0);
@@ -36,11 +37,12 @@ public:
         accAantal.assign(static_cast<std::size_t>(N), 0);
         accMasker.assign(static_cast<std::size_t>(N), 0);
         gezien.assign(static_cast<std::size_t>(N), 0);
-        // Small puzzles get a small store: setting it up costs more than
-        // solving them.
-        std::size_t plaatsen = 64;
-        while (plaatsen < (std::size_t{1} << 15) && plaatsen < static_cast<std::size_t>(lijnen) * static_cast<std::size_t>(lijnen) * 8) plaatsen *= 2;
-        bewaard.resize(plaatsen);
+        // The store starts small and grows with the lines it is handed (see
+        // Bewaar): setting up a large one costs more than solving a small
+        // puzzle, and most puzzles never fill one.
+        bewaardMax = 64;
+        while (bewaardMax < (std::size_t{1} << 15) && bewaardMax < static_cast<std::size_t>(lijnen) * static_cast<std::size_t>(lijnen) * 8) bewaardMax *= 2;
+        bewaard.resize(64);
         begin = Klok::now();
     }
 
@@ -105,6 +107,7 @@ private:
     KernBord bord;
     std::vector<std::uint8_t>& mogelijk = bord.mogelijk;
     int open = 0;  // cells with more than one content left
+    bool veelKleurig = false;  // more than one colour: the branch is chosen otherwise
     struct Spoor {
         int vak;
         std::uint8_t oud;
@@ -193,6 +196,23 @@ private:
         std::array<std::uint8_t, MaxBewaard> uit{};
     };
     std::vector<Bewaard> bewaard;  // a power of two long
+    std::size_t bewaardMax = 64;   // the length it may grow to
+    std::size_t bewaardNieuw = 0;  // lines stored since it last grew
+
+    // The slot for a line's key; the store doubles, empty again, once it has
+    // taken in twice as many lines as it has slots (the old one freed first,
+    // so that the two are never held at once).
+    Bewaard* Bewaar(std::uint64_t sleutel)
+    {
+        if (++bewaardNieuw > 2 * bewaard.size() && bewaard.size() < bewaardMax) {
+            const std::size_t nieuw = bewaard.size() * 2;
+            std::vector<Bewaard>().swap(bewaard);
+            bewaard.resize(nieuw);
+            bewaardNieuw = 0;
+        }
+        return &bewaard[Slot(sleutel)];
+    }
+    std::size_t Slot(std::uint64_t sleutel) const { return (sleutel ^ (sleutel >> 29)) & (bewaard.size() - 1); }
 
     // Line l, its sets read into b.
     bool LosLijn(int l, std::uint8_t* b)
@@ -211,11 +231,12 @@ private:
         }
         const int k = static_cast<int>(g.size());
         if (n <= MaxBewaard) {
-            Bewaard* vak = &bewaard[(sleutel ^ (sleutel >> 29)) & (bewaard.size() - 1)];
+            Bewaard* vak = &bewaard[Slot(sleutel)];
             if (vak->sleutel == sleutel && vak->lijn == l && std::equal(b, b + n, vak->in.begin())) {
                 if (!vak->kan) return false;
                 std::copy(vak->uit.begin(), vak->uit.begin() + n, b);
             } else {
+                vak = Bewaar(sleutel);
                 vak->sleutel = sleutel;
                 vak->lijn = l;
                 std::copy(b, b + n, vak->in.begin());
@@ -393,8 +414,19 @@ private:
             const std::uint8_t m = mogelijk[static_cast<std::size_t>(v)];
             if (Enkel(m)) continue;
             // More decided by its probes is better; fewer contents breaks ties.
-            const std::uint64_t s =
+            std::uint64_t s =
                 (static_cast<std::uint64_t>(score[static_cast<std::size_t>(v)]) << 3) + (4 - std::popcount(m));
+            if (veelKleurig) {
+                // With colours a cell has up to four contents, and the branch
+                // costs what its weakest content leaves open: the cell whose
+                // least deciding probe decided most comes first, the sum
+                // above breaking ties.
+                const std::uint32_t* ws = waardeScore.data() + static_cast<std::size_t>(v) * 4;
+                std::uint64_t minst = ~std::uint64_t{0};
+                for (std::uint8_t rest = m; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1)))
+                    minst = std::min<std::uint64_t>(minst, ws[InhoudVan(static_cast<std::uint8_t>(rest & -rest))]);
+                s += minst << 32;
+            }
             if (beste < 0 || s > besteScore) {
                 beste = v;
                 besteScore = s;
@@ -417,15 +449,17 @@ private:
     {
         const int x = KiesVak();
         const std::uint8_t m = mogelijk[static_cast<std::size_t>(x)];
-        // The content whose probe decided least goes first: it leaves the most
-        // freedom, so a solution lies there more often (measured on puzzles
-        // with many solutions).
+        // Black and white: the content whose probe decided least goes first:
+        // it leaves the most freedom, so a solution lies there more often
+        // (measured on puzzles with many solutions). With colours the one
+        // that decided most goes first: its subtree is small, and on the
+        // random colour boards that finds the solutions sooner (measured).
         std::array<std::uint8_t, 4> volgorde{};
         int aantal = 0;
         for (std::uint8_t rest = m; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1)))
             volgorde[static_cast<std::size_t>(aantal++)] = InhoudVan(static_cast<std::uint8_t>(rest & -rest));
         const std::uint32_t* ws = waardeScore.data() + static_cast<std::size_t>(x) * 4;
-        std::stable_sort(volgorde.begin(), volgorde.begin() + aantal, [&](std::uint8_t a, std::uint8_t b) { return ws[a] < ws[b]; });
+        std::stable_sort(volgorde.begin(), volgorde.begin() + aantal, [&](std::uint8_t a, std::uint8_t b) { return veelKleurig ? ws[a] > ws[b] : ws[a] < ws[b]; });
         for (int i = 0; i < aantal; ++i) {
             if (MoetStoppen()) return false;
             const auto bit = static_cast<std::uint8_t>(1u << volgorde[static_cast<std::size_t>(i)]);
