@@ -16,25 +16,11 @@
 
 #include "files/PuzzelBestand.h"
 #include "model/Puzzel.h"
+#include "UitkomstNaam.h"
 #include "solver/Volledig.h"
-
-namespace {
 
 using namespace tr;
 namespace fs = std::filesystem;
-
-const char* Naam(VolUitkomst u)
-{
-    switch (u) {
-    case VolUitkomst::Geen: return "none";
-    case VolUitkomst::Uniek: return "unique";
-    case VolUitkomst::Meerdere: return "multiple";
-    case VolUitkomst::Gestopt: return "stopped";
-    }
-    return "?";
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -83,7 +69,7 @@ int main(int argc, char** argv)
             klaar += r.uitkomst != VolUitkomst::Gestopt;
             if (!stil)
                 std::printf("%-40s %3dx%-3d %-8s level %d nodes %9llu probes %10llu %10.1f ms\n",
-                            pad.filename().string().c_str(), vp.breedte, vp.hoogte, Naam(r.uitkomst), r.moeilijkheid,
+                            pad.filename().string().c_str(), vp.breedte, vp.hoogte, UitkomstNaam(r.uitkomst), r.moeilijkheid,
                             static_cast<unsigned long long>(r.knopen), static_cast<unsigned long long>(r.proeven), r.tijdMs);
             std::fflush(stdout);
         }
@@ -105,7 +91,7 @@ int main(int argc, char** argv)
         o.proberen = proberen;
         o.tijdslimiet = std::chrono::milliseconds(static_cast<long long>(seconden * 1000));
         const VolResultaat r = LosVolledig(vp, o);
-        std::printf("ones %dx%d %-8s nodes %9llu probes %10llu %10.1f ms\n", n, n, Naam(r.uitkomst),
+        std::printf("ones %dx%d %-8s nodes %9llu probes %10llu %10.1f ms\n", n, n, UitkomstNaam(r.uitkomst),
                     static_cast<unsigned long long>(r.knopen), static_cast<unsigned long long>(r.proeven), r.tijdMs);
     }
     if (fout) std::printf("%d solutions that break a clue\n", fout);

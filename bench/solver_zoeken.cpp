@@ -23,6 +23,7 @@
 
 #include "files/PuzzelBestand.h"
 #include "model/Puzzel.h"
+#include "UitkomstNaam.h"
 #include "solver/Volledig.h"
 
 namespace {
@@ -35,17 +36,6 @@ struct Geval {
     VolPuzzel puzzel;
     std::string verwacht;  // "unique", "multiple" or empty
 };
-
-const char* Naam(VolUitkomst u)
-{
-    switch (u) {
-    case VolUitkomst::Geen: return "none";
-    case VolUitkomst::Uniek: return "unique";
-    case VolUitkomst::Meerdere: return "multiple";
-    case VolUitkomst::Gestopt: return "stopped";
-    }
-    return "?";
-}
 
 std::map<std::string, std::string> Oordelen(const fs::path& map)
 {
@@ -128,16 +118,16 @@ void Meet(const std::string& set, const std::vector<Geval>& gevallen, bool probe
         for (const auto& opl : r.oplossingen) goed = goed && VoldoetAanGetallen(g.puzzel, opl);
         if (r.uitkomst == VolUitkomst::Meerdere) goed = goed && r.oplossingen.size() == 2 && r.oplossingen[0] != r.oplossingen[1];
         // Without probing a stop at the limit is only slow, not wrong.
-        const bool verwachtGoed = g.verwacht.empty() || g.verwacht == "timeout" || g.verwacht == Naam(r.uitkomst) ||
+        const bool verwachtGoed = g.verwacht.empty() || g.verwacht == "timeout" || g.verwacht == UitkomstNaam(r.uitkomst) ||
                                   (!proberen && r.uitkomst == VolUitkomst::Gestopt);
         if (!goed || !verwachtGoed) {
             ++fouten;
-            std::printf("  WRONG %s: %s (expected %s)%s\n", g.naam.c_str(), Naam(r.uitkomst), g.verwacht.c_str(),
+            std::printf("  WRONG %s: %s (expected %s)%s\n", g.naam.c_str(), UitkomstNaam(r.uitkomst), g.verwacht.c_str(),
                         goed ? "" : ", solutions bad");
         }
         if (uitvoerig)
             std::printf("  %-24s %3dx%-3d %-9s level %d  nodes %8llu depth %3d probes %9llu %9.1f ms\n", g.naam.c_str(),
-                        g.puzzel.breedte, g.puzzel.hoogte, Naam(r.uitkomst), r.moeilijkheid,
+                        g.puzzel.breedte, g.puzzel.hoogte, UitkomstNaam(r.uitkomst), r.moeilijkheid,
                         static_cast<unsigned long long>(r.knopen), r.diepte, static_cast<unsigned long long>(r.proeven),
                         r.tijdMs);
     }
