@@ -116,7 +116,7 @@ TEST_F(BibliotheekVenster, CtrlLToontDeEigenCollectieMetHaarStand)
     const QAbstractItemModel* m = b->puzzelLijst()->model();
     EXPECT_EQ(m->index(0, 4).data().toString(), QString::fromStdString(t().teksten.Geef(5762)));
     EXPECT_EQ(m->index(0, 5).data().toString(), "1:15");
-    EXPECT_FALSE(m->index(0, 0).data(Qt::DecorationRole).value<QImage>().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m->index(0, 0).data(Qt::DecorationRole).value<QImage>().isNull(); }, 5000));
     // The daily puzzle has its line.
     b->collectieLijst()->setCurrentRow(0);
     ASSERT_EQ(Rijen(b), 1);
