@@ -29,6 +29,7 @@ public:
         bord.Begin(B, H, AlleInhouden(p.kleuren));
         open = N;
         veelKleurig = p.kleuren > 1;
+        kleurRegel = veelKleurig;
         const int lijnen = H + B;
         geprobeerdOp.assign(static_cast<std::size_t>(N), ~0u);
         score.assign(static_cast<std::size_t>(N), 0);
@@ -67,7 +68,7 @@ public:
             if (open == 0)
                 Oplossing();
             else
-                Vertak(0);
+                Zoek();
         }
         if (gestopt) {
             r.uitkomst = VolUitkomst::Gestopt;
@@ -108,6 +109,9 @@ private:
     std::vector<std::uint8_t>& mogelijk = bord.mogelijk;
     int open = 0;  // cells with more than one content left
     bool veelKleurig = false;  // more than one colour: the branch is chosen otherwise
+    bool kleurRegel = false;   // the colour rule chooses the branch now (see Zoek)
+    std::uint64_t herstartBij = 0;  // the work at which the search starts again; 0 never
+    bool opnieuw = false;           // the search unwound for a new start
     struct Spoor {
         int vak;
         std::uint8_t oud;
@@ -416,7 +420,7 @@ private:
             // More decided by its probes is better; fewer contents breaks ties.
             std::uint64_t s =
                 (static_cast<std::uint64_t>(score[static_cast<std::size_t>(v)]) << 3) + (4 - std::popcount(m));
-            if (veelKleurig) {
+            if (kleurRegel) {
                 // With colours a cell has up to four contents, and the branch
                 // costs what its weakest content leaves open: the cell whose
                 // least deciding probe decided most comes first, the sum
@@ -435,11 +439,46 @@ private:
         return beste;
     }
 
+    // With colours neither branch rule wins everywhere: some random boards
+    // take the one rule a few tenths of a second and the other far past ten
+    // seconds. So the search starts with the colour rule and, once it has
+    // done HerstartWerk of work without an answer, starts again from the
+    // root with the other rule, the work it may do doubled at each start.
+    // Counted by work, not by time, so that every machine takes the same
+    // path. A start taken back loses only its work: every start searches
+    // the whole tree, and the solutions found before are kept (a solution
+    // found again is not counted twice).
+    static constexpr std::uint64_t HerstartWerk = 2'500'000'000;
+    void Zoek()
+    {
+        if (!veelKleurig) {
+            Vertak(0);
+            return;
+        }
+        // Each start chooses as the first would have, from the root's probes.
+        const std::vector<std::uint32_t> wortelScore = score, wortelWaarde = waardeScore;
+        std::uint64_t budget = opties.herstartWerk != 0 ? opties.herstartWerk : HerstartWerk;
+        while (true) {
+            herstartBij = werk + budget;
+            opnieuw = false;
+            Vertak(0);
+            if (!opnieuw || gestopt) break;
+            score = wortelScore;
+            waardeScore = wortelWaarde;
+            ++staat;
+            kleurRegel = !kleurRegel;
+            budget = budget > (~std::uint64_t{0} >> 1) ? budget : budget * 2;
+        }
+        herstartBij = 0;
+    }
+
     void Oplossing()
     {
         std::vector<std::uint8_t> cellen(static_cast<std::size_t>(N));
         for (int v = 0; v < N; ++v) cellen[static_cast<std::size_t>(v)] = InhoudVan(mogelijk[static_cast<std::size_t>(v)]);
-        // Only a picture that has every clue's runs is reported.
+        // Only a picture that has every clue's runs is reported, and only
+        // once (a new start of the search may find it again).
+        if (std::find(oplossingen.begin(), oplossingen.end(), cellen) != oplossingen.end()) return;
         if (VoldoetAanGetallen(pz, cellen)) oplossingen.push_back(std::move(cellen));
     }
 
@@ -459,9 +498,13 @@ private:
         for (std::uint8_t rest = m; rest; rest = static_cast<std::uint8_t>(rest & (rest - 1)))
             volgorde[static_cast<std::size_t>(aantal++)] = InhoudVan(static_cast<std::uint8_t>(rest & -rest));
         const std::uint32_t* ws = waardeScore.data() + static_cast<std::size_t>(x) * 4;
-        std::stable_sort(volgorde.begin(), volgorde.begin() + aantal, [&](std::uint8_t a, std::uint8_t b) { return veelKleurig ? ws[a] > ws[b] : ws[a] < ws[b]; });
+        std::stable_sort(volgorde.begin(), volgorde.begin() + aantal, [&](std::uint8_t a, std::uint8_t b) { return kleurRegel ? ws[a] > ws[b] : ws[a] < ws[b]; });
         for (int i = 0; i < aantal; ++i) {
             if (MoetStoppen()) return false;
+            if (herstartBij != 0 && werk >= herstartBij) {
+                opnieuw = true;  // unwound to the root, for a new start (see Zoek)
+                return false;
+            }
             const auto bit = static_cast<std::uint8_t>(1u << volgorde[static_cast<std::size_t>(i)]);
             ++knopen;
             maxDiepte = std::max(maxDiepte, diepte + 1);

@@ -57,6 +57,10 @@ struct VolOpties {
     std::function<void(std::uint64_t werk)> voortgang;
     // Probing after line logic stalls; without it the search branches at once.
     bool proberen = true;
+    // With colours: the work of the search's first start before it starts
+    // again with the other branch rule (each start may do twice the work of
+    // the one before); 0: the solver's own amount.
+    std::uint64_t herstartWerk = 0;
 };
 
 struct VolResultaat {

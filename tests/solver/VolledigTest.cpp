@@ -26,12 +26,15 @@ Beeld BeeldVan(const std::vector<std::string>& rijen)
 }
 
 // Checks the solver's answer against the brute-force count.
-void Vergelijk(const VolPuzzel& p, bool proberen, const std::string& wat)
+// herstartWerk 1: with colours the search starts again, with the other
+// branch rule, almost at once and many times over.
+void Vergelijk(const VolPuzzel& p, bool proberen, const std::string& wat, std::uint64_t herstartWerk = 0)
 {
     BruteKracht bk(p);
     const int verwacht = bk.Tel();
     VolOpties o;
     o.proberen = proberen;
+    o.herstartWerk = herstartWerk;
     const VolResultaat r = LosVolledig(p, o);
     const VolUitkomst juist = verwacht == 0 ? VolUitkomst::Geen : verwacht == 1 ? VolUitkomst::Uniek : VolUitkomst::Meerdere;
     ASSERT_EQ(r.uitkomst, juist) << wat;
@@ -86,6 +89,7 @@ TEST(Volledig, ZelfdeUitkomstAlsBruteKrachtOpPlaatjes)
         const VolPuzzel p = WillekeurigePuzzel(rng, K);
         Vergelijk(p, true, Beschrijf(p, zaad));
         if (zaad % 3 == 0) Vergelijk(p, false, Beschrijf(p, zaad) + " without probing");
+        if (K > 1) Vergelijk(p, zaad % 2 == 0, Beschrijf(p, zaad) + " starting again at once", 1);
     }
 }
 
@@ -109,6 +113,7 @@ TEST(Volledig, ZelfdeUitkomstAlsBruteKrachtOpVerstoordeGetallen)
         }
         Vergelijk(p, true, Beschrijf(p, zaad));
         if (zaad % 3 == 0) Vergelijk(p, false, Beschrijf(p, zaad) + " without probing");
+        if (K > 1) Vergelijk(p, zaad % 2 == 0, Beschrijf(p, zaad) + " starting again at once", 1);
     }
 }
 
@@ -200,6 +205,7 @@ TEST(Volledig, DeWerkGrensStoptZonderVerkeerdAntwoord)
         std::vector<std::string> beeld;
         bool proberen;
         VolUitkomst uitkomst;
+        std::uint64_t herstartWerk = 0;
     };
     const std::vector<Geval> gevallen = {
         {{"..AA.A", "A...AA", ".A..A.", "AA.A..", "...A.A"}, true, VolUitkomst::Uniek},  // line logic
@@ -207,14 +213,21 @@ TEST(Volledig, DeWerkGrensStoptZonderVerkeerdAntwoord)
         {{"AB.A", "B.AB", ".CA.", "A..C"}, true, VolUitkomst::Uniek},
         {{"A..", ".A.", "..A"}, true, VolUitkomst::Meerdere},                              // search
         {{"A..", ".A.", "..A"}, false, VolUitkomst::Meerdere},
+        {{"A..B..", ".A..B.", "..A..B"}, true, VolUitkomst::Meerdere},  // with colours
+        {{"A..B..", ".A..B.", "..A..B"}, true, VolUitkomst::Meerdere, 1},  // many new starts
+        {{"A..B..", ".A..B.", "..A..B"}, false, VolUitkomst::Meerdere, 3},
     };
     for (const Geval& g : gevallen) {
         const VolPuzzel p =
             VolPuzzelUitBeeld(static_cast<int>(g.beeld[0].size()), static_cast<int>(g.beeld.size()), BeeldVan(g.beeld));
         VolOpties o;
         o.proberen = g.proberen;
+        o.herstartWerk = g.herstartWerk;
         const VolResultaat vrij = LosVolledig(p, o);
         ASSERT_EQ(vrij.uitkomst, g.uitkomst) << g.beeld[0];
+        if (g.uitkomst == VolUitkomst::Meerdere) {
+            ASSERT_EQ(vrij.moeilijkheid, 4) << g.beeld[0];
+        }
         ASSERT_GT(vrij.werk, 0u);
         for (std::uint64_t grens = 1; grens <= vrij.werk + 2; ++grens) {
             o.werkLimiet = grens;
