@@ -94,6 +94,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         r.oplossingen[0] != r.oplossingen[1]);
     if (!klopt) std::abort();
 
+    // Restarts of the search with the other branch rule (puzzles with colours),
+    // forced by a tiny budget, keep the verdict exact.
+    VolOpties h;
+    h.herstartWerk = 1 + data[size - 1] % 64;
+    const VolResultaat hr = LosVolledig(p, h);
+    if (hr.uitkomst != r.uitkomst) std::abort();
+    for (const auto& oplossing : hr.oplossingen)
+        if (!VoldoetAanGetallen(p, oplossing)) std::abort();
+    if (hr.uitkomst == VolUitkomst::Meerdere && (hr.oplossingen.size() != 2 || hr.oplossingen[0] == hr.oplossingen[1]))
+        std::abort();
+
     // The last byte picks a limit from one line's work to the whole run's.
     VolOpties o;
     o.werkLimiet = 1 + static_cast<std::uint64_t>(data[size - 1]) * (r.werk + 1) / 255;
