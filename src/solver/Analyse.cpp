@@ -632,34 +632,44 @@ void Oplosser::Kandidaten()
 {
     if (!kandidatenOpen) return;
     kandidatenOpen = false;
+    const int kTot = nG();
+    const TLijnGetal* getal = LijnGetallen.Stuk(1, kTot);
+    const auto* bereik = kandidaatBereik.data() + 1;
     for (int r = 1, rTot = nR(); r <= rTot; ++r) {
         TReeks& run = Reeksen[r];
         if (!Gekleurd(run.Kleur)) continue;
-        for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            const auto [eerste, laatste] = kandidaatBereik[static_cast<std::size_t>(k)];
-            if (LijnGetallen[k].Kleur == run.Kleur && eerste <= run.Begin && run.Einde <= laatste) run.PastBij[k] = true;
+        bool* past = run.PastBij.Stuk(1, kTot);
+        for (int k = 0; k < kTot; ++k) {
+            const auto [eerste, laatste] = bereik[k];
+            if (getal[k].Kleur == run.Kleur && eerste <= run.Begin && run.Einde <= laatste) past[k] = true;
         }
     }
 
-    for (int i = 1, iTot = nL(); i <= iTot; ++i) {
-        TLijnVak& vak = Lijn[i];
-        vak.KanA = false;
-        vak.KanB = false;
-        vak.KanC = false;
+    const int lengte = nL();
+    TLijnVak* vak = Lijn.Stuk(1, lengte);
+    for (int i = 0; i < lengte; ++i) {
+        vak[i].KanA = false;
+        vak[i].KanB = false;
+        vak[i].KanC = false;
     }
     // A number is a candidate in the cells of its range that lie in a part
-    // where it can lie.
-    for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-        const TLijnGetal& g = LijnGetallen[k];
+    // where it can lie. The parts lie in order along the line: those ending
+    // before the range or starting after it hold none of its cells.
+    const int dTot = nD();
+    const TDeel* deel = Delen.Stuk(1, dTot);
+    for (int k = 0; k < kTot; ++k) {
+        const TLijnGetal& g = getal[k];
         if (!Gekleurd(g.Kleur)) continue;
         bool TLijnVak::*kan = g.Kleur == VakInhoud::A ? &TLijnVak::KanA : g.Kleur == VakInhoud::B ? &TLijnVak::KanB : &TLijnVak::KanC;
-        const auto [eerste, laatste] = kandidaatBereik[static_cast<std::size_t>(k)];
-        for (int p = 1, pTot = nD(); p <= pTot; ++p) {
-            const GetalInDeel st = Delen[p].Status[k];
+        const auto [eerste, laatste] = bereik[k];
+        int p = 0;
+        while (p < dTot && deel[p].Einde < eerste) ++p;
+        for (; p < dTot && deel[p].Begin <= laatste; ++p) {
+            const GetalInDeel st = deel[p].Status[k + 1];
             if (st != GetalInDeel::K && st != GetalInDeel::M && st != GetalInDeel::O && st != GetalInDeel::V) continue;
-            const int van = std::max({eerste, Delen[p].Begin, 1});
-            const int tot = std::min({laatste, Delen[p].Einde, nL()});
-            for (int i = van; i <= tot; ++i) Lijn[i].*kan = true;
+            const int van = std::max({eerste, deel[p].Begin, 1});
+            const int tot = std::min({laatste, deel[p].Einde, lengte});
+            for (int i = van; i <= tot; ++i) vak[i - 1].*kan = true;
         }
     }
 }
