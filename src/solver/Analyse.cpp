@@ -70,14 +70,19 @@ void Oplosser::Stap1Passend()
         for (int k = 1, kTot = nG(); k <= kTot; ++k) LijnGetallen[k].InDeel[1] = true;
         return;
     }
-    for (int p = 1, pTot = nD(); p <= pTot; ++p) {
-        const TDeel& d = Delen[p];
-        for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            TLijnGetal& g = LijnGetallen[k];
-            if (g.EerstePositie + g.Getal - 1 <= d.Einde && g.LaatstePositie - g.Getal + 1 >= d.Begin &&
-                g.Getal <= d.Lengte)
-                g.InDeel[p] = true;
-        }
+    // The parts lie in order along the line: a number fits only in those
+    // from the first that ends after its earliest end up to the last that
+    // begins before its latest start.
+    const int pTot = nD(), kTot = nG();
+    const TDeel* deel = Delen.Stuk(1, pTot);
+    TLijnGetal* getal = LijnGetallen.Stuk(1, kTot);
+    for (int k = 0; k < kTot; ++k) {
+        TLijnGetal& g = getal[k];
+        const int vroegsteEinde = g.EerstePositie + g.Getal - 1, laatsteBegin = g.LaatstePositie - g.Getal + 1;
+        int p = 0;
+        while (p < pTot && deel[p].Einde < vroegsteEinde) ++p;
+        for (; p < pTot && deel[p].Begin <= laatsteBegin; ++p)
+            if (g.Getal <= deel[p].Lengte) g.InDeel[p + 1] = true;
     }
 }
 
