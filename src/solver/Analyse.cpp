@@ -602,31 +602,28 @@ void Oplosser::Resultaat(Analyse& res)
     }
     kandidatenOpen = true;
 
+    // A part's summary depends only on which statuses occur in it: numbers
+    // that can lie there beside ones that must or do make a mix; else what
+    // can, what must (also beside what does) and what does, in that order.
     bool compleet = true;
+    const int kTot = nG();
     for (int p = 1, pTot = nD(); p <= pTot; ++p) {
         TDeel& deel = Delen[p];
-        Deelstatus s = Deelstatus::Niet;
-        for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            GetalInDeel& st = deel.Status[k];
-            if (st == GetalInDeel::O) st = GetalInDeel::K;
-            switch (st) {
-            case GetalInDeel::K:
-                if (s == Deelstatus::Niet) s = Deelstatus::Kan;
-                else if (s == Deelstatus::Moet || s == Deelstatus::Vol) s = Deelstatus::Mix;
-                break;
-            case GetalInDeel::M:
-                if (s == Deelstatus::Niet) s = Deelstatus::Moet;
-                else if (s == Deelstatus::Kan) s = Deelstatus::Mix;
-                else if (s == Deelstatus::Vol) s = Deelstatus::Moet;
-                break;
-            case GetalInDeel::V:
-                if (s == Deelstatus::Niet) s = Deelstatus::Vol;
-                else if (s == Deelstatus::Kan) s = Deelstatus::Mix;
-                break;
-            default:
-                break;
-            }
+        GetalInDeel* status = deel.Status.Stuk(1, kTot);
+        unsigned gezien = 0;
+        for (int k = 0; k < kTot; ++k) {
+            const GetalInDeel st = status[k] == GetalInDeel::O ? GetalInDeel::K : status[k];
+            status[k] = st;
+            gezien |= 1u << static_cast<unsigned>(st);
         }
+        const bool kan = gezien & (1u << static_cast<unsigned>(GetalInDeel::K));
+        const bool moet = gezien & (1u << static_cast<unsigned>(GetalInDeel::M));
+        const bool vol = gezien & (1u << static_cast<unsigned>(GetalInDeel::V));
+        const Deelstatus s = kan && (moet || vol) ? Deelstatus::Mix
+                             : kan                ? Deelstatus::Kan
+                             : moet               ? Deelstatus::Moet
+                             : vol                ? Deelstatus::Vol
+                                                  : Deelstatus::Niet;
         deel.Deelstatus = s;
         if (s != Deelstatus::Vol || deel.AantalOnbekend != 0) compleet = false;
     }
