@@ -186,9 +186,22 @@ void Oplosser::SchrijfLijn(int richting, int lijn, int volgorde)
     const int aantal = AantalGetallen(richting, lijn);
     TVak* vak = BordLijn(richting, lijn);
     const int stap = richting == RichtingRij ? 1 : puzzel.Kolommen;
-    for (int i = 1; i <= lengte; ++i, vak += stap) {
-        const VakInhoud kleur = Lijn[volgorde == VolgordeVooruit ? i : lengte - i + 1].Kleur;
-        if (vak->Kleur != kleur) ZetBordVak(static_cast<std::size_t>(vak - puzzel.Vakken.data()), kleur);
+    TVak* const eersteVak = puzzel.Vakken.data();
+    if (lengte <= MaxLijnVakken) {
+        // The work cells by pointer, each direction its own loop.
+        const TLijnVak* cel = Lijn.Stuk(1, MaxLijnVakken);
+        if (volgorde == VolgordeVooruit) {
+            for (int i = 0; i < lengte; ++i, vak += stap)
+                if (vak->Kleur != cel[i].Kleur) ZetBordVak(static_cast<std::size_t>(vak - eersteVak), cel[i].Kleur);
+        } else {
+            for (int i = lengte - 1; i >= 0; --i, vak += stap)
+                if (vak->Kleur != cel[i].Kleur) ZetBordVak(static_cast<std::size_t>(vak - eersteVak), cel[i].Kleur);
+        }
+    } else {
+        for (int i = 1; i <= lengte; ++i, vak += stap) {
+            const VakInhoud kleur = Lijn[volgorde == VolgordeVooruit ? i : lengte - i + 1].Kleur;
+            if (vak->Kleur != kleur) ZetBordVak(static_cast<std::size_t>(vak - eersteVak), kleur);
+        }
     }
     const std::size_t eerste = BoxIndex(richting, lijn, 1);
     if (eerste + static_cast<std::size_t>(aantal) > puzzel.GetalVakken.size()) TabelFout();
