@@ -70,14 +70,19 @@ void Oplosser::Stap1Passend()
         for (int k = 1, kTot = nG(); k <= kTot; ++k) LijnGetallen[k].InDeel[1] = true;
         return;
     }
-    for (int p = 1, pTot = nD(); p <= pTot; ++p) {
-        const TDeel& d = Delen[p];
-        for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            TLijnGetal& g = LijnGetallen[k];
-            if (g.EerstePositie + g.Getal - 1 <= d.Einde && g.LaatstePositie - g.Getal + 1 >= d.Begin &&
-                g.Getal <= d.Lengte)
-                g.InDeel[p] = true;
-        }
+    // The parts lie in order along the line: a number fits only in those
+    // from the first that ends after its earliest end up to the last that
+    // begins before its latest start.
+    const int pTot = nD(), kTot = nG();
+    const TDeel* deel = Delen.Stuk(1, pTot);
+    TLijnGetal* getal = LijnGetallen.Stuk(1, kTot);
+    for (int k = 0; k < kTot; ++k) {
+        TLijnGetal& g = getal[k];
+        const int vroegsteEinde = g.EerstePositie + g.Getal - 1, laatsteBegin = g.LaatstePositie - g.Getal + 1;
+        int p = 0;
+        while (p < pTot && deel[p].Einde < vroegsteEinde) ++p;
+        for (; p < pTot && deel[p].Begin <= laatsteBegin; ++p)
+            if (g.Getal <= deel[p].Lengte) g.InDeel[p + 1] = true;
     }
 }
 
@@ -597,31 +602,28 @@ void Oplosser::Resultaat(Analyse& res)
     }
     kandidatenOpen = true;
 
+    // A part's summary depends only on which statuses occur in it: numbers
+    // that can lie there beside ones that must or do make a mix; else what
+    // can, what must (also beside what does) and what does, in that order.
     bool compleet = true;
+    const int kTot = nG();
     for (int p = 1, pTot = nD(); p <= pTot; ++p) {
         TDeel& deel = Delen[p];
-        Deelstatus s = Deelstatus::Niet;
-        for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            GetalInDeel& st = deel.Status[k];
-            if (st == GetalInDeel::O) st = GetalInDeel::K;
-            switch (st) {
-            case GetalInDeel::K:
-                if (s == Deelstatus::Niet) s = Deelstatus::Kan;
-                else if (s == Deelstatus::Moet || s == Deelstatus::Vol) s = Deelstatus::Mix;
-                break;
-            case GetalInDeel::M:
-                if (s == Deelstatus::Niet) s = Deelstatus::Moet;
-                else if (s == Deelstatus::Kan) s = Deelstatus::Mix;
-                else if (s == Deelstatus::Vol) s = Deelstatus::Moet;
-                break;
-            case GetalInDeel::V:
-                if (s == Deelstatus::Niet) s = Deelstatus::Vol;
-                else if (s == Deelstatus::Kan) s = Deelstatus::Mix;
-                break;
-            default:
-                break;
-            }
+        GetalInDeel* status = deel.Status.Stuk(1, kTot);
+        unsigned gezien = 0;
+        for (int k = 0; k < kTot; ++k) {
+            const GetalInDeel st = status[k] == GetalInDeel::O ? GetalInDeel::K : status[k];
+            status[k] = st;
+            gezien |= 1u << static_cast<unsigned>(st);
         }
+        const bool kan = gezien & (1u << static_cast<unsigned>(GetalInDeel::K));
+        const bool moet = gezien & (1u << static_cast<unsigned>(GetalInDeel::M));
+        const bool vol = gezien & (1u << static_cast<unsigned>(GetalInDeel::V));
+        const Deelstatus s = kan && (moet || vol) ? Deelstatus::Mix
+                             : kan                ? Deelstatus::Kan
+                             : moet               ? Deelstatus::Moet
+                             : vol                ? Deelstatus::Vol
+                                                  : Deelstatus::Niet;
         deel.Deelstatus = s;
         if (s != Deelstatus::Vol || deel.AantalOnbekend != 0) compleet = false;
     }
@@ -632,34 +634,44 @@ void Oplosser::Kandidaten()
 {
     if (!kandidatenOpen) return;
     kandidatenOpen = false;
+    const int kTot = nG();
+    const TLijnGetal* getal = LijnGetallen.Stuk(1, kTot);
+    const auto* bereik = kandidaatBereik.data() + 1;
     for (int r = 1, rTot = nR(); r <= rTot; ++r) {
         TReeks& run = Reeksen[r];
         if (!Gekleurd(run.Kleur)) continue;
-        for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-            const auto [eerste, laatste] = kandidaatBereik[static_cast<std::size_t>(k)];
-            if (LijnGetallen[k].Kleur == run.Kleur && eerste <= run.Begin && run.Einde <= laatste) run.PastBij[k] = true;
+        bool* past = run.PastBij.Stuk(1, kTot);
+        for (int k = 0; k < kTot; ++k) {
+            const auto [eerste, laatste] = bereik[k];
+            if (getal[k].Kleur == run.Kleur && eerste <= run.Begin && run.Einde <= laatste) past[k] = true;
         }
     }
 
-    for (int i = 1, iTot = nL(); i <= iTot; ++i) {
-        TLijnVak& vak = Lijn[i];
-        vak.KanA = false;
-        vak.KanB = false;
-        vak.KanC = false;
+    const int lengte = nL();
+    TLijnVak* vak = Lijn.Stuk(1, lengte);
+    for (int i = 0; i < lengte; ++i) {
+        vak[i].KanA = false;
+        vak[i].KanB = false;
+        vak[i].KanC = false;
     }
     // A number is a candidate in the cells of its range that lie in a part
-    // where it can lie.
-    for (int k = 1, kTot = nG(); k <= kTot; ++k) {
-        const TLijnGetal& g = LijnGetallen[k];
+    // where it can lie. The parts lie in order along the line: those ending
+    // before the range or starting after it hold none of its cells.
+    const int dTot = nD();
+    const TDeel* deel = Delen.Stuk(1, dTot);
+    for (int k = 0; k < kTot; ++k) {
+        const TLijnGetal& g = getal[k];
         if (!Gekleurd(g.Kleur)) continue;
         bool TLijnVak::*kan = g.Kleur == VakInhoud::A ? &TLijnVak::KanA : g.Kleur == VakInhoud::B ? &TLijnVak::KanB : &TLijnVak::KanC;
-        const auto [eerste, laatste] = kandidaatBereik[static_cast<std::size_t>(k)];
-        for (int p = 1, pTot = nD(); p <= pTot; ++p) {
-            const GetalInDeel st = Delen[p].Status[k];
+        const auto [eerste, laatste] = bereik[k];
+        int p = 0;
+        while (p < dTot && deel[p].Einde < eerste) ++p;
+        for (; p < dTot && deel[p].Begin <= laatste; ++p) {
+            const GetalInDeel st = deel[p].Status[k + 1];
             if (st != GetalInDeel::K && st != GetalInDeel::M && st != GetalInDeel::O && st != GetalInDeel::V) continue;
-            const int van = std::max({eerste, Delen[p].Begin, 1});
-            const int tot = std::min({laatste, Delen[p].Einde, nL()});
-            for (int i = van; i <= tot; ++i) Lijn[i].*kan = true;
+            const int van = std::max({eerste, deel[p].Begin, 1});
+            const int tot = std::min({laatste, deel[p].Einde, lengte});
+            for (int i = van; i <= tot; ++i) vak[i - 1].*kan = true;
         }
     }
 }

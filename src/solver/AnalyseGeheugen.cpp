@@ -36,10 +36,14 @@ bool Oplosser::ZelfdeInvoer(const AnalyseGeheugen& g) const
 {
     if (!geheugenGeldig[static_cast<std::size_t>(&g - geheugen.get())] || g.lengte != Lengte || g.aantal != Aantal)
         return false;
+    // The numbers first: one compare of a block, and where inputs differ
+    // they mostly differ there too.
+    if (std::memcmp(g.getallen.data(), LijnGetallen.Stuk(1, Aantal), sizeof(TLijnGetal) * static_cast<std::size_t>(Aantal)) != 0)
+        return false;
     const TLijnVak* vak = Lijn.Stuk(1, Lengte);
     for (int i = 0; i < Lengte; ++i)
         if (vak[i].Kleur != g.kleur[static_cast<std::size_t>(i)]) return false;
-    return std::memcmp(g.getallen.data(), LijnGetallen.Stuk(1, Aantal), sizeof(TLijnGetal) * static_cast<std::size_t>(Aantal)) == 0;
+    return true;
 }
 
 void Oplosser::BewaarInvoer(AnalyseGeheugen& g)

@@ -186,9 +186,22 @@ void Oplosser::SchrijfLijn(int richting, int lijn, int volgorde)
     const int aantal = AantalGetallen(richting, lijn);
     TVak* vak = BordLijn(richting, lijn);
     const int stap = richting == RichtingRij ? 1 : puzzel.Kolommen;
-    for (int i = 1; i <= lengte; ++i, vak += stap) {
-        const VakInhoud kleur = Lijn[volgorde == VolgordeVooruit ? i : lengte - i + 1].Kleur;
-        if (vak->Kleur != kleur) ZetBordVak(static_cast<std::size_t>(vak - puzzel.Vakken.data()), kleur);
+    TVak* const eersteVak = puzzel.Vakken.data();
+    if (lengte <= MaxLijnVakken) {
+        // The work cells by pointer, each direction its own loop.
+        const TLijnVak* cel = Lijn.Stuk(1, MaxLijnVakken);
+        if (volgorde == VolgordeVooruit) {
+            for (int i = 0; i < lengte; ++i, vak += stap)
+                if (vak->Kleur != cel[i].Kleur) ZetBordVak(static_cast<std::size_t>(vak - eersteVak), cel[i].Kleur);
+        } else {
+            for (int i = lengte - 1; i >= 0; --i, vak += stap)
+                if (vak->Kleur != cel[i].Kleur) ZetBordVak(static_cast<std::size_t>(vak - eersteVak), cel[i].Kleur);
+        }
+    } else {
+        for (int i = 1; i <= lengte; ++i, vak += stap) {
+            const VakInhoud kleur = Lijn[volgorde == VolgordeVooruit ? i : lengte - i + 1].Kleur;
+            if (vak->Kleur != kleur) ZetBordVak(static_cast<std::size_t>(vak - eersteVak), kleur);
+        }
     }
     const std::size_t eerste = BoxIndex(richting, lijn, 1);
     if (eerste + static_cast<std::size_t>(aantal) > puzzel.GetalVakken.size()) TabelFout();
@@ -250,6 +263,23 @@ SplitsUitkomst Oplosser::SplitsLijn(int richting, int lijn)
     int runs = 0, delen = 0;
     int nA = 0, nB = 0, nC = 0;
     VakInhoud vorige = VakInhoud::Stip;  // as if a dot came before the line
+    // The open part is written once, when a dot run or the line's end
+    // closes it.
+    TDeel* openDeel = nullptr;
+    int deelBegin = 0, eersteReeks = 0, onbekend = 0, laatsteRun = 0, laatsteEinde = 0;
+    auto sluit = [&] {
+        if (!openDeel) return;
+        TDeel& d = *openDeel;
+        d.Begin = deelBegin;
+        d.EersteReeks = eersteReeks;
+        d.AantalOnbekend = onbekend;
+        d.LaatsteReeks = std::min(laatsteRun, MaxReeksen);
+        d.AantalInDeel = laatsteRun - eersteReeks + 1;
+        d.AantalGekleurd = d.AantalInDeel - onbekend;
+        d.Einde = laatsteEinde;
+        d.Lengte = laatsteEinde - deelBegin + 1;
+        openDeel = nullptr;
+    };
     for (int i = 0; i < lengte;) {
         const VakInhoud kleur = vak[i].Kleur;
         const int begin = i + 1;
@@ -275,20 +305,22 @@ SplitsUitkomst Oplosser::SplitsLijn(int richting, int lijn)
         nA += kleur == VakInhoud::A;
         nB += kleur == VakInhoud::B;
         nC += kleur == VakInhoud::C;
-        if (kleur == VakInhoud::Stip || delen > MaxDelen) continue;
-        TDeel& d = Delen[delen];
-        if (deelBegint) {
-            d.Begin = begin;
-            d.EersteReeks = std::min(runs, MaxReeksen);
+        if (kleur == VakInhoud::Stip) {
+            sluit();
+            continue;
         }
-        d.AantalOnbekend += kleur == VakInhoud::Wit;
-        // Closed at every run; the last run of the part settles it.
-        d.LaatsteReeks = std::min(runs, MaxReeksen);
-        d.AantalInDeel = runs - d.EersteReeks + 1;
-        d.AantalGekleurd = d.AantalInDeel - d.AantalOnbekend;
-        d.Einde = einde;
-        d.Lengte = d.Einde - d.Begin + 1;
+        if (delen > MaxDelen) continue;
+        if (deelBegint) {
+            openDeel = &Delen[delen];
+            deelBegin = begin;
+            eersteReeks = std::min(runs, MaxReeksen);
+            onbekend = openDeel->AantalOnbekend;
+        }
+        onbekend += kleur == VakInhoud::Wit;
+        laatsteRun = runs;
+        laatsteEinde = einde;
     }
+    sluit();
 
     TRKInfo& info = richting == RichtingRij ? puzzel.RijInfo.at(static_cast<std::size_t>(lijn))
                                             : puzzel.KolomInfo.at(static_cast<std::size_t>(lijn));
