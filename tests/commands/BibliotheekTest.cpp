@@ -17,6 +17,7 @@
 #include "state/GeheugenVoortgang.h"
 #include "state/Instellingenopslag.h"
 #include "state/Toepassing.h"
+#include "support/Bundel.h"
 #include "support/NepScherm.h"
 #include "text/Mappen.h"
 #include "text/Taal.h"
@@ -28,9 +29,7 @@ namespace fs = std::filesystem;
 
 const std::string kVoorbeelden = std::string(TR_SOURCE_DIR) + "/examples/";
 
-constexpr const char* Bundel = "title \"Trap\"\nwidth 3\nheight 2\nrows\n1\n3\ncolumns\n1\n1\n2\n"
-                               "====\n"
-                               "title \"Blok\"\nwidth 2\nheight 2\nrows\n2\n1\ncolumns\n2\n1\n";
+constexpr const char* Bundel = TweePuzzelBundel;
 
 std::vector<std::string> Titels(const std::vector<BibliotheekPuzzel>& ps)
 {

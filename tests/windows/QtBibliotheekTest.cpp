@@ -20,6 +20,7 @@
 #include "commands/Bibliotheek.h"
 #include "files/PuzzelSleutel.h"
 #include "state/GeheugenVoortgang.h"
+#include "support/Bundel.h"
 #include "support/Plekken.h"
 #include "support/QtGebruiker.h"
 #include "text/Mappen.h"
@@ -35,9 +36,7 @@ namespace fs = std::filesystem;
 
 const std::string kVoorbeelden = std::string(TR_SOURCE_DIR) + "/examples/";
 
-constexpr const char* Bundel = "title \"Trap\"\nwidth 3\nheight 2\nrows\n1\n3\ncolumns\n1\n1\n2\n"
-                               "====\n"
-                               "title \"Blok\"\nwidth 2\nheight 2\nrows\n2\n1\ncolumns\n2\n1\n";
+constexpr const char* Bundel = TweePuzzelBundel;
 
 struct BibliotheekVenster : ::testing::Test {
     QTemporaryDir map;
