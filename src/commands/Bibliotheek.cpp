@@ -433,13 +433,7 @@ bool OpenDagPuzzel(Toepassing& t, int jaar, int maand, int dag)
 {
     const auto d = DagZaad(jaar, maand, dag);
     if (!d) return false;
-    GeneratorOpties o;
-    o.zaad = d->zaad;
-    o.breedte = d->breedte;
-    o.hoogte = d->hoogte;
-    o.kleuren = d->kleuren;
-    o.moeilijkheid = d->moeilijkheid;
-    return OpenGegenereerd(t, o, DagNaam(jaar, maand, dag));
+    return OpenGegenereerd(t, DagOpties(*d), DagNaam(jaar, maand, dag));
 }
 
 void OpenBibliotheekPuzzel(Toepassing& t, const BibliotheekPuzzel& p)

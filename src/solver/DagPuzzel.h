@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "solver/Generator.h"
+
 namespace tr {
 
 struct DagOpdracht {
@@ -22,5 +24,17 @@ struct DagOpdracht {
 // The puzzle of the day `jaar`-`maand`-`dag` (Gregorian calendar); nothing
 // for a date that does not exist.
 std::optional<DagOpdracht> DagZaad(int jaar, int maand, int dag);
+
+// What the generator is given for the day's puzzle.
+inline GeneratorOpties DagOpties(const DagOpdracht& d)
+{
+    GeneratorOpties o;
+    o.zaad = d.zaad;
+    o.breedte = d.breedte;
+    o.hoogte = d.hoogte;
+    o.kleuren = d.kleuren;
+    o.moeilijkheid = d.moeilijkheid;
+    return o;
+}
 
 }  // namespace tr

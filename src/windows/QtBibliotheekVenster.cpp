@@ -48,11 +48,11 @@ QImage Miniatuur(const BibliotheekPuzzel& p, int maat)
     if (heeftBord) {
         for (int y = 0; y < r; ++y)
             for (int x = 0; x < k; ++x) {
-                const int v = p.vakken[static_cast<std::size_t>(y * k + x)];
+                const auto v = static_cast<VakInhoud>(p.vakken[static_cast<std::size_t>(y * k + x)]);
                 QColor c;
-                if (v >= 1 && v <= 3)
-                    c = QColor::fromRgb(p.rgb[static_cast<std::size_t>(v - 1)]);
-                else if (v == 4 || v == 5)
+                if (Gekleurd(v))
+                    c = QColor::fromRgb(p.rgb[static_cast<std::size_t>(v) - 1]);
+                else if (v == VakInhoud::Stip || v == VakInhoud::Wit)
                     c = Qt::white;
                 else
                     continue;

@@ -302,13 +302,7 @@ TEST(BibliotheekDag, OpentDePuzzelVanHetZaadVanDeDatum)
     NepScherm s2;
     Toepassing t2{s2};
     ASSERT_TRUE(LaadTaal(t2.teksten, 2, TR_BIN_DIR));
-    GeneratorOpties o;
-    o.zaad = d->zaad;
-    o.breedte = d->breedte;
-    o.hoogte = d->hoogte;
-    o.kleuren = d->kleuren;
-    o.moeilijkheid = d->moeilijkheid;
-    ASSERT_TRUE(OpenGegenereerd(t2, o, "x"));
+    ASSERT_TRUE(OpenGegenereerd(t2, DagOpties(*d), "x"));
     EXPECT_EQ(PuzzelSleutel(t2.puzzel), eerste);
     ASSERT_TRUE(OpenDagPuzzel(t2, 2027, 1, 5));
     EXPECT_NE(PuzzelSleutel(t2.puzzel), eerste);
